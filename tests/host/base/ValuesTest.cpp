@@ -1,0 +1,47 @@
+#include "host/base/Files.h"
+#include "host/base/Geometry.h"
+#include "host/base/Log.h"
+#include "host/base/Numbers.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvel::Host {
+namespace {
+
+TEST(Numbers, RoundHalvesToEvenAndSaturate)
+{
+    const std::pair<double, int> cases[] = {
+        {0.5, 0}, {1.5, 2}, {-2.5, -2}, {2.51, 3}, {1e30, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(RoundToInt(value), rounded) << value;
+    EXPECT_EQ(ToInt64(0x1p63), INT64_MAX);
+}
+
+TEST(Affine, InverseUndoesAChainOfTransforms)
+{
+    const Affine chain = Affine::From({10, 0}, 90, {2, 2}) * Affine::From({1, 0});
+    EXPECT_LT(glm::distance(chain.Point({1, 0}), Vec2(10, 4)), 1e-4f);
+    EXPECT_LT(glm::distance(chain.Inverse().Point({10, 4}), Vec2(1, 0)), 1e-4f);
+}
+
+TEST(Log, ReplacesOnlyItsOwnMarkup)
+{
+    const char* line = "<color=#FF0000FF>[Tag]</color> List<int> a<b \x1b[2J";
+    EXPECT_EQ(Log::StripMarkup(line), "[Tag] List<int> a<b ?[2J");
+    EXPECT_THAT(Log::ToTerminalColours(line), testing::StartsWith("\x1b[38;2;255;0;0m[Tag]\x1b[39m"));
+}
+
+TEST(Files, AFailedWriteKeepsTheOldFile)
+{
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "saves" / "one";
+    Files::WriteAtomically(path, "old");
+    std::filesystem::create_directories(path.string() + ".tmp/in-the-way");
+    EXPECT_THROW(Files::WriteAtomically(path, "new"), std::system_error);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Read(folder.Path()));
+}
+
+} // namespace
+} // namespace Quorvel::Host
