@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorvel::Host {
+
+/// Which file each address and resource path stands for. Only files found by listing folders get in, so no text that
+/// is looked up here can lead anywhere else.
+class Catalogue
+{
+public:
+    Catalogue() = default;
+    /// Throws when catalogue.xml is missing or malformed, or two files share an address.
+    explicit Catalogue(const std::filesystem::path& assetsFolder);
+
+    /// The address that an alias stands for; any other text comes back as it is.
+    std::string_view Canonical(std::string_view address) const;
+    const std::filesystem::path* FileAt(std::string_view address) const;
+    const std::filesystem::path* ResourceAt(std::string_view path) const;
+
+    std::vector<std::string> AddressesStartingWith(std::string_view prefix) const;
+    std::vector<std::string> AddressesLabelled(std::string_view label) const;
+    std::vector<std::string> ResourcesStartingWith(std::string_view prefix) const;
+
+private:
+    using FileMap = std::map<std::string, std::filesystem::path, std::less<>>;
+
+    void AddFolder(const std::filesystem::path& folder);
+    void AddResources(const std::filesystem::path& folder);
+
+    FileMap _files;
+    FileMap _resources;
+    std::map<std::string, std::string, std::less<>> _aliases;
+    std::multimap<std::string, std::string, std::less<>> _labelPrefixes;
+};
+
+} // namespace Quorvel::Host

@@ -1,0 +1,102 @@
+#include "host/base/Files.h"
+#include "host/scene/SceneFile.h"
+#include "support/HostTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace Quorvel::Host {
+namespace {
+
+using testing::ElementsAre;
+
+class AssetStoreTest : public HostTest
+{
+protected:
+    AssetStoreTest()
+    {
+        Write("catalogue.xml", R"(<Catalogue><Folder path="things"/><Alias address="First" for="Notes.One"/>
+                                  <Label name="notes" prefix="Notes."/></Catalogue>)");
+        Write("things/Notes.One.txt", "one");
+        Write("things/deep/Notes.Two.txt", "two");
+        Write("things/Box.xml", "<Node/>");
+        Write("things/Loop.xml", R"(<Node use="Loop"/>)");
+        Write("resources/Config/game.json", "{}");
+        AssetStore::Open(_folder.Path());
+    }
+
+    void Write(const std::string& path, std::string_view text) { Files::WriteAtomically(_folder.Path() / path, text); }
+
+    AssetHandle Watch(AssetHandle handle)
+    {
+        handle.OnCompleted(Unowned([this](const AssetHandle& done) {
+            Completed.push_back(done.Key() + (done.Status() == AssetStatus::Succeeded ? "" : " failed"));
+        }));
+        return handle;
+    }
+
+    std::vector<std::string> Completed;
+
+private:
+    TemporaryFolder _folder;
+};
+
+TEST_F(AssetStoreTest, LoadsCompleteLaterAndInOrder)
+{
+    AssetStore::Get<TextAsset>("Notes.Two");
+    const AssetHandle box = Watch(AssetStore::Instantiate("Box", &Engine::Root()));
+    Watch(AssetStore::Load<TextAsset>("Box"));
+    Watch(AssetStore::Load<TextAsset>("Notes.Two"));
+    const AssetHandle notes = Watch(AssetStore::LoadByLabel<TextAsset>("notes"));
+    EXPECT_TRUE(Completed.empty());
+
+    RunFrames();
+    EXPECT_THAT(Completed, ElementsAre("Box", "Box failed", "Notes.Two", "notes"));
+    EXPECT_EQ(box.Instance(), &NodeAt("Box"));
+    EXPECT_EQ(notes.Results().size(), 2u);
+
+    Watch(notes);
+    EXPECT_EQ(Completed.size(), 4u);
+    RunFrames();
+    EXPECT_EQ(Completed.size(), 5u);
+}
+
+TEST_F(AssetStoreTest, AReleasedOrOrphanedRequestBuildsNothing)
+{
+    Node& parent = Node::Create("Parent");
+    Watch(AssetStore::Instantiate("Box", &parent));
+    Watch(AssetStore::Instantiate("Box", nullptr)).Release();
+    parent.DestroyImmediate();
+    RunFrames();
+    EXPECT_TRUE(Completed.empty());
+    EXPECT_EQ(Engine::LiveNodeCount(), 0u);
+}
+
+TEST_F(AssetStoreTest, AnAssetIsSharedUntilNobodyHoldsIt)
+{
+    const AssetHandle handle = AssetStore::Load<TextAsset>("First");
+    RunFrames();
+    AssetStore::UnloadUnused();
+    EXPECT_EQ(handle.Result<TextAsset>(), AssetStore::Get<TextAsset>("Notes.One"));
+    EXPECT_TRUE(handle.Release());
+    EXPECT_FALSE(handle.Release());
+    AssetStore::UnloadUnused();
+    EXPECT_EQ(AssetStore::LoadedCount(), 0u);
+}
+
+TEST_F(AssetStoreTest, NamesAreNeverPaths)
+{
+    EXPECT_EQ(AssetStore::ReadResource("Config/game"), "{}");
+    EXPECT_THAT(AssetStore::ListResources("Config"), ElementsAre("Config/game"));
+    EXPECT_FALSE(AssetStore::ReadResource("../things/Notes.One"));
+    EXPECT_FALSE(AssetStore::Exists<TextAsset>("deep/Notes.Two"));
+}
+
+TEST_F(AssetStoreTest, ATemplateThatUsesItselfFailsAndIsReported)
+{
+    Watch(AssetStore::Instantiate("Loop", nullptr));
+    RunFrames();
+    EXPECT_THAT(Completed, ElementsAre("Loop failed"));
+    EXPECT_THAT(std::exchange(Logged.Faults, {}), ElementsAre(testing::HasSubstr("Loop.xml:1")));
+}
+
+} // namespace
+} // namespace Quorvel::Host
