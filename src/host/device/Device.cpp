@@ -1,0 +1,299 @@
+#include "host/device/Device.h"
+
+#include "host/base/Files.h"
+#include "host/base/Global.h"
+#include "host/base/Log.h"
+#include "host/base/Random.h"
+#include "host/device/Preferences.h"
+
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace Quorvel::Host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t IdLength = 32;
+
+struct DeviceState
+{
+    ~DeviceState()
+    {
+        std::error_code ignored;
+        if (!ThrowawayFolder.empty())
+            fs::remove_all(ThrowawayFolder, ignored);
+    }
+
+    Options Settings;
+    fs::path ThrowawayFolder;
+    std::string Id;
+    int TargetFrameRate = 30;
+    bool IsPaused = false;
+    bool HasQuit = false;
+    bool IsQuitRequested = false;
+    Signal<bool> PauseChanged;
+    Signal<> Quitting;
+    Signal<> LowMemory;
+    Signal<const std::string&> DeepLinkActivated;
+    Signal<const std::string&> UrlOpened;
+};
+
+DeviceState& State()
+{
+    return Global<DeviceState>();
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string RandomHex()
+{
+    return fmt::format("{:016x}{:016x}", Random::UniqueBits(), Random::UniqueBits());
+}
+
+fs::path DefaultDataFolder()
+{
+    if (const fs::path dataHome = Environment("XDG_DATA_HOME"); dataHome.is_absolute())
+        return dataHome / "stylaria";
+    if (const fs::path home = Environment("HOME"); home.is_absolute())
+        return home / ".local/share/stylaria";
+    throw std::runtime_error("There is no home folder to keep the save in; name one with --data-dir.");
+}
+
+bool IsWithin(const fs::path& path, const fs::path& folder)
+{
+    const fs::path relative = fs::relative(fs::absolute(path), fs::absolute(folder));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+std::string SystemLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (std::string locale = Environment(name); !locale.empty())
+            return locale;
+    return {};
+}
+
+/// "fr_FR" of "fr_FR.UTF-8@euro". The locales that name no language count as American English.
+std::string LocaleName()
+{
+    const std::string& locale = State().Settings.Locale;
+    std::string name = locale.substr(0, locale.find_first_of(".@"));
+    return name.empty() || name == "C" || name == "POSIX" ? "en_US" : name;
+}
+
+utsname SystemName()
+{
+    utsname name{};
+    uname(&name);
+    return name;
+}
+
+bool IsOpenable(std::string_view url)
+{
+    std::string start(url.substr(0, 8));
+    std::ranges::transform(start, start.begin(), [](unsigned char c) { return std::tolower(c); });
+    return (start.starts_with("http://") || start.starts_with("https://") || start.starts_with("mailto:")) &&
+           std::ranges::none_of(url, [](unsigned char c) { return std::iscntrl(c); });
+}
+
+} // namespace
+
+void Device::Configure(Options options)
+{
+    options.DataDir = fs::absolute(options.DataDir.empty() ? DefaultDataFolder() : options.DataDir);
+    if (!options.AssetsDir.empty() && IsWithin(options.DataDir, options.AssetsDir))
+        throw std::runtime_error(fmt::format("The data folder {} lies inside the assets.", options.DataDir.string()));
+
+    std::error_code error;
+    fs::create_directories(options.DataDir, error);
+    if (error)
+        throw std::runtime_error(
+            fmt::format("Cannot create the data folder {}: {}.", options.DataDir.string(), error.message()));
+
+    if (options.Locale.empty())
+        options.Locale = SystemLocale();
+    State().Settings = std::move(options);
+    State().Id.clear();
+}
+
+const Options& Device::GetOptions()
+{
+    return State().Settings;
+}
+
+const fs::path& Device::DataFolder()
+{
+    DeviceState& state = State();
+    if (state.Settings.DataDir.empty()) {
+        state.ThrowawayFolder = fs::temp_directory_path() / ("stylaria-" + RandomHex());
+        fs::create_directory(state.ThrowawayFolder);
+        state.Settings.DataDir = state.ThrowawayFolder;
+    }
+    return state.Settings.DataDir;
+}
+
+const std::string& Device::Id()
+{
+    std::string& id = State().Id;
+    if (!id.empty())
+        return id;
+
+    const fs::path file = DataFolder() / "device-id";
+    id = Files::Read(file).value_or("").substr(0, IdLength);
+    if (id.size() != IdLength || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        id = RandomHex();
+        try {
+            Files::WriteAtomically(file, id + "\n");
+        } catch (const std::system_error& error) {
+            Log::Error(error.what());
+        }
+    }
+    return id;
+}
+
+std::string Device::Model()
+{
+    return fmt::format("Desktop {}", SystemName().machine);
+}
+
+std::string Device::OperatingSystem()
+{
+    const utsname name = SystemName();
+    return fmt::format("{} {}", name.sysname, name.release);
+}
+
+std::string Device::LanguageCode()
+{
+    const std::string name = LocaleName();
+    return name.substr(0, name.find_first_of("_-"));
+}
+
+std::string Device::CountryCode()
+{
+    const std::string name = LocaleName();
+    const std::size_t separator = name.find_first_of("_-");
+    return separator == std::string::npos ? "" : name.substr(separator + 1);
+}
+
+bool Device::IsNetworkReachable()
+{
+    ifaddrs* interfaces = nullptr;
+    // Where the system will not say, let the connection itself find out.
+    if (getifaddrs(&interfaces) != 0)
+        return true;
+    bool isAnyUp = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next)
+        isAnyUp |= (each->ifa_flags & IFF_UP) != 0;
+    freeifaddrs(interfaces);
+    return isAnyUp;
+}
+
+bool Device::IsDebugBuild()
+{
+    return State().Settings.Debug;
+}
+
+InstallMode Device::GetInstallMode()
+{
+    return IsDebugBuild() ? InstallMode::DeveloperBuild : InstallMode::Unknown;
+}
+
+int Device::TargetFrameRate()
+{
+    return State().TargetFrameRate;
+}
+
+void Device::SetTargetFrameRate(int framesPerSecond)
+{
+    State().TargetFrameRate = std::max(1, framesPerSecond);
+}
+
+void Device::SetPaused(bool paused)
+{
+    if (HasQuit() || std::exchange(State().IsPaused, paused) == paused)
+        return;
+    Guarded([paused] { PauseChanged()(paused); });
+    Preferences::Save();
+}
+
+void Device::Quit()
+{
+    if (std::exchange(State().HasQuit, true))
+        return;
+    Guarded([] { Quitting()(); });
+    Preferences::Save();
+}
+
+bool Device::IsPaused()
+{
+    return State().IsPaused;
+}
+
+bool Device::HasQuit()
+{
+    return State().HasQuit;
+}
+
+void Device::RequestQuit()
+{
+    State().IsQuitRequested = true;
+}
+
+bool Device::IsQuitRequested()
+{
+    return State().IsQuitRequested;
+}
+
+Signal<bool>& Device::PauseChanged()
+{
+    return State().PauseChanged;
+}
+
+Signal<>& Device::Quitting()
+{
+    return State().Quitting;
+}
+
+Signal<>& Device::LowMemory()
+{
+    return State().LowMemory;
+}
+
+Signal<const std::string&>& Device::DeepLinkActivated()
+{
+    return State().DeepLinkActivated;
+}
+
+const std::string& Device::LaunchUrl()
+{
+    return State().Settings.Link;
+}
+
+bool Device::OpenUrl(std::string_view url)
+{
+    if (!IsOpenable(url)) {
+        Log::Warning(fmt::format("Only http, https and mailto links are opened, not {:?}.", url));
+        return false;
+    }
+    UrlOpened()(std::string(url));
+    return true;
+}
+
+Signal<const std::string&>& Device::UrlOpened()
+{
+    return State().UrlOpened;
+}
+
+} // namespace Quorvel::Host

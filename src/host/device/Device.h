@@ -1,0 +1,72 @@
+#pragma once
+
+#include "host/base/Signal.h"
+#include "host/device/Options.h"
+
+#include <string_view>
+
+namespace Quorvel::Host {
+
+enum class InstallMode
+{
+    Unknown,
+    Store,
+    DeveloperBuild
+};
+
+/// The machine the game runs on and the life of the program on it.
+//
+/// Until Configure is called the device is a throwaway one: English, offline, with a temporary data folder that is
+/// deleted with it. So a test can never touch a player's files.
+class Device
+{
+public:
+    /// Creates the data folder. Throws, with a message fit to show, if it cannot or if it lies inside the assets.
+    static void Configure(Options options);
+    static const Options& GetOptions();
+
+    static const std::filesystem::path& DataFolder();
+    /// 32 random hexadecimal digits, made on first use and kept in the data folder.
+    static const std::string& Id();
+    static std::string Model();
+    static std::string OperatingSystem();
+    /// "fr" and "FR" for the locale fr_FR. The country is empty when the locale names none.
+    static std::string LanguageCode();
+    static std::string CountryCode();
+    /// Whether any network interface is up. Loopback counts: the server may run on this machine.
+    static bool IsNetworkReachable();
+
+    static std::string Version() { return "1.0.0"; }
+    static std::string ApplicationId() { return "org.quorvel.stylaria"; }
+    static bool IsDebugBuild();
+    static InstallMode GetInstallMode();
+
+    /// What the frame loop aims for.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// For the window and the driver. Each acts only on a change, and leaves the preferences saved.
+    static void SetPaused(bool paused);
+    static void Quit();
+    static bool IsPaused();
+    static bool HasQuit();
+
+    /// For the game: asks the frame loop to call Quit after this frame.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+
+    /// True when the game goes to the background, false when it comes back.
+    static Signal<bool>& PauseChanged();
+    static Signal<>& Quitting();
+    static Signal<>& LowMemory();
+    /// A link that arrives while the game runs. The one it was launched with is LaunchUrl.
+    static Signal<const std::string&>& DeepLinkActivated();
+    static const std::string& LaunchUrl();
+
+    /// Passes an http, https or mailto URL to UrlOpened. Anything else is logged and refused.
+    static bool OpenUrl(std::string_view url);
+    /// The window hands these to the desktop; the driver and tests only watch them.
+    static Signal<const std::string&>& UrlOpened();
+};
+
+} // namespace Quorvel::Host
