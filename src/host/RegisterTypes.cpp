@@ -1,5 +1,7 @@
 #include "host/RegisterTypes.h"
 
+#include "host/audio/RegisterTypes.h"
+#include "host/motion/RegisterTypes.h"
 #include "host/scene/RegisterTypes.h"
 
 namespace Quorvel::Host {
@@ -7,6 +9,8 @@ namespace Quorvel::Host {
 void RegisterTypes()
 {
     RegisterSceneTypes();
+    RegisterMotionTypes();
+    RegisterAudioTypes();
 }
 
 } // namespace Quorvel::Host

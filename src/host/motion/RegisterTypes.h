@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Host {
+
+void RegisterMotionTypes();
+
+} // namespace Quorvel::Host
