@@ -1,0 +1,46 @@
+#include "net/LocalSaveController.h"
+
+#include "host/assets/AssetStore.h"
+#include "host/base/Files.h"
+#include "host/device/Device.h"
+
+#include <fmt/format.h>
+
+namespace Quorvel::Game::LocalSaveController {
+
+std::filesystem::path GetSaveGameFullPath(std::string_view name)
+{
+    return Device::DataFolder() / fmt::format("{}.sav", name);
+}
+
+void SaveLocalSaveGame(std::string_view text, std::string_view name)
+{
+    Files::WriteAtomically(GetSaveGameFullPath(name), text);
+}
+
+std::optional<std::string> GetLocalSaveGameString(std::string_view name)
+{
+    const std::filesystem::path path = GetSaveGameFullPath(name);
+    std::optional<std::string> text = Files::Read(path);
+    if (!text && std::filesystem::exists(path))
+        throw std::runtime_error("The file cannot be read.");
+    return text;
+}
+
+std::optional<std::string> GetDefaultSaveGameString()
+{
+    return AssetStore::ReadResource(DEFAULT_SAVE_GAME_PATH);
+}
+
+std::filesystem::path SetAside(std::string_view name)
+{
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = GetSaveGameFullPath(fmt::format("{}.damaged-{}", name, number));
+        if (!std::filesystem::exists(aside)) {
+            std::filesystem::rename(GetSaveGameFullPath(name), aside);
+            return aside;
+        }
+    }
+}
+
+} // namespace Quorvel::Game::LocalSaveController

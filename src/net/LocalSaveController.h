@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/base/Namespaces.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// The files of the offline save game.
+namespace Quorvel::Game::LocalSaveController {
+
+constexpr std::string_view SAVE_GAME_FILENAME = "SaveGame";
+constexpr std::string_view DEFAULT_SAVE_GAME_PATH = "defaultSave";
+
+std::filesystem::path GetSaveGameFullPath(std::string_view name);
+
+/// Replaces the file whole or not at all. Throws when it cannot.
+void SaveLocalSaveGame(std::string_view text, std::string_view name);
+/// Nothing when there is no such file. Throws when there is one that cannot be read.
+std::optional<std::string> GetLocalSaveGameString(std::string_view name);
+/// The save of a new player, which ships with the game.
+std::optional<std::string> GetDefaultSaveGameString();
+
+/// Gives the file a name that nothing will overwrite, and returns it. Throws when it cannot.
+std::filesystem::path SetAside(std::string_view name);
+
+} // namespace Quorvel::Game::LocalSaveController

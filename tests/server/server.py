@@ -1,0 +1,283 @@
+#!/usr/bin/python3
+"""A game server for tests. It listens on loopback, records what it receives and can be told to misbehave.
+
+    server.py                     prints its URL, then obeys one command a line until its input ends
+    server.py -- COMMAND...       runs COMMAND with {url} replaced, and exits with its status
+
+Commands (also given with --do before anything connects); each is answered with one line:
+
+    fault STEP KIND [TIMES [SKIP]]   misbehave at a request type, or at "connect": TIMES times (default once),
+                                     after letting SKIP pass
+    now KIND                         misbehave on the open sockets at once (kinds marked * only)
+    save FILE                        the save game to hand out
+    content NAME FILE                newer content, sent to a client that reports another hash for NAME
+    clock SECONDS                    how far the server's clock is ahead
+    count TYPE                       how many requests of the type have arrived, repeats included
+    ids TYPE                         their distinct identifiers
+    last TYPE                        the latest, with its frame's header, as JSON
+
+Kinds of fault:
+
+    cut*           drop the socket without reading the request      cut-after     ... after acting on it
+    mute*          fall silent for the rest of the socket           ignore        leave the request unanswered
+    garbage*       send undecodable frames first                    reject        answer Rejected
+    other-device*  report another device                            failed*       report a failed connection
+    must-update    refuse the version (steps 100 and 101)
+    new-login, no-login, no-save, bomb                              spoil the first communication (step 101)
+"""
+
+import argparse
+import asyncio
+import dataclasses
+import hashlib
+import json
+import logging
+import pathlib
+import shlex
+import ssl
+import subprocess
+import sys
+import time
+import uuid
+import zlib
+
+import msgpack
+import websockets
+
+from answers import ANSWERS
+
+CONTROL, WEBSERVER, WORKER = 1, 3, 4
+OK, DISALLOWED, DUPLICATE, FAILED, NEW_LOGIN = 0, 2, 5, 100, 112
+CONNECT, SESSION_INIT, FIRST_COMMUNICATION, QUEUES, PING = "connect", 100, 101, 300, 310
+
+SOCKET_FAULTS = {"cut", "mute", "garbage", "other-device", "failed"}
+REQUEST_FAULTS = {"cut-after", "ignore", "reject", "must-update", "new-login", "no-login", "no-save", "bomb"}
+DEFAULT_SAVE = pathlib.Path(__file__).parents[2] / "assets/resources/defaultSave.json"
+
+
+@dataclasses.dataclass
+class Account:
+    """What the server knows of its one player."""
+
+    username: str = "Stylist1234"
+    save: str = '{"gameState": {}}'
+    clock_offset: float = 0.0
+    content: dict = dataclasses.field(default_factory=dict)
+
+
+@dataclasses.dataclass
+class Fault:
+    step: str
+    kind: str
+    times: int = 1
+    skip: int = 0
+
+
+def pack(message_type, response_type, request_id, data):
+    header = {"responseType": response_type, "messageType": message_type}
+    if request_id:
+        header["requestId"] = request_id
+    return msgpack.packb({"header": header, "data": data})
+
+
+def garbage_frames():
+    yield from (b"", b"\xc1", b"\x0a\x1b\x2c", "not binary", b"\xdd\xff\xff\xff\xff", b"\x91" * 100_000)
+    yield pack(WORKER, 200, None, {"flag": True})
+    yield pack(2, 200, None, {})
+
+
+def zlib_bomb():
+    packer = zlib.compressobj(1)
+    return b"".join(packer.compress(bytes(1 << 20)) for _ in range(128)) + packer.flush()
+
+
+class Link:
+    """One socket. Worker answers wait in the server's queue until the socket has attached to it."""
+
+    def __init__(self, server, socket):
+        self.server = server
+        self.socket = socket
+        self.attached = False
+        self.muted = False
+
+    async def serve(self):
+        await self.misbehave(self.server.take_fault(CONNECT))
+        async for raw in self.socket:
+            frame = msgpack.unpackb(raw, strict_map_key=False)
+            header = frame["header"]
+            is_control = header["messageType"] == CONTROL
+            for request in [{"requestType": header["requestType"]}] if is_control else frame["requests"]:
+                fault = self.server.take_fault(request["requestType"])
+                await self.misbehave(fault)
+                if fault == "cut":
+                    return
+                self.server.received.append({**request, "header": header})
+                if self.muted or fault == "ignore":
+                    continue
+                await self.handle(request, fault)
+                if fault == "cut-after":
+                    self.server.queue.clear()
+                    return await self.misbehave("cut")
+                while self.attached and self.server.queue:
+                    await self.socket.send(self.server.queue.pop(0))
+
+    async def misbehave(self, fault):
+        if fault == "cut":
+            self.socket.transport.abort()
+        elif fault == "mute":
+            self.muted = True
+        elif fault == "garbage":
+            for frame in garbage_frames():
+                await self.socket.send(frame)
+        elif fault == "other-device":
+            await self.socket.send(pack(WEBSERVER, 601, None, {"requests": []}))
+        elif fault == "failed":
+            await self.socket.send(pack(WORKER, 701, None, {"status": FAILED}))
+
+    async def handle(self, request, fault):
+        server, kind, request_id = self.server, request["requestType"], request.get("requestId")
+
+        def answer(response_type, data):
+            server.queue.append(pack(WORKER, response_type, request_id, {"status": OK, **data}))
+
+        if kind == QUEUES:
+            self.attached = True
+        elif kind == PING:
+            answer(300, {})
+        elif kind == SESSION_INIT:
+            now = time.time() + server.account.clock_offset
+            await self.socket.send(pack(WEBSERVER, 100, None, {"requests": [request_id], "serverTime": now}))
+            server.queue.clear()
+            status = DISALLOWED if fault == "must-update" else OK
+            answer(101, {"status": status, "connection": "session-" + uuid.uuid4().hex, "latestVersion": "9.9.9"})
+        elif kind == FIRST_COMMUNICATION:
+            self.first_communication(answer, request["data"], fault)
+        elif fault == "reject":
+            answer(999, {"status": FAILED})
+        elif request_id in server.processed:
+            answer(200, {"status": DUPLICATE})
+        else:
+            server.processed.add(request_id)
+            answer(*ANSWERS.get(kind, lambda *_: (200, {}))(server.account, request["data"]))
+
+    def first_communication(self, answer, data, fault):
+        account = self.server.account
+        if fault != "no-login":
+            status = {"must-update": DISALLOWED, "new-login": NEW_LOGIN}.get(fault, OK)
+            location = {"country": "France", "country-code": "FR", "latitude": 48.85, "longitude": 2.35}
+            answer(201, {"status": status, "username": account.username, "location": location})
+        if fault == "new-login":
+            # The client now replaces its socket, and collects the rest through the new one.
+            self.attached = False
+            asyncio.create_task(self.socket.send(self.server.queue.pop()))
+        if fault != "no-save":
+            answer(250, {"savegame": zlib_bomb() if fault == "bomb" else zlib.compress(account.save.encode())})
+
+        hashes = {name: hashlib.md5(text).hexdigest() for name, text in account.content.items()}
+        newer = {name: digest for name, digest in hashes.items() if data["hashes"].get(name) != digest}
+        if newer:
+            answer(251, {"profiles": {name: zlib.compress(account.content[name]) for name in newer}, "hashes": newer})
+        answer(252, {"name": "welcome", "group": "A"})
+        answer(102, {})
+
+
+class Server:
+    def __init__(self):
+        self.account = Account(save=DEFAULT_SAVE.read_text()) if DEFAULT_SAVE.exists() else Account()
+        self.links = set()
+        self.queue = []
+        self.faults = []
+        self.received = []
+        self.processed = set()
+
+    async def accept(self, socket):
+        link = Link(self, socket)
+        self.links.add(link)
+        try:
+            await link.serve()
+        except websockets.ConnectionClosed:
+            pass
+        finally:
+            self.links.discard(link)
+
+    def take_fault(self, step):
+        for fault in self.faults:
+            if fault.step == str(step) and fault.times > 0:
+                fault.skip -= 1
+                if fault.skip < 0:
+                    fault.times -= 1
+                    return fault.kind
+        return None
+
+    def requests(self, kind):
+        return [request for request in self.received if request["requestType"] == int(kind)]
+
+    async def obey(self, line):
+        match shlex.split(line):
+            case ["fault", step, kind, *counts] if kind in SOCKET_FAULTS | REQUEST_FAULTS:
+                self.faults.append(Fault(step, kind, *map(int, counts)))
+            case ["now", kind] if kind in SOCKET_FAULTS:
+                for link in list(self.links):
+                    await link.misbehave(kind)
+            case ["save", path]:
+                self.account.save = pathlib.Path(path).read_text()
+            case ["content", name, path]:
+                self.account.content[name] = pathlib.Path(path).read_bytes()
+            case ["clock", seconds]:
+                self.account.clock_offset = float(seconds)
+            case ["count", kind]:
+                return len(self.requests(kind))
+            case ["ids", kind]:
+                return " ".join(dict.fromkeys(request["requestId"] for request in self.requests(kind)))
+            case ["last", kind]:
+                return json.dumps((self.requests(kind) or [None])[-1], default=bytes.hex)
+            case _:
+                sys.exit(f"server.py: unknown command: {line.strip()}")
+        return "ok"
+
+
+def self_signed_context(certificate):
+    """Writes a fresh certificate for "localhost", together with its key, to the given file."""
+    command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=localhost"
+    made = subprocess.run([*command.split(), "-keyout", "-"], check=True, capture_output=True)
+    pathlib.Path(certificate).write_bytes(made.stdout)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(certificate)
+    return context
+
+
+async def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=0, help="default: any free port")
+    parser.add_argument("--tls", metavar="FILE", help="serve wss with a self-signed certificate, written to FILE")
+    parser.add_argument("--do", metavar="COMMAND", action="append", default=[])
+    parser.add_argument("--record", metavar="FILE", help="at the end, write the requests received as JSON lines")
+    parser.add_argument("program", nargs="*")
+    options = parser.parse_args()
+
+    logging.getLogger("asyncio").setLevel(logging.ERROR)  # Writing to a socket that was cut is routine here.
+    server = Server()
+    for line in options.do:
+        await server.obey(line)
+
+    tls = self_signed_context(options.tls) if options.tls else None
+    settings = dict(ssl=tls, ping_interval=None, close_timeout=0.2, compression=None)
+    status = 0
+    async with websockets.serve(server.accept, "127.0.0.1", options.port, **settings) as listener:
+        url = f"{'wss://localhost' if tls else 'ws://127.0.0.1'}:{listener.sockets[0].getsockname()[1]}/v4"
+        if options.program:
+            program = await asyncio.create_subprocess_exec(*(word.replace("{url}", url) for word in options.program))
+            status = await program.wait()
+        else:
+            print(url, flush=True)
+            while line := await asyncio.to_thread(sys.stdin.readline):
+                print(await server.obey(line), flush=True)
+
+    if options.record:
+        lines = (json.dumps(request, default=bytes.hex) + "\n" for request in server.received)
+        pathlib.Path(options.record).write_text("".join(lines))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(asyncio.run(main()))
