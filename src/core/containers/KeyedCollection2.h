@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/base/Namespaces.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>

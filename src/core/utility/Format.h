@@ -1,8 +1,9 @@
 #pragma once
 
+#include "host/base/Enum.h"
+
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -60,8 +61,10 @@ private:
         } else if constexpr (std::is_floating_point_v<T>) {
             _kind = std::is_same_v<T, float> ? Kind::Float : Kind::Double;
             _real = value;
+        } else if constexpr (NamedEnum<T>) {
+            _text = EnumName(value);
         } else if constexpr (std::is_enum_v<T>) {
-            Set(static_cast<std::int64_t>(value)); // ENUM
+            Set(static_cast<std::int64_t>(value));
         } else if constexpr (requires { value.ToString(); }) {
             _text = value.ToString();
         } else if (value) {

@@ -1,0 +1,38 @@
+#include "core/codec/JSONDecoder.h"
+
+#include "core/json/JSON.h"
+#include "core/utility/Format.h"
+#include "host/base/Log.h"
+
+namespace Quorvel::Core {
+
+JSONDecoder::JSONDecoder(std::string_view encoded) : JSONDecoder(JSON::DeserializeToNodeTree(encoded)) {}
+
+JSONDecoder::JSONDecoder(std::shared_ptr<const IJSONNode> newRoot)
+    : _rootNode(std::move(newRoot)), _currentNode(_rootNode.get())
+{
+}
+
+bool JSONDecoder::ReadRecord(EncodedValue from, IDecodable& record)
+{
+    const IJSONNode* enclosing = std::exchange(_currentNode, from.Node());
+    bool accepted = false;
+    try {
+        accepted = record.Decode(*this);
+    } catch (...) {
+        // A caller that catches the error reads on from where it was.
+        _currentNode = enclosing;
+        throw;
+    }
+    _currentNode = enclosing;
+    if (!accepted)
+        Log::Error(Format("Failed to decode class of type: {0}", FullClassName(typeid(record))));
+    return accepted;
+}
+
+std::shared_ptr<const IJSONNode> JSONDecoder::Share(EncodedValue value) const
+{
+    return {_rootNode, value.Node()};
+}
+
+} // namespace Quorvel::Core

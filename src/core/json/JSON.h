@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/json/JSONNode.h"
+
+namespace Quorvel::Core {
+
+class PlainValue;
+
+/// Between JSON text and node trees or plain values. Calls share no state and may run on any thread.
+namespace JSON {
+
+enum class IndentType
+{
+    Spaces,
+    Tabs
+};
+
+enum class Precision
+{
+    /// 32 bits of an integer and 7 digits of a floating value: what the server expects and hashes.
+    Narrow,
+    /// Every number reads back unchanged: for text that the game stores for itself.
+    Full,
+};
+
+constexpr int MaxDepth = 128;
+
+/// Reading is lenient: commas are optional, a number that does not parse is 0, a malformed object or list is null in
+/// its parent, and whatever follows the first value is ignored. Throws FormatError for a text that is empty or cut
+/// off, for a bad \u escape and for nesting beyond MaxDepth. Objects come out in key order.
+JSONNodePtr DeserializeToNodeTree(std::string_view text);
+/// The same into plain values; maps keep the order of the text.
+PlainValue Deserialize(std::string_view text);
+
+/// The text is pure ASCII. A floating value that is not finite is written as null.
+std::string SerializeFromNodeTree(const IJSONNode* node, bool pretty = false, IndentType indent = IndentType::Spaces,
+                                  Precision precision = Precision::Narrow);
+
+inline std::string SerializeFromNodeTree(const JSONNodePtr& node, bool pretty = false,
+                                         IndentType indent = IndentType::Spaces,
+                                         Precision precision = Precision::Narrow)
+{
+    return SerializeFromNodeTree(node.get(), pretty, indent, precision);
+}
+
+/// Plain numbers are always written in full.
+std::string Serialize(const PlainValue& value, bool pretty = false, IndentType indent = IndentType::Spaces);
+
+} // namespace JSON
+} // namespace Quorvel::Core

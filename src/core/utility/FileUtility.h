@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Quorvel::Core::FileUtility {
+
+/// Empty for a file that does not exist. Throws std::system_error for one that exists and cannot be read.
+std::string LoadFile(const std::filesystem::path& path);
+
+/// Both create the folder with its parents, and throw std::system_error when they cannot.
+void EnsureFolderExists(const std::filesystem::path& folder);
+std::filesystem::directory_entry CreateDirectoryIfMissing(const std::filesystem::path& folder);
+
+} // namespace Quorvel::Core::FileUtility

@@ -1,0 +1,113 @@
+#include "core/json/JSON.h"
+#include "core/json/JSONPatcher.h"
+#include "core/json/PlainValue.h"
+#include "core/utility/Format.h"
+#include "core/utility/StringUtility.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvel::Core {
+namespace {
+
+using Cases = std::initializer_list<std::pair<std::string, std::string>>;
+
+constexpr auto Parse = JSON::DeserializeToNodeTree;
+
+void ExpectRewritten(Cases cases, JSON::Precision precision = JSON::Precision::Narrow)
+{
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(JSON::SerializeFromNodeTree(Parse(text), false, {}, precision), expected) << text;
+}
+
+TEST(JSON, ReadsLeniently)
+{
+    ExpectRewritten({
+        {R"({"b":1,"a":[1,2.5,"x",true,null],"b":2} junk)", R"({"a":[1,2.5,"x",true,null],"b":2})"},
+        {"[,1,,2 3\u00A0,]", "[1,2,3]"},
+        {"\xEF\xBB\xBF{}", "{}"},
+        {"  ", "null"},
+        {"[+5]", "null"},
+        {"[true, nul]", "null"},
+        {"[:]", "null"},
+        {"[1 ", "null"},
+        {R"({"a":[nul,"b":1})", R"({"a":null,"b":1})"},
+        {R"("open\)", R"("open")"},
+    });
+}
+
+TEST(JSON, RefusesCutOffAndBottomlessTexts)
+{
+    for (const char* text : {"", "[1", "{\"a\":", R"("\u00)", R"("\u00zz")"})
+        EXPECT_THROW(Parse(text), FormatError) << text;
+    EXPECT_THROW(Parse(std::string(100000, '[')), FormatError);
+    EXPECT_TRUE(Parse(std::string(JSON::MaxDepth, '[') + std::string(JSON::MaxDepth, ']')));
+}
+
+TEST(JSON, NumbersAreNarrowUnlessStored)
+{
+    ExpectRewritten({
+        {"[12.0,12,1e3,1.5e3,1e-5,15e-1]", "[12.0,12,1000,1500.0,0.00001,1.5]"},
+        {"[99999999999999999999,1.2.3,-,1e999]", "[0,0.0,0,0]"},
+        {"[2147483648,0.1,1234.5678,-0.0,1.0e300]", "[-2147483648,0.1,1234.568,0.0,null]"},
+    });
+    const std::string full = "[-9223372036854775808,1700000499.0,0.30000000000000004,100000000000000000000.0]";
+    ExpectRewritten({{full, full}, {"1E+20", "100000000000000000000.0"}}, JSON::Precision::Full);
+
+    EXPECT_EQ(JSONFloatNode(16777217.0).ToLong(), 16777216);
+    EXPECT_EQ(JSONFloatNode(-2.9).ToInt(), -2);
+}
+
+TEST(JSON, TextsAreEscapedAndKeysOrderedByCodeUnit)
+{
+    ExpectRewritten({
+        {R"("é\/\q\n\"\u0001👗")", R"("\u00e9/\n\"\u0001\ud83d\udc57")"},
+        {R"("\ud83d\udc57\ud83d\u0041")", R"("\ud83d\udc57\ufffdA")"},
+        {"\"\xFF\"", R"("\ufffd")"},
+        {R"({"b":0,"\uff21":0,"👗":0,"2":0,"B":0,"10":0})", R"({"10":0,"2":0,"B":0,"b":0,"\ud83d\udc57":0,"\uff21":0})"},
+    });
+}
+
+TEST(JSON, PrettyLayout)
+{
+    EXPECT_EQ(JSON::SerializeFromNodeTree(Parse(R"({"a":{},"b":[1,2]})"), true),
+              "{\n  \"a\": {},\n  \"b\": [\n    1,\n    2\n  ]\n}");
+    EXPECT_EQ(JSON::SerializeFromNodeTree(Parse("[[]]"), true, JSON::IndentType::Tabs), "[\n\t[]\n]");
+}
+
+TEST(JSON, PlainValuesKeepOrderAndPrecision)
+{
+    const std::string text = R"({"z":4294967296,"a":[1E+20,1E-05,0.30000000000000004,"x",null,true]})";
+    EXPECT_EQ(JSON::Serialize(JSON::Deserialize(text)), text);
+    EXPECT_EQ(JSON::Serialize(PlainList{12001, 0.1F, "x"}), R"([12001,0.1,"x"])");
+}
+
+TEST(JSON, HashIgnoresFieldOrderAndCopiesShareNothing)
+{
+    auto object = JSONObjectNode::Create();
+    object->Add("z", Parse("[3,1]"));
+    object->Add("y", std::make_shared<JSONIntNode>(4294967297));
+    const JSONNodePtr copy = object->DeepCopy();
+
+    EXPECT_EQ(object->GetHash("key"), StringUtility::SHA1Hash(R"({"y":1,"z":[3,1]}key)", true));
+    object->GetField<JSONListNode>("z")->Add(nullptr);
+    EXPECT_EQ(copy->ToString(), "{\n\t\"z\": [3, 1],\n\t\"y\": 4294967297\n}");
+}
+
+TEST(JSONPatcher, KeepsTheShapeOfTheDestination)
+{
+    const std::string before = R"({"a":1,"b":{"c":2,"d":3},"l":[1,2,3],"m":[1],"n":null})";
+    const JSONNodePtr destination = Parse(before);
+    JSONPatcher patcher(destination, Parse(R"({"a":"x","b":{"c":5,"d":null},"e":7,"l":[9],"m":[7,8],"n":1})"));
+
+    EXPECT_EQ(JSON::SerializeFromNodeTree(patcher.Patch()),
+              R"({"a":1,"b":{"c":5,"d":3},"l":[9,2,3],"m":[7],"n":null})");
+    EXPECT_EQ(JSON::SerializeFromNodeTree(destination), before);
+
+    LogCapture log;
+    EXPECT_FALSE(JSONPatcher(destination, Parse("5")).Patch());
+    EXPECT_TRUE(log.Contains("Cannot patch JSON. Destination and patch incompatible."));
+}
+
+} // namespace
+} // namespace Quorvel::Core

@@ -1,0 +1,181 @@
+#include "core/containers/OrderedDictionary.h"
+#include "core/utility/CollectionUtility.h"
+#include "core/utility/FileUtility.h"
+#include "core/utility/GenericsUtility.h"
+#include "core/utility/StringUtility.h"
+#include "core/utility/StructureUtility.h"
+#include "core/utility/TypeSwitch.h"
+#include "host/base/Files.h"
+#include "host/base/Type.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvel::Core {
+namespace {
+
+using namespace CollectionUtility;
+using namespace StringUtility;
+using testing::ElementsAre;
+
+void ExpectTexts(std::initializer_list<std::pair<std::string, std::string>> cases)
+{
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, NumbersRoundOnTheirDecimalText)
+{
+    ExpectTexts({
+        {ToText(1.235, "n2"), "1.24"},
+        {ToText(1.005F, "F2"), "1.01"},
+        {ToText(-2.5, "F0"), "-3"},
+        {ToText(999999.995, "N2"), "1,000,000.00"},
+        {ToText(-0.004, "0.00"), "0.00"},
+        {ToText(0.005, "0.00"), "0.01"},
+        {ToText(12, "N5"), "12.00000"},
+        {ToText(-42, "D6"), "-000042"},
+        {ToText(INT64_MIN, "#,##0"), "-9,223,372,036,854,775,808"},
+        {ToText(0, "#,0"), "0"},
+        {ToText(0.256, "0.#%"), "25.6%"},
+        {ToText(-1, "X"), "FFFFFFFF"},
+        {ToText(0.1F), "0.1"},
+        {ToText(0.0001), "0.0001"},
+        {ToText(1e15), "1E+15"},
+        {ToText(NAN, "F2"), "NaN"},
+    });
+}
+
+TEST(Format, Placeholders)
+{
+    EXPECT_EQ(Format("{{{1}}} {0,3}|{0,-3}|{2}{3}", 7, "x", true, std::optional<int>()), "{x}   7|7  |True");
+    for (const char* bad : {"{", "}", "{1}", "{x}", "{-1}", "{0:Q}", "{0,99999999}"})
+        EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+}
+
+TEST(StringUtility, Labels)
+{
+    const auto lettered = [](int seconds, bool ignoreZeros) {
+        const auto unit = [](std::string_view key, std::int64_t n) {
+            return Format("{0}{1}", n, key[key.rfind('.') + 1]);
+        };
+        return ToLetteredTimeString(seconds, unit, ignoreZeros);
+    };
+    ExpectTexts({
+        {ToOrdinal(21) + ToOrdinal(112) + ToOrdinal(3) + ToOrdinal(-1), "21st112th3rd-1th"},
+        {ToTimeString(3725, true), "1:02:05"},
+        {ToTimeString(125, true), "02:05"},
+        {lettered(0, true), "0S"},
+        {lettered(60, true), "1M"},
+        {lettered(3600, false), "1H 0M"},
+        {lettered(36 * 3600, false) + lettered(60 * 3600, false), "2D2D"},
+        {Capitalize("éTÉ in the USA, it's"), "Été In The USA, It's"},
+        {Pluralize("dress") + Pluralize("party"), "dressesparties"},
+        {SplitCamelCase("MyURL"), "My U R L"},
+        {SplitPascalCase("MyURLText ABC"), "My URL Text ABC"},
+        {StripNonDigits("a1-٣"), "1٣"},
+        {RemoveWhitespace(" a\u00A0b\v"), "ab"},
+        {SHA1Hash("", false), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"},
+    });
+}
+
+TEST(StringUtility, Parsing)
+{
+    const std::pair<const char*, int> cases[] = {{" 42 ", 42},      {"(1,200)", -1200}, {"5-", -5}, {"+12.0", 12},
+                                                 {"1e3", 1000},     {"12.5", 7},        {"abc", 7}, {"", 7},
+                                                 {"2147483648", 7}, {"(5", 7}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseInt(text, 7), expected) << text;
+    EXPECT_EQ(ParseFloat("1,000.5"), 1000.5F);
+    EXPECT_EQ(ParseFloat("nan", 7), 7);
+
+    EXPECT_EQ(ConvertToTimestamp("29-02-2024"), 1709164800);
+    for (const char* bad : {"29-02-2023", "1-02-2024", "01/02/2024"})
+        EXPECT_THROW(ConvertToTimestamp(bad), FormatError) << bad;
+}
+
+TEST(StringUtility, VersionsCompareAsNumbers)
+{
+    EXPECT_EQ(CompareVersion("1.2", "1.2.0"), 0);
+    EXPECT_EQ(CompareGameVersions("1.2", "1.2.0"), -1);
+    EXPECT_EQ(CompareGameVersions("2.10", "2.9"), 1);
+    EXPECT_EQ(CompareGameVersions("1.beta", "1.0"), 0);
+}
+
+TEST(CollectionUtility, ThresholdLookups)
+{
+    const OrderedDictionary<double, int> reals{{30, 0}, {10, 0}, {20, 0}};
+    const std::map<int, int> wholes{{10, 0}, {20, 0}, {30, 0}};
+
+    EXPECT_EQ(GetLowestKeyOverThreshold(reals, 20), 30);
+    EXPECT_EQ(GetLowestKeyOverThreshold(wholes, 20), 20);
+    EXPECT_EQ(GetLowestKeyOverThreshold(wholes, 35), 30);
+    EXPECT_EQ(GetLowestKeyOverThreshold(std::vector<std::string>{"10", "5"}, 3), "5");
+    EXPECT_THROW(GetLowestKeyOverThreshold(std::vector<std::string>{"5", "x"}, 3), FormatError);
+    EXPECT_EQ(GetClosestRoundedKey(reals, 2.5), 2);
+    EXPECT_EQ(GetClosestRoundedKey(reals, 0.2), 1);
+    EXPECT_EQ(GetClosestRoundedKey({}, 7), 1);
+}
+
+TEST(CollectionUtility, RandomPicks)
+{
+    const std::vector list{1, 2, 3};
+    EXPECT_THAT(RandomElements(list, 3), testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_THROW(RandomElements(list, 4), std::out_of_range);
+    EXPECT_EQ(RandomElement(std::vector<int>()), 0);
+}
+
+TEST(StructureUtility, RoundingRectanglesAndHues)
+{
+    using namespace StructureUtility;
+    EXPECT_EQ(StructureUtility::RoundToInt({2.5F, 3.5F}), Vec2Int(2, 4));
+
+    const RectInt mirrored{{10, 0}, {-10, 10}};
+    EXPECT_TRUE(StructureUtility::Contains(mirrored, {0, 0}));
+    EXPECT_FALSE(StructureUtility::Contains(mirrored, {10, 5}));
+    EXPECT_FALSE(Overlaps(mirrored, {{10, 0}, {5, 5}}));
+    EXPECT_EQ(ClosestPointWithBorder(mirrored, Vec2Int(-3, 20), Vec2Int(8, 1)), Vec2Int(8, 9));
+
+    EXPECT_EQ(ToHSV({0, 1, 1, 1}), Vec3(0.5F, 1, 1));
+    for (const Color color : {Color{0.8F, 0.2F, 0.4F}, Color{0.2F, 0.8F, 0.4F}, Color{0.4F, 0.2F, 0.8F}})
+        EXPECT_EQ(ToColor32(HSVToColor(ToHSV(color))), ToColor32(color));
+}
+
+TEST(FileUtility, AMissingFileIsEmpty)
+{
+    const TemporaryFolder folder;
+    EXPECT_EQ(FileUtility::LoadFile(folder.Path() / "a"), "");
+    Files::WriteAtomically(folder.Path() / "a", "text");
+    EXPECT_EQ(FileUtility::LoadFile(folder.Path() / "a"), "text");
+    EXPECT_TRUE(FileUtility::CreateDirectoryIfMissing(folder.Path() / "b" / "c").is_directory());
+}
+
+struct Shoe : Object
+{
+    int Size = 38;
+};
+
+struct Boot : Shoe
+{
+};
+
+TEST(TypeSwitch, MatchesTheExactClassOnly)
+{
+    ReturnTypeSwitch<int> size;
+    size.Case<Shoe>([](Shoe& shoe) { return shoe.Size; });
+    Shoe shoe;
+    Boot boot;
+
+    EXPECT_EQ(size.Switch<Object>(&shoe), 38);
+    EXPECT_EQ(size.Switch<Shoe>(&boot), 0);
+    EXPECT_EQ(size.Switch<Shoe>(nullptr), 0);
+}
+
+TEST(GenericsUtility, ListsSubclassesWithoutTheBase)
+{
+    RegisterDerived<Shoe, Boot>();
+    EXPECT_THAT(GenericsUtility::FindAllDerivedTypes<Shoe>(), ElementsAre(&TypeOf<Boot>()));
+}
+
+} // namespace
+} // namespace Quorvel::Core
