@@ -1,0 +1,1 @@
+"""Cuts: functions that draw one kind of garment in whatever fabric they are given."""
