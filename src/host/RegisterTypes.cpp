@@ -1,8 +1,10 @@
 #include "host/RegisterTypes.h"
 
 #include "host/audio/RegisterTypes.h"
+#include "host/draw/RegisterTypes.h"
 #include "host/motion/RegisterTypes.h"
 #include "host/scene/RegisterTypes.h"
+#include "host/ui/RegisterTypes.h"
 
 namespace Quorvel::Host {
 
@@ -11,6 +13,8 @@ void RegisterTypes()
     RegisterSceneTypes();
     RegisterMotionTypes();
     RegisterAudioTypes();
+    RegisterDrawTypes();
+    RegisterUITypes();
 }
 
 } // namespace Quorvel::Host

@@ -1,0 +1,70 @@
+#include "host/draw/Bitmap.h"
+
+#include "host/base/Files.h"
+#include "host/draw/CairoSupport.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quorvel::Host {
+
+Bitmap::Bitmap(int width, int height)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<std::size_t>(_width) * _height)
+{
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const
+{
+    const auto append = [](void* text, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string png;
+    if (cairo_surface_write_to_png_stream(SurfaceOver(*this).get(), append, &png) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("Cannot make a picture for " + file.string());
+    Files::WriteAtomically(file, png);
+}
+
+std::uint64_t NewPictureId()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::shared_ptr<Raster> Raster::Trimmed(Bitmap whole)
+{
+    auto raster = std::make_shared<Raster>();
+    const int width = raster->Width = whole.Width();
+    const int height = raster->Height = whole.Height();
+
+    int left = width, right = 0, top = height, bottom = 0;
+    const std::vector<std::uint32_t> blank(width);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = whole.Row(y);
+        if (std::equal(blank.begin(), blank.end(), row))
+            continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+        left = static_cast<int>(std::find_if(row, row + left, [](std::uint32_t pixel) { return pixel != 0; }) - row);
+        int end = width;
+        while (end > right && row[end - 1] == 0)
+            --end;
+        right = end;
+    }
+    if (left >= right)
+        return raster;
+
+    raster->Left = left;
+    raster->Top = top;
+    if (right - left == width && bottom - top == height) {
+        raster->Ink = std::move(whole);
+    } else {
+        raster->Ink = Bitmap(right - left, bottom - top);
+        for (int y = top; y < bottom; ++y)
+            std::copy(whole.Row(y) + left, whole.Row(y) + right, raster->Ink.Row(y - top));
+    }
+    raster->Opaque = std::ranges::all_of(raster->Ink.Pixels(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    return raster;
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,282 @@
+#include "host/draw/CairoSupport.h"
+#include "host/draw/Painter.h"
+#include "host/draw/PixelEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace Quorvel::Host {
+
+namespace {
+
+// Cairo's coordinates end at about eight million.
+constexpr float FarAway = 1e6f;
+constexpr float LargestShadow = 4096;
+
+// Leans a little, since half pixels are common and must all fall the same way.
+template <class T>
+T Snap(T coordinate)
+{
+    return glm::floor(coordinate + 0.515625f);
+}
+
+int ToPixel(float coordinate)
+{
+    return static_cast<int>(std::clamp(coordinate, -FarAway, FarAway));
+}
+
+// A shape in a space where a unit is a pixel and y is down. For an upright shape that is the device's own.
+struct Placed
+{
+    Rect Box;
+    CornerRadii Radii{0};
+    // Pixels to a local unit.
+    float Scale = 1;
+    // From that space to the device, for a shape that is turned or mirrored.
+    std::optional<cairo_matrix_t> Turn;
+
+    PixelBox Pixels() const { return {ToPixel(Box.Min.x), ToPixel(Box.Min.y), ToPixel(Box.Max.x), ToPixel(Box.Max.y)}; }
+};
+
+// Nothing for a shape too small to see, or whose numbers would put Cairo into its error state for the whole frame.
+std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
+{
+    const Vec2 scale = AxisScale(toDevice);
+    const Vec2 size = shape.Bounds.Size() * scale;
+    const Vec2 topLeft = toDevice.Point({shape.Bounds.Min.x, shape.Bounds.Max.y});
+    const Vec2 right = toDevice.X / scale.x;
+    const Vec2 down = -toDevice.Y / scale.y;
+    if (!(size.x > 0.1f && size.y > 0.1f && std::abs(right.x * down.y - right.y * down.x) > 1e-3f) ||
+        !std::isfinite(topLeft.x + topLeft.y + size.x + size.y))
+        return std::nullopt;
+
+    Placed placed;
+    placed.Scale = std::min(scale.x, scale.y);
+    if (std::abs(right.y) + std::abs(down.x) < 1e-5f && right.x > 0 && down.y > 0) {
+        placed.Box = {Snap(topLeft), glm::max(Snap(topLeft + size), Snap(topLeft) + 1.0f)};
+    } else {
+        placed.Box = {{0, 0}, size};
+        placed.Turn = {right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
+    }
+    const float roundest = std::min(placed.Box.Width(), placed.Box.Height()) / 2;
+    placed.Radii = glm::clamp(shape.Radii * placed.Scale, 0.0f, roundest);
+    return placed;
+}
+
+class CairoPainter final : public Painter
+{
+public:
+    explicit CairoPainter(Bitmap& target) : _target(target), _context(ContextOn(target)), _cairo(_context.get())
+    {
+        _clips.push_back({{0, 0, target.Width(), target.Height()}, {}});
+        cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+
+    void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override
+    {
+        const auto placed = Place(shape, toDevice);
+        if (!placed || paint.IsInvisible())
+            return;
+        Enter(*placed);
+        Trace(placed->Box, placed->Radii);
+        FillPath(placed->Box, paint);
+    }
+
+    void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
+    {
+        const auto placed = Place(shape, toDevice);
+        if (!placed || paint.IsInvisible() || !(width > 0))
+            return;
+        Enter(*placed);
+        Trace(placed->Box, placed->Radii);
+        const auto inner = RoundedRect{placed->Box, placed->Radii}.Grown(-std::max(Snap(width * placed->Scale), 1.0f));
+        if (!inner.Bounds.IsEmpty())
+            Trace(inner.Bounds, inner.Radii);
+        FillPath(placed->Box, paint);
+    }
+
+    void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
+    {
+        const auto placed = Place(shape, toDevice);
+        if (!placed || color.A <= 0 || !(blur * placed->Scale < LargestShadow) ||
+            std::max(placed->Box.Width(), placed->Box.Height()) > LargestShadow)
+            return;
+        const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
+        const auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
+                                      ToPixel(margin), color);
+        Enter(*placed);
+        Blit(*shadow, placed->Box.Min - margin, 1);
+    }
+
+    void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
+    {
+        const auto placed = Place({frame}, toDevice);
+        if (!placed || tint.IsInvisible() || raster.Ink.Pixels().empty())
+            return;
+
+        // Fading is left out of the tint, so that a fade needs no new copy.
+        const float alpha = std::max(tint.From.A, tint.To.A);
+        Paint colors = tint;
+        colors.From.A /= alpha;
+        colors.To.A /= alpha;
+        const bool plain = colors.IsSolid() && colors.From == Color{1, 1, 1, 1};
+        const auto tinted = plain ? nullptr : Tinted(raster, colors);
+        const Raster& shown = plain ? raster : *tinted;
+
+        Enter(*placed);
+        const Vec2 size = frame.Size() * AxisScale(toDevice);
+        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
+        if (std::abs(own.x - size.x) < 1 && std::abs(own.y - size.y) < 1) {
+            Blit(shown, placed->Box.Min, alpha);
+            return;
+        }
+        cairo_translate(_cairo, placed->Box.Min.x, placed->Box.Min.y);
+        cairo_scale(_cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
+        Blit(shown, {0, 0}, alpha, /*keepEdges=*/!placed->Turn && shown.Opaque);
+    }
+
+    void PushClip(const RoundedRect& shape, const Affine& toDevice) override
+    {
+        cairo_save(_cairo);
+        const PixelBox outer = _clips.back().Bounds;
+        Clip& clip = _clips.emplace_back();
+        if (const auto placed = Place(shape, toDevice)) {
+            Enter(*placed);
+            Trace(placed->Box, placed->Turn ? placed->Radii : CornerRadii{0});
+            clip.Bounds = placed->Turn ? outer : placed->Pixels().Within(outer);
+            if (!placed->Turn)
+                KeepCorners(*placed, clip);
+        }
+        cairo_clip(_cairo);
+    }
+
+    void PushHole(const RoundedRect& shape, const Affine& toDevice) override
+    {
+        cairo_save(_cairo);
+        _clips.push_back({_clips.back().Bounds, {}});
+        const auto placed = Place(shape, toDevice);
+        if (!placed || !CanShow(shape.Bounds, toDevice))
+            return;
+        cairo_identity_matrix(_cairo);
+        cairo_rectangle(_cairo, 0, 0, _target.Width(), _target.Height());
+        Enter(*placed);
+        Trace(placed->Box, placed->Radii);
+        cairo_clip(_cairo);
+    }
+
+    void PopClip() override
+    {
+        cairo_restore(_cairo);
+        cairo_surface_flush(cairo_get_target(_cairo));
+        for (const CornerPatch& corner : _clips.back().Corners)
+            corner.Restore(_target);
+        cairo_surface_mark_dirty(cairo_get_target(_cairo));
+        _clips.pop_back();
+    }
+
+    bool CanShow(Rect rect, const Affine& toDevice) const override
+    {
+        const PixelBox& clip = _clips.back().Bounds;
+        return !clip.IsEmpty() && toDevice.Bounds(rect).Overlaps({{clip.Left, clip.Top}, {clip.Right, clip.Bottom}});
+    }
+
+private:
+    struct Clip
+    {
+        PixelBox Bounds;
+        std::vector<CornerPatch> Corners;
+    };
+
+    void Enter(const Placed& placed)
+    {
+        if (placed.Turn)
+            cairo_set_matrix(_cairo, &*placed.Turn);
+        else
+            cairo_identity_matrix(_cairo);
+    }
+
+    void Trace(Rect box, const CornerRadii& radii)
+    {
+        if (radii == CornerRadii{0}) {
+            cairo_rectangle(_cairo, box.Min.x, box.Min.y, box.Width(), box.Height());
+            return;
+        }
+        constexpr double Quarter = std::numbers::pi / 2;
+        const float topLeft = radii.x, topRight = radii.y, bottomRight = radii.z, bottomLeft = radii.w;
+        const float right = box.Max.x;
+        const float bottom = box.Max.y;
+        cairo_new_sub_path(_cairo);
+        cairo_arc(_cairo, box.Min.x + topLeft, box.Min.y + topLeft, topLeft, 2 * Quarter, 3 * Quarter);
+        cairo_arc(_cairo, right - topRight, box.Min.y + topRight, topRight, 3 * Quarter, 4 * Quarter);
+        cairo_arc(_cairo, right - bottomRight, bottom - bottomRight, bottomRight, 0, Quarter);
+        cairo_arc(_cairo, box.Min.x + bottomLeft, bottom - bottomLeft, bottomLeft, Quarter, 2 * Quarter);
+        cairo_close_path(_cairo);
+    }
+
+    void FillPath(Rect box, const Paint& paint)
+    {
+        if (paint.IsSolid()) {
+            cairo_set_source_rgba(_cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+        } else {
+            const auto [start, end] = paint.Axis(box.Size());
+            const CairoPattern blend(cairo_pattern_create_linear(box.Min.x + start.x, box.Min.y + start.y,
+                                                                 box.Min.x + end.x, box.Min.y + end.y));
+            cairo_pattern_add_color_stop_rgba(blend.get(), 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+            cairo_pattern_add_color_stop_rgba(blend.get(), 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+            cairo_set_source(_cairo, blend.get());
+        }
+        cairo_fill(_cairo);
+    }
+
+    // Stretching fades a raster's outermost pixels into nothing, which shows as a seam around an opaque one.
+    void Blit(const Raster& raster, Vec2 corner, float alpha, bool keepEdges = false)
+    {
+        const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
+        const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+        cairo_save(_cairo);
+        cairo_set_source_surface(_cairo, source.get(), ink.x, ink.y);
+        cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_BILINEAR);
+        if (keepEdges) {
+            cairo_pattern_set_extend(cairo_get_source(_cairo), CAIRO_EXTEND_PAD);
+            cairo_rectangle(_cairo, ink.x, ink.y, raster.Ink.Width(), raster.Ink.Height());
+            cairo_clip(_cairo);
+        }
+        cairo_paint_with_alpha(_cairo, alpha);
+        cairo_restore(_cairo);
+    }
+
+    void KeepCorners(const Placed& placed, Clip& clip)
+    {
+        cairo_surface_flush(cairo_get_target(_cairo));
+        const auto keep = [&](float radius, bool right, bool bottom) {
+            const Rect& box = placed.Box;
+            const Vec2 centre{right ? box.Max.x - radius : box.Min.x + radius,
+                              bottom ? box.Max.y - radius : box.Min.y + radius};
+            PixelBox corner = placed.Pixels();
+            (right ? corner.Left : corner.Right) = ToPixel(Snap(centre.x));
+            (bottom ? corner.Top : corner.Bottom) = ToPixel(Snap(centre.y));
+            if (corner = corner.Within(clip.Bounds); !corner.IsEmpty())
+                clip.Corners.emplace_back(_target, corner, centre, radius);
+        };
+        keep(placed.Radii.x, false, false);
+        keep(placed.Radii.y, true, false);
+        keep(placed.Radii.z, true, true);
+        keep(placed.Radii.w, false, true);
+    }
+
+    Bitmap& _target;
+    CairoContext _context;
+    cairo_t* _cairo;
+    std::vector<Clip> _clips;
+};
+
+} // namespace
+
+std::unique_ptr<Painter> Painter::On(Bitmap& target)
+{
+    return std::make_unique<CairoPainter>(target);
+}
+
+} // namespace Quorvel::Host

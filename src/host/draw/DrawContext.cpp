@@ -1,0 +1,42 @@
+#include "host/draw/DrawContext.h"
+
+#include <cmath>
+
+namespace Quorvel::Host {
+
+namespace {
+
+// How far a raster may be enlarged before it looks soft.
+constexpr float Stretch = 1.3f;
+
+bool Same(Vec2 a, Vec2 b)
+{
+    return std::abs(a.x - b.x) <= 1e-4f * a.x && std::abs(a.y - b.y) <= 1e-4f * a.y;
+}
+
+bool Serves(Vec2 raster, Vec2 shown)
+{
+    return raster.x * Stretch >= shown.x && raster.y * Stretch >= shown.y;
+}
+
+} // namespace
+
+Vec2 SteadyResolution::Choose(Vec2 shown, Vec2 resting, DrawContext& context)
+{
+    const bool first = _held.x == 0;
+    const bool still = Same(shown, _shown);
+    _shown = shown;
+
+    if (!context.MayStretch || still || Same(shown, resting)) {
+        if (!Same(shown, _held))
+            _held = shown;
+    } else if (first) {
+        _held = Serves(resting, shown) && Serves(shown, resting) ? resting : shown;
+    } else if (!Serves(_held, shown)) {
+        _held = Serves(resting, shown) ? resting : shown * Stretch;
+    }
+    context.Provisional |= !Same(shown, _held);
+    return _held;
+}
+
+} // namespace Quorvel::Host

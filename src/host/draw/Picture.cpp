@@ -1,0 +1,42 @@
+#include "host/draw/Picture.h"
+
+#include "host/draw/RasterCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvel::Host {
+
+namespace {
+
+std::uint32_t WholePixels(float length)
+{
+    // Anything larger is stretched.
+    constexpr float Largest = 4096;
+    return length > 1 ? static_cast<std::uint32_t>(std::ceil(std::min(length, Largest) - 0.05f)) : 1;
+}
+
+} // namespace
+
+Picture::~Picture()
+{
+    RasterCache::Shared().Forget(_id);
+}
+
+std::shared_ptr<const Raster> Picture::RasterAt(Vec2 pixels) const
+{
+    const std::uint32_t width = WholePixels(pixels.x);
+    const std::uint32_t height = WholePixels(pixels.y);
+    return RasterCache::Shared().Get({_id, {width, height}}, [&] {
+        Bitmap whole(static_cast<int>(width), static_cast<int>(height));
+        PaintOn(whole);
+        return Raster::Trimmed(std::move(whole));
+    });
+}
+
+void Picture::Changed()
+{
+    RasterCache::Shared().Forget(_id);
+}
+
+} // namespace Quorvel::Host

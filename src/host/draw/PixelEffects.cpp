@@ -1,0 +1,166 @@
+#include "host/draw/PixelEffects.h"
+
+#include "host/draw/RasterCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace Quorvel::Host {
+
+namespace {
+
+std::uint32_t ToByte(float fraction)
+{
+    return static_cast<std::uint32_t>(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+std::uint32_t Premultiplied(Color color)
+{
+    const float alpha = std::clamp(color.A, 0.0f, 1.0f);
+    const auto channel = [alpha](float value) { return ToByte(std::min(value, 1.0f) * alpha); };
+    return ToByte(alpha) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
+}
+
+std::uint32_t Multiply(std::uint32_t a, std::uint32_t b)
+{
+    std::uint32_t product = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        product |= ((a >> shift & 255) * (b >> shift & 255) + 127) / 255 << shift;
+    return product;
+}
+
+// Two channels at a time.
+std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
+{
+    constexpr std::uint32_t Even = 0x00FF00FF;
+    constexpr std::uint32_t Half = 0x00800080;
+    const auto t = static_cast<std::uint32_t>(std::clamp(amount, 0.0f, 1.0f) * 256 + 0.5f);
+    const std::uint32_t low = ((from & Even) * (256 - t) + (to & Even) * t + Half) >> 8 & Even;
+    const std::uint32_t high = ((from >> 8 & Even) * (256 - t) + (to >> 8 & Even) * t + Half) & ~Even;
+    return low | high;
+}
+
+std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& paint)
+{
+    auto raster = std::make_shared<Raster>(source);
+    raster->Id = NewPictureId();
+    raster->Opaque = source.Opaque && paint.From.A >= 1 && paint.To.A >= 1;
+
+    const std::uint32_t from = Premultiplied(paint.From);
+    const std::uint32_t to = Premultiplied(paint.To);
+    const auto [start, end] = paint.Axis({static_cast<float>(source.Width), static_cast<float>(source.Height)});
+    const Vec2 axis = end - start;
+    const Vec2 step = axis / glm::dot(axis, axis);
+    for (int y = 0; y < raster->Ink.Height(); ++y) {
+        std::uint32_t* row = raster->Ink.Row(y);
+        const float rowStart = (static_cast<float>(source.Top + y) + 0.5f - start.y) * step.y +
+                               (static_cast<float>(source.Left) + 0.5f - start.x) * step.x;
+        for (int x = 0; x < raster->Ink.Width(); ++x)
+            if (row[x] != 0)
+                row[x] = Multiply(row[x], from == to ? from : Mix(from, to, rowStart + static_cast<float>(x) * step.x));
+    }
+    return raster;
+}
+
+std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerRadii& radii, int blur,
+                                            std::uint32_t color)
+{
+    auto raster = std::make_shared<Raster>();
+    raster->Width = width + 2 * blur;
+    raster->Height = height + 2 * blur;
+    Bitmap& ink = raster->Ink = Bitmap(raster->Width, raster->Height);
+
+    const auto softness = static_cast<float>(blur);
+    const Vec2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+    const auto shade = [&](int x, int y) {
+        const Vec2 point{static_cast<float>(x - blur) + 0.5f - half.x, static_cast<float>(y - blur) + 0.5f - half.y};
+        const float corner = point.y < 0 ? (point.x < 0 ? radii.x : radii.y) : (point.x < 0 ? radii.w : radii.z);
+        // Blurring rounds off even a square corner.
+        const float radius = std::min({std::max(corner, softness), half.x, half.y});
+        const float dx = std::abs(point.x) - half.x + radius;
+        const float dy = std::abs(point.y) - half.y + radius;
+        const float outside = (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy)) - radius;
+        const float t = std::clamp(0.5f - outside / (2 * softness), 0.0f, 1.0f);
+        return Mix(0, color, t * t * t * (t * (t * 6 - 15) + 10));
+    };
+
+    // Between the corners, a row is one colour and every row is the same.
+    const float largest = std::max({radii.x, radii.y, radii.z, radii.w, softness});
+    const int corner = static_cast<int>(largest) + blur + 1;
+    for (int y = 0; y < ink.Height(); ++y) {
+        std::uint32_t* row = ink.Row(y);
+        if (y > corner && y < ink.Height() - corner) {
+            std::copy_n(ink.Row(corner), ink.Width(), row);
+            continue;
+        }
+        for (int x = 0; x < ink.Width(); ++x)
+            row[x] = x > corner && x < ink.Width() - corner ? row[corner] : shade(x, y);
+    }
+    return raster;
+}
+
+} // namespace
+
+PixelBox PixelBox::Within(const PixelBox& other) const
+{
+    return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
+            std::min(Bottom, other.Bottom)};
+}
+
+std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
+{
+    const RasterCache::Key key{
+        raster.Id, {Premultiplied(paint.From), Premultiplied(paint.To), std::bit_cast<std::uint32_t>(paint.Angle)}};
+    return RasterCache::Shared().Get(key, [&] { return MakeTinted(raster, paint); });
+}
+
+std::shared_ptr<const Raster> Silhouette(const Raster& raster)
+{
+    return RasterCache::Shared().Get({raster.Id, {}}, [&] {
+        auto white = std::make_shared<Raster>(raster);
+        white->Id = NewPictureId();
+        for (std::uint32_t& pixel : white->Ink.Pixels())
+            pixel = (pixel >> 24) * 0x01010101;
+        return white;
+    });
+}
+
+std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color)
+{
+    // A cache of their own: a popup that grows makes a new one every frame, and must not push the art out.
+    static RasterCache cache(12 << 20);
+    const auto pack = [](float a, float b) {
+        return static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
+    };
+    const std::uint32_t pixel = Premultiplied(color);
+    const RasterCache::Key key{0,
+                               {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                static_cast<std::uint32_t>(blur), pixel, pack(radii.x, radii.y),
+                                pack(radii.z, radii.w)}};
+    return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
+}
+
+CornerPatch::CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius)
+    : _box(box), _centre(arcCentre), _radius(radius), _behind(box.Width(), box.Height())
+{
+    for (int y = 0; y < box.Height(); ++y)
+        std::copy_n(target.Row(box.Top + y) + box.Left, box.Width(), _behind.Row(y));
+}
+
+void CornerPatch::Restore(Bitmap& target) const
+{
+    const float inside = (_radius - 0.5f) * (_radius - 0.5f);
+    for (int y = 0; y < _box.Height(); ++y) {
+        const float dy = static_cast<float>(_box.Top + y) + 0.5f - _centre.y;
+        const std::uint32_t* behind = _behind.Row(y);
+        std::uint32_t* row = target.Row(_box.Top + y) + _box.Left;
+        for (int x = 0; x < _box.Width(); ++x) {
+            const float dx = static_cast<float>(_box.Left + x) + 0.5f - _centre.x;
+            if (const float squared = dx * dx + dy * dy; squared > inside)
+                row[x] = Mix(row[x], behind[x], std::sqrt(squared) - _radius + 0.5f);
+        }
+    }
+}
+
+} // namespace Quorvel::Host

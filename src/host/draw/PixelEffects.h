@@ -1,0 +1,49 @@
+#pragma once
+
+/// What we do to pixels ourselves, where that is much cheaper than asking Cairo.
+
+#include "host/draw/Bitmap.h"
+#include "host/draw/Shapes.h"
+
+namespace Quorvel::Host {
+
+/// A block of device pixels, its right and bottom edges excluded.
+struct PixelBox
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    PixelBox Within(const PixelBox& other) const;
+};
+
+/// The raster multiplied by a paint. Cached.
+std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint);
+
+/// The raster in white. Cached.
+std::shared_ptr<const Raster> Silhouette(const Raster& raster);
+
+/// A blurred rounded rectangle of width x height pixels, with a margin of `blur` all round. Cached.
+std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color);
+
+/// Rounds off one corner of a rectangular clip: it keeps what lies behind the corner, and puts it back outside the arc
+/// afterwards. Everything drawn in between stays on the fast path, and the edge is blended only once.
+class CornerPatch
+{
+public:
+    CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius);
+
+    void Restore(Bitmap& target) const;
+
+private:
+    PixelBox _box;
+    Vec2 _centre;
+    float _radius;
+    Bitmap _behind;
+};
+
+} // namespace Quorvel::Host

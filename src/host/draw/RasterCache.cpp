@@ -1,0 +1,56 @@
+#include "host/draw/RasterCache.h"
+
+namespace Quorvel::Host {
+
+namespace {
+
+constexpr std::size_t SharedBudget = 80 << 20;
+
+std::size_t CostOf(const Raster& raster)
+{
+    constexpr std::size_t Bookkeeping = 256;
+    return raster.Ink.Pixels().size_bytes() + Bookkeeping;
+}
+
+} // namespace
+
+RasterCache& RasterCache::Shared()
+{
+    // Never destroyed: pictures call on it as they go, whenever that is.
+    static auto* cache = new RasterCache(SharedBudget);
+    return *cache;
+}
+
+std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
+                                               const std::function<std::shared_ptr<const Raster>()>& make)
+{
+    if (const auto found = _index.find(key); found != _index.end()) {
+        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
+        return found->second->Value;
+    }
+
+    ++_misses;
+    auto raster = make();
+    _newestFirst.push_front({key, raster});
+    _index.emplace(key, _newestFirst.begin());
+    _bytes += CostOf(*raster);
+    while (_bytes > _budget && _newestFirst.size() > 1)
+        Drop(_index.find(_newestFirst.back().Name));
+    return raster;
+}
+
+void RasterCache::Forget(std::uint64_t source)
+{
+    auto found = _index.lower_bound({source, {}});
+    while (found != _index.end() && found->first.Source == source)
+        found = Drop(found);
+}
+
+RasterCache::Index::iterator RasterCache::Drop(Index::iterator found)
+{
+    _bytes -= CostOf(*found->second->Value);
+    _newestFirst.erase(found->second);
+    return _index.erase(found);
+}
+
+} // namespace Quorvel::Host

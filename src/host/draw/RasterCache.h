@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/draw/Bitmap.h"
+
+#include <array>
+#include <functional>
+#include <list>
+#include <map>
+
+namespace Quorvel::Host {
+
+/// Keeps the rasters used most recently, up to a number of bytes.
+class RasterCache
+{
+public:
+    struct Key
+    {
+        /// The id of the picture it was made from, and whatever else tells it from that picture's other rasters.
+        std::uint64_t Source = 0;
+        std::array<std::uint32_t, 8> Variant{};
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    explicit RasterCache(std::size_t budget) : _budget(budget) {}
+    static RasterCache& Shared();
+
+    /// `make` runs only when the raster is not there, and may use the cache itself.
+    std::shared_ptr<const Raster> Get(const Key& key, const std::function<std::shared_ptr<const Raster>()>& make);
+    /// Drops everything made from one picture.
+    void Forget(std::uint64_t source);
+
+    std::size_t Bytes() const { return _bytes; }
+    /// How many rasters it has had to make.
+    std::size_t Misses() const { return _misses; }
+
+private:
+    struct Entry
+    {
+        Key Name;
+        std::shared_ptr<const Raster> Value;
+    };
+    using Index = std::map<Key, std::list<Entry>::iterator>;
+
+    Index::iterator Drop(Index::iterator found);
+
+    std::size_t _budget;
+    std::size_t _bytes = 0;
+    std::size_t _misses = 0;
+    std::list<Entry> _newestFirst;
+    Index _index;
+};
+
+} // namespace Quorvel::Host

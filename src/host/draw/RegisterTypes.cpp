@@ -1,0 +1,20 @@
+#include "host/draw/RegisterTypes.h"
+
+#include "host/assets/AssetStore.h"
+#include "host/base/Type.h"
+#include "host/draw/Camera.h"
+#include "host/draw/SpriteRenderer.h"
+#include "host/scene/SceneFile.h"
+
+namespace Quorvel::Host {
+
+void RegisterDrawTypes()
+{
+    Register<Camera, SpriteRenderer>();
+    SceneFile::AddShorthand("Camera");
+    SceneFile::AddShorthand("SpriteRenderer");
+    AssetStore::AddLoader<Sprite>(
+        ".svg", [](const std::filesystem::path& file) { return std::make_shared<Sprite>(AssetStore::ReadFile(file)); });
+}
+
+} // namespace Quorvel::Host

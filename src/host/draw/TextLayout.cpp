@@ -1,0 +1,420 @@
+#include "host/draw/TextLayout.h"
+
+#include "host/assets/AssetStore.h"
+#include "host/base/Log.h"
+#include "host/draw/CairoSupport.h"
+#include "host/draw/Painter.h"
+#include "host/draw/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <pango/pangocairo.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its caches by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
+namespace Quorvel::Host {
+
+namespace {
+
+constexpr std::string_view InlineSpritePrefix = "Icons.Inline.";
+// An inline sprite, in font sizes: its height, how far it hangs below the baseline, and the room beside it.
+constexpr float SpriteHeight = 1.1f;
+constexpr float SpriteDrop = 0.19f;
+constexpr float SpriteGap = 0.16f;
+constexpr float LargestRaster = 8192;
+
+int ToPango(float units)
+{
+    return units > -1e6f && units < 1e6f ? static_cast<int>(std::lround(units * PANGO_SCALE)) : 0;
+}
+
+float FromPango(int units)
+{
+    return static_cast<float>(units) / PANGO_SCALE;
+}
+
+Rect FromPango(const PangoRectangle& rect)
+{
+    return Rect::FromSize({FromPango(rect.x), FromPango(rect.y)}, {FromPango(rect.width), FromPango(rect.height)});
+}
+
+// Metrics are not fitted to pixels, so that one layout serves every window size.
+PangoContext* SharedContext()
+{
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, false);
+        return made;
+    }();
+    return context;
+}
+
+const char* FamiliesOf(FontFace face)
+{
+    if (face == FontFace::Heading)
+        return "EB Garamond 12,EB Garamond,serif";
+    return face == FontFace::Mono ? "monospace" : "Manrope,sans-serif";
+}
+
+Markup Read(std::string_view text, bool richText)
+{
+    const std::string bytes(text);
+    const std::unique_ptr<char, FreedBy<g_free>> valid(
+        g_utf8_make_valid(bytes.c_str(), static_cast<gssize>(bytes.size())));
+    return richText ? Markup::Parse(valid.get()) : Markup{valid.get(), {}};
+}
+
+guint16 ToChannel(float fraction)
+{
+    return static_cast<guint16>(std::clamp(fraction, 0.0f, 1.0f) * 65535);
+}
+
+// Averages each four pixels of a row into one.
+Bitmap Narrowed(const Bitmap& wide)
+{
+    constexpr std::uint32_t Even = 0x00FF00FF;
+    Bitmap narrow(wide.Width() / 4, wide.Height());
+    const std::uint32_t* source = wide.Pixels().data();
+    for (std::uint32_t& pixel : narrow.Pixels()) {
+        std::uint32_t low = 0, high = 0;
+        for (int sample = 0; sample < 4; ++sample, ++source) {
+            low += *source & Even;
+            high += *source >> 8 & Even;
+        }
+        pixel = (low >> 2 & Even) | (high >> 2 & Even) << 8;
+    }
+    return narrow;
+}
+
+} // namespace
+
+struct TextLayout::State
+{
+    struct InlineSprite
+    {
+        std::size_t Index = 0;
+        std::shared_ptr<Sprite> Art;
+        std::optional<Color> Tint;
+        // Before the font scale.
+        float FontSize = 0;
+
+        Vec2 Size(float fontScale) const { return Art->Size() * (FontSize * fontScale * SpriteHeight / Art->Size().y); }
+    };
+
+    const Markup::Span* InnermostAt(std::size_t index, std::initializer_list<Markup::Kind> kinds) const;
+    float SizeOf(const Markup::Span* span) const;
+    void FindSprites();
+    void SetAttributes();
+    void PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color) const;
+    void PaintSprites(Bitmap& target, float scale, Vec2 corner, Color color) const;
+
+    TextStyle Style;
+    Markup Content;
+    std::vector<InlineSprite> Sprites;
+    std::unique_ptr<PangoLayout, FreedBy<g_object_unref>> Layout;
+    Options Arranged;
+    // Pango aligns only within a width that it also wraps at, so unwrapped text is moved by hand.
+    float Shift = 0;
+
+    Rendering Last;
+    float LastScale = 0;
+    Color LastColor;
+};
+
+const Markup::Span* TextLayout::State::InnermostAt(std::size_t index, std::initializer_list<Markup::Kind> kinds) const
+{
+    const Markup::Span* found = nullptr;
+    for (const Markup::Span& span : Content.Spans)
+        if (span.Begin <= index && index < span.End && std::ranges::count(kinds, span.Type) > 0)
+            found = &span;
+    return found;
+}
+
+float TextLayout::State::SizeOf(const Markup::Span* span) const
+{
+    if (!span)
+        return Style.Size;
+    return span->Type == Markup::Kind::Size ? span->Size : span->Size * Style.Size;
+}
+
+void TextLayout::State::FindSprites()
+{
+    for (const Markup::Span& span : Content.Spans) {
+        if (span.Type != Markup::Kind::Sprite)
+            continue;
+        const std::string address = std::string(InlineSpritePrefix) + span.Name;
+        InlineSprite sprite{span.Begin, AssetStore::Find<Sprite>(address), span.Tint,
+                            SizeOf(InnermostAt(span.Begin, {Markup::Kind::Size, Markup::Kind::RelativeSize}))};
+        if (const Markup::Span* colored = InnermostAt(span.Begin, {Markup::Kind::Color}); colored && !sprite.Tint)
+            sprite.Tint = colored->Tint;
+        if (sprite.Art)
+            Sprites.push_back(std::move(sprite));
+        else
+            Log::Fault("A text shows the missing sprite " + address);
+    }
+}
+
+void TextLayout::State::SetAttributes()
+{
+    const std::unique_ptr<PangoAttrList, FreedBy<pango_attr_list_unref>> list(pango_attr_list_new());
+    const auto add = [&](PangoAttribute* attribute, const Markup::Span* span = nullptr) {
+        if (span) {
+            attribute->start_index = static_cast<guint>(span->Begin);
+            attribute->end_index = static_cast<guint>(span->End);
+        }
+        pango_attr_list_insert(list.get(), attribute);
+    };
+    const float scale = Arranged.FontScale;
+
+    // Prices and scores line up badly in the heading face's old-style figures.
+    add(pango_attr_font_features_new("lnum"));
+    add(pango_attr_insert_hyphens_new(false));
+    if (Style.Uppercase)
+        add(pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
+    if (Style.LetterSpacing != 0)
+        add(pango_attr_letter_spacing_new(ToPango(Style.LetterSpacing * Style.Size * scale)));
+    if (Style.LineSpacing != 1)
+        add(pango_attr_line_height_new(Style.LineSpacing));
+
+    auto sprite = Sprites.begin();
+    for (const Markup::Span& span : Content.Spans) {
+        switch (span.Type) {
+        case Markup::Kind::Bold:
+            add(pango_attr_weight_new(PANGO_WEIGHT_ULTRABOLD), &span);
+            break;
+        case Markup::Kind::Italic:
+            add(pango_attr_style_new(PANGO_STYLE_ITALIC), &span);
+            break;
+        case Markup::Kind::Underline:
+            add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), &span);
+            break;
+        case Markup::Kind::Color:
+            add(pango_attr_foreground_new(ToChannel(span.Tint->R), ToChannel(span.Tint->G), ToChannel(span.Tint->B)),
+                &span);
+            // Pango takes an alpha of zero for "not set".
+            add(pango_attr_foreground_alpha_new(std::max<guint16>(ToChannel(span.Tint->A), 1)), &span);
+            break;
+        case Markup::Kind::Size:
+        case Markup::Kind::RelativeSize:
+            add(pango_attr_size_new_absolute(ToPango(SizeOf(&span) * scale)), &span);
+            break;
+        case Markup::Kind::Sprite: {
+            PangoRectangle ink{}, room{};
+            if (sprite != Sprites.end() && sprite->Index == span.Begin) {
+                const Vec2 size = sprite->Size(scale);
+                const float fontSize = (sprite++)->FontSize * scale;
+                const bool last = span.End == Content.Text.size();
+                ink = room = {0, ToPango(fontSize * SpriteDrop - size.y), ToPango(size.x), ToPango(size.y)};
+                room.width += last || Content.Text[span.End] == ' ' ? 0 : ToPango(fontSize * SpriteGap);
+            }
+            add(pango_attr_shape_new(&ink, &room), &span);
+            break;
+        }
+        case Markup::Kind::Link:
+            break;
+        }
+    }
+    pango_layout_set_attributes(Layout.get(), list.get());
+
+    const std::unique_ptr<PangoFontDescription, FreedBy<pango_font_description_free>> font(
+        pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), FamiliesOf(Style.Font));
+    pango_font_description_set_absolute_size(font.get(), std::max(ToPango(Style.Size * scale), PANGO_SCALE));
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(std::clamp(Style.Weight, 100, 1000)));
+    pango_font_description_set_style(font.get(), Style.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(Layout.get(), font.get());
+}
+
+// Line by line, to put each baseline on a whole pixel.
+void TextLayout::State::PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color) const
+{
+    const CairoContext context = ContextOn(target);
+    cairo_scale(context.get(), scale.x, scale.y);
+    cairo_set_source_rgb(context.get(), color.R, color.G, color.B);
+    const std::unique_ptr<PangoLayoutIter, FreedBy<pango_layout_iter_free>> line(pango_layout_get_iter(Layout.get()));
+    do {
+        PangoRectangle extent;
+        pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
+        const float baseline = FromPango(pango_layout_iter_get_baseline(line.get())) - corner.y;
+        cairo_move_to(context.get(), FromPango(extent.x) + Shift - corner.x, std::round(baseline * scale.y) / scale.y);
+        pango_cairo_show_layout_line(context.get(), pango_layout_iter_get_line_readonly(line.get()));
+    } while (pango_layout_iter_next_line(line.get()));
+}
+
+void TextLayout::State::PaintSprites(Bitmap& target, float scale, Vec2 corner, Color color) const
+{
+    const auto painter = Painter::On(target);
+    const std::unique_ptr<PangoLayoutIter, FreedBy<pango_layout_iter_free>> run(pango_layout_get_iter(Layout.get()));
+    do {
+        // A sprite that an ellipsis has cut off has no run of its own.
+        const PangoLayoutRun* shown = pango_layout_iter_get_run_readonly(run.get());
+        if (!shown || shown->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS)
+            continue;
+        const auto index = static_cast<std::size_t>(shown->item->offset);
+        const auto sprite = std::ranges::find(Sprites, index, &InlineSprite::Index);
+        if (sprite == Sprites.end())
+            continue;
+        PangoRectangle extent;
+        pango_layout_iter_get_run_extents(run.get(), nullptr, &extent);
+        const Vec2 size = sprite->Size(Arranged.FontScale);
+        const float bottom =
+            FromPango(pango_layout_iter_get_baseline(run.get())) + sprite->FontSize * Arranged.FontScale * SpriteDrop;
+        painter->Draw(*sprite->Art->RasterAt(size * scale),
+                      Rect::FromSize({FromPango(extent.x) + Shift - corner.x, corner.y - bottom}, size),
+                      Flipped({0, 0}, Vec2{scale}), Paint::Solid(sprite->Tint.value_or(color)));
+    } while (pango_layout_iter_next_run(run.get()));
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(std::make_unique<State>())
+{
+    _state->Style = style;
+    _state->Content = Read(text, style.RichText);
+    _state->FindSprites();
+    _state->Layout.reset(pango_layout_new(SharedContext()));
+    _state->SetAttributes();
+
+    PangoLayout* layout = _state->Layout.get();
+    pango_layout_set_text(layout, _state->Content.Text.c_str(), -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, style.Align == TextAlign::Left    ? PANGO_ALIGN_LEFT
+                                       : style.Align == TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                         : PANGO_ALIGN_CENTER);
+}
+
+TextLayout::~TextLayout() = default;
+
+const std::string& TextLayout::PlainText() const
+{
+    return _state->Content.Text;
+}
+
+void TextLayout::Arrange(const Options& options)
+{
+    State& state = *_state;
+    if (options == state.Arranged)
+        return;
+    const bool rescaled = options.FontScale != state.Arranged.FontScale;
+    state.Arranged = options;
+    state.Last = {};
+    if (rescaled)
+        state.SetAttributes();
+
+    PangoLayout* layout = state.Layout.get();
+    const bool cut = options.CutAtHeight >= 0;
+    const bool bounded = options.Width >= 0 && (state.Style.Wrap || cut);
+    // The slack keeps a box made exactly as wide as the text from wrapping it.
+    pango_layout_set_width(layout, bounded ? ToPango(options.Width + 0.1f) : -1);
+    pango_layout_set_ellipsize(layout, cut ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_height(layout, cut && state.Style.Wrap ? ToPango(options.CutAtHeight + 0.1f) : -1);
+    state.Shift = 0;
+    if (!bounded && options.Width >= 0 && state.Style.Align != TextAlign::Left)
+        state.Shift = (options.Width - Bounds().Width()) * (state.Style.Align == TextAlign::Right ? 1 : 0.5f);
+}
+
+float TextLayout::ScaleToFit(Vec2 box, float smallest)
+{
+    // In whole font sizes, so that few fonts are ever made.
+    const float size = _state->Style.Size;
+    const auto fits = [&](float fontSize) {
+        Arrange({box.x, fontSize / size});
+        const Rect bounds = Bounds();
+        return bounds.Width() <= box.x + 0.5f && bounds.Height() <= box.y + 0.5f;
+    };
+    pango_layout_set_wrap(_state->Layout.get(), PANGO_WRAP_WORD);
+    float found = size;
+    if (!fits(size)) {
+        found = std::ceil(size * smallest);
+        for (float tooLarge = std::ceil(size); tooLarge - found > 1;) {
+            const float middle = std::floor((found + tooLarge) / 2);
+            (fits(middle) ? found : tooLarge) = middle;
+        }
+    }
+    pango_layout_set_wrap(_state->Layout.get(), PANGO_WRAP_WORD_CHAR);
+    return found / size;
+}
+
+Rect TextLayout::Bounds() const
+{
+    PangoRectangle extent;
+    pango_layout_get_extents(_state->Layout.get(), nullptr, &extent);
+    extent.x += ToPango(_state->Shift);
+    return FromPango(extent);
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vec2 point) const
+{
+    int index = 0, trailing = 0;
+    if (!pango_layout_xy_to_index(_state->Layout.get(), ToPango(point.x - _state->Shift), ToPango(point.y), &index,
+                                  &trailing))
+        return std::nullopt;
+    const Markup::Span* link = _state->InnermostAt(static_cast<std::size_t>(index), {Markup::Kind::Link});
+    return link ? std::optional(link->Name) : std::nullopt;
+}
+
+std::size_t TextLayout::IndexAt(Vec2 point) const
+{
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(_state->Layout.get(), ToPango(point.x - _state->Shift), ToPango(point.y), &index,
+                             &trailing);
+    const char* text = PlainText().c_str();
+    return static_cast<std::size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text);
+}
+
+Rect TextLayout::CaretAt(std::size_t index) const
+{
+    PangoRectangle caret;
+    pango_layout_get_cursor_pos(_state->Layout.get(), static_cast<int>(std::min(index, PlainText().size())), &caret,
+                                nullptr);
+    caret.x += ToPango(_state->Shift);
+    return FromPango(caret);
+}
+
+const TextLayout::Rendering& TextLayout::Render(float scale, Color color)
+{
+    State& state = *_state;
+    if (state.Last.Pixels && state.LastScale == scale && state.LastColor == color)
+        return state.Last;
+    state.LastScale = scale;
+    state.LastColor = color;
+
+    PangoRectangle extent;
+    pango_layout_get_extents(state.Layout.get(), &extent, nullptr);
+    const Rect ink = FromPango(extent);
+    scale = std::min(scale, LargestRaster / std::max({ink.Width(), ink.Height(), 1.0f}));
+    constexpr float Margin = 2;
+    const Vec2 corner{(std::floor((ink.Min.x + state.Shift) * scale) - Margin) / scale,
+                      (std::floor(ink.Min.y * scale) - Margin) / scale};
+    const Vec2 pixels{std::ceil(ink.Width() * scale) + 2 * Margin + 1,
+                      std::ceil(ink.Height() * scale) + 2 * Margin + 1};
+
+    // Cairo puts glyphs on whole pixels, which spaces small text unevenly; drawn four times as wide they fall right.
+    const int stretch = state.Style.Size * scale < 48 && pixels.x < LargestRaster / 4 ? 4 : 1;
+    Bitmap bitmap(static_cast<int>(pixels.x) * stretch, static_cast<int>(pixels.y));
+    state.PaintLines(bitmap, {scale * static_cast<float>(stretch), scale}, corner, color);
+    if (stretch > 1)
+        bitmap = Narrowed(bitmap);
+    if (!state.Sprites.empty())
+        state.PaintSprites(bitmap, scale, corner, color);
+
+    state.Last = {Raster::Trimmed(std::move(bitmap)), Rect::FromSize(corner, pixels / scale)};
+    return state.Last;
+}
+
+} // namespace Quorvel::Host

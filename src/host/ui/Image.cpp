@@ -1,0 +1,188 @@
+#include "host/ui/Image.h"
+
+#include "host/base/Type.h"
+#include "host/scene/Engine.h"
+
+#include <algorithm>
+
+namespace Quorvel::Host {
+
+void PictureGraphic::Describe(Type<PictureGraphic>& type)
+{
+    type.Base<Graphic>().Field("fit", &PictureGraphic::_fit).Field("focus", &PictureGraphic::_focus);
+}
+
+void PictureGraphic::DrawPicture(const Picture& picture, DrawContext& context, const Appearance& appearance)
+{
+    const Rect rect = GetNode().LocalRect();
+    const Paint tint = Shaded(GetColor(), appearance);
+    if (tint.IsInvisible() || rect.IsEmpty() || !context.Brush.CanShow(rect, appearance.ToDevice))
+        return;
+
+    const Rect frame = _fit == ImageFit::Contain ? FitInside(rect, picture.Size(), _focus)
+                       : _fit == ImageFit::Cover ? Cover(rect, picture.Size(), _focus)
+                                                 : rect;
+    const auto raster = picture.RasterAt(
+        _resolution.Choose(frame.Size() * AxisScale(appearance.ToDevice), frame.Size() * context.PixelScale, context));
+
+    if (_fit == ImageFit::Cover)
+        context.Brush.PushClip({rect}, appearance.ToDevice);
+    context.Brush.Draw(*raster, frame, appearance.ToDevice, tint);
+    if (_fit == ImageFit::Cover)
+        context.Brush.PopClip();
+}
+
+void Image::Describe(Type<Image>& type)
+{
+    type.Base<PictureGraphic>()
+        .Field("sprite", &Image::GetSprite, &Image::SetSprite)
+        .Field("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
+        .Field("fillMethod", &Image::_fillMethod)
+        .Field("fillReversed", &Image::_fillReversed);
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite)
+{
+    if (!Change(_sprite, std::move(sprite)))
+        return;
+    PictureChanged();
+    if (IsActiveAndEnabled())
+        Engine::LayoutChanged()(GetNode());
+}
+
+void Image::SetFillAmount(float amount)
+{
+    Change(_fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0.0f);
+}
+
+void Image::CopyLookFrom(const Image& other)
+{
+    SetSprite(other._sprite);
+    SetFit(other.Fit());
+    SetFillAmount(other._fillAmount);
+    SetFillMethod(other._fillMethod);
+    SetFillReversed(other._fillReversed);
+}
+
+void Image::Draw(DrawContext& context, const Appearance& appearance)
+{
+    if (appearance.Edge)
+        appearance.Edge->Surround(Shape(), context, appearance);
+    if (_fillAmount >= 1) {
+        DrawWhole(context, appearance);
+        return;
+    }
+
+    // The part keeps the corners, so that a bar has a round end.
+    RoundedRect part = Shape();
+    const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
+    const float missing = part.Bounds.Size()[axis] * (1 - _fillAmount);
+    if (_fillReversed)
+        part.Bounds.Min[axis] += missing;
+    else
+        part.Bounds.Max[axis] -= missing;
+    context.Brush.PushClip(part, appearance.ToDevice);
+    DrawWhole(context, appearance);
+    context.Brush.PopClip();
+}
+
+void Image::DrawWhole(DrawContext& context, const Appearance& appearance)
+{
+    if (_sprite)
+        DrawPicture(*_sprite, context, appearance);
+}
+
+SizeWish Image::Measure(int axis)
+{
+    if (!_sprite)
+        return {};
+    return {.Preferred = _sprite->Size()[axis]};
+}
+
+void RoundedImage::Describe(Type<RoundedImage>& type)
+{
+    type.Base<Image>()
+        .Field("radius", &RoundedImage::Radius, &RoundedImage::SetRadius)
+        .Field("border", &RoundedImage::BorderWidth, &RoundedImage::SetBorderWidth)
+        .Field("borderColor", &RoundedImage::BorderColor, &RoundedImage::SetBorderColor)
+        .Field("shadow", &RoundedImage::_shadowBlur)
+        .Field("shadowDrop", &RoundedImage::_shadowDrop)
+        .Field("shadowColor", &RoundedImage::_shadowColor);
+}
+
+void RoundedImage::CopyLookFrom(const RoundedImage& other)
+{
+    Image::CopyLookFrom(other);
+    SetRadius(other._radius);
+    SetBorderWidth(other._borderWidth);
+    SetBorderColor(other._borderColor);
+    Change(_shadowBlur, other._shadowBlur);
+    Change(_shadowDrop, other._shadowDrop);
+    Change(_shadowColor, other._shadowColor);
+}
+
+void RoundedImage::DrawWhole(DrawContext& context, const Appearance& appearance)
+{
+    Painter& brush = context.Brush;
+    const Affine& toDevice = appearance.ToDevice;
+    const RoundedRect shape = Shape();
+    if (!brush.CanShow(shape.Grown(_shadowBlur + std::abs(_shadowDrop)).Bounds, toDevice))
+        return;
+
+    if (_shadowBlur > 0) {
+        // It fades faster than the box, through which it would show as a smudge.
+        const float solidity = appearance.Alpha * Alpha();
+        brush.Shadow(shape, _shadowBlur, toDevice * Affine::From({0, -_shadowDrop}),
+                     _shadowColor.WithAlpha(_shadowColor.A * solidity * solidity));
+    }
+    if (GetSprite()) {
+        brush.PushClip(shape, toDevice);
+        DrawPicture(*GetSprite(), context, appearance);
+        brush.PopClip();
+    } else {
+        brush.Fill(shape, toDevice, Shaded(GetColor(), appearance));
+    }
+    if (_borderWidth > 0)
+        brush.Stroke(shape, _borderWidth, toDevice, Paint::Solid(_borderColor).Faded(appearance.Alpha));
+}
+
+void TextureImage::Describe(Type<TextureImage>& type)
+{
+    type.Base<PictureGraphic>().Field("texture", &TextureImage::GetTexture, &TextureImage::SetTexture);
+}
+
+void TextureImage::SetTexture(std::shared_ptr<Texture> texture)
+{
+    if (Change(_texture, std::move(texture)))
+        PictureChanged();
+}
+
+void TextureImage::Draw(DrawContext& context, const Appearance& appearance)
+{
+    if (appearance.Edge)
+        appearance.Edge->Surround(Shape(), context, appearance);
+    if (_texture && !_texture->Layers().empty())
+        DrawPicture(*_texture, context, appearance);
+}
+
+void DarkLayer::Describe(Type<DarkLayer>& type)
+{
+    type.Base<Graphic>().Field("holes", &DarkLayer::_holes);
+}
+
+void DarkLayer::Draw(DrawContext& context, const Appearance& appearance)
+{
+    const Affine worldToDevice = appearance.ToDevice * GetNode().LocalToWorld().Inverse();
+    int cut = 0;
+    for (const Handle<RoundedImage>& hole : _holes) {
+        if (hole && hole->IsActiveAndEnabled()) {
+            context.Brush.PushHole(hole->Shape(), worldToDevice * hole->GetNode().LocalToWorld());
+            ++cut;
+        }
+    }
+    context.Brush.Fill(Shape(), appearance.ToDevice, Shaded(GetColor(), appearance));
+    while (cut-- > 0)
+        context.Brush.PopClip();
+}
+
+} // namespace Quorvel::Host

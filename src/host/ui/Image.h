@@ -1,0 +1,138 @@
+#pragma once
+
+#include "host/base/Enum.h"
+#include "host/draw/Sprite.h"
+#include "host/draw/Texture.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Layout.h"
+
+namespace Quorvel::Host {
+
+/// How a picture meets a rectangle of other proportions. Cover crops it.
+enum class ImageFit
+{
+    Stretch,
+    Contain,
+    Cover
+};
+QUORVEL_ENUM(ImageFit, Stretch, Contain, Cover)
+
+/// The common part of the graphics that show a picture.
+class PictureGraphic : public Graphic
+{
+public:
+    static void Describe(Type<PictureGraphic>& type);
+
+    ImageFit Fit() const { return _fit; }
+    void SetFit(ImageFit fit) { Change(_fit, fit); }
+
+protected:
+    void DrawPicture(const Picture& picture, DrawContext& context, const Appearance& appearance);
+    void PictureChanged() { _resolution = {}; }
+
+private:
+    ImageFit _fit = ImageFit::Contain;
+    /// Which part stays in view, or where the picture rests: (0.5, 1) is the top middle.
+    Vec2 _focus{0.5f, 0.5f};
+    SteadyResolution _resolution;
+};
+
+enum class FillMethod
+{
+    Horizontal,
+    Vertical
+};
+QUORVEL_ENUM(FillMethod, Horizontal, Vertical)
+
+/// A sprite, multiplied by the colour. Without one it draws nothing.
+class Image : public PictureGraphic, public ILayoutSource
+{
+public:
+    static void Describe(Type<Image>& type);
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+
+    /// The part that shows, from 0 to 1. It grows from the left or the bottom, or reversed from the other side.
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+    FillMethod GetFillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { Change(_fillMethod, method); }
+    bool FillReversed() const { return _fillReversed; }
+    void SetFillReversed(bool reversed) { Change(_fillReversed, reversed); }
+
+    /// Takes the sprite, the fit and the fill, but not the colour.
+    void CopyLookFrom(const Image& other);
+
+    void Draw(DrawContext& context, const Appearance& appearance) final;
+    SizeWish Measure(int axis) override;
+
+protected:
+    virtual void DrawWhole(DrawContext& context, const Appearance& appearance);
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    float _fillAmount = 1;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    bool _fillReversed = false;
+};
+
+/// A box of colour, or a sprite cut to the box, with rounded corners, a border and a soft shadow as wanted.
+class RoundedImage : public Image
+{
+public:
+    static void Describe(Type<RoundedImage>& type);
+
+    CornerRadii Radius() const { return _radius; }
+    void SetRadius(CornerRadii radius) { Change(_radius, radius); }
+    /// Inside the edge, in its own colour.
+    float BorderWidth() const { return _borderWidth; }
+    void SetBorderWidth(float width) { Change(_borderWidth, width); }
+    Color BorderColor() const { return _borderColor; }
+    void SetBorderColor(Color color) { Change(_borderColor, color); }
+
+    /// Takes the corners, border and shadow too.
+    void CopyLookFrom(const RoundedImage& other);
+
+    RoundedRect Shape() const override { return {GetNode().LocalRect(), _radius}; }
+
+private:
+    void DrawWhole(DrawContext& context, const Appearance& appearance) override;
+
+    CornerRadii _radius{0};
+    float _borderWidth = 0;
+    Color _borderColor{0, 0, 0, 1};
+    float _shadowBlur = 0;
+    float _shadowDrop = 0;
+    Color _shadowColor{0, 0, 0, 0.15f};
+};
+
+/// Shows what a camera has rendered. Without a texture it draws nothing.
+class TextureImage final : public PictureGraphic
+{
+public:
+    static void Describe(Type<TextureImage>& type);
+
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    void SetTexture(std::shared_ptr<Texture> texture);
+
+    void Draw(DrawContext& context, const Appearance& appearance) override;
+
+private:
+    std::shared_ptr<Texture> _texture;
+};
+
+/// A sheet of colour with a hole wherever one of the listed images is shown. The holes do not let touches through by
+/// themselves; that is a touch filter's business.
+class DarkLayer final : public Graphic
+{
+public:
+    static void Describe(Type<DarkLayer>& type);
+
+    void Draw(DrawContext& context, const Appearance& appearance) override;
+
+private:
+    std::vector<Handle<RoundedImage>> _holes;
+};
+
+} // namespace Quorvel::Host

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Host {
+
+void RegisterUITypes();
+
+} // namespace Quorvel::Host

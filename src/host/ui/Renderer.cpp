@@ -1,0 +1,224 @@
+#include "host/ui/Renderer.h"
+
+#include "host/draw/SpriteRenderer.h"
+#include "host/scene/Engine.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Pointer.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace Quorvel::Host::Renderer {
+
+namespace {
+
+constexpr Color Backdrop{0.133f, 0.078f, 0.169f, 1};
+constexpr float Invisible = 1.0f / 512;
+
+// The scene flattened into the order in which it is drawn.
+struct Step
+{
+    enum class Kind
+    {
+        Graphic,
+        TouchArea,
+        Sprite,
+        BeginMask,
+        EndMask
+    };
+
+    Kind What = Kind::Graphic;
+    SortKey Sorting;
+    // Which canvas's run of steps it belongs to; a run stays together, so that its masks pair up.
+    int Run = 0;
+    Component* Item = nullptr;
+    Appearance Look;
+    // In world units.
+    Rect Window;
+    bool Touchable = false;
+};
+
+// What a node takes over from those above it.
+struct Inherited
+{
+    SortKey Sorting{SortingLayer::Interface};
+    int Run = 0;
+    float Alpha = 1;
+    Rect Window{Screen::Size() * -0.5f, Screen::Size() * 0.5f};
+    bool Touchable = true;
+};
+
+template <class T>
+T* Exactly(Component* component)
+{
+    static_assert(std::is_final_v<T>);
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+}
+
+enum class Purpose
+{
+    Drawing,
+    Touching
+};
+
+class Flattener
+{
+public:
+    explicit Flattener(Purpose purpose) : _purpose(purpose) {}
+
+    std::vector<Step> Run()
+    {
+        Visit(Engine::Root(), {});
+        const auto place = [](const Step& step) { return std::pair(step.Sorting, step.Run); };
+        if (!std::ranges::is_sorted(_steps, {}, place))
+            std::ranges::stable_sort(_steps, {}, place);
+        return std::move(_steps);
+    }
+
+private:
+    void Visit(const Node& node, Inherited state)
+    {
+        // Other layers are for cameras.
+        if (!node.ActiveSelf() || node.Layer() != 0)
+            return;
+
+        Appearance look{{}, state.Alpha};
+        _own.clear();
+        for (Component* component : node.Components())
+            if (!Read(*component, state, look))
+                return;
+        state.Alpha = look.Alpha;
+
+        const auto add = [&](Step::Kind kind, Component* item) {
+            _steps.push_back({kind, state.Sorting, state.Run, item, look, state.Window, state.Touchable});
+        };
+        if (!state.Window.IsEmpty())
+            for (const auto& [kind, item] : _own)
+                add(kind, item);
+
+        if (look.Clip)
+            state.Window = state.Window.Intersection(node.WorldRect());
+        const bool masked = look.Clip && !state.Window.IsEmpty();
+        if (masked)
+            add(Step::Kind::BeginMask, nullptr);
+        for (const Node* child : node.Children())
+            Visit(*child, state);
+        if (masked)
+            add(Step::Kind::EndMask, nullptr);
+    }
+
+    // False when it hides the node and all under it.
+    bool Read(Component& component, Inherited& state, Appearance& look)
+    {
+        if (const auto* canvas = Exactly<Canvas>(&component)) {
+            state.Touchable &= canvas->Touchable();
+            if (canvas->SortsItself())
+                state = {canvas->Sorting(), ++_runs, state.Alpha, Inherited{}.Window, state.Touchable};
+            return canvas->Enabled();
+        }
+        if (!component.Enabled())
+            return true;
+
+        if (auto* sprite = Exactly<SpriteRenderer>(&component)) {
+            _steps.push_back({Step::Kind::Sprite, sprite->Sorting(), ++_runs, sprite, {}, {}, false});
+        } else if (auto* visual = dynamic_cast<Visual*>(&component)) {
+            visual->Affect(look);
+            if (Graphic* graphic = visual->AsGraphic())
+                _own.emplace_back(Step::Kind::Graphic, graphic);
+            else if (const auto* group = Exactly<CanvasGroup>(visual))
+                state.Touchable &= group->BlocksTouches();
+        } else if (_purpose == Purpose::Touching && dynamic_cast<ITouchArea*>(&component)) {
+            _own.emplace_back(Step::Kind::TouchArea, &component);
+        }
+        return true;
+    }
+
+    Purpose _purpose;
+    std::vector<Step> _steps;
+    // What the node being read adds, once its look is known.
+    std::vector<std::pair<Step::Kind, Component*>> _own;
+    int _runs = 0;
+};
+
+bool PassesFilters(const Node& hit, Vec2 screenPoint)
+{
+    for (const Node* node = &hit; node; node = node->Parent())
+        for (const Component* component : node->Components())
+            if (const auto* filter = dynamic_cast<const ITouchFilter*>(component))
+                if (component->Enabled() && !filter->IsTouchPointValid(screenPoint))
+                    return false;
+    return true;
+}
+
+} // namespace
+
+void Draw(Bitmap& target, Quality quality)
+{
+    const Vec2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
+    // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
+    const float scale = std::max(size.x / Screen::Width, size.y / Screen::Height);
+    const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
+    const auto painter = Painter::On(target);
+    DrawContext context{*painter, scale, quality == Quality::Moving};
+
+    painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
+    for (Step& step : Flattener(Purpose::Drawing).Run()) {
+        if (step.Look.Alpha < Invisible)
+            continue;
+        switch (step.What) {
+        case Step::Kind::Graphic:
+            step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
+            static_cast<Graphic*>(step.Item)->Draw(context, step.Look);
+            break;
+        case Step::Kind::Sprite:
+            static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
+            break;
+        case Step::Kind::BeginMask:
+            painter->PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
+            break;
+        case Step::Kind::EndMask:
+            painter->PopClip();
+            break;
+        case Step::Kind::TouchArea:
+            break;
+        }
+    }
+    if (context.Provisional)
+        Engine::RequestRedraw();
+}
+
+std::vector<PlacedGraphic> CollectGraphics()
+{
+    std::vector<PlacedGraphic> graphics;
+    for (const Step& step : Flattener(Purpose::Drawing).Run()) {
+        if (step.What != Step::Kind::Graphic)
+            continue;
+        auto* graphic = static_cast<Graphic*>(step.Item);
+        const Rect seen = step.Window.Intersection(graphic->GetNode().WorldRect());
+        if (!seen.IsEmpty())
+            graphics.push_back({graphic,
+                                {Screen::FromWorld(seen.Min), Screen::FromWorld(seen.Max)},
+                                step.Look.Alpha,
+                                step.Touchable && graphic->Touchable()});
+    }
+    return graphics;
+}
+
+Node* HitTest(Vec2 screenPoint)
+{
+    const Vec2 point = Screen::ToWorld(screenPoint);
+    const std::vector<Step> steps = Flattener(Purpose::Touching).Run();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (!step->Touchable || !step->Window.Contains(point))
+            continue;
+        const bool catches = step->What == Step::Kind::TouchArea ||
+                             (step->What == Step::Kind::Graphic && static_cast<Graphic*>(step->Item)->Touchable());
+        if (catches && step->Item->GetNode().ContainsWorldPoint(point) &&
+            PassesFilters(step->Item->GetNode(), screenPoint))
+            return &step->Item->GetNode();
+    }
+    return nullptr;
+}
+
+} // namespace Quorvel::Host::Renderer

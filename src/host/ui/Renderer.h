@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/base/Geometry.h"
+#include "host/draw/Bitmap.h"
+
+#include <vector>
+
+namespace Quorvel::Host {
+
+class Graphic;
+class Node;
+
+/// Draws the scene under Engine::Root(), and knows what lies in front of what.
+namespace Renderer {
+
+enum class Quality
+{
+    /// One of a run of frames. What is changing size may be a little soft; a sharp frame is asked for afterwards.
+    Moving,
+    /// A single picture.
+    Still
+};
+
+/// The whole screen, stretched over the bitmap. Every pixel comes out opaque.
+void Draw(Bitmap& target, Quality quality = Quality::Moving);
+
+struct PlacedGraphic
+{
+    Graphic* Item = nullptr;
+    /// The part of its rectangle that the screen and the masks leave, in screen points. Never empty.
+    Rect Visible;
+    /// Of the groups above it; its own colour is not counted.
+    float GroupAlpha = 1;
+    /// Whether it catches touches, as far as it, its groups and its canvases have a say.
+    bool Touchable = false;
+};
+
+/// Every graphic on the screen, back to front, transparent or not. The pointers last until the end of the frame.
+std::vector<PlacedGraphic> CollectGraphics();
+
+/// The frontmost node with a touchable graphic or a touch area at a screen point, unless a touch filter on it or above
+/// vetoes it.
+Node* HitTest(Vec2 screenPoint);
+
+} // namespace Renderer
+
+} // namespace Quorvel::Host

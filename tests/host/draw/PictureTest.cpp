@@ -1,0 +1,107 @@
+#include "host/draw/Camera.h"
+#include "host/draw/RasterCache.h"
+#include "host/draw/SpriteRenderer.h"
+#include "support/HostTest.h"
+
+namespace Quorvel::Host {
+namespace {
+
+std::shared_ptr<Sprite> Art(const std::string& shapes)
+{
+    return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 200'>" + shapes +
+                                    "</svg>");
+}
+
+std::uint32_t PixelOf(const Picture& picture, int x, int y)
+{
+    const auto raster = picture.RasterAt(picture.Size());
+    x -= raster->Left;
+    y -= raster->Top;
+    return x >= 0 && y >= 0 && x < raster->Ink.Width() && y < raster->Ink.Height() ? raster->Ink.Row(y)[x] : 0;
+}
+
+TEST(Sprite, KeepsOnlyItsInkAtTheSizeAskedFor)
+{
+    const auto raster = Art("<rect x='20' y='100' width='40' height='60'/>")->RasterAt({100, 100});
+    EXPECT_EQ(std::tuple(raster->Left, raster->Top, raster->Ink.Width(), raster->Ink.Height()),
+              std::tuple(10, 50, 20, 30));
+    EXPECT_TRUE(Art("")->RasterAt({100, 100})->Ink.Pixels().empty());
+
+    for (const char* broken : {"", "<svg", "<svg xmlns='http://www.w3.org/2000/svg'/>"})
+        EXPECT_THROW(Sprite{broken}, std::runtime_error) << broken;
+}
+
+TEST(RasterCache, DropsWhatWasUsedLongestAgo)
+{
+    RasterCache cache(100'000);
+    const auto use = [&](std::uint64_t source) {
+        cache.Get({source}, [] { return std::make_shared<Raster>(Raster{.Ink = Bitmap(100, 100)}); });
+    };
+    for (const std::uint64_t source : {1, 2, 1, 3, 1})
+        use(source);
+    EXPECT_EQ(cache.Misses(), 3u);
+    EXPECT_LE(cache.Bytes(), 100'000u);
+    use(2);
+    EXPECT_EQ(cache.Misses(), 4u);
+}
+
+class CameraTest : public HostTest
+{
+protected:
+    CameraTest()
+    {
+        AssetStore::Add("Grey", Art("<rect width='200' height='200' fill='#808080'/>"));
+        AssetStore::Add("Dot", Art("<rect width='100' height='100' fill='#0000ff'/>"));
+        Load(R"(<Node>
+                  <Camera name="Eye" orthographicSize="2" cullingLayer="3"/>
+                  <Node layer="3">
+                    <SpriteRenderer name="Dot" sprite="Dot" order="2"/>
+                    <SpriteRenderer name="Hair" sprite="Grey" order="1"/>
+                  </Node>
+                  <SpriteRenderer sprite="Grey" layer="4" scale="9"/>
+                </Node>)");
+        Get<Camera>("Eye").SetTargetTexture(Film);
+    }
+
+    std::shared_ptr<Texture> Film = std::make_shared<Texture>(400, 400);
+};
+
+TEST_F(CameraTest, FilmsItsLayerInOrderOnATransparentGround)
+{
+    Get<Camera>("Eye").Render();
+    EXPECT_EQ(PixelOf(*Film, 150, 150), 0xFF0000FF);
+    EXPECT_EQ(PixelOf(*Film, 250, 250), 0xFF808080);
+    EXPECT_EQ(PixelOf(*Film, 99, 250), 0u);
+
+    // What it saw outlasts the sprites.
+    NodeAt("Eye").SetLocalPosition({0, 1});
+    Get<Camera>("Eye").Render();
+    NodeAt("Eye").SetActive(false);
+    NodeAt("Hair").DestroyImmediate();
+    RunFrames();
+    EXPECT_EQ(PixelOf(*Film, 250, 350), 0xFF808080);
+}
+
+TEST_F(CameraTest, FollowsADyeAndRestsWhileNothingChanges)
+{
+    const auto dye = std::make_shared<Material>();
+    Get<SpriteRenderer>("Hair").SetMaterial(dye);
+    dye->SetVector("_HSV", {0, 1, 1, 0});
+    RunFrames();
+    EXPECT_EQ(PixelOf(*Film, 250, 250), 0xFF808080);
+
+    dye->SetVector("_HSV", {1.0f / 3, 1, 0.8f, 0});
+    RunFrames();
+    EXPECT_EQ(PixelOf(*Film, 250, 250), 0xFF01CC01);
+
+    dye->SetFloatArray("_ColorMap", std::array{0.0f, 0.5f});
+    RunFrames();
+    EXPECT_EQ(PixelOf(*Film, 250, 250), 0xFF006600);
+
+    Engine::TakeRedrawRequest();
+    RunFrames(3);
+    EXPECT_FALSE(Engine::TakeRedrawRequest());
+}
+
+} // namespace
+} // namespace Quorvel::Host

@@ -1,0 +1,179 @@
+#include "host/ui/Renderer.h"
+
+#include "host/draw/RasterCache.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/Label.h"
+#include "host/ui/ParticleEffect.h"
+#include "support/HostTest.h"
+#include "support/Screenshot.h"
+
+namespace Quorvel::Host {
+namespace {
+
+class RendererTest : public HostTest
+{
+protected:
+    RendererTest()
+    {
+        const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>";
+        AssetStore::Add("Square", std::make_shared<Sprite>(svg + "<rect width='100' height='100' fill='#fff'/></svg>"));
+        AssetStore::Add("Icons.Inline.dot",
+                        std::make_shared<Sprite>(svg + "<circle cx='50' cy='50' r='46' fill='#fff'/></svg>"));
+        Load(R"(<RoundedImage color="#FFFFFF"/>)");
+    }
+
+    static std::string HitAt(float x, float y)
+    {
+        const Node* hit = Renderer::HitTest({x, Screen::Height - y});
+        return hit ? hit->Name() : "";
+    }
+};
+
+TEST_F(RendererTest, CanvasesAndWorldSpritesSortTogether)
+{
+    Load(R"(<Node>
+              <RoundedImage name="Over" rect="top-left 100 100" color="#FF0000" touchable="true">
+                <Canvas sortingLayer="Overlay"/>
+              </RoundedImage>
+              <SpriteRenderer sprite="Square" color="#00FF00" sortingLayer="Effects" pixelsPerUnit="0.25" pos="-540 960"/>
+              <SpriteRenderer sprite="Square" color="#000000" pixelsPerUnit="0.01"/>
+              <RoundedImage name="Page" rect="top-left 400 400" color="#0000FF" touchable="true"/>
+            </Node>)");
+    const Screenshot shot;
+    EXPECT_EQ(shot.At(50, 50) + shot.At(150, 150) + shot.At(350, 350) + shot.At(450, 450), "FF000000FF000000FFFFFFFF");
+    EXPECT_EQ(HitAt(50, 50), "Over");
+    EXPECT_EQ(HitAt(150, 150), "Page");
+}
+
+TEST_F(RendererTest, DrawingAndTouchingAreSwitchedApart)
+{
+    Load(
+        R"(<Node name="Sheet"><Canvas/><CanvasGroup/><RoundedImage name="Box" color="#000000" touchable="true"/></Node>)");
+    auto& canvas = Get<Canvas>("Sheet");
+    auto& group = Get<CanvasGroup>("Sheet");
+    const auto state = [] { return Screenshot(36).At(500, 500) + HitAt(500, 500); };
+
+    group.SetAlpha(0);
+    EXPECT_EQ(state(), "FFFFFFBox");
+    group.SetAlpha(1);
+    group.SetInteractable(false);
+    EXPECT_EQ(state(), "000000Box");
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(NodeAt("Box")));
+    group.SetBlocksTouches(false);
+    EXPECT_EQ(state(), "000000");
+    group.SetBlocksTouches(true);
+    canvas.SetTouchable(false);
+    EXPECT_EQ(state(), "000000");
+    canvas.SetTouchable(true);
+    canvas.SetEnabled(false);
+    EXPECT_EQ(state(), "FFFFFF");
+}
+
+TEST_F(RendererTest, MasksHolesAndFillsCutWhereTheyShould)
+{
+    Load(R"(<Node>
+              <Mask rect="top-left 400 400" radius="100 0 0 0">
+                <RoundedImage name="Clipped" rect="fill -200" color="#FF0000" touchable="true"/>
+              </Mask>
+              <Image rect="top-left 400 400 0 600" sprite="Square" color="#0000FF" fillAmount="0.25" fillMethod="Vertical"/>
+              <DarkLayer rect="bottom 400" color="#000000" holes="#A #B">
+                <RoundedImage name="A" rect="top-left 300 300" radius="80" opacity="0"/>
+                <RoundedImage name="B" rect="top-left 300 300 200 0" opacity="0"/>
+              </DarkLayer>
+            </Node>)");
+    const Screenshot shot;
+    const std::tuple<float, float, const char*> expected[] = {
+        {10, 10, "FFFFFF"},  {390, 10, "FF0000"},   {410, 200, "FFFFFF"},  {200, 890, "FFFFFF"}, {200, 910, "0000FF"},
+        {5, 1525, "000000"}, {100, 1700, "FFFFFF"}, {250, 1700, "FFFFFF"}, {600, 1700, "000000"}};
+    for (const auto& [x, y, color] : expected)
+        EXPECT_EQ(shot.At(x, y), color) << x << ", " << y;
+    EXPECT_EQ(HitAt(390, 200), "Clipped");
+    EXPECT_EQ(HitAt(410, 200), "");
+}
+
+TEST_F(RendererTest, WhatIsCollapsedSpoilsNothingDrawnAfterIt)
+{
+    Load(R"(<Node>
+              <RoundedImage scale="0" sprite="Square" shadow="20"><Mask/><Label text="a"/></RoundedImage>
+              <Label scale="1 0" rotation="30" text="a"/>
+              <Image rect="fill 2000" sprite="Square"/>
+              <RoundedImage rect="top 100" color="#00FF00"/>
+            </Node>)");
+    EXPECT_EQ(Screenshot().At(50, 50), "00FF00");
+}
+
+TEST_F(RendererTest, AScaleAnimationStretchesOneRasterAndEndsSharp)
+{
+    Node& image = Load(R"(<Image rect="center 300 300" sprite="Icons.Inline.dot"/>)");
+    Bitmap frame(540, 960);
+    const std::size_t before = RasterCache::Shared().Misses();
+    for (int step = 1; step <= 20; ++step) {
+        image.SetLocalScale(Vec2{0.06f * static_cast<float>(step)});
+        Renderer::Draw(frame);
+    }
+    EXPECT_LE(RasterCache::Shared().Misses() - before, 2u);
+
+    int frames = 0;
+    for (; frames < 5 && Engine::TakeRedrawRequest(); ++frames)
+        Renderer::Draw(frame);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(std::ranges::equal(frame.Pixels(), Screenshot().Pixels().Pixels()));
+}
+
+TEST_F(RendererTest, LabelsWrapShrinkAndFindTheirLinks)
+{
+    Load(R"(<Node>
+              <Label name="Long" rect="top-left 300 60" color="#000000" minFontSize="10" text="A rather long line of words"/>
+              <Label name="Legal" rect="bottom 100" align="Left" text="Read the &lt;link=terms>terms&lt;/link> now"/>
+            </Node>)");
+    auto& label = Get<Label>("Long");
+    EXPECT_GT(label.PreferredWidth(), 300);
+    EXPECT_GT(label.PreferredHeight(), 90);
+    const Screenshot shot;
+    for (float x = 0; x < 400; x += 2)
+        for (float y = 0; y < 120; y += 2)
+            ASSERT_TRUE((x < 300 && y < 60) || shot.At(x, y) == "FFFFFF") << x << ", " << y;
+
+    const float bare = label.PreferredWidth();
+    label.SetText("<sprite name=\"dot\">" + label.Text());
+    EXPECT_GT(label.PreferredWidth(), bare + 36);
+    EXPECT_EQ(label.PlainText(), "A rather long line of words");
+    label.SetLiteralText("<b>\xFF");
+    EXPECT_GT(label.PreferredWidth(), 50);
+
+    auto& legal = Get<Label>("Legal");
+    EXPECT_EQ(legal.LinkAt({200, 50}), "terms");
+    EXPECT_EQ(legal.LinkAt({40, 50}), std::nullopt);
+    EXPECT_EQ(legal.LinkAt({900, 50}), std::nullopt);
+    EXPECT_EQ(legal.IndexAt(legal.CaretAt(4).Center()), 4u);
+}
+
+TEST_F(RendererTest, ParticlesRunOutAfterAStopAndThenCostNoFrames)
+{
+    Load(
+        R"(<ParticleEffect name="Outer" playOnShow="false"><ParticleEffect name="Inner" playOnShow="false" rate="30" lifetime="1"/></ParticleEffect>)");
+    auto& inner = Get<ParticleEffect>("Inner");
+    Get<ParticleEffect>("Outer").Play();
+    RunSeconds(2);
+    EXPECT_NEAR(static_cast<double>(inner.ParticleCount()), 30, 2);
+
+    Get<ParticleEffect>("Outer").Stop();
+    inner.SetSpeed(4);
+    RunSeconds(0.4);
+    EXPECT_FALSE(inner.IsPlaying());
+    Engine::TakeRedrawRequest();
+    RunFrames();
+    EXPECT_FALSE(Engine::TakeRedrawRequest());
+}
+
+TEST_F(RendererTest, DrawsEveryKindOfGraphic)
+{
+    Load(AssetStore::ReadFile("tests/host/ui/Graphics.xml"));
+    RunSeconds(1);
+    EXPECT_TRUE(std::ranges::all_of(Screenshot().Pixels().Pixels(), [](auto pixel) { return pixel >> 24 == 255; }));
+    Screenshot::KeepForReview("graphics");
+}
+
+} // namespace
+} // namespace Quorvel::Host
