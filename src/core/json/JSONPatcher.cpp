@@ -1,6 +1,6 @@
 #include "core/json/JSONPatcher.h"
 
-#include "host/base/Log.h"
+#include "core/log/GameLog.h"
 
 namespace Quorvel::Core {
 namespace {
@@ -29,7 +29,7 @@ JSONPatcher::JSONPatcher(JSONNodePtr destination, JSONNodePtr patch)
     if (!destination || !patch)
         return;
     if (destination->Kind() != patch->Kind()) {
-        Log::Warning("Cannot patch JSON. Destination and patch incompatible.");
+        GameLog::Warning("Cannot patch JSON. Destination and patch incompatible.");
         return;
     }
     _destination = std::move(destination);
