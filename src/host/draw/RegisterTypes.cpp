@@ -3,6 +3,7 @@
 #include "host/assets/AssetStore.h"
 #include "host/base/Type.h"
 #include "host/draw/Camera.h"
+#include "host/draw/Font.h"
 #include "host/draw/SpriteRenderer.h"
 #include "host/scene/SceneFile.h"
 
@@ -13,6 +14,8 @@ void RegisterDrawTypes()
     Register<Camera, SpriteRenderer>();
     SceneFile::AddShorthand("Camera");
     SceneFile::AddShorthand("SpriteRenderer");
+    AssetStore::AddLoader<Font>(
+        ".font", [](const std::filesystem::path& file) { return std::make_shared<Font>(AssetStore::ReadFile(file)); });
     AssetStore::AddLoader<Sprite>(
         ".svg", [](const std::filesystem::path& file) { return std::make_shared<Sprite>(AssetStore::ReadFile(file)); });
 }

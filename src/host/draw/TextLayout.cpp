@@ -3,6 +3,7 @@
 #include "host/assets/AssetStore.h"
 #include "host/base/Log.h"
 #include "host/draw/CairoSupport.h"
+#include "host/draw/Font.h"
 #include "host/draw/Painter.h"
 #include "host/draw/Sprite.h"
 
@@ -64,13 +65,6 @@ PangoContext* SharedContext()
         return made;
     }();
     return context;
-}
-
-const char* FamiliesOf(FontFace face)
-{
-    if (face == FontFace::Heading)
-        return "EB Garamond 12,EB Garamond,serif";
-    return face == FontFace::Mono ? "monospace" : "Manrope,sans-serif";
 }
 
 Markup Read(std::string_view text, bool richText)
@@ -235,7 +229,7 @@ void TextLayout::State::SetAttributes()
 
     const std::unique_ptr<PangoFontDescription, FreedBy<pango_font_description_free>> font(
         pango_font_description_new());
-    pango_font_description_set_family_static(font.get(), FamiliesOf(Style.Font));
+    pango_font_description_set_family(font.get(), Font::FamiliesOf(Style.Font).c_str());
     pango_font_description_set_absolute_size(font.get(), std::max(ToPango(Style.Size * scale), PANGO_SCALE));
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(std::clamp(Style.Weight, 100, 1000)));
     pango_font_description_set_style(font.get(), Style.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

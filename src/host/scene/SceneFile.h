@@ -30,6 +30,9 @@ public:
     /// Classes derived from it become widgets too.
     static void AddShorthand(std::string element, std::string componentClass = {});
 
+    /// Lets a node with the first class take the fields of the second, which it gets when a file sets one of them.
+    static void AddCompanion(std::string componentClass, std::string companionClass);
+
     /// Lets a component's element hold an asset in a format of its own. When the element has children, its text goes
     /// to the reader once, and every instance gets the result in that field.
     using InlineAssetReader =

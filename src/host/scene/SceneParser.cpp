@@ -28,6 +28,13 @@ std::map<std::string, std::string, std::less<>>& Shorthands()
     return shorthands;
 }
 
+// Component class name to companion class name.
+std::map<std::string, std::string>& Companions()
+{
+    static std::map<std::string, std::string> companions;
+    return companions;
+}
+
 std::map<std::string, InlineAssetRule, std::less<>>& InlineAssetRules()
 {
     static std::map<std::string, InlineAssetRule, std::less<>> rules;
@@ -120,6 +127,17 @@ bool TrySetField(ComponentPlan& component, const FieldPlan& field)
     else
         *existing = field;
     return true;
+}
+
+bool TrySetOnCompanion(NodePlan& node, const FieldPlan& field)
+{
+    for (const auto& [componentClass, companionClass] : Companions()) {
+        const TypeInfo* component = TypeRegistry::Find(componentClass);
+        const TypeInfo* companion = TypeRegistry::Find(companionClass);
+        if (component && companion && companion->FindField(field.Name) && FindComponent(node, *component))
+            return TrySetField(AddOrReplace(node, *companion, field.Where), field);
+    }
+    return false;
 }
 
 void SetField(ComponentPlan& component, const FieldPlan& field)
@@ -220,6 +238,8 @@ bool TrySet(NodePlan& node, const TypeInfo* own, FieldPlan field)
         for (ComponentPlan& component : node.Components)
             if (TrySetField(component, field))
                 return true;
+        if (TrySetOnCompanion(node, field))
+            return true;
         for (const std::string& path : node.Forward)
             if (NodePlan* descendant = FindDescendant(node, path); descendant && TrySet(*descendant, nullptr, field))
                 return true;
@@ -238,6 +258,11 @@ void Set(NodePlan& node, const TypeInfo* own, const FieldPlan& field)
 void SceneFile::AddShorthand(std::string element, std::string componentClass)
 {
     Shorthands()[element] = componentClass.empty() ? element : std::move(componentClass);
+}
+
+void SceneFile::AddCompanion(std::string componentClass, std::string companionClass)
+{
+    Companions()[std::move(componentClass)] = std::move(companionClass);
 }
 
 void SceneFile::AddInlineAsset(std::string componentClass, std::string field, InlineAssetReader read)

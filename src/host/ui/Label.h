@@ -29,6 +29,7 @@ public:
     /// What a player reads: no tags and no sprites.
     std::string PlainText() const;
 
+    FontFace GetFont() const { return _font; }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     void SetAlign(TextAlign align) { Change(_align, align); }

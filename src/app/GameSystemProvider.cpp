@@ -1,0 +1,298 @@
+#include "app/GameSystemProvider.h"
+
+#include "app/GameConfig.h"
+#include "app/IGameSystem.h"
+#include "content/downloads/AssetDownloadsController.h"
+#include "content/downloads/BaseDownloader.h"
+#include "content/localization/LocalizationManager.h"
+#include "content/parameters/Parameters.h"
+#include "core/config/MetaConfig.h"
+#include "core/log/GameLog.h"
+#include "host/device/Device.h"
+
+namespace Quorvel::Game {
+
+namespace {
+
+const GameLog Logger = GameLog::CreateLogger<GameSystemProvider>({0.5f, 0.77f, 0.77f});
+
+std::shared_ptr<GameConfig> LoadConfig()
+{
+    std::shared_ptr<GameConfig> config = MetaConfig::LoadConfig<GameConfig>();
+    if (!config)
+        throw std::runtime_error("Config/GameConfig has no \"Release\" entry.");
+    config->ApplyOptions(Device::GetOptions());
+    return config;
+}
+
+} // namespace
+
+/// A slot for each class that the registry hands out.
+class GameSystemProvider::Members
+{
+public:
+    /// Newest first, so that a destructor can still use what its constructor could.
+    ~Members()
+    {
+        while (!_owned.empty())
+            _owned.pop_back();
+    }
+
+    template <class T, class... Args>
+    void Create(Args&&... args)
+    {
+        Adopt(std::make_shared<T>(std::forward<Args>(args)...));
+    }
+
+    template <class T>
+    void Adopt(std::shared_ptr<T> member)
+    {
+        Refer(*member);
+        _owned.push_back(std::move(member));
+    }
+
+    /// For a component, which the scene owns.
+    template <class T>
+    void Refer(T& member)
+    {
+        std::get<Slot<T>>(_slots).Member = &member;
+        if constexpr (std::derived_from<T, IGameSystem>)
+            std::get<Slot<T>>(_slots).System = &member;
+    }
+
+    template <class T>
+    T& Get() const
+    {
+        T* member = std::get<Slot<T>>(_slots).Member;
+        if (!member)
+            throw std::logic_error(TypeName(typeid(T*)) + " was asked for before it was constructed.");
+        return *member;
+    }
+
+    void RunOnGameSystems(void (IGameSystem::*step)()) const
+    {
+        const auto run = [step](IGameSystem* system) {
+            if (system)
+                (system->*step)();
+        };
+        std::apply([&](const auto&... slots) { (run(slots.System), ...); }, _slots);
+    }
+
+private:
+    template <class T>
+    struct Slot
+    {
+        T* Member = nullptr;
+        IGameSystem* System = nullptr;
+    };
+    template <class... T>
+    using Slots = std::tuple<Slot<T>...>;
+
+    /// The game systems, in the order in which they begin, pause, resume and end; then the rest.
+    Slots<UIController, DeepLinkController, BaseDownloader, InAppPurchaseManager, ProfileLinker, DuelController,
+          VotingController, PlayerController, StatusController, LevelController, SceneController, StaminaController,
+          RatingController, SoundManager, TutorialController, LocalNotificationController, StateController,
+          SpecialOfferManager, AssetDownloadsController, AdController, DailyRewardsController, CollectionController,
+          SocialController,
+          // Not game systems:
+          GameConfig, LocalizationManager, ParametersData, Parameters, ProfileManager, GameMenuUtility,
+          LegalNoticeController, InventoryController>
+        _slots;
+    std::vector<std::shared_ptr<void>> _owned;
+};
+
+GameSystemProvider::GameSystemProvider() : _members(std::make_unique<Members>())
+{
+    ConstructMembers();
+}
+
+GameSystemProvider::~GameSystemProvider() = default;
+
+void GameSystemProvider::ConstructMembers()
+{
+    Members& members = *_members;
+    const Predicate<> isOnlineMode{this, &GameSystemProvider::IsOnlineMode};
+
+    members.Adopt(LoadConfig());
+
+    // TODO: members.Create<DeepLinkController>(*this);
+
+    members.Create<BaseDownloader>();
+
+    // TODO: ProfileAttribute: pass the keys of the profile types.
+    members.Create<LocalizationManager>(GetConfig(), GetBaseDownloader(), std::vector<std::string>());
+
+    // TODO: members.Create<ParametersData>();
+
+    // TODO: ParametersData: members.Create<Parameters>(&GetLocalization(), isOnlineMode, GetParametersData());
+
+    // TODO: members.Create<ProfileManager>(&GetLocalization(), isOnlineMode);
+
+    // TODO: members.Create<StateController>(*this);
+
+    // TODO: members.Create<UIController>(*this);
+
+    // TODO: members.Create<GameMenuUtility>(*this);
+
+    // TODO: members.Create<ProfileLinker>(*this);
+
+    // TODO: members.Create<DuelController>(*this);
+
+    // TODO: members.Create<VotingController>(*this);
+
+    // TODO: members.Create<SceneController>(*this);
+
+    // TODO: members.Create<StaminaController>(*this);
+
+    // TODO: members.Create<RatingController>(*this);
+
+    // TODO: members.Create<LegalNoticeController>(*this);
+
+    // TODO: members.Create<PlayerController>(*this);
+
+    // TODO: members.Create<StatusController>(*this);
+
+    // TODO: members.Create<LevelController>(*this);
+
+    // TODO: members.Create<InventoryController>(*this);
+
+    // TODO: members.Create<InAppPurchaseManager>(*this);
+
+    // TODO: members.Refer(SoundManager::Create());
+
+    // TODO: members.Create<TutorialController>(*this);
+
+    // TODO: members.Create<SpecialOfferManager>(*this);
+
+    // TODO: members.Create<LocalNotificationController>(*this);
+
+    members.Create<AssetDownloadsController>(*this);
+
+    // TODO: members.Create<AdController>(*this);
+
+    // TODO: members.Create<DailyRewardsController>(*this);
+
+    // TODO: members.Create<CollectionController>(*this);
+
+    // TODO: members.Create<SocialController>(*this);
+}
+
+// clang-format off
+GameConfig& GameSystemProvider::GetConfig() const { return _members->Get<GameConfig>(); }
+DeepLinkController& GameSystemProvider::GetDeepLinkController() const { return _members->Get<DeepLinkController>(); }
+BaseDownloader& GameSystemProvider::GetBaseDownloader() const { return _members->Get<BaseDownloader>(); }
+LocalizationManager& GameSystemProvider::GetLocalization() const { return _members->Get<LocalizationManager>(); }
+ParametersData& GameSystemProvider::GetParametersData() const { return _members->Get<ParametersData>(); }
+Parameters& GameSystemProvider::GetParameters() const { return _members->Get<Parameters>(); }
+ProfileManager& GameSystemProvider::GetProfileManager() const { return _members->Get<ProfileManager>(); }
+StateController& GameSystemProvider::GetStateController() const { return _members->Get<StateController>(); }
+UIController& GameSystemProvider::GetUI() const { return _members->Get<UIController>(); }
+GameMenuUtility& GameSystemProvider::GetMenuUtility() const { return _members->Get<GameMenuUtility>(); }
+ProfileLinker& GameSystemProvider::GetProfileLinker() const { return _members->Get<ProfileLinker>(); }
+DuelController& GameSystemProvider::GetDuelController() const { return _members->Get<DuelController>(); }
+VotingController& GameSystemProvider::GetVotingController() const { return _members->Get<VotingController>(); }
+SceneController& GameSystemProvider::GetSceneController() const { return _members->Get<SceneController>(); }
+StaminaController& GameSystemProvider::GetStaminaController() const { return _members->Get<StaminaController>(); }
+RatingController& GameSystemProvider::GetRatingController() const { return _members->Get<RatingController>(); }
+LegalNoticeController& GameSystemProvider::GetLegalNoticeController() const { return _members->Get<LegalNoticeController>(); }
+PlayerController& GameSystemProvider::GetPlayerController() const { return _members->Get<PlayerController>(); }
+StatusController& GameSystemProvider::GetStatusController() const { return _members->Get<StatusController>(); }
+LevelController& GameSystemProvider::GetLevelController() const { return _members->Get<LevelController>(); }
+InventoryController& GameSystemProvider::GetInventory() const { return _members->Get<InventoryController>(); }
+InAppPurchaseManager& GameSystemProvider::GetInAppPurchaseManager() const { return _members->Get<InAppPurchaseManager>(); }
+SoundManager& GameSystemProvider::GetAudio() const { return _members->Get<SoundManager>(); }
+TutorialController& GameSystemProvider::GetTutorial() const { return _members->Get<TutorialController>(); }
+SpecialOfferManager& GameSystemProvider::GetSpecialOfferManager() const { return _members->Get<SpecialOfferManager>(); }
+LocalNotificationController& GameSystemProvider::GetLocalNotificationController() const { return _members->Get<LocalNotificationController>(); }
+AssetDownloadsController& GameSystemProvider::GetAssetDownloadsController() const { return _members->Get<AssetDownloadsController>(); }
+AdController& GameSystemProvider::GetAdController() const { return _members->Get<AdController>(); }
+DailyRewardsController& GameSystemProvider::GetDailyRewardsController() const { return _members->Get<DailyRewardsController>(); }
+CollectionController& GameSystemProvider::GetCollections() const { return _members->Get<CollectionController>(); }
+SocialController& GameSystemProvider::GetSocialController() const { return _members->Get<SocialController>(); }
+// clang-format on
+
+// TODO: StateController: define GetGameState.
+
+// TODO: SceneController: define GetCharacterCache.
+
+// TODO: GameController: define Username, AbTestName and AbTestGroup from its bridge.
+
+bool GameSystemProvider::IsOnlineMode() const
+{
+    return GetConfig().IsServerEnabled() && GetConfig().ServerProfilesEnabled();
+}
+
+void GameSystemProvider::StartSystems()
+{
+    Logger.IR("Starting all systems...");
+    _members->RunOnGameSystems(&IGameSystem::Begin);
+    SystemsStarted();
+}
+
+void GameSystemProvider::PauseSystems()
+{
+    Logger.IR("Pausing all systems...");
+    _members->RunOnGameSystems(&IGameSystem::Pause);
+}
+
+void GameSystemProvider::ResumeSystems()
+{
+    Logger.IR("Resuming all systems...");
+    _members->RunOnGameSystems(&IGameSystem::Resume);
+}
+
+void GameSystemProvider::ReconnectSystems()
+{
+    Logger.IR("Reconnecting all systems...");
+    _members->RunOnGameSystems(&IGameSystem::Reconnect);
+}
+
+void GameSystemProvider::StopSystems()
+{
+    Logger.IR("Stopping all systems.");
+    _members->RunOnGameSystems(&IGameSystem::End);
+}
+
+void GameSystemProvider::StartInitialSDK()
+{
+    Logger.IR("Starting initial SDK...");
+    // TODO: the two attribution controllers, then the crash-report controller: start them.
+}
+
+void GameSystemProvider::SetSDKIdentification()
+{
+    Logger.IR("Starting secondary SDK...");
+    // TODO: the crash-report controller: set "username" and the custom data. The support controller: start it.
+}
+
+void GameSystemProvider::StartPostConsentSDK()
+{
+    Logger.IR("Starting post-consent SDK...");
+    // TODO: the social-network controller: initialize and start it. AdController: start the ad service.
+}
+
+void GameSystemProvider::StartNativePopupSDK()
+{
+    Logger.IR("Starting SDKs that trigger native popups...");
+    // TODO: the crash-report controller: start push messaging. LocalNotificationController: Initialize.
+}
+
+void GameSystemProvider::PauseSDK()
+{
+    Logger.IR("Pausing SDKs...");
+    // TODO: AdController: tell the ad service OnApplicationPaused(true).
+}
+
+void GameSystemProvider::ResumeSDK()
+{
+    Logger.IR("Resuming SDKs...");
+    // TODO: AdController: tell the ad service OnApplicationPaused(false).
+}
+
+void GameSystemProvider::OnSaveGameLoaded()
+{
+    SaveGameLoaded();
+    // TODO: UIController: call OnGameLoadingComplete on its menu manager.
+}
+
+} // namespace Quorvel::Game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Core {
+
+void RegisterCoreTypes();
+
+} // namespace Quorvel::Core
