@@ -37,7 +37,8 @@ void Identifier::FetchAdId(const Action<const std::string&>& callback)
 void Identifier::ProcessAdId(const std::string& identifier, bool trackingEnabled, const std::string& error)
 {
     Log::Info("received adid: " + PayloadText::Mask(identifier));
-    Global<Advertising>().Id = identifier;
+    // All zeros is what a device reports once its owner has opted out.
+    Global<Advertising>().Id = identifier == std::string(32, '0') ? "" : identifier;
     Global<Advertising>().LimitTracking = !trackingEnabled;
     if (!error.empty())
         Log::Warning(error);
@@ -45,14 +46,8 @@ void Identifier::ProcessAdId(const std::string& identifier, bool trackingEnabled
 
 std::string Identifier::AdvertisingId()
 {
-    Advertising& advertising = Global<Advertising>();
-    if (!advertising.Fetched) {
-        FetchAdId({});
-        // What a device reports once its owner has opted out.
-        if (advertising.Id == std::string(32, '0'))
-            advertising.Id.clear();
-    }
-    return advertising.Id;
+    FetchAdId({});
+    return Global<Advertising>().Id;
 }
 
 bool Identifier::LimitAdTracking()

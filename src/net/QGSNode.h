@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "net/Request.h"
 #include "net/Response.h"
 
 namespace Quorvel::Game {
@@ -11,6 +12,14 @@ struct QGSResponseEvent : EventData
     explicit QGSResponseEvent(WorkerResponse response) : EventData(nullptr), Response(std::move(response)) {}
 
     const WorkerResponse Response;
+};
+
+/// A request that the server would not accept. The bridge only counts those, and does not raise this.
+struct QGSRejectedEvent : EventData
+{
+    explicit QGSRejectedEvent(Request request) : EventData(nullptr), RejectedRequest(std::move(request)) {}
+
+    const Request RejectedRequest;
 };
 
 /// Base of the objects through which a feature talks to the server. A reload of the game ends its subscription.

@@ -28,6 +28,7 @@ Kinds of fault:
 
 import argparse
 import asyncio
+import contextlib
 import dataclasses
 import hashlib
 import json
@@ -97,7 +98,6 @@ class Link:
     def __init__(self, server, socket):
         self.server = server
         self.socket = socket
-        self.attached = False
         self.muted = False
 
     async def serve(self):
@@ -118,8 +118,13 @@ class Link:
                 if fault == "cut-after":
                     self.server.queue.clear()
                     return await self.misbehave("cut")
-                while self.attached and self.server.queue:
-                    await self.socket.send(self.server.queue.pop(0))
+                while self.server.attached is self and self.server.queue:
+                    await self.send(self.server.queue.pop(0))
+
+    async def send(self, frame):
+        # A client that is leaving does not wait for answers, but what it has sent must still be read.
+        with contextlib.suppress(websockets.ConnectionClosed):
+            await self.socket.send(frame)
 
     async def misbehave(self, fault):
         if fault == "cut":
@@ -128,11 +133,11 @@ class Link:
             self.muted = True
         elif fault == "garbage":
             for frame in garbage_frames():
-                await self.socket.send(frame)
+                await self.send(frame)
         elif fault == "other-device":
-            await self.socket.send(pack(WEBSERVER, 601, None, {"requests": []}))
+            await self.send(pack(WEBSERVER, 601, None, {"requests": []}))
         elif fault == "failed":
-            await self.socket.send(pack(WORKER, 701, None, {"status": FAILED}))
+            await self.send(pack(WORKER, 701, None, {"status": FAILED}))
 
     async def handle(self, request, fault):
         server, kind, request_id = self.server, request["requestType"], request.get("requestId")
@@ -141,12 +146,13 @@ class Link:
             server.queue.append(pack(WORKER, response_type, request_id, {"status": OK, **data}))
 
         if kind == QUEUES:
-            self.attached = True
+            server.attached = self
         elif kind == PING:
             answer(300, {})
         elif kind == SESSION_INIT:
             now = time.time() + server.account.clock_offset
-            await self.socket.send(pack(WEBSERVER, 100, None, {"requests": [request_id], "serverTime": now}))
+            await self.send(pack(WEBSERVER, 100, None, {"requests": [request_id], "serverTime": now}))
+            server.attached = None
             server.queue.clear()
             status = DISALLOWED if fault == "must-update" else OK
             answer(101, {"status": status, "connection": "session-" + uuid.uuid4().hex, "latestVersion": "9.9.9"})
@@ -168,8 +174,8 @@ class Link:
             answer(201, {"status": status, "username": account.username, "location": location})
         if fault == "new-login":
             # The client now replaces its socket, and collects the rest through the new one.
-            self.attached = False
-            asyncio.create_task(self.socket.send(self.server.queue.pop()))
+            self.server.attached = None
+            asyncio.create_task(self.send(self.server.queue.pop()))
         if fault != "no-save":
             answer(250, {"savegame": zlib_bomb() if fault == "bomb" else zlib.compress(account.save.encode())})
 
@@ -185,6 +191,7 @@ class Server:
     def __init__(self):
         self.account = Account(save=DEFAULT_SAVE.read_text()) if DEFAULT_SAVE.exists() else Account()
         self.links = set()
+        self.attached = None
         self.queue = []
         self.faults = []
         self.received = []
