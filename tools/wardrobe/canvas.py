@@ -22,8 +22,8 @@ class Depth(IntEnum):
     INSIDE = 15
     BODY = 20
     MAKEUP = 25
-    LEGWEAR = 28
-    UNDERWEAR = 30
+    UNDERWEAR = 28
+    LEGWEAR = 30
     SHOES = 35
     TUCKED = 38
     BOTTOM = 40
@@ -59,8 +59,12 @@ def document(content, view, size=None):
     """A whole SVG file showing the rectangle `view` (x, y, width, height) of the frame."""
     width, height = size or view[2:]
     view_box = " ".join(number(v) for v in view)
-    return element("svg", f"\n{content}\n", xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-                   viewBox=view_box) + "\n"
+    return (
+        element(
+            "svg", f"\n{content}\n", xmlns="http://www.w3.org/2000/svg", width=width, height=height, viewBox=view_box
+        )
+        + "\n"
+    )
 
 
 def _opacity(value):
@@ -138,12 +142,25 @@ class Layer:
         self._elements.append(element(tag, **attributes))
 
     def fill(self, outline, paint, opacity=1, edge=None, width=1.2):
-        self._add("path", d=self._path(outline, True), fill=paint, fill_opacity=_opacity(opacity), stroke=edge,
-                  stroke_width=width if edge else None)
+        self._add(
+            "path",
+            d=self._path(outline, True),
+            fill=paint,
+            fill_opacity=_opacity(opacity),
+            stroke=edge,
+            stroke_width=width if edge else None,
+        )
 
     def line(self, points, paint, width=1.4, opacity=1, dash=None, closed=False):
-        self._add("path", d=self._path(points, closed), fill="none", stroke=paint, stroke_width=number(width),
-                  stroke_opacity=_opacity(opacity), stroke_dasharray=dash)
+        self._add(
+            "path",
+            d=self._path(points, closed),
+            fill="none",
+            stroke=paint,
+            stroke_width=number(width),
+            stroke_opacity=_opacity(opacity),
+            stroke_dasharray=dash,
+        )
 
     def brush(self, points, paint, width=3, opacity=1):
         """A stroke that swells in the middle and tapers to both ends."""
@@ -157,13 +174,23 @@ class Layer:
         x, y = posed((x, y))
         ry = ry or radius
         self._reach([(x - radius, y - ry), (x + radius, y + ry)])
-        self._add("ellipse", cx=number(x), cy=number(y), rx=number(radius), ry=number(ry), fill=paint,
-                  fill_opacity=_opacity(opacity), stroke=edge, stroke_width=width if edge else None)
+        self._add(
+            "ellipse",
+            cx=number(x),
+            cy=number(y),
+            rx=number(radius),
+            ry=number(ry),
+            fill=paint,
+            fill_opacity=_opacity(opacity),
+            stroke=edge,
+            stroke_width=width if edge else None,
+        )
 
     def glow(self, x, y, rx, ry, colour, opacity):
         """A patch of colour that fades out towards its rim."""
-        paint = self.gradient([(0, colour, 1), (0.35, colour, 0.72), (0.7, colour, 0.22), (1, colour, 0)],
-                              "radialGradient")
+        paint = self.gradient(
+            [(0, colour, 1), (0.35, colour, 0.72), (0.7, colour, 0.22), (1, colour, 0)], "radialGradient"
+        )
         self.disc(x, y, rx, paint, opacity, ry=ry)
 
     @contextmanager
@@ -188,8 +215,15 @@ class Layer:
             # Faint strokes of growing width stand in for a blur, which is far too slow to draw.
             passes = 6 if roundness > 8 else 3
             for reach in steps(roundness / passes, roundness, passes) if roundness else ():
-                self._add("use", href=shape, fill="none", stroke=shadow, stroke_width=number(reach * 2),
-                          stroke_opacity=f"{shade / passes:.3f}", x=number(-reach * 0.55))
+                self._add(
+                    "use",
+                    href=shape,
+                    fill="none",
+                    stroke=shadow,
+                    stroke_width=number(reach * 2),
+                    stroke_opacity=f"{shade / passes:.3f}",
+                    x=number(-reach * 0.55),
+                )
             yield
         if edge:
             self._add("use", href=shape, fill="none", stroke=darker(colour, 0.42), stroke_width=edge)

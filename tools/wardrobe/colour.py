@@ -17,8 +17,8 @@ def mix(first, second, amount):
 
 def darker(colour, amount):
     """Shadows grow richer and lean to plum; plain black would muddy them."""
-    tints = (0.80, 0.92, 0.80)
-    return from_channels(v ** (1 + amount) * (1 - amount * tint) for v, tint in zip(channels(colour), tints))
+    tints, richness = (0.76, 0.88, 0.80), 1 + amount * (1 + 2.2 * brightness(colour) ** 3)
+    return from_channels(v**richness * (1 - amount * tint) for v, tint in zip(channels(colour), tints))
 
 
 def lighter(colour, amount):

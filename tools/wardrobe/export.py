@@ -20,19 +20,38 @@ _DEFAULT_ITEM_SLOTS = {"top": 1, "bottom": 2}
 
 def clothes_profile(item):
     cost = {name: amount for name, amount in (("gems", item.price.gems), ("coins", item.price.coins)) if amount}
-    profile = {"id": item.id, "name": item.name, "category": item.category, "exclusionTypes": item.cut.slots,
-               "cost": cost, "hideInShop": item.price.source == Source.REWARD, "hiddenItems": item.cut.hides}
+    profile = {
+        "id": item.id,
+        "name": item.name,
+        "category": item.category,
+        "exclusionTypes": item.cut.slots,
+        "cost": cost,
+        "hideInShop": item.price.source == Source.REWARD,
+        "hiddenItems": item.cut.hides,
+    }
     if item.tags:
-        profile |= {"primaryDuelTags": item.tags[:2], "secondaryDuelTags": item.tags[2:], "style": item.tags[0],
-                    "colors": item.finish.colour_sets, "descriptors": item.finish.descriptors,
-                    "subcategories": [item.cut.subcategory], "rating": item.price.rating}
+        profile |= {
+            "primaryDuelTags": item.tags[:2],
+            "secondaryDuelTags": item.tags[2:],
+            "style": item.tags[0],
+            "colors": item.finish.colour_sets,
+            "descriptors": item.finish.descriptors,
+            "subcategories": [item.cut.subcategory],
+            "rating": item.price.rating,
+        }
     return {key: value for key, value in profile.items() if value}
 
 
 def hair_colour_profile(index, colour):
     menu_colour = dict(zip("rgba", [round(v, 3) for v in channels(colour.colour)] + [1]))
-    return {"id": FIRST_HAIR_COLOUR_ID + index, "name": colour.name, "menuColor": menu_colour, "prefabIndex": index,
-            "menuIndex": index, "requirement": {"influencerLevel": colour.level} if colour.level else {}}
+    return {
+        "id": FIRST_HAIR_COLOUR_ID + index,
+        "name": colour.name,
+        "menuColor": menu_colour,
+        "prefabIndex": index,
+        "menuIndex": index,
+        "requirement": {"influencerLevel": colour.level} if colour.level else {},
+    }
 
 
 def _child(parent, tag, **attributes):
@@ -71,9 +90,14 @@ def item_scene(item):
     for layer in item.layers:
         left, top, right, bottom = layer.bounds
         x, y = (left + right - FRAME_WIDTH) / 2, (FRAME_HEIGHT - top - bottom) / 2
-        sprite = _child(root, "SpriteRenderer", name=layer.name, sprite=layer.address,
-                        order=layer.depth * 2 + (layer.when is not None),
-                        pos=f"{x / PIXELS_PER_UNIT:g} {y / PIXELS_PER_UNIT:g}")
+        sprite = _child(
+            root,
+            "SpriteRenderer",
+            name=layer.name,
+            sprite=layer.address,
+            order=layer.depth * 2 + (layer.when is not None),
+            pos=f"{x / PIXELS_PER_UNIT:g} {y / PIXELS_PER_UNIT:g}",
+        )
         if layer.when not in (None, "loose", *_DEFAULT_ITEM_SLOTS):
             sprite.set("active", "false")
     return _xml(root)
@@ -84,7 +108,9 @@ def hair_template():
     root = ElementTree.Element("ClothesComponent", qualities="#")
     settings = _child(root, "HairColorQualitySettings")
     for colour in HAIR_COLOURS:
-        _child(settings, "variants", **{name: f"{v:.3f}" for name, v in zip(("hue", "saturation", "value"), colour.hsv)})
+        _child(
+            settings, "variants", **{name: f"{v:.3f}" for name, v in zip(("hue", "saturation", "value"), colour.hsv)}
+        )
     _child(root, "HairColorQuality", settings="#")
     return _xml(root)
 
@@ -107,7 +133,10 @@ def export(assets):
         _write(art / "thumbs" / f"Thumbs.{item.id}.svg", thumbnail_svg(item))
         for layer in item.layers:
             left, top, right, bottom = layer.bounds
-            _write(art / "layers" / f"{layer.address}.svg", document(layer.markup(), (left, top, right - left, bottom - top)))
+            _write(
+                art / "layers" / f"{layer.address}.svg",
+                document(layer.markup(), (left, top, right - left, bottom - top)),
+            )
     _write(art / f"{_HAIR_TEMPLATE}.xml", hair_template())
     _write_profiles(assets, "clothes", map(clothes_profile, ITEMS.values()))
     _write_profiles(assets, "haircolors", (hair_colour_profile(*entry) for entry in enumerate(HAIR_COLOURS)))

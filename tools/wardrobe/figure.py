@@ -110,8 +110,12 @@ def _underwear(drawing):
 
 def _head(layer, skin):
     for side in SIDES:
-        layer.fill(flip("70,342 78,335 83,345 81,363 76,377 68,378", side), mix(skin.colour, skin.shadow, 0.35),
-                   edge=skin.line, width=1)
+        layer.fill(
+            flip("70,342 78,335 83,345 81,363 76,377 68,378", side),
+            mix(skin.colour, skin.shadow, 0.35),
+            edge=skin.line,
+            width=1,
+        )
         layer.brush(flip("75,343 79,347 76,366", side), skin.line, 2, 0.5)
     head = mirrored(HEAD)
     with layer.form(head, skin.colour, roundness=13, shade=0.42, edge=0, shadow=skin.shadow):
@@ -144,8 +148,9 @@ def _nose(layer, skin):
 
 def _brow(layer, skin, side):
     colour = mix("#2a1713", skin.shadow, 0.28)
-    paint = layer.gradient([(0, colour, 0.4), (0.3, colour, 0.95), (1, colour, 0.95)], x1=(1 - side) // 2,
-                           x2=(1 + side) // 2)
+    paint = layer.gradient(
+        [(0, colour, 0.4), (0.3, colour, 0.95), (1, colour, 0.95)], x1=(1 - side) // 2, x2=(1 + side) // 2
+    )
     layer.fill(flip("12,323.5! 14,318 28,314 44,311.6 53,315 62,322.5! 52,318.2 43,316.4 28,319.6", side), paint)
 
 
@@ -162,8 +167,9 @@ def _eye(layer, skin, side):
         layer.glow(side * 16, 346.5, 4, 3.5, "#d97f7c", 0.9)
     layer.brush(flip("16,339 24,331.5 36,328.6 48,331 55,336", side), skin.line, 1.5, 0.65)
     layer.brush(flip("19,348.6 34,351 46,348.2 54,341.5", side), mix(skin.line, _INK, 0.5), 1.5, 0.8)
-    layer.fill(flip("14,347.4! 21.5,337.4 33,332.6 45,333.8 53,337 59,336.4! 54,342! 45,337.4 33,335.6 22.5,339.2",
-                    side), _INK)
+    layer.fill(
+        flip("14,347.4! 21.5,337.4 33,332.6 45,333.8 53,337 59,336.4! 54,342! 45,337.4 33,335.6 22.5,339.2", side), _INK
+    )
     for lash in ("40,334.6 44,332.6 46.5,329", "45,335.6 50,333.8 53,330", "49,337.4 55,335.8 58.5,332"):
         layer.brush(flip(lash, side), _INK, 1.5)
 

@@ -177,9 +177,7 @@ def headings(points):
 
 def offset(points, distances):
     """Pushes each point sideways by its own distance."""
-    return [
-        Point(p.x - math.sin(a) * d, p.y + math.cos(a) * d) for p, a, d in zip(points, headings(points), distances)
-    ]
+    return [Point(p.x - math.sin(a) * d, p.y + math.cos(a) * d) for p, a, d in zip(points, headings(points), distances)]
 
 
 def ribbon(line, width, count=8):

@@ -8,8 +8,7 @@ from dataclasses import dataclass
 from .anatomy import HEAD
 from .canvas import Depth
 from .colour import channels, from_channels, grey
-from .geometry import (SIDES, along, blend, cornered, flip, headings, lerp, mirrored, moved, pts, rippled,
-                       steps)
+from .geometry import SIDES, along, blend, cornered, flip, headings, lerp, mirrored, moved, pts, rippled, steps
 
 
 @dataclass(frozen=True)
@@ -34,11 +33,11 @@ class HairColour:
 
 # The position in this list is the colour's variant number.
 HAIR_COLOURS = (
-    HairColour("Chestnut", "#6b3f28"),
+    HairColour("Chestnut", "#5e3522"),
     HairColour("Raven", "#2a2229"),
-    HairColour("Honey", "#dfa868"),
+    HairColour("Honey", "#dca963"),
     HairColour("Copper", "#b5532a"),
-    HairColour("Espresso", "#432a20"),
+    HairColour("Espresso", "#3b251d"),
     HairColour("Platinum", "#ecd8c0", 4),
     HairColour("Rose", "#e58ba4", 7),
     HairColour("Lavender", "#9a84cc", 10),
@@ -47,7 +46,7 @@ HAIR_COLOURS = (
 _BASE, _UNDER, _DEEP = 0.5, 0.38, 0.28
 
 
-def _lock(layer, first, second, tone=_BASE, shines=(0.3,), strands=22, edge=True, glow=True, hem=""):
+def _lock(layer, first, second, tone=_BASE, shines=(0.3,), strands=22, edge=True, glow=True, parted=False, hem=""):
     """A fall of hair between two edges that both run from root to tip."""
     a, b = along(first, 25), along(second, 25)
     outline = cornered(first) + pts(hem)[::-1] + cornered(second)[::-1]
@@ -56,11 +55,19 @@ def _lock(layer, first, second, tone=_BASE, shines=(0.3,), strands=22, edge=True
         for shine in shines if glow else ():
             centre = blend(a, b, 0.5)[round(shine * 24)]
             layer.glow(centre.x, centre.y, 34, 30, grey(tone + 0.13), 0.7)
+        if parted:
+            layer.glow(a[0].x, (a[0].y + b[0].y) / 2, 26, 40, grey(_DEEP), 0.55)
+            for across in steps(0.05, 0.95, 12):
+                layer.brush(blend(a, b, across)[:9:2], grey(tone + pick(-0.2, 0.12)), pick(1.2, 2.4), 0.6)
         for across in steps(0.03, 0.97, strands):
             strand = blend(a, b, across + pick(-0.02, 0.02))
-            start = layer.random.randrange(6)
-            layer.brush(strand[start : 25 - layer.random.randrange(5) : 2 if glow else 1], grey(tone + pick(-0.18, 0.08)),
-                        pick(1, 3.2), 0.55)
+            start = layer.random.randrange(3)
+            layer.brush(
+                strand[start : 25 - layer.random.randrange(5) : 2 if glow else 1],
+                grey(tone + pick(-0.18, 0.08)),
+                pick(1, 3.2),
+                0.55,
+            )
             for shine in shines:
                 middle = min(max(round(shine * 24 + pick(-1.4, 1.4)), 3), 21)
                 layer.brush(strand[middle - 3 : middle + 4 : 2], grey(tone + pick(0.1, 0.22)), pick(1, 2.4), 0.6)
@@ -84,10 +91,10 @@ def _parting(drawing, left, right):
     layer = drawing.on(Depth.FRONT_HAIR)
     with layer.inside(mirrored(HEAD)):
         for _, hairline in (left, right):
-            layer.brush(moved(hairline, dy=2), grey(0.1), 11, 0.13)
+            layer.brush(moved(hairline, dy=2), grey(0.3), 10, 0.2)
     layer.fill(mirrored("0,226 40,234 62,256! 0,258!"), grey(_UNDER))
     for outer, hairline in (left, right):
-        _lock(layer, pts(outer), pts(hairline), shines=(0.36,))
+        _lock(layer, pts(outer), pts(hairline), shines=(0.36,), parted=True)
     return layer
 
 
@@ -96,13 +103,14 @@ def _centre_parting(drawing, outer, hairline):
 
 
 def _swept_back(drawing):
-    return _centre_parting(drawing, "-1,224 38,228 70,255 83,298 80,336 75,352",
-                           "-1,270 22,274 48,292 64,318 71,338 73,356")
+    return _centre_parting(
+        drawing, "-1,223 30,225 64,248 82,294 80,336 75,352", "-1,270 22,274 48,292 64,318 71,338 73,356"
+    )
 
 
 def _plait(layer, line, width, links, tone=_BASE):
     spine = along(line, links)
-    layer.line(along(line, 6), grey(_DEEP), width * 0.55)
+    layer.line(along(line, 6), grey(_DEEP), width * 0.7)
     for i, (point, heading) in reversed(list(enumerate(zip(spine, headings(spine))))):
         size = width * lerp(1, 0.62, i / links)
         side = 1 if i % 2 else -1
@@ -147,7 +155,11 @@ def _ringlet(layer, line, width, tone):
     turns = max(2, round(math.dist(line[0][:2], line[-1][:2]) / 36))
     spine = rippled(line, turns, layer.random.choice(SIDES) * width * 0.24)
     swell = [width / 2 * math.sin(t) ** 0.5 for t in steps(0.05, 3.13, len(spine))]
-    first, second = ([(p.x + side * s, p.y) for p, s in zip(spine, swell)] for side in SIDES)
+    courses = headings(along(line, len(spine)))
+    first, second = (
+        [(p.x - side * s * math.sin(a), p.y + side * s * math.cos(a)) for p, s, a in zip(spine, swell, courses)]
+        for side in SIDES
+    )
     _lock(layer, pts(first), pts(second), tone, (0.25, 0.5, 0.75), 5, glow=False)
 
 
@@ -156,69 +168,121 @@ def waves(drawing):
     locks = drawing.on(Depth.LOCKS)
     for side in SIDES:
         for outer, inner, tone in (
-            ("80,330 100,390 100,436 122,490 116,540 130,590 112,650",
-             "72,376 66,410 70,450 84,500 84,548 104,596 112,650", 0.45),
-            ("80,350 88,400 84,444 104,498 96,552 108,606 94,656 72,700",
-             "70,380 56,416 46,452 60,504 54,556 72,610 76,656 72,700", _BASE),
+            (
+                "80,330 100,390 100,436 122,490 116,540 130,590 112,650",
+                "72,376 66,410 70,450 84,500 84,548 104,596 112,650",
+                0.45,
+            ),
+            (
+                "80,350 88,400 84,444 104,498 96,552 108,606 94,656 72,700",
+                "70,380 56,416 46,452 60,504 54,556 72,610 76,656 72,700",
+                _BASE,
+            ),
         ):
             _lock(locks, flip(outer, side), flip(inner, side), tone, (0.42, 0.72), 12)
-    _parting(drawing, ("-22,224 -56,234 -82,272 -90,326 -101,380 -96,424", "-22,266 -44,280 -62,312 -70,350 -76,390 -96,424"),
-             ("-24,224 24,218 68,242 89,296 93,346 104,392 98,436", "-24,264 4,274 36,294 60,318 72,354 78,398 98,436"))
+    _parting(
+        drawing,
+        ("-22,224 -56,234 -82,272 -90,326 -101,380 -96,424", "-22,266 -44,280 -62,312 -70,350 -76,390 -96,424"),
+        ("-24,224 24,218 68,242 89,296 93,346 104,392 98,436", "-24,264 4,274 36,294 60,318 72,354 78,398 98,436"),
+    )
 
 
 def sleek(drawing):
-    _nape(drawing, "0,224 56,238 84,300 92,400 98,520 96,660")
+    _nape(drawing, "0,228 50,242 82,300 92,400 98,520 96,660")
     for side in SIDES:
-        _lock(drawing.on(Depth.LOCKS), flip("82,320 92,420 102,540 104,640 96,716", side),
-              flip("71,370 56,420 52,520 58,630 66,728", side), shines=(0.62,), strands=18)
-    _centre_parting(drawing, "-1,223 40,228 72,258 86,316 90,380 94,450", "-1,266 24,276 52,304 68,344 76,394 94,450")
+        for outer, inner, tone in (
+            ("82,320 93,420 104,540 108,630 100,704", "74,370 72,420 76,520 82,630 100,704", 0.46),
+            ("76,340 76,420 78,540 76,640 64,712", "71,370 56,420 52,520 55,630 64,712", 0.46),
+            ("80,330 86,420 94,540 96,650 82,736", "72,370 64,420 62,520 67,640 82,736", _BASE),
+        ):
+            _lock(drawing.on(Depth.LOCKS), flip(outer, side), flip(inner, side), tone, (0.6,), 9)
+    _centre_parting(drawing, "-1,222 30,224 66,252 86,316 90,380 94,450", "-1,266 24,276 52,304 68,344 76,394 94,450")
 
 
 def bob(drawing):
-    _nape(drawing, "0,224 56,238 88,300 98,380 92,432 66,452")
-    layer = _centre_parting(drawing, "-1,221 44,227 78,262 94,330 99,392 88,434 60,452",
-                            "-1,250 30,262 58,296 68,340 69,384 64,422 60,452")
+    _nape(drawing, "0,226 50,240 86,300 96,380 92,432 66,452")
+    layer = _centre_parting(
+        drawing, "-1,218 34,222 72,254 94,330 99,392 88,434 60,452", "-1,250 30,262 58,296 68,340 69,384 64,422 60,452"
+    )
     layer.brush("-64,310 0,311 64,310", grey(0.1), 9, 0.14)
-    _lock(layer, pts("-6,226 -42,246 -62,280 -67,312 -66,313"), pts("6,226 42,246 62,280 67,312 66,313"),
-          shines=(0.45,), strands=34, edge=False, hem="30,307 0,306 -30,307")
+    _lock(
+        layer,
+        pts("-6,226 -42,246 -62,280 -67,312 -66,313"),
+        pts("6,226 42,246 62,280 67,312 66,313"),
+        shines=(0.45,),
+        strands=34,
+        edge=False,
+        hem="30,307 0,306 -30,307",
+    )
 
 
 def pixie(drawing):
-    _nape(drawing, "0,226 56,238 82,296 80,360 62,404 40,420")
-    layer = _parting(drawing, ("-32,228 -62,240 -82,282 -82,326 -72,364", "-32,268 -50,282 -63,308 -69,336 -72,364"),
-                     ("-34,228 10,214 60,230 86,280 85,326 72,366", "-34,266 0,274 40,292 62,314 69,340 72,366"))
-    for first, second in (("-34,232 14,234 58,268 78,330", "-34,262 0,286 42,308 78,330"),
-                          ("-34,240 -4,254 24,284 44,316", "-36,264 -18,284 10,304 44,316")):
+    _nape(drawing, "0,228 52,240 80,296 76,350 50,380")
+    layer = _parting(
+        drawing,
+        ("-32,228 -62,240 -82,282 -82,326 -72,364", "-32,268 -50,282 -63,308 -69,336 -72,364"),
+        ("-34,228 10,214 60,230 86,280 85,326 72,366", "-34,266 0,274 40,292 62,314 69,340 72,366"),
+    )
+    for first, second in (
+        ("-34,232 14,234 58,268 78,330", "-34,262 0,286 42,308 78,330"),
+        ("-34,240 -4,254 24,284 44,316", "-36,264 -18,284 10,304 44,316"),
+    ):
         _lock(layer, pts(first), pts(second), 0.53, (0.4,), 10)
 
 
 def ponytail(drawing):
     back = drawing.on(Depth.BACK_HAIR)
-    _lock(back, pts("20,236 56,212 100,232 122,310 122,400 138,490 126,570"),
-          pts("20,260 40,270 56,300 60,350 56,420 70,500 126,570"), 0.45, (0.25, 0.6))
-    _lock(drawing.on(Depth.LOCKS), pts("104,300 122,380 120,450 130,530 122,610 92,690"),
-          pts("104,300 90,380 74,450 80,530 92,610 92,690"), shines=(0.3, 0.65), strands=16)
+    _lock(
+        back,
+        pts("20,240 58,224 100,248 120,316 122,400 138,490 126,570"),
+        pts("20,260 40,270 56,300 60,350 56,420 70,500 126,570"),
+        0.45,
+        (0.25, 0.6),
+    )
+    _lock(
+        drawing.on(Depth.LOCKS),
+        pts("104,300 122,380 120,450 130,530 122,610 92,690"),
+        pts("104,300 90,380 74,450 80,530 92,610 92,690"),
+        shines=(0.3, 0.65),
+        strands=16,
+    )
     _swept_back(drawing)
 
 
 def chignon(drawing):
     back = drawing.on(Depth.BACK_HAIR)
-    _lock(back, pts("40,360 84,356 108,390 100,430 68,448 30,436"), pts("40,380 52,384 58,396 54,410 44,418 30,420"),
-          0.46, (0.4,), 16)
-    layer = _parting(drawing, ("-20,223 -54,232 -80,268 -86,312 -76,350", "-20,268 -42,280 -60,306 -69,330 -73,354"),
-                     ("-22,223 26,218 68,242 88,294 85,330 76,352", "-22,266 6,276 38,294 60,316 70,336 73,356"))
+    _lock(
+        back,
+        pts("40,360 84,356 108,390 100,430 68,448 30,436"),
+        pts("40,380 52,384 58,396 54,410 44,418 30,420"),
+        0.46,
+        (0.4,),
+        16,
+    )
+    layer = _parting(
+        drawing,
+        ("-20,223 -54,232 -80,268 -86,312 -76,350", "-20,268 -42,280 -60,306 -69,330 -73,354"),
+        ("-22,223 26,218 68,242 88,294 85,330 76,352", "-22,266 6,276 38,294 60,316 70,336 73,356"),
+    )
     for side in SIDES:
         for shift in (0, 3):
             layer.brush(flip(moved("62,304 70,346 65,384 71,412 66,438", shift, -shift * 2), side), grey(0.46), 3)
 
 
 def side_braid(drawing):
-    _nape(drawing, "0,226 56,238 82,300 78,370 56,420 30,436")
+    _nape(drawing, "0,228 52,240 80,300 74,350 50,380")
     locks = drawing.on(Depth.LOCKS)
     _lock(locks, pts("-74,690 -90,724 -82,770"), pts("-68,690 -60,724 -82,770"), strands=8)
+    _lock(drawing.on(Depth.BACK_HAIR), pts("-70,330 -88,390 -80,450"), pts("-30,380 -44,422 -76,456"), _UNDER, (), 10)
     _plait(locks, "-76,430 -76,480 -80,550 -78,630 -71,690", 42, 17)
-    _parting(drawing, ("22,223 -26,218 -68,242 -90,296 -97,370 -90,436", "22,266 -6,276 -38,296 -60,324 -70,376 -64,432"),
-             ("20,223 54,232 79,268 84,312 76,350", "20,268 42,280 60,306 69,330 73,354"))
+    _parting(
+        drawing,
+        (
+            "22,223 -26,218 -68,242 -90,296 -99,370 -95,420 -72,462",
+            "22,266 -6,276 -38,296 -60,324 -69,376 -61,420 -72,462",
+        ),
+        ("20,223 54,232 79,268 84,312 76,350", "20,268 42,280 60,306 69,330 73,354"),
+    )
 
 
 def box_braids(drawing):
@@ -235,21 +299,28 @@ def box_braids(drawing):
 
 
 def afro(drawing):
-    _curls(drawing.on(Depth.BACK_HAIR), mirrored("0,184 66,198 114,246 128,312 112,376 72,414 0,420"), 7, 800)
+    _curls(drawing.on(Depth.BACK_HAIR), mirrored("0,194 64,206 112,250 128,312 112,376 72,414 0,420"), 7, 800)
     drawing.on(Depth.BACK_HAIR).glow(0, 366, 90, 54, grey(0.15), 0.7)
     _curls(drawing.on(Depth.FRONT_HAIR), mirrored("0,216 54,228 86,272 88,312 76,326 64,298 40,274 0,266"), 6, 240)
 
 
 def curls(drawing):
     back, locks, front = (drawing.on(depth) for depth in (Depth.BACK_HAIR, Depth.LOCKS, Depth.FRONT_HAIR))
-    _curls(back, mirrored("0,218 60,232 98,290 118,370 126,450 104,516 0,510"), 11, 160, 0.4)
+    _curls(back, mirrored("0,240 54,252 94,300 118,370 126,450 104,516 0,510"), 11, 160, 0.4)
     back.glow(0, 440, 74, 80, grey(0.12), 0.8)
-    _centre_parting(drawing, "-1,220 42,225 76,256 90,310 84,356", "-1,268 24,276 50,298 66,326 84,356")
+    _centre_parting(drawing, "-1,218 34,219 74,248 94,310 84,356", "-1,268 24,276 50,298 66,326 84,356")
     for side in SIDES:
-        for line, tone in (("92,290 126,400 138,510", 0.44), ("90,330 112,440 120,570", 0.5),
-                           ("80,380 62,460 62,580", 0.45), ("88,350 96,470 102,610", 0.48),
-                           ("84,360 78,480 82,630", 0.53)):
+        for line, tone in (
+            ("92,290 126,400 138,510", 0.44),
+            ("90,330 112,440 120,570", 0.5),
+            ("80,380 62,460 62,580", 0.45),
+            ("88,350 96,470 102,610", 0.48),
+            ("84,360 78,480 82,630", 0.53),
+        ):
             _ringlet(locks, flip(line, side), 28, tone)
-        for line, tone in (("50,232 92,290 116,400", 0.47), ("26,226 76,280 98,370 100,450", 0.52),
-                           ("30,256 64,296 82,360 84,430", 0.5)):
+        for line, tone in (
+            ("22,232 60,250 94,304 116,400", 0.47),
+            ("2,238 40,246 78,294 98,370 100,450", 0.52),
+            ("2,256 34,266 66,304 83,364 84,430", 0.5),
+        ):
             _ringlet(front, flip(line, side), 24, tone)

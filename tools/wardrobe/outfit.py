@@ -9,8 +9,17 @@ FRAME = (0, 0, FRAME_WIDTH, FRAME_HEIGHT)
 PORTRAIT = (340, 160, 400, 400)
 DEFAULT_SKIN = 10003
 
-_EXTRAS = {"jacket": 0.4, "legwear": 0.2, "bag": 0.7, "necklace": 0.6, "earrings": 0.6, "bracelet": 0.4, "hat": 0.3,
-           "glasses": 0.2, "belt": 0.1}
+_EXTRAS = {
+    "jacket": 0.4,
+    "legwear": 0.2,
+    "bag": 0.7,
+    "necklace": 0.6,
+    "earrings": 0.6,
+    "bracelet": 0.4,
+    "hat": 0.3,
+    "glasses": 0.2,
+    "belt": 0.1,
+}
 
 
 def figure_markup(ids, hair_colour=0, tucked=False):
@@ -39,8 +48,11 @@ def pick_outfit(tag, random, allowed=lambda item: True):
 
     def wear(slot, required=True):
         taken = {used for item in worn for used in item.cut.slots}
-        fitting = [item for item in ITEMS.values() if slot in item.cut.slots and not taken & set(item.cut.slots)
-                   and (not item.tags or allowed(item))]
+        fitting = [
+            item
+            for item in ITEMS.values()
+            if slot in item.cut.slots and not taken & set(item.cut.slots) and (not item.tags or allowed(item))
+        ]
         choices = [item for item in fitting if tag in item.tags[:2]] or (fitting if required else [])
         if choices:
             worn.append(random.choice(choices))

@@ -10,6 +10,7 @@ SIZE = 256
 _FORM, _FORM_EDGE = "#efe2da", "#d9c5ba"
 _PULLED_BACK_HAIR = 10210
 _DARK_HAIR = 4
+_BELOW_THE_THIGH = (200, 1180, 660, 660)
 
 
 def _square(layers, margin=0.05, extra_width=0):
@@ -36,14 +37,23 @@ def _display_form(item, layers):
 
 def _garment(item):
     paired = item.cut.display in (Display.PAIR, Display.ON_FEET)
-    layers = [layer for layer in item.draw(sides=(1,) if paired else SIDES)
-              if layer.when in (None, "loose", DISPLAY_ONLY) and layer.depth != Depth.STRAP]
+    layers = [
+        layer
+        for layer in item.draw(sides=(1,) if paired else SIDES)
+        if layer.when in (None, "loose", DISPLAY_ONLY) and layer.depth != Depth.STRAP
+    ]
     layers = _display_form(item, layers) + layers
     markup = "\n".join(layer.markup() for layer in layers)
+    if item.cut.subcategory == "tights":
+        return markup, _BELOW_THE_THIGH
     if not paired:
         return markup, _square(layers)
     gap = 66 if item.cut.display == Display.ON_FEET else 36
-    pair = element("defs", element("g", markup, id="one")) + element("use", href="#one", x=gap) + element("use", href="#one")
+    pair = (
+        element("defs", element("g", markup, id="one"))
+        + element("use", href="#one", x=gap)
+        + element("use", href="#one")
+    )
     return pair, _square(layers, extra_width=gap)
 
 

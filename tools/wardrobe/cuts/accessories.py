@@ -17,10 +17,19 @@ belt = family("accessories", "belt")
 def _brimmed(drawing, fabric, brim, crown):
     """A brim that dips behind the head and crosses the brow, under a banded crown."""
     reach, droop = brim
-    drawing.on(Depth.BACK_HAT).fill(oval(0, 286 + droop * 0.6, reach - 4, 24 + droop * 0.7, 12), darker(fabric.colour, 0.3))
+    drawing.on(Depth.BACK_HAT).fill(
+        oval(0, 286 + droop * 0.6, reach - 4, 24 + droop * 0.7, 12), darker(fabric.colour, 0.3)
+    )
     layer = drawing.on(Depth.HAT)
-    front = mirrored((0, 244), (90, 250), (reach * 0.88, 266 + droop * 0.4), (reach, 284 + droop * 0.6),
-                     (reach * 0.8, 294 + droop * 0.3), (70, 295), (0, 298))
+    front = mirrored(
+        (0, 244),
+        (90, 250),
+        (reach * 0.88, 266 + droop * 0.4),
+        (reach, 284 + droop * 0.6),
+        (reach * 0.8, 294 + droop * 0.3),
+        (70, 295),
+        (0, 298),
+    )
     fabric.patch(layer, front, 7)
     with fabric.panel(layer, mirrored(crown, "86,264! 50,274 0,277"), 12):
         layer.line(across("0,265 50,262 90,250"), fabric.trim.colour if fabric.second_shade else fabric.dark, 20)
@@ -87,7 +96,9 @@ def tiara(drawing, fabric):
     for i, point in enumerate(along(arc, 7)):
         height = 42 - abs(i - 3) * 9
         tip = (point.x * 1.12, point.y - height)
-        trims.cord(layer, [(point.x - 10, point.y, True), (*tip, True), (point.x + 10, point.y, True)], fabric.colour, 2)
+        trims.cord(
+            layer, [(point.x - 10, point.y, True), (*tip, True), (point.x + 10, point.y, True)], fabric.colour, 2
+        )
         trims.bead(layer, *tip, 3.4, WHITE)
         trims.gem(layer, point.x * 1.03, point.y - height * 0.3, height / 7, fabric.trim.colour, fabric.colour)
     trims.cord(layer, arc, fabric.colour, 4.5)

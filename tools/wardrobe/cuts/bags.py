@@ -65,7 +65,7 @@ def saddle_bag(drawing, fabric):
 @bag("handbags")
 def belt_bag(drawing, fabric):
     layer = drawing.on(Depth.BAG)
-    trims.band(layer, fabric.trim, "76,500 40,590 -40,700 -102,748", 13)
+    trims.band(layer, fabric.trim, "76,500 40,590 -40,700 -85,738", 13)
 
     def at(shape):
         return moved(shape, -14, 664, 1, -0.92)

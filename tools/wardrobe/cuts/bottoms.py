@@ -12,7 +12,6 @@ from .cut import family
 bottom = family("bottoms", "bottom", hides="Bottom")
 
 _TOPSTITCH = "#dba960"
-_WIDE = {920: 6, 1100: 14, 1320: 40, 1735: 74}
 
 
 def _waistband(layer, fabric, width=20, ribbed=False):
@@ -75,7 +74,8 @@ def skinny_jeans(drawing, fabric):
 def ripped_jeans(drawing, fabric):
     layer = _plain_trousers(drawing, fabric, 1640, 7)
     for side, y in ((-1, 1300), (1, 1120), (1, 1320), (-1, 1060)):
-        for i, reach in enumerate((12, 20, 23, 19, 10)):
+        layer.glow(*on_leg(side, (0, y + 13))[0][:2], 34, 26, fabric.dark, 0.8)
+        for i, reach in enumerate((16, 29, 24, 30, 14)):
             layer.brush(on_leg(side, (-reach, y + i * 6), (0, y + i * 6 + 2), (reach, y + i * 6)), "#e9e6e4", 3.4, 0.9)
     _turn_ups(layer, fabric, 1634, 7)
     _jeans_top(layer, fabric)
@@ -85,7 +85,7 @@ def ripped_jeans(drawing, fabric):
 
 @bottom("trousers")
 def flares(drawing, fabric):
-    _jeans_top(_plain_trousers(drawing, fabric, 1745, {1320: 5, 1440: 7, 1600: 28, 1745: 48}), fabric)
+    _jeans_top(_plain_trousers(drawing, fabric, 1745, {1320: 5, 1440: 7, 1600: 37, 1745: 60}), fabric)
     _belt_when_tucked(drawing, "tan")
 
 
@@ -102,7 +102,7 @@ def cigarette_trousers(drawing, fabric):
 @bottom("trousers")
 def palazzo(drawing, fabric):
     layer = drawing.on(Depth.BOTTOM)
-    with t.trousers(layer, fabric, 1735, _WIDE):
+    with t.trousers(layer, fabric, 1735, t.WIDE_LEG):
         _creases(layer, fabric, 1735)
     _waistband(layer, fabric.plain, 24)
     for side in SIDES:
@@ -235,7 +235,7 @@ def pleated_midi(drawing, fabric):
 @bottom("skirts")
 def circle_skirt(drawing, fabric):
     layer = drawing.on(Depth.BOTTOM)
-    t.full(1360, 240, 7).draw(layer, fabric)
+    t.full(1360, 214, 7).draw(layer, fabric)
     _waistband(layer, fabric.plain, 24)
     trims.bow(layer, fabric.trim, 0, 782, 0.8, 0)
 
@@ -251,7 +251,7 @@ def tiered_skirt(drawing, fabric):
 @bottom("skirts")
 def ruffle_skirt(drawing, fabric):
     layer = drawing.on(Depth.BOTTOM)
-    t.tiers(layer, fabric, t.full(1260, 205), (900, 1020, 1140), 12)
+    t.tiers(layer, fabric, t.full(1260, 188), (900, 1020, 1140), 12)
     _waistband(layer, fabric.trim)
     trims.beads(layer, t.waistline(WAIST + 4, 0), 14, 2.6, WHITE)
 

@@ -4,6 +4,9 @@ from dataclasses import dataclass
 from enum import Enum, auto
 from typing import Callable
 
+# No long coat goes round a ball gown, so both take this slot and each replaces the other.
+SWEEP = "sweep"
+
 
 class Display(Enum):
     """How an item is shown in its thumbnail."""

@@ -6,9 +6,10 @@ from ..colour import GOLD, SILVER, WHITE, lighter
 from ..geometry import SIDES, across, corner, cornered, flip, pts, steps
 from . import tailoring as t
 from . import trims
-from .cut import family
+from .cut import SWEEP, family
 
 dress = family("dresses", "top", "bottom", hides="All")
+grand_dress = family("dresses", "top", "bottom", SWEEP, hides="All")
 
 
 def _bodice(drawing, fabric, neckline, sleeved=False):
@@ -24,7 +25,7 @@ def _sash(layer, fabric, width=20):
 
 @dress("mini")
 def skater(drawing, fabric):
-    t.a_line(1150, 205, 7).draw(drawing.on(Depth.DRESS), fabric)
+    t.a_line(1150, 196, 7).draw(drawing.on(Depth.DRESS), fabric)
     layer = _bodice(drawing, fabric, t.SCOOP)
     _sash(layer, fabric.trim, 13)
     trims.bow(layer, fabric.trim, 0, 780, 0.6, 0)
@@ -32,7 +33,7 @@ def skater(drawing, fabric):
 
 @dress("midi")
 def tea_dress(drawing, fabric):
-    t.full(1370, 225).draw(drawing.on(Depth.DRESS), fabric)
+    t.full(1370, 212).draw(drawing.on(Depth.DRESS), fabric)
     layer = _bodice(drawing, fabric, t.SQUARE, sleeved=True)
     trims.frill(layer, fabric.trim, across("0,582 34,581 64,578"), 13, 9)
     trims.beads(layer, "0,616 0,750", 6, 3.6, WHITE)
@@ -136,7 +137,7 @@ def flapper(drawing, fabric):
 @dress("mini")
 def party_dress(drawing, fabric):
     layer = drawing.on(Depth.DRESS)
-    t.tiers(layer, fabric, t.full(1180, 215), (930, 1055), 11)
+    t.tiers(layer, fabric, t.full(1180, 186), (930, 1055), 11)
     _bodice(drawing, fabric, t.SWEETHEART)
     _sash(layer, fabric.trim, 24)
     trims.bow(layer, fabric.trim, -38, 778, 1.2, 1.3)
@@ -145,8 +146,8 @@ def party_dress(drawing, fabric):
 @dress("mini")
 def corset_dress(drawing, fabric):
     layer = drawing.on(Depth.DRESS)
-    t.Skirt({1000: 156, 1150: 204}, waves=14).draw(layer, fabric.trim)
-    t.a_line(1100, 190).draw(layer, fabric)
+    t.Skirt({1000: 156, 1150: 196}, waves=14).draw(layer, fabric.trim)
+    t.a_line(1100, 184).draw(layer, fabric)
     t.straps(layer, fabric.trim, 13)
     with t.bodice(drawing, layer, fabric.trim, t.SWEETHEART, 806):
         t.seams(layer, fabric.trim, bottom=820)
@@ -188,7 +189,7 @@ def prairie_maxi(drawing, fabric):
         t.gathers(layer, fabric, WAIST, 70, 9)
     _sash(layer, fabric.trim, 9)
     trims.tassels(layer, fabric.trim.colour, 0, 780, 120)
-    trims.frill(drawing.on(Depth.SLEEVES), fabric, across("0,586 80,580 151,566"), 68, 13)
+    trims.frill(drawing.on(Depth.SLEEVES), fabric, across("0,586 80,580 149,570"), 68, 13, 1.09)
 
 
 @dress("gown")
@@ -202,13 +203,15 @@ def halter_maxi(drawing, fabric):
     _sash(layer, fabric.plain, 26)
 
 
-@dress("gown")
+@grand_dress("gown")
 def ball_gown(drawing, fabric):
     layer = drawing.on(Depth.DRESS)
     t.full(1765, 370, 11).draw(layer, fabric)
     for side in SIDES:
-        overskirt = flip("0,780! 84,770! 130,826 204,960 296,1200 356,1460 378,1640! 300,1620 240,1520 170,1440 "
-                         "110,1230 44,980", side)
+        overskirt = flip(
+            "0,780! 84,770! 130,826 204,960 296,1200 356,1460 378,1640! 300,1620 240,1520 170,1440 " "110,1230 44,980",
+            side,
+        )
         with fabric.panel(layer, overskirt, opacity=0.55, edge=1):
             for x in (0.45, 0.65, 0.85):
                 layer.fold(flip([(70 * x, 790), (240 * x, 1100), (380 * x, 1640)], side), fabric.colour, 12)
@@ -238,12 +241,18 @@ def goddess_gown(drawing, fabric):
     t.Skirt({520: 120, 900: 190, 1500: 262}, waves=6).draw(drawing.on(Depth.LINING), fabric, opacity=0.5, edge=0.8)
     t.column(190, 1760, 7).back(drawing, fabric).draw(layer, fabric, slit=1060)
     side = flank(640, WAIST + 8, t.FITTED)
-    outline = pts("-109,606! -60,582 10,552 62,497! 98,506! 98,556 109,608!", side[:-1], corner(*side[-1][:2]),
-                  flip(cornered(side)[::-1]))
+    outline = pts(
+        "-109,606! -60,582 10,552 62,497! 98,506! 98,556 109,608!",
+        side[:-1],
+        corner(*side[-1][:2]),
+        flip(cornered(side)[::-1]),
+    )
     with fabric.panel(layer, outline, 18):
         t.bust(layer, fabric)
         for y in steps(620, 790, 5):
-            layer.fold([(80, 510), (40 + (y - 620) * 0.2, (y + 540) / 2 + 10), (-100 + (y - 620) * 0.6, y)], fabric.colour, 6)
+            layer.fold(
+                [(80, 510), (40 + (y - 620) * 0.2, (y + 540) / 2 + 10), (-100 + (y - 620) * 0.6, y)], fabric.colour, 6
+            )
     trims.cord(layer, t.waistline(WAIST + 4), GOLD, 14)
     trims.blossom(layer, 80, 514, 17, GOLD)
 
@@ -272,7 +281,7 @@ def blazer_dress(drawing, fabric):
 @dress("gown")
 def jumpsuit(drawing, fabric):
     layer = drawing.on(Depth.DRESS)
-    with t.trousers(layer, fabric, 1735, {920: 6, 1100: 10, 1320: 32, 1735: 64}):
+    with t.trousers(layer, fabric, 1735, t.WIDE_LEG):
         t.gathers(layer, fabric, WAIST, -80, 4)
     _bodice(drawing, fabric, t.HALTER)
     _sash(layer, fabric.trim, 24)

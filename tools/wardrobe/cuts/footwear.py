@@ -37,7 +37,9 @@ def _strap(layer, side, fabric, line, width=6):
 
 def _court(layer, side, fabric, heel):
     fabric.plain.patch(layer, on_leg(side, heel), 3)
-    upper = "-23,1712! -14,1732 0,1756 15,1779 31,1783 41,1771! 56,1797 66,1824! 32,1815 3,1800 -7,1776 -17,1757 -27,1736"
+    upper = (
+        "-23,1712! -14,1732 0,1756 15,1779 31,1783 41,1771! 56,1797 66,1824! 32,1815 3,1800 -7,1776 -17,1757 -27,1736"
+    )
     fabric.patch(layer, on_leg(side, upper), 5)
     _shine(layer, side, fabric)
 
@@ -72,8 +74,10 @@ def strappy_heels(drawing, fabric):
 @shoe("heels")
 def wedges(drawing, fabric):
     for layer, side in _feet(drawing):
-        Fabric("sand", "straw").patch(layer, on_leg(side, "-26,1736! -14,1754 -3,1775 8,1797 30,1809 54,1808! 54,1821! "
-                                                          "26,1823 -22,1804! -26,1770"))
+        Fabric("sand", "straw").patch(
+            layer,
+            on_leg(side, "-26,1736! -14,1754 -3,1775 8,1797 30,1809 54,1808! 54,1821! " "26,1823 -22,1804! -26,1770"),
+        )
         fabric.patch(layer, on_leg(side, "-1,1780! 14,1764 34,1758! 48,1788! 28,1792 14,1803!"))
         fabric.patch(layer, on_leg(side, "-22,1710! -12,1730 -9,1760! -26,1738"), 2)
         for line in ("-20,1712 0,1700 18,1684", "-18,1682 0,1698 20,1710", "-18,1676 0,1679 18,1674"):
@@ -84,10 +88,20 @@ def wedges(drawing, fabric):
 @shoe("flats")
 def sandals(drawing, fabric):
     for layer, side in _feet(drawing):
-        Fabric("camel", "leather").patch(layer, on_leg(side, "-24,1732! -13,1752 -3,1772 7,1797 30,1809 52,1806! 54,1815 "
-                                                             "28,1818 -2,1802 -18,1774 -28,1750"), 2)
-        for line in ("-19,1692 0,1698 19,1691", "-20,1728 2,1722 21,1718", "-10,1760 10,1748 27,1744",
-                     "4,1794 22,1780 42,1778", "1,1698 12,1746 28,1792"):
+        Fabric("camel", "leather").patch(
+            layer,
+            on_leg(
+                side, "-24,1732! -13,1752 -3,1772 7,1797 30,1809 52,1806! 54,1815 " "28,1818 -2,1802 -18,1774 -28,1750"
+            ),
+            2,
+        )
+        for line in (
+            "-19,1692 0,1698 19,1691",
+            "-20,1728 2,1722 21,1718",
+            "-10,1760 10,1748 27,1744",
+            "4,1794 22,1780 42,1778",
+            "1,1698 12,1746 28,1792",
+        ):
             _strap(layer, side, fabric, line, 5.5)
         trims.beads(layer, on_leg(side, "5,1720 12,1746 23,1779"), 3, 4.2, fabric.trim.colour)
 
@@ -182,9 +196,9 @@ def combat_boots(drawing, fabric):
 
 def _both_legs():
     def half(side):
-        return flip(cornered(flank(846, 920)), side)[:-1] + whole_leg(side)
+        return flip(cornered(flank(830, 920, 2)), side)[:-1] + whole_leg(side)
 
-    return pts(half(1), corner(0, CROTCH), half(-1)[::-1], (0, 860))
+    return pts(half(1), corner(0, CROTCH), half(-1)[::-1], (0, 844))
 
 
 @legwear("tights")
@@ -198,8 +212,8 @@ def tights(drawing, fabric):
 @legwear("tights")
 def fishnets(drawing, fabric):
     layer = drawing.on(Depth.LEGWEAR)
-    mesh = element("path", d="M0 0L12 16M12 0L0 16", stroke=fabric.colour, stroke_width=1.4)
-    net = layer.define("pattern", mesh, width=12, height=16, patternUnits="userSpaceOnUse")
+    mesh = element("path", d="M0 0L16 22M16 0L0 22", stroke=fabric.colour, stroke_width=1.7)
+    net = layer.define("pattern", mesh, width=16, height=22, patternUnits="userSpaceOnUse")
     layer.fill(_both_legs(), fabric.colour, 0.12)
     layer.fill(_both_legs(), f"url(#{net})", edge=fabric.colour)
 

@@ -6,12 +6,13 @@ from ..colour import GOLD, SILVER, WHITE, darker
 from ..geometry import SIDES, Curve, corner, flip, mirrored, moved, pts, rows
 from . import tailoring as t
 from . import trims
-from .cut import family
+from .cut import SWEEP, family
 
 jacket = family("jackets", "jacket")
+long_coat = family("jackets", "jacket", SWEEP)
 
-_SIDE = Curve({610: 114, 650: 118, 720: 106, 770: 101, 810: 109, 860: 130, 920: 150, 1000: 160, 1200: 172, 1500: 190})
-_OPENING = Curve({480: 34, 560: 36, 660: 34, 770: 30, 900: 42, 1200: 62, 1500: 78})
+_SIDE = Curve({610: 114, 650: 118, 720: 106, 770: 101, 810: 109, 860: 130, 920: 153, 1000: 171, 1200: 205, 1500: 232})
+_OPENING = Curve({480: 34, 560: 36, 660: 34, 770: 30, 900: 42, 1200: 76, 1500: 108})
 
 
 def _front_edge(top, hem, inset=0):
@@ -24,15 +25,20 @@ def _shell(drawing, fabric, hem, sleeve_fabric=None, sleeve_end=962, **cuffs):
     lining = mirrored("0,474 36,474! 100,540", moved(flank[:-1], -3), corner(_SIDE(hem) - 3, hem - 4), (0, hem - 8))
     drawing.on(Depth.LINING).fill(lining, darker(fabric.colour, 0.36), edge=fabric.dark)
     layer = drawing.on(Depth.JACKET)
-    front = pts("34,474! 70,494 118,507! 116,560", flank[:-1], corner(*flank[-1]), corner(_OPENING(hem), hem + 12),
-                _front_edge(520, hem - 40)[::-1])
+    front = pts(
+        "34,474! 70,494 118,507! 116,560",
+        flank[:-1],
+        corner(*flank[-1]),
+        corner(_OPENING(hem), hem + 12),
+        _front_edge(520, hem - 40)[::-1],
+    )
     for side in SIDES:
         layer.line(flip(_front_edge(510, hem, -1), side), "#24141a", 7, 0.13)
         with fabric.panel(layer, flip(front, side), 14):
-            layer.glow(side * 76, 690, 40, 16, shadow_of(fabric.colour), 0.25)
+            layer.glow(side * 90, 704, 36, 36, shadow_of(fabric.colour), 0.2)
             layer.fold(flip("104,700 84,750 84,800", side), fabric.colour, 5, 0.8)
             if hem > 1100:
-                layer.fold(flip([(84, 820), (108, 1060), (128, hem + 80)], side), fabric.colour, 12)
+                layer.fold(flip([(84, 820), (120, 1060), (160, hem + 80)], side), fabric.colour, 12)
             trims.glitter(layer, fabric, (side * 40, 520, side * 120, hem), 9)
     t.sleeves(layer, sleeve_fabric or fabric, sleeve_end, t.JACKET_SLEEVE, **cuffs)
     return layer
@@ -141,7 +147,7 @@ def cardigan(drawing, fabric):
     trims.beads(layer, flip(_front_edge(640, 880, 5)), 5, 4.8, WHITE)
 
 
-@jacket("coats")
+@long_coat("coats")
 def trench(drawing, fabric):
     layer = _shell(drawing, fabric, 1340)
     for side in SIDES:
@@ -155,7 +161,7 @@ def trench(drawing, fabric):
     _lapels(layer, fabric, 710, 100)
 
 
-@jacket("coats")
+@long_coat("coats")
 def overcoat(drawing, fabric):
     layer = _shell(drawing, fabric, 1440)
     _lapels(layer, fabric, 800, 94)
@@ -163,20 +169,20 @@ def overcoat(drawing, fabric):
     trims.beads(layer, "-48,826 -56,900", 2, 6.5, fabric.dark)
 
 
-@jacket("coats")
+@long_coat("coats")
 def fur_trim_coat(drawing, fabric):
     layer = _shell(drawing, fabric, 1150)
     for side in SIDES:
-        trims.fur(layer, fabric.trim.colour, flip("68,1152 166,1142", side), 36, 14)
-        trims.fur(layer, fabric.trim.colour, t.cuff_line(side, 944, 2), 36, 7)
+        trims.fur(layer, fabric.trim.colour, flip("80,1152 192,1142", side), 36, 14)
+        trims.fur(layer, fabric.trim.colour, t.cuff_line(side, 956, 2), 36, 7)
         trims.fur(layer, fabric.trim.colour, flip("48,730 58,640 74,550 64,496", side), 46, 30)
 
 
-@jacket("casual")
+@long_coat("casual")
 def kimono(drawing, fabric):
     layer = _shell(drawing, fabric, 1160, sleeve_end=966, cuff=18, cuff_fabric=fabric.trim)
     for side in SIDES:
-        trims.fringe(layer, fabric.trim.colour, flip("62,1170 168,1159", side), 56, 20)
+        trims.fringe(layer, fabric.trim.colour, flip("72,1170 198,1159", side), 56, 20)
         trims.band(layer, fabric.trim, flip(_front_edge(478, 1170, 5), side), 15)
 
 

@@ -7,8 +7,22 @@ from ..anatomy import CROTCH, WAIST, arm_inner, arm_outer, flank, leg_edges, on_
 from ..canvas import DISPLAY_ONLY, Depth, light_of, shadow_of
 from ..colour import darker
 from ..fabric import MATERIALS
-from ..geometry import (SIDES, Curve, Point, across, as_curve, corner, cornered, flip, lerp, mirrored, moved, pts, rows,
-                        steps)
+from ..geometry import (
+    SIDES,
+    Curve,
+    Point,
+    across,
+    as_curve,
+    corner,
+    cornered,
+    flip,
+    lerp,
+    mirrored,
+    moved,
+    pts,
+    rows,
+    steps,
+)
 from .trims import band, glitter
 
 # Necklines run from the centre front out to the shoulder...
@@ -34,6 +48,9 @@ PUFF = {520: 11, 590: 12, 635: 11, 660: 3}
 BISHOP = {530: 5, 700: 8, 850: 11, 925: 12, 955: 4}
 JACKET_SLEEVE = {520: 11, 600: 13, 920: 13, 965: 10}
 
+# Wide legs hang straight, so their ease makes up for the curve of the calf.
+WIDE_LEG = {920: 6, 1050: 13, 1250: 42, 1320: 49, 1440: 47, 1520: 54, 1600: 68, 1735: 78}
+
 
 def waistline(y, ease=5, dip=7):
     return across((0, y + dip), (torso(y) * 0.6, y + dip * 0.65), (torso(y) + ease, y))
@@ -43,8 +60,9 @@ def bust(layer, fabric):
     """The light and shade that give a bodice its shape."""
     for side in SIDES:
         layer.glow(side * 52 - 7, 626, 38, 30, light_of(fabric.colour), 0.22 + 0.45 * MATERIALS[fabric.material])
-        layer.glow(side * 56, 682, 54, 17, shadow_of(fabric.colour), 0.26)
-        layer.fold(flip("96,690 78,716 56,736", side), fabric.colour, 4, 0.6)
+        for width in (10, 18, 27, 38):
+            layer.brush(flip("6,648 30,676 66,682 112,648", side), shadow_of(fabric.colour), width, 0.04)
+        layer.fold(flip("96,700 80,724 60,742", side), fabric.colour, 4, 0.4)
     glitter(layer, fabric, (-90, 590, 90, 770), 8)
 
 
@@ -59,7 +77,9 @@ def bodice(drawing, layer, fabric, neckline, hem=WAIST + 6, ease=FITTED, sleeved
         back = mirrored(neckline, (edge.x * 0.55, edge.y + 8), (0, edge.y + 11))
         drawing.on(Depth.INSIDE, DISPLAY_ONLY).fill(back, darker(fabric.colour, 0.28), edge=fabric.dark)
     sides = flank(640, hem, ease)
-    outline = mirrored(neckline, shoulder, sides[:-1], corner(*sides[-1][:2]), (sides[-1].x * 0.55, hem + 7), (0, hem + 10))
+    outline = mirrored(
+        neckline, shoulder, sides[:-1], corner(*sides[-1][:2]), (sides[-1].x * 0.55, hem + 7), (0, hem + 10)
+    )
     with fabric.panel(layer, outline, 18):
         bust(layer, fabric)
         yield
@@ -88,8 +108,14 @@ def straps(layer, fabric, width=5, foot=(64, 586)):
 
 
 def cuff_line(side, y, ease):
-    return flip([(arm_inner(y + 5) - ease, y + 5), ((arm_inner(y) + arm_outer(y)) / 2, y + 3),
-                 (arm_outer(y - 5) + ease, y - 5)], side)
+    return flip(
+        [
+            (arm_inner(y + 5) - ease, y + 5),
+            ((arm_inner(y) + arm_outer(y)) / 2, y + 3),
+            (arm_outer(y - 5) + ease, y - 5),
+        ],
+        side,
+    )
 
 
 def sleeves(layer, fabric, end, ease=SLIM, cuff=0, ribbed=False, cuff_fabric=None):
@@ -97,8 +123,14 @@ def sleeves(layer, fabric, end, ease=SLIM, cuff=0, ribbed=False, cuff_fabric=Non
     head = room(520)
     outer = [(arm_outer(y) + room(y), y) for y in rows(570, end - 5, 30)]
     inner = [(arm_inner(y) - room(y) * min(1, (y - 590) / 90), y) for y in rows(end + 5, 612, 30)]
-    outline = pts((110, 514 - head * 0.75, True), (134 + head * 0.75, 532 - head * 0.8), outer[:-1], corner(*outer[-1]),
-                  cornered(inner), "104,560")
+    outline = pts(
+        (110, 513 - head * 0.55, True),
+        (134 + head * 0.75, 532 - head * 0.8),
+        outer[:-1],
+        corner(*outer[-1]),
+        cornered(inner),
+        "104,560",
+    )
     for side in SIDES:
         with fabric.panel(layer, flip(outline, side), 11):
             layer.fold(flip("110,606 124,586 132,556", side), fabric.colour, 4, 0.7)
@@ -154,8 +186,13 @@ class Skirt:
         hem = cornered(self._hemline())
         if slit:
             left, right = -0.72 * self.width(self.hem), -14
-            opening = pts((left, self.at(-0.72, self.hem).y, True), (lerp(-72, left, 0.35), lerp(slit, self.hem, 0.5)),
-                          (-72, slit, True), (-34, lerp(slit, self.hem, 0.45)), (right, self.at(0, self.hem).y, True))
+            opening = pts(
+                (left, self.at(-0.72, self.hem).y, True),
+                (lerp(-72, left, 0.35), lerp(slit, self.hem, 0.5)),
+                (-72, slit, True),
+                (-34, lerp(slit, self.hem, 0.45)),
+                (right, self.at(0, self.hem).y, True),
+            )
             hem = [p for p in hem if p.x < left - 8] + opening + [p for p in hem if p.x > right + 8]
         return cornered(self.row(self.top)) + edge + hem[::-1] + flip(edge[::-1])
 
@@ -200,14 +237,17 @@ class Skirt:
     def _cling(self, layer, fabric):
         for side in SIDES:
             layer.glow(side * 66 - 10, 1010, 40, 170, light_of(fabric.colour), 0.15 + 0.3 * MATERIALS[fabric.material])
-        for crease in ("126,900 60,950 -30,968", "-122,930 -70,984 10,1006", "112,1090 40,1160 -40,1190"):
-            layer.fold(crease, fabric.colour, 7, 0.55)
+        for crease in ("140,880 84,934 10,962", "-144,930 -96,976 -30,1000", "134,1070 70,1140 -20,1196"):
+            layer.fold(crease, fabric.colour, 9, 0.4)
 
     def pleat(self, layer, fabric, count, top=None):
         for u in steps(-1, 1, count + 1)[:-1]:
             crease = self.column(u, top, self.hem + 20)
-            layer.fill(cornered(crease) + cornered(self.column(u + 0.8 / count, top, self.hem + 20))[::-1],
-                       shadow_of(fabric.colour), 0.26)
+            layer.fill(
+                cornered(crease) + cornered(self.column(u + 0.8 / count, top, self.hem + 20))[::-1],
+                shadow_of(fabric.colour),
+                0.26,
+            )
             layer.line(crease, fabric.dark, 1, 0.55)
             layer.line(self.column(u + 1.6 / count, top, self.hem + 20), light_of(fabric.colour), 2, 0.3)
 
@@ -231,7 +271,7 @@ def full(hem, flare, waves=8):
     """Gathered at the waist, springing out over the hips."""
     heights = (WAIST, 800, 860, 950, lerp(950, hem, 0.5), hem)
     swell = [math.sin(math.pi / 2 * ((y - WAIST) / (hem - WAIST))) ** 0.85 for y in heights]
-    least = (84, 101, 130, 156, 0, 0)
+    least = (84, 97, 124, 152, 0, 0)
     return Skirt({y: max(lerp(84, flare, s), w) for y, s, w in zip(heights, swell, least)}, waves=waves)
 
 
@@ -256,7 +296,9 @@ def trousers(layer, fabric, hem, ease=5, top=WAIST):
         outer, inner = leg_edges(side, 960, hem, ease)
         hips = flip(flank(top, 920, {top: 5, 920: room(920)}), side)
         middle = ((outer[-1].x + inner[0].x) / 2, hem + 8)
-        return pts(corner(*hips[0][:2]), hips[1:], outer[:-1], corner(*outer[-1][:2]), middle, corner(*inner[0][:2]), inner[1:])
+        return pts(
+            corner(*hips[0][:2]), hips[1:], outer[:-1], corner(*outer[-1][:2]), middle, corner(*inner[0][:2]), inner[1:]
+        )
 
     outline = pts((0, top + 8), half(1), corner(0, CROTCH + 8), half(-1)[::-1])
     with fabric.panel(layer, outline, 17, shade=0.36):
@@ -271,8 +313,12 @@ def trousers(layer, fabric, hem, ease=5, top=WAIST):
                     layer.fold(on_leg(side, crease), fabric.colour, 4, 0.8)
             else:
                 for x in (-0.5, 0.7):
-                    layer.fold(on_leg(side, (x * 30, 1080), (x * 34, 1400), (x * (26 + room(hem)), hem + 60)),
-                               fabric.colour, 9, 0.8)
+                    layer.fold(
+                        on_leg(side, (x * 30, 1080), (x * 34, 1400), (x * (26 + room(hem)), hem + 60)),
+                        fabric.colour,
+                        9,
+                        0.8,
+                    )
         layer.line([(0, top), (0, CROTCH + 8)], fabric.dark, 1.3, 0.7)
         glitter(layer, fabric, (-120, top, 120, hem), 30)
         yield

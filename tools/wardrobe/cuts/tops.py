@@ -3,7 +3,7 @@
 from ..anatomy import WAIST
 from ..canvas import Depth
 from ..colour import GOLD, SILVER, WHITE
-from ..geometry import SIDES, across, flip, mirrored, moved, pts
+from ..geometry import SIDES, across, flip, mirrored, pts
 from . import tailoring as t
 from . import trims
 from .cut import family
@@ -117,7 +117,7 @@ def peasant_blouse(drawing, fabric):
 def bardot(drawing, fabric):
     layer = _body(drawing, fabric, t.STRAIGHT, 730)
     trims.band(layer, fabric, t.waistline(726), 16, ribbed=True)
-    trims.frill(drawing.on(Depth.SLEEVES), fabric, across("0,586 80,580 151,566"), 64, 12)
+    trims.frill(drawing.on(Depth.SLEEVES), fabric, across("0,586 80,580 149,570"), 64, 12, 1.09)
 
 
 @top("crop")
@@ -195,5 +195,5 @@ def hoodie(drawing, fabric):
     for side in SIDES:
         with fabric.panel(layer, flip("-4,546! 20,508 30,458! 56,464 78,494 56,528", side), 8):
             layer.fold(flip("44,470 44,504 12,538", side), fabric.colour, 5)
-        trims.cord(layer, moved(flip("16,538 20,580 17,636", side)), fabric.trim.colour, 3.4)
+        trims.cord(layer, flip("16,538 20,580 17,636", side), fabric.trim.colour, 3.4)
     t.sleeves(drawing.on(Depth.SLEEVES), fabric, 970, t.BISHOP, 22, ribbed=True)

@@ -4,14 +4,19 @@ import math
 
 from ..canvas import shadow_of
 from ..colour import GOLD, darker, lighter
-from ..geometry import (SIDES, along, box, cornered, flip, headings, moved, oval, pts, ribbon, rippled)
+from ..geometry import SIDES, along, box, cornered, flip, headings, moved, oval, pts, ribbon, rippled
 
 STITCH = "4 3.5"
 
 
 def bead(layer, x, y, radius, colour):
-    paint = layer.gradient([(0, lighter(colour, 0.85), 1), (0.45, colour, 1), (1, darker(colour, 0.3), 1)],
-                           "radialGradient", cx=0.36, cy=0.32, r=0.72)
+    paint = layer.gradient(
+        [(0, lighter(colour, 0.85), 1), (0.45, colour, 1), (1, darker(colour, 0.3), 1)],
+        "radialGradient",
+        cx=0.36,
+        cy=0.32,
+        r=0.72,
+    )
     layer.disc(x, y, radius, paint, edge=darker(colour, 0.4), width=0.6)
 
 
@@ -27,7 +32,9 @@ def gem(layer, x, y, size, colour, setting=GOLD):
 
 
 def sparkle(layer, x, y, size):
-    layer.fill(moved("0,-1! 0.13,-0.13! 1,0! 0.13,0.13! 0,1! -0.13,0.13! -1,0! -0.13,-0.13!", x, y, size), "#ffffff", 0.9)
+    layer.fill(
+        moved("0,-1! 0.13,-0.13! 1,0! 0.13,0.13! 0,1! -0.13,0.13! -1,0! -0.13,-0.13!", x, y, size), "#ffffff", 0.9
+    )
 
 
 def glitter(layer, fabric, area, count):
@@ -69,9 +76,9 @@ def bow(layer, fabric, x, y, size=1, tails=1):
     fabric.patch(layer, moved(oval(0, 0, 6, 7.5), x, y, size), 3)
 
 
-def frill(layer, fabric, line, depth, waves):
+def frill(layer, fabric, line, depth, waves, flare=1):
     """A gathered strip hanging from a left-to-right line."""
-    edge = rippled(moved(line, dy=depth), waves, min(4, depth / 7))
+    edge = rippled([(p.x * flare, p.y + depth) for p in pts(line)], waves, min(4, depth / 7))
     with fabric.panel(layer, cornered(line) + cornered(edge)[::-1], 5):
         for top, bottom in zip(along(line, len(edge))[::2], edge[::2]):
             layer.fold([top, (bottom.x, bottom.y + 6)], fabric.colour, 4)
@@ -111,13 +118,13 @@ def blossom(layer, x, y, size, colour):
 def fur(layer, colour, line, width, count):
     """A plush roll along a line."""
     pick = layer.random.uniform
-    layer.line(line, darker(colour, 0.14), width * 0.95)
+    layer.line(line, darker(colour, 0.1), width * 0.95)
     layer.line(moved(line, -2, -2), colour, width * 0.7)
     for point in along(line, count):
         for turn in range(7):
-            tone = darker(colour, pick(0.05, 0.22)) if turn < 3 else lighter(colour, pick(0, 0.35))
-            tuft = moved("0.1,0 0.36,0.06 0.62,0", point.x, point.y, width * pick(0.8, 1.1), pick(0, math.tau))
-            layer.brush(tuft, tone, width / 9)
+            tone = darker(colour, pick(0.03, 0.14)) if turn < 3 else lighter(colour, pick(0, 0.35))
+            tuft = moved("0.15,0 0.36,0.07 0.56,0", point.x, point.y, width * pick(0.8, 1.1), pick(0, math.tau))
+            layer.brush(tuft, tone, width / 6)
 
 
 def cables(layer, fabric, columns, top, bottom):
