@@ -3,6 +3,7 @@
 #include "content/RegisterTypes.h"
 #include "core/RegisterTypes.h"
 #include "host/RegisterTypes.h"
+#include "ui/widgets/RegisterTypes.h"
 
 namespace Quorvel::Game {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes()
     Host::RegisterTypes();
     Core::RegisterCoreTypes();
     RegisterContentTypes();
+    RegisterWidgetTypes();
 }
 
 } // namespace Quorvel::Game
