@@ -22,7 +22,6 @@ struct Step
     enum class Kind
     {
         Graphic,
-        TouchArea,
         Sprite,
         BeginMask,
         EndMask
@@ -56,17 +55,9 @@ T* Exactly(Component* component)
     return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
 }
 
-enum class Purpose
-{
-    Drawing,
-    Touching
-};
-
 class Flattener
 {
 public:
-    explicit Flattener(Purpose purpose) : _purpose(purpose) {}
-
     std::vector<Step> Run()
     {
         Visit(Engine::Root(), {});
@@ -128,13 +119,10 @@ private:
                 _own.emplace_back(Step::Kind::Graphic, graphic);
             else if (const auto* group = Exactly<CanvasGroup>(visual))
                 state.Touchable &= group->BlocksTouches();
-        } else if (_purpose == Purpose::Touching && dynamic_cast<ITouchArea*>(&component)) {
-            _own.emplace_back(Step::Kind::TouchArea, &component);
         }
         return true;
     }
 
-    Purpose _purpose;
     std::vector<Step> _steps;
     // What the node being read adds, once its look is known.
     std::vector<std::pair<Step::Kind, Component*>> _own;
@@ -163,7 +151,7 @@ void Draw(Bitmap& target, Quality quality)
     DrawContext context{*painter, scale, quality == Quality::Moving};
 
     painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
-    for (Step& step : Flattener(Purpose::Drawing).Run()) {
+    for (Step& step : Flattener().Run()) {
         if (step.Look.Alpha < Invisible)
             continue;
         switch (step.What) {
@@ -180,8 +168,6 @@ void Draw(Bitmap& target, Quality quality)
         case Step::Kind::EndMask:
             painter->PopClip();
             break;
-        case Step::Kind::TouchArea:
-            break;
         }
     }
     if (context.Provisional)
@@ -191,7 +177,7 @@ void Draw(Bitmap& target, Quality quality)
 std::vector<PlacedGraphic> CollectGraphics()
 {
     std::vector<PlacedGraphic> graphics;
-    for (const Step& step : Flattener(Purpose::Drawing).Run()) {
+    for (const Step& step : Flattener().Run()) {
         if (step.What != Step::Kind::Graphic)
             continue;
         auto* graphic = static_cast<Graphic*>(step.Item);
@@ -208,12 +194,11 @@ std::vector<PlacedGraphic> CollectGraphics()
 Node* HitTest(Vec2 screenPoint)
 {
     const Vec2 point = Screen::ToWorld(screenPoint);
-    const std::vector<Step> steps = Flattener(Purpose::Touching).Run();
+    const std::vector<Step> steps = Flattener().Run();
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (!step->Touchable || !step->Window.Contains(point))
             continue;
-        const bool catches = step->What == Step::Kind::TouchArea ||
-                             (step->What == Step::Kind::Graphic && static_cast<Graphic*>(step->Item)->Touchable());
+        const bool catches = step->What == Step::Kind::Graphic && static_cast<Graphic*>(step->Item)->Touchable();
         if (catches && step->Item->GetNode().ContainsWorldPoint(point) &&
             PassesFilters(step->Item->GetNode(), screenPoint))
             return &step->Item->GetNode();

@@ -38,7 +38,7 @@ struct PlacedGraphic
 /// Every graphic on the screen, back to front, transparent or not. The pointers last until the end of the frame.
 std::vector<PlacedGraphic> CollectGraphics();
 
-/// The frontmost node with a touchable graphic or a touch area at a screen point, unless a touch filter on it or above
+/// The frontmost node with a touchable graphic at a screen point, unless a touch filter on it or above
 /// vetoes it.
 Node* HitTest(Vec2 screenPoint);
 

@@ -1,0 +1,217 @@
+#include "host/window/Window.h"
+
+#include "host/base/Log.h"
+#include "host/base/Numbers.h"
+#include "host/device/Device.h"
+#include "host/scene/Engine.h"
+#include "host/ui/Input.h"
+#include "host/ui/Renderer.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <thread>
+
+namespace Quorvel::Host {
+
+namespace {
+
+constexpr int PausedPollMs = 250;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool IsSet(const char* variable)
+{
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+void StartVideo()
+{
+    // Left to itself, SDL falls back to a driver that shows nothing.
+    const bool x11 = IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER"))
+        throw std::runtime_error("There is no display to open a window on.");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+    // X takes our pixels as they are, without a trip through OpenGL.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_StopTextInput();
+}
+
+// The largest centred box of the screen's shape.
+SDL_Rect Letterbox(int width, int height)
+{
+    const float scale =
+        std::min(static_cast<float>(width) / Screen::Width, static_cast<float>(height) / Screen::Height);
+    const int w = std::max(RoundToInt(Screen::Width * scale), 1);
+    const int h = std::max(RoundToInt(Screen::Height * scale), 1);
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+PointerButton ButtonOf(int button)
+{
+    if (button == SDL_BUTTON_LEFT)
+        return PointerButton::Primary;
+    return button == SDL_BUTTON_RIGHT ? PointerButton::Secondary : PointerButton::Middle;
+}
+
+void HandleKey(const SDL_Keysym& pressed)
+{
+    static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+        {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
+    for (const auto& [code, key] : Keys)
+        if (pressed.sym == code)
+            Input::PressKey(key);
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) && Input::Focus()) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        if (pasted)
+            Input::TypeText(pasted.get());
+    }
+}
+
+} // namespace
+
+Window::Window(const std::string& title, int width, int height)
+{
+    StartVideo();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("Cannot open a window: " + reason);
+    }
+}
+
+Window::~Window()
+{
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::Run()
+{
+    using Steady = std::chrono::steady_clock;
+    Device::UrlOpened().AddOnce({this, &Window::OpenUrl});
+
+    for (auto due = Steady::now(); !Device::IsQuitRequested();) {
+        if (Device::IsPaused())
+            SDL_WaitEventTimeout(nullptr, PausedPollMs);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Guarded([&] { HandleEvent(event); });
+        if (Device::IsPaused())
+            continue;
+
+        Engine::RunFrame();
+        FollowTextFocus();
+        Guarded([this] { Present(); });
+
+        // A late frame is not made up for.
+        const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(Device::TargetFrameRate(), 1));
+        due = std::max(due + frameLength, Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Window::HandleEvent(const SDL_Event& event)
+{
+    // SDL reports the first finger as the left mouse button, and SIGINT and SIGTERM as quitting.
+    switch (event.type) {
+    case SDL_QUIT:
+        return Device::RequestQuit();
+    case SDL_WINDOWEVENT:
+        return HandleWindowEvent(event.window.event);
+    case SDL_MOUSEBUTTONDOWN:
+        return Input::PointerDown(ToScreenPoint(event.button.x, event.button.y), ButtonOf(event.button.button));
+    case SDL_MOUSEBUTTONUP:
+        return Input::PointerUp(ToScreenPoint(event.button.x, event.button.y), ButtonOf(event.button.button));
+    case SDL_MOUSEMOTION:
+        return Input::PointerMove(ToScreenPoint(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+        return Input::Wheel(ToScreenPoint(event.wheel.mouseX, event.wheel.mouseY),
+                            {event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_TEXTINPUT:
+        return Input::TypeText(event.text.text);
+    case SDL_KEYDOWN:
+        return HandleKey(event.key.keysym);
+    case SDL_APP_LOWMEMORY:
+        return Device::LowMemory()();
+    }
+}
+
+void Window::HandleWindowEvent(int kind)
+{
+    switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Input::CancelPointer();
+        return Device::SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        _exposed = true;
+        return Device::SetPaused(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _exposed = true;
+        return;
+    }
+}
+
+void Window::FollowTextFocus()
+{
+    const bool wanted = Input::Focus() != nullptr;
+    if (wanted && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!wanted && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+void Window::Present()
+{
+    const bool changed = Engine::TakeRedrawRequest();
+    if (!changed && !_exposed)
+        return;
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface)
+        throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+
+    SDL_Rect box = Letterbox(surface->w, surface->h);
+    const bool resized = box.w != _picture.Width() || box.h != _picture.Height();
+    if (resized)
+        _picture = Bitmap(box.w, box.h);
+    if (changed || resized)
+        Renderer::Draw(_picture);
+
+    if (std::exchange(_exposed, false))
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(_picture.Pixels().data(), box.w, box.h, 32, box.w * 4,
+                                                               SDL_PIXELFORMAT_RGB888),
+                            SDL_FreeSurface);
+    SDL_BlitSurface(pixels.get(), nullptr, surface, &box);
+    SDL_UpdateWindowSurface(_window);
+}
+
+void Window::OpenUrl(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning(std::string("Cannot open the link: ") + SDL_GetError());
+}
+
+Vec2 Window::ToScreenPoint(int x, int y) const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const SDL_Rect box = Letterbox(width, height);
+    const Vec2 share = (Vec2(x - box.x, y - box.y) + 0.5f) / Vec2(box.w, box.h);
+    return Vec2{share.x, 1 - share.y} * Screen::Size();
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/base/Geometry.h"
+#include "host/base/Object.h"
+#include "host/draw/Bitmap.h"
+
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Quorvel::Host {
+
+/// The game's window on the desktop: it shows the logical screen letterboxed, and passes on what the player does.
+class Window : public Object
+{
+public:
+    /// Throws, with a one-line message, when there is no display.
+    Window(const std::string& title, int width, int height);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Runs frames until the window is closed, a signal asks to end, or the game asks to quit.
+    void Run();
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void FollowTextFocus();
+    void Present();
+    void OpenUrl(const std::string& url);
+    Vec2 ToScreenPoint(int x, int y) const;
+
+    SDL_Window* _window = nullptr;
+    Bitmap _picture;
+    bool _exposed = true;
+};
+
+} // namespace Quorvel::Host
