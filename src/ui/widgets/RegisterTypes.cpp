@@ -9,6 +9,18 @@
 #include "ui/widgets/resources/PlayerResourceCell.h"
 #include "ui/widgets/resources/ResourceCell.h"
 #include "ui/widgets/rewards/RewardCard.h"
+#include "ui/widgets/layout/AspectRatioAdjuster.h"
+#include "ui/widgets/layout/BackgroundFader.h"
+#include "ui/widgets/layout/FillScalers.h"
+#include "ui/widgets/layout/RelativeScreenPositioner.h"
+#include "ui/widgets/layout/SafeZoneAdjuster.h"
+#include "ui/widgets/layout/SortingLayerFlattener.h"
+#include "ui/widgets/progress/ChunkProgressBar.h"
+#include "ui/widgets/progress/CounterAnimationHelper.h"
+#include "ui/widgets/progress/FillableStar.h"
+#include "ui/widgets/progress/ImageProgressBar.h"
+#include "ui/widgets/utility/CutoutRaycastFilterExt.h"
+#include "ui/widgets/utility/LinkTapListener.h"
 
 namespace Quorvel::Game {
 
@@ -18,6 +30,11 @@ void RegisterWidgetTypes()
     Register<DelayedValueLabel, DividedDelayedValueTextLabel, PlayerResourceCell, ResourceCell, ResourceCellClothes>();
     Register<PageSlider>();
     Register<RewardCard>();
+    Register<AspectRatioAnchorAdjuster, AspectRatioPositionAdjuster, AspectRatioSizeDeltaAdjuster, BackgroundFader,
+             ImageFillScaler, RectFillScaler, RelativeScreenPositioner, SafeZoneAdjuster, SortingLayerFlattener>();
+    Register<ChunkProgressBar, ColoredChunkProgressBar, CounterAnimationHelper, FillableStar, FillableStarSet,
+             ImageProgressBar, SegmentedImageProgressBar>();
+    Register<CutoutRaycastFilterExt, LinkTapListener>();
 }
 
 } // namespace Quorvel::Game

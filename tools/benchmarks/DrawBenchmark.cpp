@@ -1,0 +1,115 @@
+#include "host/RegisterTypes.h"
+#include "host/assets/AssetStore.h"
+#include "host/base/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/SceneFile.h"
+#include "host/ui/Renderer.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Quorvel::Host {
+namespace {
+
+constexpr int Columns = 3;
+constexpr int Rows = 40;
+constexpr int RowHeight = 444;
+
+std::string Card(int index, std::string_view thumbnail)
+{
+    return fmt::format(R"(
+        <RoundedImage rect="top-left 312 420 {} {}" radius="32" shadow="24" shadowDrop="8">
+          <Mask rect="top 280" radius="32 32 0 0">
+            <Image sprite="Backgrounds.{}" fit="Cover"/>
+            <Image rect="fill 12" sprite="{}"/>
+          </Mask>
+          <Image rect="top-right 48 48 16 16" sprite="Icons.UI.Heart" color="#E0457B"/>
+          <Label rect="top 48 288 16" color="#2B1B2E" fontSize="30" text="Garment number {}"/>
+          <RoundedImage rect="bottom 60 16 24" radius="30">
+            <Gradient from="#E0457B" to="#F2766B" angle="0"/>
+            <Label fontSize="30" weight="700" text="&lt;sprite name=cash>{}"/>
+          </RoundedImage>
+        </RoundedImage>)",
+                       48 + index % Columns * 336, index / Columns * RowHeight, index % 10, thumbnail, index, 25 * index);
+}
+
+/// A screen of cards, run as the window runs it. The argument is the window's width.
+class CardScreen : public benchmark::Fixture
+{
+public:
+    void SetUp(benchmark::State& state) override
+    {
+        RegisterTypes();
+        Clock::MakeVirtual(0);
+        AssetStore::Open("assets");
+        const std::vector<std::string> thumbnails = AssetStore::AddressesStartingWith("Thumbs.1");
+        std::string cards;
+        for (int index = 0; index < Columns * Rows; ++index)
+            cards += Card(index, thumbnails.at(index));
+        const std::string xml = R"(<RoundedImage color="#FBF5F0"><Mask/><Node name="List">)" + cards + "</Node></RoundedImage>";
+        _list = SceneFile(xml, "Cards.xml").Instantiate(&Engine::Root()).Find("List");
+        const int width = static_cast<int>(state.range(0));
+        _window = Bitmap(width, width * 16 / 9);
+        Frame();
+    }
+
+    void TearDown(benchmark::State&) override { Engine::Shutdown(); }
+
+protected:
+    bool Frame()
+    {
+        Engine::RunFrame();
+        const bool changed = Engine::TakeRedrawRequest();
+        if (changed)
+            Renderer::Draw(_window);
+        return changed;
+    }
+
+    void Scroll(benchmark::State& state, int rows)
+    {
+        float offset = 0;
+        for (auto _ : state) {
+            offset = std::fmod(offset + 41.3f, static_cast<float>(rows * RowHeight));
+            _list->SetAnchoredPosition({0, offset});
+            Frame();
+        }
+    }
+
+    Node* _list = nullptr;
+    Bitmap _window;
+};
+
+BENCHMARK_DEFINE_F(CardScreen, Scrolling)(benchmark::State& state)
+{
+    Scroll(state, 2);
+}
+
+// Once down the list, so every card is rasterised on the way.
+BENCHMARK_DEFINE_F(CardScreen, ScrollingUnseen)(benchmark::State& state)
+{
+    Scroll(state, Rows);
+}
+
+BENCHMARK_DEFINE_F(CardScreen, Scaling)(benchmark::State& state)
+{
+    int frame = 0;
+    for (auto _ : state) {
+        _list->SetLocalScale(Vec2{0.86f + 0.02f * static_cast<float>(frame++ % 8)});
+        Frame();
+    }
+}
+
+BENCHMARK_DEFINE_F(CardScreen, Still)(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.counters["framesDrawn"] += Frame() ? 1 : 0;
+}
+
+BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(CardScreen, Scaling)->Arg(540)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(CardScreen, Still)->Arg(540)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Quorvel::Host
