@@ -31,7 +31,8 @@ std::string Card(int index, std::string_view thumbnail)
             <Label fontSize="30" weight="700" text="&lt;sprite name=cash>{}"/>
           </RoundedImage>
         </RoundedImage>)",
-                       48 + index % Columns * 336, index / Columns * RowHeight, index % 10, thumbnail, index, 25 * index);
+                       48 + index % Columns * 336, index / Columns * RowHeight, index % 10, thumbnail, index,
+                       25 * index);
 }
 
 /// A screen of cards, run as the window runs it. The argument is the window's width.
@@ -47,7 +48,8 @@ public:
         std::string cards;
         for (int index = 0; index < Columns * Rows; ++index)
             cards += Card(index, thumbnails.at(index));
-        const std::string xml = R"(<RoundedImage color="#FBF5F0"><Mask/><Node name="List">)" + cards + "</Node></RoundedImage>";
+        const std::string xml =
+            R"(<RoundedImage color="#FBF5F0"><Mask/><Node name="List">)" + cards + "</Node></RoundedImage>";
         _list = SceneFile(xml, "Cards.xml").Instantiate(&Engine::Root()).Find("List");
         const int width = static_cast<int>(state.range(0));
         _window = Bitmap(width, width * 16 / 9);

@@ -36,7 +36,8 @@ TEST_F(PlacementTest, SafeZonesAdjustOnce)
 
 TEST_F(PlacementTest, AdjustersAndScalersFollowTheScreenAndTheParent)
 {
-    AssetStore::Add("Wide", std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100'/>"));
+    AssetStore::Add("Wide",
+                    std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100'/>"));
     Node& parent = Load(R"(<Node size="500 300">
         <RectFillScaler name="Fitted" size="200 100" fillType="Fit" axisPadding="100 0" limitMaxScale="true" maxScale="2.5"/>
         <Image name="Covering"><ImageFillScaler/></Image>
@@ -114,7 +115,8 @@ TEST_F(PlacementTest, AFaderTakesTouchesUntilItHasFadedOut)
 
 TEST_F(PlacementTest, LinksAreReportedOnceTheListenerIsInitialized)
 {
-    auto& listener = *Load(R"(<Label text="&lt;link=terms>Terms&lt;/link>"><LinkTapListener/></Label>)").GetComponent<LinkTapListener>();
+    auto& listener = *Load(R"(<Label text="&lt;link=terms>Terms&lt;/link>"><LinkTapListener/></Label>)")
+                          .GetComponent<LinkTapListener>();
     std::string tapped;
     listener.OnLinkClicked += {&listener, [&](const std::string& link) { tapped += link; }};
     listener.OnPointerClick({.Position = {540, 960}});

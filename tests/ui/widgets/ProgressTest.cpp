@@ -35,10 +35,11 @@ TEST_F(ProgressTest, AnImageBarGlidesToTheLatestValue)
 
 TEST_F(ProgressTest, SegmentsFillInTurnAndNeverDrain)
 {
-    auto& bar = *Load(R"(<SegmentedImageProgressBar size="50 200" progressFillSegments="#A #B #C" topIndicator="#Marker">
+    auto& bar =
+        *Load(R"(<SegmentedImageProgressBar size="50 200" progressFillSegments="#A #B #C" topIndicator="#Marker">
                            <Image name="A"/><Image name="B"/><Image name="C"/><Node name="Marker" rect="bottom 4"/>
                          </SegmentedImageProgressBar>)")
-                     .GetComponent<SegmentedImageProgressBar>();
+             .GetComponent<SegmentedImageProgressBar>();
     bar.Reset();
     EXPECT_FLOAT_EQ(bar.AnimateUpdate(0.5f, 1).Duration(), 1);
     RunSeconds(1.1);
@@ -71,7 +72,8 @@ TEST_F(ProgressTest, ChunksCountFromTheirProgress)
     EXPECT_EQ(bar.GetNode().ChildCount(), 3);
     for (const auto& [progress, active] : {std::pair{0.0f, 0}, {0.64f, 1}, {0.665f, 2}, {1.0f, 3}}) {
         bar.SetProgress(progress);
-        EXPECT_EQ(std::ranges::count(bar.GetNode().GetComponentsInChildren<Image>(), Color::Black(), &Image::GetColor), active);
+        EXPECT_EQ(std::ranges::count(bar.GetNode().GetComponentsInChildren<Image>(), Color::Black(), &Image::GetColor),
+                  active);
     }
     EXPECT_EQ(bar.GetCurrentChunk(), nullptr);
 }

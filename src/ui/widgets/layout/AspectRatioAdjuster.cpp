@@ -48,7 +48,8 @@ void AspectRatioPositionAdjuster::Describe(Type<AspectRatioPositionAdjuster>& ty
 void AspectRatioPositionAdjuster::CalculateAndAdjustPosition()
 {
     Node& node = GetNode();
-    node.SetAnchoredPosition(Adjusted(node.AnchoredPosition(), _positionAt4By3AspectRatio, _positionAt16by9AspectRatio));
+    node.SetAnchoredPosition(
+        Adjusted(node.AnchoredPosition(), _positionAt4By3AspectRatio, _positionAt16by9AspectRatio));
 }
 
 void AspectRatioSizeDeltaAdjuster::Describe(Type<AspectRatioSizeDeltaAdjuster>& type)

@@ -5,7 +5,11 @@
 
 namespace Quorvel::Game {
 
-enum class AdjustmentType { Relative, Absolute };
+enum class AdjustmentType
+{
+    Relative,
+    Absolute
+};
 QUORVEL_ENUM(AdjustmentType, Relative, Absolute)
 
 /// At creation, blends part of its node's placement between values given for a 4:3 and for a 16:9 screen.

@@ -27,7 +27,11 @@ private:
     Vec2 _previousSpriteSize{0, 0};
 };
 
-enum class FillType { Fill, Fit };
+enum class FillType
+{
+    Fill,
+    Fit
+};
 QUORVEL_ENUM(FillType, Fill, Fit)
 
 /// Scales its node to cover its parent, or to fit inside it, less a padding.

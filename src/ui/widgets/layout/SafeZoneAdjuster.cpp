@@ -63,7 +63,8 @@ void SafeZoneAdjuster::AdjustToSafeZone(float screenHeight)
             node.SetAnchorMax({node.AnchorMax().x, safe.Max.y / screenHeight});
         break;
     case SafeZoneResponse::StretchHeight:
-        node.SetSize(node.Size() + Vec2{0, (_adjustBottom ? safe.Min.y : 0) + (_adjustTop ? screenHeight - safe.Max.y : 0)});
+        node.SetSize(node.Size() +
+                     Vec2{0, (_adjustBottom ? safe.Min.y : 0) + (_adjustTop ? screenHeight - safe.Max.y : 0)});
         break;
     case SafeZoneResponse::ShiftVerticalPosition:
         // The bottom inset is the amount in either direction.

@@ -10,7 +10,12 @@ class Canvas;
 
 namespace Quorvel::Game {
 
-enum class SafeZoneResponse { AdjustAnchors, StretchHeight, ShiftVerticalPosition };
+enum class SafeZoneResponse
+{
+    AdjustAnchors,
+    StretchHeight,
+    ShiftVerticalPosition
+};
 QUORVEL_ENUM(SafeZoneResponse, AdjustAnchors, StretchHeight, ShiftVerticalPosition)
 
 /// Keeps its node clear of notches and system bars. It adjusts once in its life.

@@ -126,7 +126,8 @@ void SegmentedImageProgressBar::SetTopIndicatorPosition(float normalizedPosition
 
 Tween SegmentedImageProgressBar::AnimateTopIndicatorPosition(float normalizedPositionY, float duration)
 {
-    return _topIndicator ? Tweens::MoveAnchored(*_topIndicator, IndicatorPosition(normalizedPositionY), duration) : Tween();
+    return _topIndicator ? Tweens::MoveAnchored(*_topIndicator, IndicatorPosition(normalizedPositionY), duration)
+                         : Tween();
 }
 
 int SegmentedImageProgressBar::SegmentAt(float progress) const

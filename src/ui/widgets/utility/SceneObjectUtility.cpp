@@ -69,7 +69,8 @@ namespace Quorvel::Game::RendererExtension {
 int CountCornersVisibleFrom(const Node& node)
 {
     const Rect screen{{0, 0}, Screen::Size()};
-    return static_cast<int>(std::ranges::count_if(node.WorldCorners(), [&](Vec2 corner) { return screen.Contains(Screen::FromWorld(corner)); }));
+    return static_cast<int>(std::ranges::count_if(
+        node.WorldCorners(), [&](Vec2 corner) { return screen.Contains(Screen::FromWorld(corner)); }));
 }
 
 bool IsVisibleFrom(const Node& node)
