@@ -2,6 +2,8 @@
 
 #include "net/BridgeFixture.h"
 
+#include "app/GameSystemProvider.h"
+#include "content/parameters/Parameters.h"
 #include "core/time/GameTime.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
@@ -115,6 +117,33 @@ TEST_F(ServerLinkTest, ReachesActiveWithTheServersSaveContentAndClock)
     EXPECT_EQ(Answers[0].GetOrDefault<std::string>("savegame"), Save);
 }
 
+TEST_F(ServerLinkTest, TheServerOptionLeadsToNewParametersThatAreSentOnlyOnce)
+{
+    const std::string file = Device::DataFolder() / "newer";
+    Files::WriteAtomically(file, R"({"maxStamina": 7})");
+    Server.Do("content parameters " + file);
+    Settings.ApplyOptions({.ServerUrl = Server.Url()});
+
+    ParametersBaseData data;
+    Parameters parameters(
+        nullptr, [] { return true; }, data);
+    GameBridgeSetupData setup = SetupData();
+    setup.DataModelVerificators = {&parameters};
+    EXPECT_THROW(GameBridge::Create(setup), std::invalid_argument);
+    GameSystemProvider systems;
+    setup.SystemProvider = &systems;
+    Bridge.reset(&dynamic_cast<OnlineGameBridge&>(*GameBridge::Create(setup).release()));
+    Watch(*Bridge);
+
+    for (int start = 1; start <= 2; ++start) {
+        Bridge->Start(false);
+        ASSERT_TRUE(UntilSeen("active", start));
+        EXPECT_EQ(parameters.Get("maxStamina", 0), 7);
+        Bridge->Stop();
+    }
+    EXPECT_THAT(Logged.Lines, Contains(HasSubstr("Saved server parameters")).Times(1));
+}
+
 TEST_F(ServerLinkTest, BatchesAreResentUntilAnsweredAndThenNoMore)
 {
     Connect();
@@ -159,9 +188,11 @@ TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnc
     Bridge->Stop();
     Bridge->Start(true);
 
-    ASSERT_TRUE(UntilSeen("active", 2));
     EXPECT_TRUE(UntilCount(110, 1));
     EXPECT_TRUE(UntilAllAnswered());
+    // When the answer was "duplicate", only the next batch finds that the flush is over.
+    Pass(5.1);
+    ASSERT_TRUE(UntilSeen("active", 2));
     EXPECT_EQ(Bridge->Connection().SessionIdentifier(), session);
     EXPECT_EQ(Server.Count(101), 1);
     EXPECT_THAT(Answers, IsEmpty());
