@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "app/IGameSystem.h"
+#include "app/audio/SoundManager.h"
 #include "content/downloads/AssetDownloadsController.h"
 #include "content/downloads/BaseDownloader.h"
 #include "content/localization/LocalizationManager.h"
@@ -158,7 +159,7 @@ void GameSystemProvider::ConstructMembers()
 
     // TODO: members.Create<InAppPurchaseManager>(*this);
 
-    // TODO: members.Refer(SoundManager::Create());
+    members.Refer(SoundManager::Create());
 
     // TODO: members.Create<TutorialController>(*this);
 

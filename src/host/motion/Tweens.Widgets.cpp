@@ -2,6 +2,8 @@
 
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/ui/LayoutElement.h"
+#include "host/ui/ScrollView.h"
 
 namespace Quorvel::Host {
 
@@ -31,6 +33,27 @@ Tween Tweens::Fill(Image& image, float amount, float duration)
     return To<float>(
         image, "fill", [&image] { return image.FillAmount(); }, [&image](float value) { image.SetFillAmount(value); },
         amount, duration);
+}
+
+Tween Tweens::PreferredSize(LayoutElement& element, Vec2 size, float duration)
+{
+    const auto get = [&element] { return Vec2{element.PreferredWidth(), element.PreferredHeight()}; };
+    // A negative wish means no wish, so an overshoot must stop at 0.
+    const auto set = [&element, size](Vec2 value) {
+        element.SetPreferredWidth(size.x < 0 ? size.x : std::max(0.0f, value.x));
+        element.SetPreferredHeight(size.y < 0 ? size.y : std::max(0.0f, value.y));
+    };
+    return To<Vec2>(element, "preferredSize", get, set, size, duration);
+}
+
+Tween Tweens::ScrollTo(ScrollView& view, Vec2 normalizedPosition, float duration)
+{
+    const auto set = [&view](Vec2 value) {
+        view.StopMovement();
+        view.SetNormalizedPosition(value);
+    };
+    return To<Vec2>(
+        view, "position", [&view] { return view.NormalizedPosition(); }, set, normalizedPosition, duration);
 }
 
 } // namespace Quorvel::Host

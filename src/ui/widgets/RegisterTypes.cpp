@@ -1,6 +1,12 @@
 #include "ui/widgets/RegisterTypes.h"
 
 #include "host/base/Type.h"
+#include "host/scene/SceneFile.h"
+#include "ui/widgets/controls/QuorButton.h"
+#include "ui/widgets/controls/QuorButtonClickedEvent.h"
+#include "ui/widgets/controls/QuorToggle.h"
+#include "ui/widgets/controls/QuorToggleGroup.h"
+#include "ui/widgets/controls/ToggleKnob.h"
 #include "ui/widgets/layout/AspectRatioAdjuster.h"
 #include "ui/widgets/layout/BackgroundFader.h"
 #include "ui/widgets/layout/FillScalers.h"
@@ -10,6 +16,7 @@
 #include "ui/widgets/motion/AnimationEventListener.h"
 #include "ui/widgets/motion/DarkLightThemeSwitcher.h"
 #include "ui/widgets/motion/LoadingSpinner.h"
+#include "ui/widgets/panels/CollapsibleSection.h"
 #include "ui/widgets/panels/PageSlider.h"
 #include "ui/widgets/progress/ChunkProgressBar.h"
 #include "ui/widgets/progress/CounterAnimationHelper.h"
@@ -35,6 +42,10 @@ void RegisterWidgetTypes()
     Register<ChunkProgressBar, ColoredChunkProgressBar, CounterAnimationHelper, FillableStar, FillableStarSet,
              ImageProgressBar, SegmentedImageProgressBar>();
     Register<CutoutRaycastFilterExt, LinkTapListener>();
+    Register<QuorButton, QuorBaseToggle, QuorToggle, ToggleKnob, QuorToggleGroup>();
+    Register<CollapsibleSection, CollapsibleSectionLayout, CollapsibleSectionAnimated, DropdownController>();
+    RegisterDerived<EventData, QuorButtonClickedEvent>();
+    SceneFile::AddShorthand("QuorBaseButton");
 }
 
 } // namespace Quorvel::Game
