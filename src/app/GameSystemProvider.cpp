@@ -9,6 +9,7 @@
 #include "content/parameters/Parameters.h"
 #include "core/config/MetaConfig.h"
 #include "core/log/GameLog.h"
+#include "data/profiles/ProfileManager.h"
 #include "host/device/Device.h"
 
 namespace Quorvel::Game {
@@ -120,14 +121,13 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<BaseDownloader>();
 
-    // TODO: ProfileAttribute: pass the keys of the profile types.
-    members.Create<LocalizationManager>(GetConfig(), GetBaseDownloader(), std::vector<std::string>());
+    members.Create<LocalizationManager>(GetConfig(), GetBaseDownloader(), ProfileAttribute::GetAllKeys());
 
     // TODO: members.Create<ParametersData>();
 
     // TODO: ParametersData: members.Create<Parameters>(&GetLocalization(), isOnlineMode, GetParametersData());
 
-    // TODO: members.Create<ProfileManager>(&GetLocalization(), isOnlineMode);
+    members.Create<ProfileManager>(&GetLocalization(), isOnlineMode);
 
     // TODO: members.Create<StateController>(*this);
 

@@ -2,6 +2,7 @@
 
 #include "content/RegisterTypes.h"
 #include "core/RegisterTypes.h"
+#include "data/RegisterTypes.h"
 #include "host/RegisterTypes.h"
 #include "ui/widgets/RegisterTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterGameTypes()
     Core::RegisterCoreTypes();
     RegisterContentTypes();
     RegisterWidgetTypes();
+    RegisterDataTypes();
 }
 
 } // namespace Quorvel::Game

@@ -104,4 +104,16 @@ std::optional<std::vector<std::pair<std::string, std::string>>> GetStringPairLis
     return pairs;
 }
 
+std::optional<std::vector<RecurringDateInterval>> GetRecurringDateIntervalList(IDecoder& coder, std::string_view key)
+{
+    const auto pairs = GetStringPairList(coder, key);
+    if (!pairs)
+        return std::nullopt;
+    std::vector<RecurringDateInterval> intervals;
+    for (const auto& pair : *pairs)
+        if (RecurringDateInterval interval; RecurringDateInterval::Parse(pair, interval))
+            intervals.push_back(interval);
+    return intervals;
+}
+
 } // namespace Quorvel::Game::DecoderUtility

@@ -2,6 +2,7 @@
 
 #include "core/codec/JSONDecoder.h"
 #include "core/containers/OrderedDictionary.h"
+#include "data/RecurringDateInterval.h"
 
 #include <vector>
 
@@ -42,6 +43,8 @@ std::vector<ByName<std::string>> GetListDict(IDecoder& coder, std::string_view k
 /// Unlike the decoder's own read, this skips a pair that lacks its two texts. Nothing for an absent key.
 std::optional<std::vector<std::pair<std::string, std::string>>> GetStringPairList(IDecoder& coder,
                                                                                   std::string_view key);
+/// Skips the pairs that are no dates. Nothing for an absent key.
+std::optional<std::vector<RecurringDateInterval>> GetRecurringDateIntervalList(IDecoder& coder, std::string_view key);
 
 template <class T>
 T GetObject(IDecoder& coder, std::string_view key, T fallback = {})

@@ -3,6 +3,7 @@
 #include "core/codec/Encodable.h"
 #include "core/containers/OrderedDictionary.h"
 #include "core/model/ModelBase.h"
+#include "host/base/Enum.h"
 
 #include <cstdint>
 
@@ -17,6 +18,7 @@ enum class UserCategory
     Dolphin,
     Whale
 };
+QUORVEL_ENUM(UserCategory, Zombie, Mingler, Spender, Dolphin, Whale)
 
 /// A store purchase that the server has recorded in the save.
 struct Purchase : IMultiSerializable

@@ -1,0 +1,17 @@
+#include "data/RegisterTypes.h"
+
+#include "data/player/InventoryState.h"
+#include "data/player/PlayerEvents.h"
+#include "data/player/PlayerState.h"
+#include "host/base/Type.h"
+
+namespace Quorvel::Game {
+
+void RegisterDataTypes()
+{
+    Register<PlayerState>();
+    RegisterDerived<EventData, NotEnoughResourcesEvent, OwnedClothesUpdated, PlayerNameChanged, ProfileLookChanged,
+                    PlayerAddStaminaEvent, PlayerUseStaminaEvent, NotEnoughGemsEvent, NotEnoughTicketsEvent>();
+}
+
+} // namespace Quorvel::Game
