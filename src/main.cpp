@@ -1,0 +1,27 @@
+#include "app/GameProcess.h"
+#include "host/audio/AudioDevice.h"
+#include "host/device/CommandLine.h"
+#include "host/window/Window.h"
+
+#include <cstdlib>
+#include <iostream>
+
+using namespace Quorvel::Host;
+
+int main(int argc, char** argv)
+{
+    try {
+        Options options;
+        if (!CommandLine("stylaria", "Stylaria, a fashion game.", options).Parse({argv + 1, argv + argc}))
+            return EXIT_SUCCESS;
+
+        Window window("Stylaria", options.WindowWidth, options.WindowHeight);
+        const AudioDevice speakers;
+        const Quorvel::Game::GameProcess game(options);
+        window.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "stylaria: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

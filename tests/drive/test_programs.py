@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Tests the two programs from outside. The first argument is the folder they were built in."""
+
+import json
+import os
+import pathlib
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BUILD = pathlib.Path(sys.argv.pop(1))
+ASSETS = pathlib.Path(__file__).parent / "assets"
+HEADLESS = {name: value for name, value in os.environ.items() if "DISPLAY" not in name and "SDL" not in name}
+# The desktop's libraries keep memory until the process ends.
+HEADLESS["ASAN_OPTIONS"] = "detect_leaks=0"
+
+
+def drive(script, *options):
+    command = [BUILD / "stylaria-drive", "--fresh", "--assets", ASSETS, *options, "-"]
+    return subprocess.run(command, input=script, capture_output=True, text=True, check=False)
+
+
+class Driver(unittest.TestCase):
+    def test_every_command(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pathlib.Path(folder, "lamp.play").write_text('tap "switch the lamp"  # Letter case does not matter.\n')
+            result = drive(f"""
+                options --size 270x480
+                put {folder}/lamp.play kept.txt
+                gone #Lamp 0
+                include {folder}/lamp.play
+                until #Switch/Lamp 0
+                tap 540 100
+                gone #Lamp 0
+                tap #Name
+                type "Adaa"
+                key backspace
+                until "Ada" 0
+                reveal #Far
+                tap #Far
+                until "Fo*" 0
+                drag 540 1000 540 1900
+                gone "Found" 1
+                wheel 540 1500 30
+                until "Found" 0
+                tree
+                shot {folder}/shot.png
+                monkey 30
+                restart
+                gone "Ada" 0
+                stats
+                pause
+                wait 5
+                skip 3600
+                resume
+                wait 2
+                stats
+                """, "--draw", "--data-dir", f"{folder}/data")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertRegex(result.stdout, r"tap +0 +400 1080x100 +#\S*Locked +\(not interactable\)")
+            self.assertNotIn("Buried", result.stdout)
+            self.assertEqual(json.loads(result.stdout.splitlines()[-1])["frames"], 61)
+            self.assertEqual(struct.unpack(">II", pathlib.Path(folder, "shot.png").read_bytes()[16:24]), (270, 480))
+            self.assertTrue(pathlib.Path(folder, "data/kept.txt").exists())
+
+    def test_failures_say_where_and_why(self):
+        for line, reason in [
+            ("tap #Locked 1", "is not interactable"),
+            ("tap #Buried 1", "Lid covers it"),
+            ("tap #Far 1", "scrolled away"),
+            ("until #Lamp 1", "Lamp is inactive"),
+            ('until "the lamp" 1', 'there is "Switch the lamp"'),
+            ("gone #Switch 1", "still shows"),
+            ('type "x"', "no text field"),
+            ("tap Switch", "expected a target"),
+            ("wait soon", "a number"),
+            ("dance", "no such command"),
+            ("include nowhere.play", "cannot read"),
+        ]:
+            with self.subTest(line):
+                result = drive(f"\n{line}\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.splitlines()[-2], f"stdin:2: {line}")
+                self.assertIn(reason, result.stderr.splitlines()[-1])
+
+
+class Window(unittest.TestCase):
+    def test_a_bad_start_is_one_line(self):
+        for options, display, reason in [
+            ([], {}, "no display"),
+            ([], {"DISPLAY": ":9999"}, "Cannot open the display"),
+            (["--size", "big"], {}, "WxH"),
+            (["--server", "http://x"], {}, "ws://"),
+            (["--nonsense"], {}, "--nonsense"),
+        ]:
+            with self.subTest(reason):
+                result = subprocess.run(
+                    [BUILD / "stylaria", *options], env=HEADLESS | display, capture_output=True, text=True, check=False)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertIn(reason, result.stderr)
+
+    def test_a_real_click_in_a_letterboxed_window(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-fbdir", folder], stdout=subprocess.PIPE)
+        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
+        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data", "--size", "800x480"], env=env)
+
+        def await_pixel(x, y, colour):
+            for _ in range(600):
+                dump = (folder / "Xvfb_screen0").read_bytes()
+                start = len(dump) - 800 * 480 * 4 + (y * 800 + x) * 4
+                if dump[start : start + 3][::-1].hex() == colour:
+                    return
+                time.sleep(0.1)
+            self.fail(f"The pixel at {x} {y} never turned {colour}")
+
+        # The picture is 270 wide, from x = 265.
+        await_pixel(270, 5, "ffffff")
+        await_pixel(260, 5, "000000")
+        subprocess.run(["xdotool", "mousemove", "525", "90", "click", "1"], env=env, check=True)
+        await_pixel(270, 5, "ff0000")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0)
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+
+if __name__ == "__main__":
+    unittest.main()

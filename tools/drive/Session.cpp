@@ -1,0 +1,177 @@
+#include "drive/Session.h"
+
+#include "host/base/Clock.h"
+#include "host/base/Numbers.h"
+#include "host/base/Random.h"
+#include "host/device/Device.h"
+#include "host/scene/Engine.h"
+#include "host/ui/Input.h"
+#include "host/ui/Renderer.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace Quorvel::Drive {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// Monday 11 January 2027, 10:00 UTC.
+constexpr double FreshStartTime = 1'799'661'600;
+
+int FramesIn(double seconds)
+{
+    return CeilToInt(seconds * Session::FramesPerSecond - 1e-6);
+}
+
+double ResidentMegabytes()
+{
+    double total = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+} // namespace
+
+Session::Session()
+{
+    Log::AddListener({this, &Session::OnLogged});
+}
+
+Session::~Session()
+{
+    _game.reset();
+    Log::RemoveListener({this, &Session::OnLogged});
+}
+
+void Session::Start(const Settings& settings)
+{
+    const bool online = !settings.Game.ServerUrl.empty();
+    double now = settings.Fresh && !online ? FreshStartTime : Clock::UtcNow();
+    if (settings.Now && (_runs == 0 || settings.Now != _settings.Now))
+        now = static_cast<double>(*settings.Now);
+    else if (_runs > 0)
+        now = _quitTime + 1;
+    if (online)
+        Clock::SetUtcNow(now);
+    else
+        Clock::MakeVirtual(now, 1.0 / FramesPerSecond);
+    Random::Seed(static_cast<uint64_t>(settings.Seed.value_or(1)) + static_cast<uint64_t>(_runs++));
+
+    _settings = settings;
+    _picture = Bitmap(settings.Game.WindowWidth, settings.Game.WindowHeight);
+    _game.emplace(settings.Game);
+    RunFrame();
+}
+
+void Session::Quit()
+{
+    if (_game)
+        _quitTime = Clock::UtcNow();
+    _game.reset();
+}
+
+void Session::OnLogged(Log::Channel channel, const std::string& line)
+{
+    const std::lock_guard lock(_faultLock);
+    if (channel == Log::Channel::Fault && !_fault)
+        _fault = Log::StripMarkup(line);
+}
+
+void Session::ThrowIfFaulted()
+{
+    const std::lock_guard lock(_faultLock);
+    if (_fault)
+        throw std::runtime_error("the game logged a fault: " + *_fault);
+}
+
+void Session::RunFrame()
+{
+    if (!Clock::IsVirtual()) {
+        std::this_thread::sleep_until(_nextFrame);
+        _nextFrame = Steady::now() + std::chrono::microseconds(1'000'000 / FramesPerSecond);
+    }
+    // In the background there are no frames; time passes all the same.
+    if (Device::IsPaused()) {
+        if (Clock::IsVirtual())
+            Clock::Skip(1.0 / FramesPerSecond);
+        return ThrowIfFaulted();
+    }
+
+    const auto start = Steady::now();
+    Engine::RunFrame();
+    if (_settings.Draw && Engine::TakeRedrawRequest())
+        Renderer::Draw(_picture);
+    _frameMs.push_back(std::chrono::duration<float, std::milli>(Steady::now() - start).count());
+    ThrowIfFaulted();
+}
+
+void Session::Wait(double seconds)
+{
+    WaitUntil(seconds, [] { return false; });
+}
+
+bool Session::WaitUntil(double seconds, const std::function<bool()>& done)
+{
+    // By the clock, so that slow frames in real time do not stretch the wait.
+    const double end = Clock::Realtime() + seconds - 1e-4;
+    while (!done()) {
+        if (Clock::Realtime() >= end)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Session::Tap(Vec2 point)
+{
+    Input::PointerDown(point);
+    RunFrame();
+    Input::PointerUp(point);
+    RunFrame();
+    RunFrame();
+}
+
+void Session::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds)
+{
+    Input::PointerDown(from);
+    RunFrame();
+    // A real finger crosses the threshold in small steps, and a list follows only from there on.
+    if (const float length = glm::distance(from, to); length > Input::DragThreshold + 1)
+        Input::PointerMove(glm::mix(from, to, (Input::DragThreshold + 0.5f) / length));
+    const int steps = std::max(FramesIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step) {
+        Input::PointerMove(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        RunFrame();
+    }
+    Wait(restSeconds);
+    Input::PointerUp(to);
+    RunFrame();
+}
+
+void Session::SaveShot(const std::filesystem::path& file)
+{
+    Renderer::Draw(_picture, Renderer::Quality::Still);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    _picture.SavePng(file);
+}
+
+std::string Session::TakeStats()
+{
+    std::vector<float> times = std::exchange(_frameMs, {});
+    std::ranges::sort(times);
+    const auto percentile = [&](double share) {
+        return times.empty() ? 0 : times[std::max(CeilToInt(share * static_cast<double>(times.size())) - 1, 0)];
+    };
+    return fmt::format(
+        R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},"rssMb":{:.1f},"nodes":{}}})",
+        times.size(), percentile(0.5), percentile(0.99), percentile(1), ResidentMegabytes(), Engine::LiveNodeCount());
+}
+
+} // namespace Quorvel::Drive

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/GameProcess.h"
+#include "host/base/Geometry.h"
+#include "host/base/Log.h"
+#include "host/draw/Bitmap.h"
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace Quorvel::Drive {
+
+using namespace Host;
+
+struct Settings
+{
+    Options Game;
+    std::optional<int64_t> Seed;
+    std::optional<int64_t> Now;
+    bool Draw = false;
+    bool Fresh = false;
+    std::string Script;
+};
+
+/// The game running with no window, and a finger to touch it with. Whatever runs a frame throws once the game has
+/// logged a fault.
+class Session : public Object
+{
+public:
+    static constexpr int FramesPerSecond = 30;
+
+    Session();
+    ~Session() override;
+
+    bool IsRunning() const { return _game.has_value(); }
+    /// After an earlier run the clock goes on from where that one ended, unless the settings move it.
+    void Start(const Settings& settings);
+    void Quit();
+
+    void RunFrame();
+    void Wait(double seconds);
+    /// Tests before the first frame and after each.
+    bool WaitUntil(double seconds, const std::function<bool()>& done);
+
+    void Tap(Vec2 point);
+    /// The finger rests at the end for a while, which takes the swing out of the drag.
+    void Drag(Vec2 from, Vec2 to, double seconds, double restSeconds = 0);
+
+    void SaveShot(const std::filesystem::path& file);
+    /// One line of JSON about the frames since the last call.
+    std::string TakeStats();
+    void ThrowIfFaulted();
+
+private:
+    void OnLogged(Log::Channel channel, const std::string& line);
+
+    std::optional<Game::GameProcess> _game;
+    Settings _settings;
+    int _runs = 0;
+    double _quitTime = 0;
+    Bitmap _picture;
+    std::chrono::steady_clock::time_point _nextFrame;
+    std::vector<float> _frameMs;
+    std::mutex _faultLock;
+    std::optional<std::string> _fault;
+};
+
+} // namespace Quorvel::Drive
