@@ -11,6 +11,8 @@
 #include "core/log/GameLog.h"
 #include "data/profiles/ProfileManager.h"
 #include "host/device/Device.h"
+#include "ui/frame/UIController.h"
+#include "ui/menus/MenuManager.h"
 
 namespace Quorvel::Game {
 
@@ -131,7 +133,7 @@ void GameSystemProvider::ConstructMembers()
 
     // TODO: members.Create<StateController>(*this);
 
-    // TODO: members.Create<UIController>(*this);
+    members.Create<UIController>(*this);
 
     // TODO: members.Create<GameMenuUtility>(*this);
 
@@ -293,7 +295,7 @@ void GameSystemProvider::ResumeSDK()
 void GameSystemProvider::OnSaveGameLoaded()
 {
     SaveGameLoaded();
-    // TODO: UIController: call OnGameLoadingComplete on its menu manager.
+    GetUI().GetMenuManager().OnGameLoadingComplete();
 }
 
 } // namespace Quorvel::Game

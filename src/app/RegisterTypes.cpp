@@ -4,6 +4,8 @@
 #include "core/RegisterTypes.h"
 #include "data/RegisterTypes.h"
 #include "host/RegisterTypes.h"
+#include "ui/frame/RegisterTypes.h"
+#include "ui/menus/RegisterTypes.h"
 #include "ui/widgets/RegisterTypes.h"
 
 namespace Quorvel::Game {
@@ -15,6 +17,8 @@ void RegisterGameTypes()
     RegisterContentTypes();
     RegisterWidgetTypes();
     RegisterDataTypes();
+    RegisterMenuTypes();
+    RegisterFrameTypes();
 }
 
 } // namespace Quorvel::Game
