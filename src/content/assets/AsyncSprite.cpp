@@ -63,6 +63,13 @@ void AsyncSprite::LoadSprite(Action<std::shared_ptr<Sprite>> onSuccess, Action<>
             Assets::CheckIfAssetExistsAtAddress<Sprite>(_spriteAssetAddress, {this, &AsyncSprite::SpriteExists});
 }
 
+void AsyncSprite::Show(std::string address)
+{
+    UnloadSprite();
+    Initialize(std::move(address));
+    LoadSprite();
+}
+
 void AsyncSprite::LoadSpriteAdv()
 {
     Image* image = GetImage();

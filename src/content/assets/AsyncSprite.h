@@ -27,6 +27,8 @@ public:
     void Initialize(std::string address);
     /// `onPreload` runs as the load starts, `onFail` once when nothing has the address.
     void LoadSprite(Action<std::shared_ptr<Sprite>> onSuccess = {}, Action<> onFail = {}, Action<> onPreload = {});
+    /// Unloads, initializes and loads in one.
+    void Show(std::string address);
     /// Fades the sprite in, or turns the image red when there is none.
     void LoadSpriteAdv();
     void UnloadSprite();

@@ -17,6 +17,7 @@
 #include "ui/widgets/motion/DarkLightThemeSwitcher.h"
 #include "ui/widgets/motion/LoadingSpinner.h"
 #include "ui/widgets/panels/CollapsibleSection.h"
+#include "ui/widgets/panels/PageProgressIndicator.h"
 #include "ui/widgets/panels/PageSlider.h"
 #include "ui/widgets/progress/ChunkProgressBar.h"
 #include "ui/widgets/progress/CounterAnimationHelper.h"
@@ -46,6 +47,7 @@ void RegisterWidgetTypes()
     Register<CollapsibleSection, CollapsibleSectionLayout, CollapsibleSectionAnimated, DropdownController>();
     RegisterDerived<EventData, QuorButtonClickedEvent>();
     SceneFile::AddShorthand("QuorBaseButton");
+    Register<PageProgressIndicator, PageProgressIndicatorDot>();
 }
 
 } // namespace Quorvel::Game

@@ -41,9 +41,7 @@ void RewardCard::Initialize(int amount, bool faceUp)
 
 void RewardCard::SetFrontImage(const std::string& spriteAddress)
 {
-    _iconFront->UnloadSprite();
-    _iconFront->Initialize(spriteAddress);
-    _iconFront->LoadSprite();
+    _iconFront->Show(spriteAddress);
 }
 
 void RewardCard::SetCardTitle(const std::string& text)
