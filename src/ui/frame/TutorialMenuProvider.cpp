@@ -1,6 +1,7 @@
 #include "ui/frame/TutorialMenuProvider.h"
 
 #include "core/log/GameLog.h"
+#include "data/profiles/BaseProfile.h"
 #include "host/base/Type.h"
 #include "ui/frame/TutorialUIElementProvider.h"
 #include "ui/menus/BaseMenuCell.h"
@@ -41,6 +42,12 @@ std::optional<int> ParseWhole(std::string_view text)
     return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
+bool IsProfile(const CellData& item, int id)
+{
+    const auto profile = item.TryAs<std::shared_ptr<const BaseProfile>>();
+    return profile && (*profile)->ProfileId == id;
+}
+
 BaseMenuCell* QueryCell(const ICellProvider& list, std::string_view query)
 {
     const Pieces pieces = NonEmptyPieces(query, QuerySeparator);
@@ -53,8 +60,7 @@ BaseMenuCell* QueryCell(const ICellProvider& list, std::string_view query)
 
     for (int index = 0; index < list.Count(); ++index) {
         const CellData item = list.ItemAt(index);
-        if ((pieces[0] == "v" && item.ToString() == value) ||
-            (pieces[0] == "p" && number && item.ProfileId() == number))
+        if ((pieces[0] == "v" && item.ToString() == value) || (pieces[0] == "p" && number && IsProfile(item, *number)))
             return list.CellAt(index);
     }
     return nullptr;

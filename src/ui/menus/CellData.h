@@ -29,8 +29,6 @@ public:
             }
             if constexpr (std::is_base_of_v<Object, typename T::element_type>)
                 _object = AsObject(item.get());
-            if constexpr (requires { _profileId = item->ProfileId; })
-                _profileId = item->ProfileId;
             if constexpr (requires { item->CellKey(); })
                 SetKey(typeid(*item), ToText(item->CellKey()));
             else
@@ -57,8 +55,6 @@ public:
     const std::string& Key() const { return _key; }
     /// The position that an indexed package gave.
     std::optional<int> Index() const { return _index; }
-    /// Set when the item is a content profile.
-    std::optional<int> ProfileId() const { return _profileId; }
     /// The item's own `ToString()` or plain value; empty when it has neither.
     std::string ToString() const { return _toText ? _toText(_item) : std::string(); }
 
@@ -114,7 +110,6 @@ private:
     std::string (*_toText)(const std::any&) = nullptr;
     std::string _key;
     std::optional<int> _index;
-    std::optional<int> _profileId;
 };
 
 } // namespace Quorvel::Game

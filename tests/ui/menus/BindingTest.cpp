@@ -1,6 +1,7 @@
 #include "MenusTest.h"
 
 #include "core/events/EventQueue.h"
+#include "data/profiles/ClothesProfile.h"
 #include "ui/frame/TutorialUIElementProvider.h"
 
 namespace Quorvel::Game {
@@ -173,20 +174,22 @@ TEST_F(BindingTest, TutorialKeysFindElementsAndCells)
     EXPECT_EQ(Menu->TryGetTutorialUIElement("Main::k"), nullptr);
     Settle();
     Get<RackCell>("First").InitializeWithoutView("hats/red");
-    Get<RackCell>("Stray").InitializeWithoutView(12);
+    const auto profile = std::make_shared<ClothesProfile>();
+    profile->ProfileId = 12;
+    Get<RackCell>("Stray").InitializeWithoutView(profile);
 
     const std::pair<std::string, std::string> cases[] = {
         {"Main::k", "First"},
         {"::Main::::k-1::", "Stray"},
         {"Main::a::b", "List"},
         {"cell::Shelf::i/1", "Stray"},
-        {"cell::Shelf::v/12", "Stray"},
+        {"cell::Shelf::p/12", "Stray"},
         {"cell::Shelf::v/hats/red::tag", "Tag"},
         {"cell::Shelf::i/1::tag", ""},
         {"cell::Shelf::i/2", ""},
         {"cell::Shelf::i/-1", ""},
         {"cell::Shelf::i/x", ""},
-        {"cell::Shelf::p/12", ""},
+        {"cell::Shelf::p/13", ""},
         {"cell::Shelf::1", ""},
         {"cell::Shelf", ""},
         {"Other::k", ""},

@@ -5,7 +5,7 @@
 #include "host/motion/Animator.h"
 #include "host/ui/Renderer.h"
 #include "ui/frame/PageStateInfo.h"
-#include "ui/menus/GenericPopup.h"
+#include "ui/frame/TransitionView.h"
 #include "ui/menus/MenuEvents.h"
 
 namespace Quorvel::Game {
@@ -225,6 +225,19 @@ TEST_F(MenuManagerTest, OverlappingOrHiddenPageChangesLeaveOnePage)
         EXPECT_TRUE(Menus().CurrentPage()->IsFullyOpen());
         EXPECT_EQ(Renderer::HitTest({540, 960}), nullptr);
     }
+}
+
+TEST_F(MenuManagerTest, TheVisibleOverlayCoversTheScreenAndLetsGoOfIt)
+{
+    TransitionView& overlay = *Menus().TryGetTransition("default");
+    overlay.Play();
+    overlay.Play();
+    overlay.Hide();
+    Settle();
+    EXPECT_EQ(Renderer::HitTest({540, 960}), &NodeAt("Veil"));
+    overlay.Hide();
+    Settle();
+    EXPECT_EQ(Renderer::HitTest({540, 960}), nullptr);
 }
 
 TEST_F(MenuManagerTest, AReloadInMidTransitionStartsClean)
