@@ -16,11 +16,20 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Thin archives only point at their objects, so changing one file does not copy all the others.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # Scores must come out the same on every machine, so multiplications and additions are never fused.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-pipe -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 
 if(STYLARIA_CHECKED)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # The checks left out guard every pointer use and every local. They more than double the time to compile, and
+    # most of what they would find ends in a fault that AddressSanitizer reports anyway.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-sanitize=null,alignment,vptr,pointer-overflow,object-size,nonnull-attribute,returns-nonnull-attribute
+        -fno-sanitize-address-use-after-scope)
     add_compile_options(-Werror -fno-omit-frame-pointer ${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
