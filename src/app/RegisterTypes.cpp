@@ -6,6 +6,7 @@
 #include "host/RegisterTypes.h"
 #include "ui/frame/RegisterTypes.h"
 #include "ui/menus/RegisterTypes.h"
+#include "ui/scroll/RegisterTypes.h"
 #include "ui/widgets/RegisterTypes.h"
 
 namespace Quorvel::Game {
@@ -16,6 +17,7 @@ void RegisterGameTypes()
     Core::RegisterCoreTypes();
     RegisterContentTypes();
     RegisterWidgetTypes();
+    RegisterScrollTypes();
     RegisterDataTypes();
     RegisterMenuTypes();
     RegisterFrameTypes();
