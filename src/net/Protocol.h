@@ -154,7 +154,7 @@
     X(ResetAdsWatchedEvent, 1410) \
     X(AdClickedEvent, 1411) \
     X(AdWatchedEvent, 1412) \
-    X(AppleConsentChanged, 1413) \
+    X(TrackingConsentChanged, 1413) \
     X(TicketBoostActivated, 1414) \
     X(ExtraTicketOfferActivated, 1415) \
     X(SocialTabTopOutfitTapped, 1416) \

@@ -153,6 +153,12 @@ void EventQueue::UnsubscribeAll(const Object* owner)
         bus->RemoveEverywhere([owner](const EventSubscription& each) { return each.Owner() == owner; });
 }
 
+void EventQueue::ExecuteQueuedEvents()
+{
+    if (Bus* bus = ExistingGlobal<Bus>())
+        bus->ExecuteQueuedEvents();
+}
+
 void EventQueue::ClearSubscriptions(bool executeQueued)
 {
     Bus* bus = ExistingGlobal<Bus>();

@@ -57,6 +57,8 @@ public:
     /// Every subscription whose handler belongs to this object.
     static void UnsubscribeAll(const Object* owner);
 
+    /// Handles the waiting events now, for when no tick will follow.
+    static void ExecuteQueuedEvents();
     /// With `executeQueued`, the waiting events are handled first; without, they wait for whoever subscribes next.
     static void ClearSubscriptions(bool executeQueued);
 };
