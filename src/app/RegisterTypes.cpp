@@ -3,6 +3,7 @@
 #include "content/RegisterTypes.h"
 #include "core/RegisterTypes.h"
 #include "data/RegisterTypes.h"
+#include "game/RegisterRecordTypes.h"
 #include "host/RegisterTypes.h"
 #include "ui/frame/RegisterTypes.h"
 #include "ui/menus/RegisterTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes()
     Host::RegisterTypes();
     Core::RegisterCoreTypes();
     RegisterContentTypes();
+    RegisterRecordTypes();
     RegisterWidgetTypes();
     RegisterScrollTypes();
     RegisterDataTypes();

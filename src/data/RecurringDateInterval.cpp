@@ -21,7 +21,7 @@ year_month_day DayOfThisYear(int dayNumber, int monthNumber)
 }
 
 /// 29 February becomes the 28th.
-year_month_day AddYears(year_month_day date, int count)
+year_month_day MoveByYears(year_month_day date, int count)
 {
     date += years(count);
     return date.ok() ? date : year_month_day(date.year() / date.month() / last);
@@ -59,9 +59,9 @@ RecurringDateInterval::RecurringDateInterval(int startDay, int startMonth, int e
     year_month_day end = DayOfThisYear(endDay, endMonth);
     if (end < start) {
         if (Time::LocalToday() < LastSecondOf(end))
-            start = AddYears(start, -1);
+            start = MoveByYears(start, -1);
         else
-            end = AddYears(end, 1);
+            end = MoveByYears(end, 1);
     }
     StartDate = sys_days(start);
     EndDate = LastSecondOf(end);
@@ -93,6 +93,14 @@ std::int64_t RecurringDateInterval::EndTime() const
 bool RecurringDateInterval::IsTimestampWithin(double timestamp) const
 {
     return static_cast<double>(StartTime()) <= timestamp && timestamp < static_cast<double>(EndTime());
+}
+
+RecurringDateInterval RecurringDateInterval::AddYears(int count) const
+{
+    RecurringDateInterval moved;
+    moved.StartDate = sys_days(MoveByYears(CalendarDateOf(StartDate), count));
+    moved.EndDate = LastSecondOf(MoveByYears(CalendarDateOf(EndDate), count));
+    return moved;
 }
 
 int RecurringDateInterval::Sorter(const RecurringDateInterval& a, const RecurringDateInterval& b)

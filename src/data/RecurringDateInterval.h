@@ -33,6 +33,9 @@ struct RecurringDateInterval
     bool IsTimestampWithin(double timestamp) const;
     bool IsValid() const { return EndDate > StartDate; }
 
+    /// The same days of another year; 29 February becomes the 28th.
+    RecurringDateInterval AddYears(int count) const;
+
     /// Three-way, by start.
     static int Sorter(const RecurringDateInterval& a, const RecurringDateInterval& b);
     bool operator==(const RecurringDateInterval&) const = default;

@@ -1,6 +1,20 @@
 #include "data/profiles/ClothesProfile.h"
 #include "data/profiles/HairColorProfile.h"
 #include "data/profiles/ProfileAttribute.h"
+#include "game/duels/records/DuelBotProfile.h"
+#include "game/duels/records/DuelChallengeProfile.h"
+#include "game/duels/records/DuelSubthemeProfile.h"
+#include "game/duels/records/DuelThemeProfile.h"
+#include "game/duels/records/ThemeSetProfile.h"
+#include "game/home/records/CollectionProfile.h"
+#include "game/home/records/CollectionSetProfile.h"
+#include "game/home/records/DailyRewardsProfile.h"
+#include "game/home/records/GachaProfile.h"
+#include "game/home/records/StatusProfile.h"
+#include "game/store/records/InAppProfile.h"
+#include "game/store/records/SpecialOfferProfile.h"
+#include "game/voting/records/VotingChallengeProfile.h"
+#include "game/voting/records/VotingTierProfile.h"
 
 namespace Quorvel::Game::ProfileAttribute {
 
@@ -19,23 +33,23 @@ ProfileTypeMetadata Define(int from, int to)
 const std::vector<ProfileTypeMetadata>& GetAllTypes()
 {
     static const std::vector<ProfileTypeMetadata> types{
-        // TODO: Define<StatusProfile>(255000, 256000),
+        Define<StatusProfile>(255000, 256000),
         Define<ClothesProfile>(10000, 200000),
-        // TODO: Define<CollectionProfile>(340000, 345000),
-        // TODO: Define<CollectionSetProfile>(350000, 351000),
-        // TODO: Define<DailyRewardsProfile>(330000, 331000),
-        // TODO: Define<DuelBotProfile>(245000, 250000),
-        // TODO: Define<DuelChallengeProfile>(260000, 270000),
-        // TODO: Define<DuelSubthemeProfile>(235000, 245000),
-        // TODO: Define<DuelThemeProfile>(230000, 235000),
-        // TODO: Define<GachaProfile>(332000, 333000),
+        Define<CollectionProfile>(340000, 345000),
+        Define<CollectionSetProfile>(350000, 351000),
+        Define<DailyRewardsProfile>(330000, 331000),
+        Define<DuelBotProfile>(245000, 250000),
+        Define<DuelChallengeProfile>(260000, 270000),
+        Define<DuelSubthemeProfile>(235000, 245000),
+        Define<DuelThemeProfile>(230000, 235000),
+        Define<GachaProfile>(332000, 333000),
         Define<HairColorProfile>(200000, 201000),
-        // TODO: Define<InAppProfile>(210000, 220000),
-        // TODO: Define<SpecialOfferProfile>(310000, 320000),
-        // TODO: Define<ThemeSetProfile>(220000, 230000),
+        Define<InAppProfile>(210000, 220000),
+        Define<SpecialOfferProfile>(310000, 320000),
+        Define<ThemeSetProfile>(220000, 230000),
         // TODO: Define<TutorialProfile>(280000, 285000),
-        // TODO: Define<VotingChallengeProfile>(270000, 280000),
-        // TODO: Define<VotingTierProfile>(250000, 255000),
+        Define<VotingChallengeProfile>(270000, 280000),
+        Define<VotingTierProfile>(250000, 255000),
     };
     return types;
 }

@@ -1,0 +1,75 @@
+#include "game/duels/records/DuelState.h"
+
+#include "core/codec/Codec.h"
+#include "core/log/GameLog.h"
+#include "game/duels/records/Duel.h"
+#include "host/base/Type.h"
+
+namespace Quorvel::Game {
+
+void DuelState::Describe(Type<DuelState>& type)
+{
+    type.Base<ModelBase>().Property("Stars", &DuelState::Stars).Property("DuelsWon", &DuelState::DuelsWon);
+}
+
+void DuelState::UpdateRecentDuels(bool didWin, int size)
+{
+    if (!RecentDuelOutcomes.empty() && std::ssize(RecentDuelOutcomes) >= size)
+        RecentDuelOutcomes.erase(RecentDuelOutcomes.begin());
+    RecentDuelOutcomes.push_back(didWin ? 1 : 0);
+}
+
+void DuelState::AddOpponentForChallenge(int challengeId, std::shared_ptr<DuelOpponentState> opponent)
+{
+    _availableOpponents[challengeId].push_back(std::move(opponent));
+}
+
+std::shared_ptr<DuelOpponentState> DuelState::GetOpponentForChallenge(int challengeId) const
+{
+    return IsOpponentAvailable(challengeId) ? _availableOpponents.at(challengeId).front() : nullptr;
+}
+
+bool DuelState::IsOpponentAvailable(int challengeId) const
+{
+    const auto queue = _availableOpponents.find(challengeId);
+    return queue != _availableOpponents.end() && !queue->second.empty();
+}
+
+void DuelState::RemoveOpponentForChallenge(int challengeId)
+{
+    if (IsOpponentAvailable(challengeId))
+        _availableOpponents.at(challengeId).pop_front();
+}
+
+void DuelState::Encode(IEncoder& coder) const
+{
+    coder.Add("finishedThemeSets", FinishedThemeSetIds);
+    coder.Add("finishedThemes", FinishedThemesIds);
+    coder.Add("subthemesProgress", SubThemesProgress);
+    coder.Add("stars", _stars);
+    coder.Add("recentDuelOutcomes", RecentDuelOutcomes);
+    coder.Add("coinsCollected", CoinsCollected);
+    coder.Add("gemsCollected", GemsCollected);
+}
+
+bool DuelState::Decode(IDecoder& coder)
+{
+    coder.Get("finishedThemeSets", FinishedThemeSetIds);
+    coder.Get("finishedThemes", FinishedThemesIds);
+    coder.Get("subthemesProgress", SubThemesProgress);
+    coder.Get("stars", _stars);
+    coder.Get("recentDuelOutcomes", RecentDuelOutcomes);
+    coder.Get("coinsCollected", CoinsCollected);
+    coder.Get("gemsCollected", GemsCollected);
+
+    ActiveDuel = nullptr;
+    if (const auto duel = coder.GetOr<std::shared_ptr<Duel>>("activeDuel"); duel && duel->PlayerLook) {
+        if (duel->Opponent->OpponentLook())
+            ActiveDuel = duel;
+        else
+            GameLog::Warning("The saved duel is dropped: its opponent has no look.");
+    }
+    return true;
+}
+
+} // namespace Quorvel::Game

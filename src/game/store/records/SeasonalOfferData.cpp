@@ -1,0 +1,89 @@
+#include "game/store/records/SeasonalOfferData.h"
+
+#include "core/codec/Codec.h"
+#include "core/codec/GeometryCodec.h"
+#include "core/log/GameLog.h"
+#include "data/DecoderUtility.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fmt/chrono.h>
+
+namespace Quorvel::Game {
+
+namespace {
+
+constexpr char DatePattern[] = "%d/%m/%Y %H:%M:%S";
+
+std::string DateText(std::int64_t seconds)
+{
+    return fmt::format(fmt::runtime(std::string("{:") + DatePattern + "}"), fmt::gmtime(seconds));
+}
+
+void AddDate(IEncoder& coder, std::string_view key, std::int64_t seconds)
+{
+    if (seconds > 0)
+        coder.Add(key, DateText(seconds));
+}
+
+std::int64_t GetDate(IDecoder& coder, std::string_view key)
+{
+    const std::string text = coder.GetOr(key, "");
+    if (text.empty())
+        return 0;
+    std::tm date{};
+    const std::int64_t seconds = strptime(text.c_str(), DatePattern, &date) ? timegm(&date) : 0;
+    // Writing it back catches what the parser forgives, such as 31 February.
+    if (DateText(seconds) == text)
+        return seconds;
+    GameLog::WarningFormat("{0} is not a date in the form dd/MM/yyyy HH:mm:ss: {1}", key, text);
+    return 0;
+}
+
+} // namespace
+
+void SeasonalOfferData::Encode(IEncoder& coder) const
+{
+    AddDate(coder, "throwbackStartDate", ThrowbackStartDate);
+    AddDate(coder, "throwbackEndDate", ThrowbackEndDate);
+    coder.Add("startNotification", StartNotification);
+    coder.Add("endNotification", EndNotification);
+    coder.AddIfSet("bgAddress", BackgroundAddress);
+    if (!CharacterLook->Clothes.empty())
+        coder.Add("characterLook", CharacterLook);
+    coder.Add("labelColor1", LabelColor1);
+    coder.Add("labelColor2", LabelColor2);
+    if (CrossedPrice > 0)
+        coder.Add("crossedPrice", CrossedPrice);
+    if (BaseInAppId > 0)
+        coder.Add("baseInAppId", BaseInAppId);
+    if (FreeInAppId > 0)
+        coder.Add("freeInAppId", FreeInAppId);
+    coder.Add("reward", Reward);
+    std::vector<RecurringDateInterval::TextPair> days;
+    for (const RecurringDateInterval& interval : ActiveIntervals)
+        days.push_back(interval.Serialize());
+    coder.Add("activeIntervals", days);
+}
+
+bool SeasonalOfferData::Decode(IDecoder& coder)
+{
+    coder.Get("startNotification", StartNotification);
+    coder.Get("endNotification", EndNotification);
+    coder.Get("bgAddress", BackgroundAddress);
+    coder.Get("characterLook", CharacterLook, std::make_shared<PlayerLook>());
+    coder.Get("labelColor1", LabelColor1, DefaultLabelColor1);
+    coder.Get("labelColor2", LabelColor2, DefaultLabelColor2);
+    coder.Get("crossedPrice", CrossedPrice);
+    coder.Get("baseInAppId", BaseInAppId);
+    coder.Get("freeInAppId", FreeInAppId);
+    coder.Get("reward", Reward);
+    ThrowbackStartDate = GetDate(coder, "throwbackStartDate");
+    ThrowbackEndDate = GetDate(coder, "throwbackEndDate");
+    ActiveIntervals =
+        DecoderUtility::GetRecurringDateIntervalList(coder, "activeIntervals").value_or(decltype(ActiveIntervals){});
+    std::ranges::stable_sort(ActiveIntervals, {}, &RecurringDateInterval::StartDate);
+    return true;
+}
+
+} // namespace Quorvel::Game
