@@ -17,6 +17,7 @@
 #include "ui/widgets/motion/DarkLightThemeSwitcher.h"
 #include "ui/widgets/motion/LoadingSpinner.h"
 #include "ui/widgets/panels/CollapsibleSection.h"
+#include "ui/widgets/panels/ExpandableCellController.h"
 #include "ui/widgets/panels/PageProgressIndicator.h"
 #include "ui/widgets/panels/PageSlider.h"
 #include "ui/widgets/progress/ChunkProgressBar.h"
@@ -26,7 +27,16 @@
 #include "ui/widgets/resources/DelayedValueLabel.h"
 #include "ui/widgets/resources/PlayerResourceCell.h"
 #include "ui/widgets/resources/ResourceCell.h"
+#include "ui/widgets/resources/ResourceLabel.h"
+#include "ui/widgets/resources/ResourceLayout.h"
+#include "ui/widgets/rewards/InAppConfirmationMenu.h"
+#include "ui/widgets/rewards/InAppConfirmationMenuView.h"
+#include "ui/widgets/rewards/QuorResourceAnimator.h"
 #include "ui/widgets/rewards/RewardCard.h"
+#include "ui/widgets/rewards/RewardCardBehavior.h"
+#include "ui/widgets/rewards/RewardCardController.h"
+#include "ui/widgets/rewards/RewardCell.h"
+#include "ui/widgets/rewards/RewardsLayout.h"
 #include "ui/widgets/utility/CutoutRaycastFilterExt.h"
 #include "ui/widgets/utility/LinkTapListener.h"
 
@@ -48,6 +58,9 @@ void RegisterWidgetTypes()
     RegisterDerived<EventData, QuorButtonClickedEvent>();
     SceneFile::AddShorthand("QuorBaseButton");
     Register<PageProgressIndicator, PageProgressIndicatorDot>();
+    Register<ExpandableCellController, ResourceLabel, ResourceLayout>();
+    Register<InAppConfirmationMenu, InAppConfirmationMenuView, QuorResourceAnimator, RewardCardBehavior,
+             RewardCardController, RewardCell, RewardsLayout>();
 }
 
 } // namespace Quorvel::Game
