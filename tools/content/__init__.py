@@ -1,0 +1,15 @@
+"""Tools that work from the shipped profiles and parameters."""
+
+import json
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+
+def resource(path):
+    return json.loads((ASSETS / "resources" / f"{path}.json").read_text())
+
+
+def profiles(key):
+    """One type's profiles, by id."""
+    return {profile["id"]: profile for profile in resource(f"Profiles/{key}")[key]}
