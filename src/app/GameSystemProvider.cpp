@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "app/IGameSystem.h"
+#include "app/StateController.h"
 #include "app/audio/SoundManager.h"
 #include "content/downloads/AssetDownloadsController.h"
 #include "content/downloads/BaseDownloader.h"
@@ -9,7 +10,12 @@
 #include "content/parameters/Parameters.h"
 #include "core/config/MetaConfig.h"
 #include "core/log/GameLog.h"
+#include "data/player/InventoryController.h"
+#include "data/player/PlayerController.h"
+#include "data/player/StaminaController.h"
+#include "data/profiles/ProfileLinker.h"
 #include "data/profiles/ProfileManager.h"
+#include "data/tunables/ParametersData.h"
 #include "host/device/Device.h"
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
@@ -125,19 +131,19 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<LocalizationManager>(GetConfig(), GetBaseDownloader(), ProfileAttribute::GetAllKeys());
 
-    // TODO: members.Create<ParametersData>();
+    members.Create<ParametersData>();
 
-    // TODO: ParametersData: members.Create<Parameters>(&GetLocalization(), isOnlineMode, GetParametersData());
+    members.Create<Parameters>(&GetLocalization(), isOnlineMode, GetParametersData());
 
     members.Create<ProfileManager>(&GetLocalization(), isOnlineMode);
 
-    // TODO: members.Create<StateController>(*this);
+    members.Create<StateController>(*this);
 
     members.Create<UIController>(*this);
 
     // TODO: members.Create<GameMenuUtility>(*this);
 
-    // TODO: members.Create<ProfileLinker>(*this);
+    members.Create<ProfileLinker>(*this);
 
     // TODO: members.Create<DuelController>(*this);
 
@@ -145,19 +151,19 @@ void GameSystemProvider::ConstructMembers()
 
     // TODO: members.Create<SceneController>(*this);
 
-    // TODO: members.Create<StaminaController>(*this);
+    members.Create<StaminaController>(*this);
 
     // TODO: members.Create<RatingController>(*this);
 
     // TODO: members.Create<LegalNoticeController>(*this);
 
-    // TODO: members.Create<PlayerController>(*this);
+    members.Create<PlayerController>(*this);
 
     // TODO: members.Create<StatusController>(*this);
 
     // TODO: members.Create<LevelController>(*this);
 
-    // TODO: members.Create<InventoryController>(*this);
+    members.Create<InventoryController>(*this);
 
     // TODO: members.Create<InAppPurchaseManager>(*this);
 
@@ -214,7 +220,13 @@ CollectionController& GameSystemProvider::GetCollections() const { return _membe
 SocialController& GameSystemProvider::GetSocialController() const { return _members->Get<SocialController>(); }
 // clang-format on
 
-// TODO: StateController: define GetGameState.
+GameState& GameSystemProvider::GetGameState() const
+{
+    GameState* state = GetStateController().GetGameState();
+    if (!state)
+        throw std::logic_error("The game state was asked for before a save was loaded.");
+    return *state;
+}
 
 // TODO: SceneController: define GetCharacterCache.
 

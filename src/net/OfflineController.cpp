@@ -1,5 +1,12 @@
 #include "net/OfflineController.h"
 
+#include "app/GameState.h"
+#include "app/GameSystemProvider.h"
+#include "core/codec/JSONEncoder.h"
+#include "data/player/PlayerState.h"
+#include "data/profiles/ProfileManager.h"
+#include "game/voting/records/VotingChallengeProfile.h"
+#include "game/voting/records/VotingState.h"
 #include "net/WorkerRequestData.h"
 
 #include <fmt/format.h>
@@ -41,8 +48,11 @@ WorkerResponse OfflineController::AnswerSubmission(const Request& request) const
 {
     const std::string& look = request.Data.Get<std::string>("look");
     const auto lookHash = static_cast<std::int32_t>(std::hash<std::string>{}(look));
-    PayloadMap resources;
-    // TODO: PlayerState: fill `resources` with the player's "coins", "gems", "stamina" and "tickets", as ints.
+    const PlayerState& player = _systems->GetGameState().Player();
+    const PayloadMap resources{{"coins", player.Coins()},
+                               {"gems", player.Gems()},
+                               {"stamina", player.Stamina()},
+                               {"tickets", player.Tickets()}};
     return Answer(request, ResponseType::VotingReceivedSubmittedOutfit,
                   {{"themeId", request.Data.At("profileId")},
                    {"outfitUuid", std::to_string(lookHash)},
@@ -52,8 +62,10 @@ WorkerResponse OfflineController::AnswerSubmission(const Request& request) const
 
 WorkerResponse OfflineController::AnswerScore(const Request& request) const
 {
-    std::string look = "{}";
-    // TODO: VotingState: `look` is the compact JSON of this challenge's submission, else of LastSubmittedPlayerLook.
+    const GameState& state = _systems->GetGameState();
+    const auto submission = state.Voting().VotingSubmissions.GetOrDefault(request.Data.Get<int>("profileId"));
+    const auto worn = submission && submission->Look ? submission->Look : state.Player().LastSubmittedPlayerLook();
+    const std::string look = worn ? JSONEncoder::ToJsonString(*worn) : "{}";
     return Answer(request, ResponseType::VotingReceivedScore,
                   {{"finished", 1},
                    {"score", 0.5},
@@ -66,7 +78,8 @@ WorkerResponse OfflineController::AnswerScore(const Request& request) const
 WorkerResponse OfflineController::AnswerEvents(const Request& request) const
 {
     std::vector<std::string> quotedIds;
-    // TODO: VotingChallengeProfile: add the id of each, in the database's order and in double quotes, to `quotedIds`.
+    for (const auto& challenge : _systems->GetProfileManager().GetAllProfiles<VotingChallengeProfile>())
+        quotedIds.push_back(fmt::format("\"{}\"", challenge->ProfileId));
     return Answer(request, ResponseType::VotingReceivedEvents,
                   {{"rankedThemes", fmt::format("[{}]", fmt::join(quotedIds, ","))}});
 }

@@ -5,6 +5,23 @@
 #include <algorithm>
 #include <vector>
 
+/// Like QUORVEL_PROPERTY, for a shared ObservableCollection that starts empty. The model announces the changes of one
+/// that came through the setter.
+#define QUORVEL_COLLECTION_PROPERTY(CollectionType, Name, field)                                                       \
+private:                                                                                                               \
+    std::shared_ptr<CollectionType> field = std::make_shared<CollectionType>();                                        \
+                                                                                                                       \
+public:                                                                                                                \
+    const std::shared_ptr<CollectionType>& Name() const                                                                \
+    {                                                                                                                  \
+        return field;                                                                                                  \
+    }                                                                                                                  \
+    void Set##Name(std::shared_ptr<CollectionType> value)                                                              \
+    {                                                                                                                  \
+        this->SetCollectionProperty(field, std::move(value), #Name);                                                   \
+    }                                                                                                                  \
+    static_assert(true)
+
 namespace Quorvel::Core {
 
 /// A list that announces each change. A bad index throws std::out_of_range.

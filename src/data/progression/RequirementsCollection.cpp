@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.h"
 #include "core/model/UserState.h"
+#include "ui/frame/PageStateInfo.h"
 
 namespace Quorvel::Game {
 
@@ -16,7 +17,7 @@ void RequirementsCollection::Encode(IEncoder& coder) const
     coder.AddIfSet("miniVotesDone", std::max(0, MiniVotesDone));
     coder.AddIfSet("daysPlaying", std::max(0, DaysPlaying));
     coder.AddIfSet("notWearingUnowned", NotWearingUnowned);
-    // TODO: PageStateInfo: coder.AddIfSet("pageState", CurrentPageState);
+    coder.AddIfSet("pageState", CurrentPageState);
     coder.AddIfSet("statusLevel", StatusLevel);
     coder.AddIfSet("clothesCategoriesWorn", ClothesCategoriesWorn);
     coder.AddIfSet("clothesTagsWorn", ClothesTagsWorn);
@@ -43,7 +44,7 @@ bool RequirementsCollection::Decode(IDecoder& coder)
     coder.Get("miniVotesDone", MiniVotesDone);
     coder.Get("daysPlaying", DaysPlaying);
     coder.Get("notWearingUnowned", NotWearingUnowned);
-    // TODO: PageStateInfo: coder.Get("pageState", CurrentPageState);
+    coder.Get("pageState", CurrentPageState);
     coder.Get("statusLevel", StatusLevel);
     coder.Get("clothesCategoriesWorn", ClothesCategoriesWorn);
     coder.Get("clothesTagsWorn", ClothesTagsWorn);

@@ -27,7 +27,7 @@ bool PageStateInfo::Decode(IDecoder& coder)
     return true;
 }
 
-bool PageStateInfo::IsValid(GameSystemProvider& systems) const
+bool PageStateInfo::IsValid(const GameSystemProvider& systems) const
 {
     const MenuManager& menus = systems.GetUI().GetMenuManager();
     const BaseMenuPage* page = menus.CurrentPage();

@@ -16,7 +16,7 @@ struct PageStateInfo : IMultiSerializable
     bool Decode(IDecoder& coder) override;
 
     /// Whether the screen is in this state now.
-    bool IsValid(GameSystemProvider& systems) const;
+    bool IsValid(const GameSystemProvider& systems) const;
     /// Whether the page reports every entry of AdditionalInfo; it may report more.
     bool MatchAdditionalInfo(const std::map<std::string, std::string>& pageInfo) const;
 

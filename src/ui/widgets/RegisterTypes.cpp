@@ -39,6 +39,7 @@
 #include "ui/widgets/rewards/RewardsLayout.h"
 #include "ui/widgets/utility/CutoutRaycastFilterExt.h"
 #include "ui/widgets/utility/LinkTapListener.h"
+#include "ui/widgets/utility/RequirementLabel.h"
 
 namespace Quorvel::Game {
 
@@ -52,7 +53,7 @@ void RegisterWidgetTypes()
              ImageFillScaler, RectFillScaler, RelativeScreenPositioner, SafeZoneAdjuster, SortingLayerFlattener>();
     Register<ChunkProgressBar, ColoredChunkProgressBar, CounterAnimationHelper, FillableStar, FillableStarSet,
              ImageProgressBar, SegmentedImageProgressBar>();
-    Register<CutoutRaycastFilterExt, LinkTapListener>();
+    Register<CutoutRaycastFilterExt, LinkTapListener, RequirementLabel>();
     Register<QuorButton, QuorBaseToggle, QuorToggle, ToggleKnob, QuorToggleGroup>();
     Register<CollapsibleSection, CollapsibleSectionLayout, CollapsibleSectionAnimated, DropdownController>();
     RegisterDerived<EventData, QuorButtonClickedEvent>();

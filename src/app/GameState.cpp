@@ -1,0 +1,55 @@
+#include "app/GameState.h"
+
+#include "core/codec/Codec.h"
+#include "data/player/InventoryState.h"
+#include "data/player/PlayerState.h"
+#include "game/duels/records/DuelState.h"
+#include "game/home/records/DailyRewardsState.h"
+#include "game/home/records/MainMenuState.h"
+#include "game/store/records/SpecialOfferState.h"
+#include "game/tutorial/records/TutorialState.h"
+#include "game/voting/records/VotingState.h"
+
+namespace Quorvel::Game {
+
+GameState::GameState()
+    : _player(std::make_shared<PlayerState>()), _duelState(std::make_shared<DuelState>()),
+      _votingState(std::make_shared<VotingState>()), _inventoryState(std::make_shared<InventoryState>()),
+      _tutorialState(std::make_shared<TutorialState>()), _specialOfferState(std::make_shared<SpecialOfferState>()),
+      _dailyRewardsState(std::make_shared<DailyRewardsState>()), _uiState(std::make_shared<UIState>())
+{
+}
+
+void GameState::Give(const ResourceCollection& reward)
+{
+    _player->Give(reward, true);
+    if (!reward.Clothes.IsEmpty())
+        _inventoryState->AddToOwnedClothes(reward.Clothes);
+}
+
+void GameState::Encode(IEncoder& coder) const
+{
+    BaseGameState::Encode(coder);
+    coder.Add("playerState", *_player);
+    coder.Add("duelState", *_duelState);
+    coder.Add("votingState", *_votingState);
+    coder.Add("inventoryState", *_inventoryState);
+    coder.Add("tutorialState", *_tutorialState);
+    coder.Add("specialOfferState", *_specialOfferState);
+    coder.Add("dailyRewardsState", *_dailyRewardsState);
+}
+
+bool GameState::Decode(IDecoder& coder)
+{
+    BaseGameState::Decode(coder);
+    coder.Get("playerState", *_player);
+    coder.Get("duelState", *_duelState);
+    coder.Get("votingState", *_votingState);
+    coder.Get("inventoryState", *_inventoryState);
+    coder.Get("tutorialState", *_tutorialState);
+    coder.Get("specialOfferState", *_specialOfferState);
+    coder.Get("dailyRewardsState", *_dailyRewardsState);
+    return true;
+}
+
+} // namespace Quorvel::Game

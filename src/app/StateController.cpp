@@ -1,0 +1,80 @@
+#include "app/StateController.h"
+
+#include "app/GameState.h"
+#include "app/GameSystemProvider.h"
+#include "app/SessionEvents.h"
+#include "content/localization/LocalizationManager.h"
+#include "core/codec/JSONDecoder.h"
+#include "core/events/EventQueue.h"
+#include "core/log/GameLog.h"
+#include "core/model/UserState.h"
+#include "core/time/GameTime.h"
+#include "data/player/PlayerState.h"
+#include "host/base/Clock.h"
+#include "host/base/Numbers.h"
+
+namespace Quorvel::Game {
+
+namespace {
+
+const GameLog Logger = GameLog::CreateLogger("Quorvel.Game.StateController", {0, 1, 1});
+
+} // namespace
+
+StateController::StateController(GameSystemProvider& systems) : _systems(systems) {}
+
+StateController::~StateController() = default;
+
+void StateController::LoadSaveGame(const std::string& text)
+{
+    auto state = std::make_unique<GameState>();
+    if (!text.empty())
+        JSONDecoder(text).Get(GameState::RootKey, *state);
+    _gameState = std::move(state);
+    // TODO: InstallAttributionController: attach TrackCurrencySpent to Player().CurrencySpent and
+    // TrackNotEnoughResources to Player().CurrencyLacking.
+    _systems.OnSaveGameLoaded();
+}
+
+std::string StateController::GetEncodedState() const
+{
+    return _systems.GetGameState().ToString();
+}
+
+void StateController::GameStart()
+{
+    const std::int64_t now = ToInt64(GameTime::Current());
+    _systems.GetGameState().GetUserState().GameStarted(now);
+    // TODO: InstallAttributionController: TrackGameStart.
+    const double loadTime =
+        _resumedAt ? static_cast<double>(now - *_resumedAt) : RoundHalfEven(Clock::Realtime() * 1000) / 1000;
+    EventQueue::CallEvent(GameStartedEvent(now, loadTime, _systems.GetLocalization().Language().Code, this));
+}
+
+void StateController::GameEnd()
+{
+    const std::int64_t now = ToInt64(GameTime::Current());
+    UserState& user = _systems.GetGameState().GetUserState();
+    user.GameEnded(now);
+    EventQueue::CallEvent(GameEndedEvent(now, now - user.LastGameStartTime(), this));
+}
+
+void StateController::Begin()
+{
+    EventQueue::Subscribe(this, &StateController::OnMissingResources);
+}
+
+void StateController::End()
+{
+    EventQueue::Unsubscribe(this, &StateController::OnMissingResources);
+}
+
+void StateController::OnMissingResources(const NotEnoughResourcesEvent& event)
+{
+    Logger.I("The player lacks {0}.", event.MissingResources.GetPrimaryResource().Name);
+    // TODO: InAppMenu, InAppMenuGacha, InAppMenuTickets: open the store for the first that is missing of gems (its gems
+    // tab), coins, gacha coins and tickets.
+    // TODO: MissingResourcesMenu: then open it in any case, and Setup(event.MissingResources).
+}
+
+} // namespace Quorvel::Game
