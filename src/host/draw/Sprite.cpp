@@ -1,5 +1,6 @@
 #include "host/draw/Sprite.h"
 
+#include "host/base/Log.h"
 #include "host/draw/CairoSupport.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/Shapes.h"
@@ -75,7 +76,7 @@ void Sprite::PaintThrough(Bitmap& target, const Affine& toTarget) const
     cairo_set_matrix(cairo.get(), &matrix);
     const RsvgRectangle viewport{0, 0, _size.x, _size.y};
     if (!rsvg_handle_render_document(_document->Svg.get(), cairo.get(), &viewport, nullptr))
-        throw std::runtime_error("Cannot draw the sprite " + Address());
+        Log::Fault("Cannot draw the sprite " + Address());
 }
 
 } // namespace Quorvel::Host
