@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/base/Color.h"
+#include "host/base/Geometry.h"
 #include "ui/menus/BaseGameMenuCell.h"
 
 namespace Quorvel::Host {
