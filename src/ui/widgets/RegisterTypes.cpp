@@ -18,6 +18,7 @@
 #include "ui/widgets/motion/LoadingSpinner.h"
 #include "ui/widgets/panels/CollapsibleSection.h"
 #include "ui/widgets/panels/ExpandableCellController.h"
+#include "ui/widgets/panels/LockIndicator.h"
 #include "ui/widgets/panels/PageProgressIndicator.h"
 #include "ui/widgets/panels/PageSlider.h"
 #include "ui/widgets/progress/ChunkProgressBar.h"
@@ -62,6 +63,7 @@ void RegisterWidgetTypes()
     Register<ExpandableCellController, ResourceLabel, ResourceLayout>();
     Register<InAppConfirmationMenu, InAppConfirmationMenuView, QuorResourceAnimator, RewardCardBehavior,
              RewardCardController, RewardCell, RewardsLayout>();
+    Register<LockIndicator>();
 }
 
 } // namespace Quorvel::Game

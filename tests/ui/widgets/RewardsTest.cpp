@@ -230,8 +230,8 @@ protected:
 
 TEST_F(RewardCardsTest, EachTapHurriesOrTurnsACardAndTheLastEnds)
 {
-    Cards->Initialize(ResourceCollection({.Coins = 1200, .Followers = 20}), {Item(11046, "dresses", {})}, {{11046, 2}},
-                      Systems().GetLocalization());
+    Cards->Initialize(ResourceCollection({.Coins = 1200, .Followers = 20}), {Item(11046, "dresses", {"glam"})},
+                      {{11046, 2}}, Systems().GetLocalization());
     RunAndKeep(0.3, "cards-0");
     EXPECT_THAT(FaceUp(), IsEmpty());
     EXPECT_FALSE(Cards->Tap());
@@ -246,7 +246,7 @@ TEST_F(RewardCardsTest, EachTapHurriesOrTurnsACardAndTheLastEnds)
 
     EXPECT_FALSE(Cards->Tap());
     RunAndKeep(1.1, "cards-4");
-    EXPECT_THAT(FaceUp(), ElementsAre("Midnight Sequin Gown", "Diva"));
+    EXPECT_THAT(FaceUp(), ElementsAre("Midnight Sequin Gown", "GLAM", "Diva"));
     EXPECT_THAT(Sounds, Contains("Sounds.Effects.CardShine").Times(3));
     EXPECT_TRUE(Cards->Tap());
     RunFrames();

@@ -4,11 +4,11 @@
 #include "content/assets/AsyncSprite.h"
 #include "data/profiles/ClothesProfile.h"
 #include "data/profiles/ProfileManager.h"
+#include "data/profiles/ProfileUtility.h"
 #include "host/base/Type.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "ui/widgets/resources/ResourceLabel.h"
-#include "ui/widgets/rewards/RewardCardBehavior.h"
 
 namespace Quorvel::Game {
 
@@ -60,8 +60,7 @@ bool RewardCell::CanFold() const
     if (_data.Name != GameResource::Clothes.Name || !HasSystems())
         return false;
     const auto item = Systems().GetProfileManager().GetProfile<ClothesProfile>(_data.ClothId);
-    // TODO: ProfileUtility: ask IsBodyPart.
-    return item && RewardCardBehavior::HasTags(item->Category);
+    return item && !ProfileUtility::IsBodyPart(*item);
 }
 
 void RewardCell::OpenClothingPopup()
