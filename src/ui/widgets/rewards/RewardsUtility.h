@@ -23,8 +23,8 @@ std::vector<RewardCellData> GetApplyRewardCellData(const ResourceCollection& rew
 /// The subtheme's pack, then its garments.
 std::vector<RewardCellData> GetSubthemeCellData(const DuelSubthemeProfile& profile, bool resourcesCollected,
                                                 bool completed, const InventoryState& inventory);
-// TODO: DuelController: add GetSubthemeCellData(profile, systems), which asks AreResourcesCollected and
-// IsSubthemeCompleted.
+/// By the player's progress.
+std::vector<RewardCellData> GetSubthemeCellData(const DuelSubthemeProfile& profile, GameSystemProvider& systems);
 /// The most and the fewest gems, then the garments from the hardest to win. `rewards` gives each garment's score.
 std::vector<RunwayRewardCellData> GetRunwayRewardsCellData(const VotingRewardsData& table,
                                                            const OrderedDictionary<int, float>& rewards,
