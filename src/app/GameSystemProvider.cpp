@@ -16,6 +16,7 @@
 #include "data/profiles/ProfileLinker.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/tunables/ParametersData.h"
+#include "game/home/GameMenuUtility.h"
 #include "host/device/Device.h"
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
@@ -141,7 +142,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<UIController>(*this);
 
-    // TODO: members.Create<GameMenuUtility>(*this);
+    members.Create<GameMenuUtility>(*this);
 
     members.Create<ProfileLinker>(*this);
 

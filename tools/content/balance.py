@@ -5,12 +5,14 @@ She wins no prizes, never enters the runway and buys only until she leads the be
 
 from dataclasses import dataclass
 
-from . import profiles, resource
+from . import meets, profiles, resource
 
 PARAMETERS = resource("Config/parameters")
 CLOTHES = profiles("clothes")
 UNLOCK_LEVELS = {
-    item: int(level) for level, reward in PARAMETERS["influencerLevelRewards"].items() for item in reward.get("clothes", [])
+    item: int(level)
+    for level, reward in PARAMETERS["influencerLevelRewards"].items()
+    for item in reward.get("clothes", [])
 }
 
 
@@ -24,12 +26,6 @@ def _price(item):
 
 def _slots(look):
     return {slot for item in look for slot in CLOTHES[item]["exclusionTypes"]}
-
-
-def _meets(item, requirement):
-    profile = CLOTHES[item]
-    traits = [str(item), profile["category"], *profile.get("colors", []), *profile.get("descriptors", [])]
-    return all(part in traits for part in requirement.split("-"))
 
 
 def _row(table, key):
@@ -133,18 +129,22 @@ class Player:
             look = self._best_look(challenge, self.owned)
 
         # The most that a whole look earns when none of it suits the tags.
-        careless = self._unworn_points(self._best_look({}, [item for item in CLOTHES if not tag_points([item], challenge)]))
+        careless = self._unworn_points(
+            self._best_look({}, [item for item in CLOTHES if not tag_points([item], challenge)])
+        )
         scoring = PARAMETERS["duelBonusScoring"]
         hardest = max(PARAMETERS["duelMaxBasePointsForScoring"].values())
         score = str(max(1, round(scoring["maxBaseScore"] * min(1, tag_points(look, challenge) / hardest))))
         self.worn.update(look)
-        self._collect(PARAMETERS["duelRewards"]["resourcesWin"][score], PARAMETERS["duelRewards"]["followersBasisWin"][score])
+        self._collect(
+            PARAMETERS["duelRewards"]["resourcesWin"][score], PARAMETERS["duelRewards"]["followersBasisWin"][score]
+        )
         return DuelResult(challenge["name"], set_name, to_beat, points, careless, spent, self.coins, self.level)
 
     def mini_vote(self, challenge):
         for requirement in challenge.get("requirements", []):
-            if not any(_meets(item, requirement) for item in self.owned):
-                self._buy(min((item for item in self._on_sale() if _meets(item, requirement)), key=_price))
+            if not any(meets(CLOTHES[item], requirement) for item in self.owned):
+                self._buy(min((item for item in self._on_sale() if meets(CLOTHES[item], requirement)), key=_price))
         score = challenge["presetResult"] * PARAMETERS["miniVotingBonusScoring"]["maxBaseScore"]
         rewards = PARAMETERS["miniVotingRewards"]
         self._collect(_row(rewards["resources"], score), _row(rewards["followersBasis"], score))
@@ -165,4 +165,6 @@ def play_career():
 if __name__ == "__main__":
     print(f"{'duel':26}{'bot':>9}{'player':>9}{'spent':>7}{'coins':>7}{'level':>7}")
     for duel in play_career():
-        print(f"{duel.name:26}{duel.bot_points:9,.0f}{duel.points:9,.0f}{duel.spent:7}{duel.coins_left:7}{duel.level:7}")
+        print(
+            f"{duel.name:26}{duel.bot_points:9,.0f}{duel.points:9,.0f}{duel.spent:7}{duel.coins_left:7}{duel.level:7}"
+        )

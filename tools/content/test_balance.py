@@ -20,5 +20,7 @@ class BalanceTest(unittest.TestCase):
         self.assertEqual(self.duels[0].spent, 0)
 
     def test_the_bots_get_harder_from_set_to_set(self):
-        means = [mean(duel.bot_points for duel in duels) for _, duels in groupby(self.duels, lambda duel: duel.set_name)]
+        means = [
+            mean(duel.bot_points for duel in duels) for _, duels in groupby(self.duels, lambda duel: duel.set_name)
+        ]
         self.assertEqual(means, sorted(means))

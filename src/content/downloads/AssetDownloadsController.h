@@ -2,6 +2,7 @@
 
 #include "app/IGameSystem.h"
 #include "content/downloads/DownloadQueue.h"
+#include "core/model/ModelBase.h"
 
 namespace Quorvel::Game {
 
@@ -27,13 +28,16 @@ public:
 
     explicit AssetDownloadsController(GameSystemProvider& systems, IPackageSource& source = IPackageSource::Shipped());
 
-    // TODO: DuelThemeProfile, PlayerState: on Begin and when "InfluencerLevel" changes, pass the locked themes to
-    // DownloadCovers.
+    /// Downloads now, and again whenever the player's level changes.
+    void Begin() override;
     void DownloadCovers(std::vector<LockedTheme> themes, int playerLevel);
 
     const std::vector<AssetHandle>& DownloadsInProgress() const { return _queue.DownloadsInProgress(); }
 
 private:
+    void OnPlayerChanged(ModelBase& player, std::string_view property);
+    void UpdateAndDownload();
+
     GameSystemProvider& _systems;
     DownloadQueue _queue;
 };

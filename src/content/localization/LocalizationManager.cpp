@@ -120,7 +120,9 @@ bool LocalizationManager::TryGetUIStringForKey(std::string_view key, std::string
 
 bool LocalizationManager::TryGetLocalizedParametersNode(const JSONNodePtr& parameters, JSONNodePtr& localized) const
 {
-    if (NodeAs<JSONObjectNode>(_localizedParametersNode)->Count() == 0)
+    // The parameters are written in English, which therefore needs no patch.
+    if (_language.Code != LocalizationFiles::FALLBACK_LANGUAGE &&
+        NodeAs<JSONObjectNode>(_localizedParametersNode)->Count() == 0)
         Logger.W("Localized parameters empty: {0}", _localizedParametersNode);
     const JSONNodePtr patched = JSONPatcher(parameters, _localizedParametersNode).Patch();
     localized = patched ? patched : parameters;

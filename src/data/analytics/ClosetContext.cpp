@@ -2,16 +2,21 @@
 
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
+#include "data/profiles/ProfileManager.h"
 #include "game/duels/records/Duel.h"
 #include "game/duels/records/DuelState.h"
+#include "game/home/GameMenuUtility.h"
+#include "game/voting/records/VotingChallengeProfile.h"
 
 namespace Quorvel::Game {
 
 ClosetContext ClosetContext::Current(const GameSystemProvider& systems)
 {
     ClosetContext context;
-    // TODO: GameMenuUtility: Phase is GetCurrentMenuPhase(), ShopChallenge the profile of
-    // GetCurrentShopMenuChallenge().
+    const GameMenuUtility& menus = systems.GetMenuUtility();
+    context.Phase = menus.GetCurrentMenuPhase();
+    context.ShopChallenge =
+        systems.GetProfileManager().GetProfile<VotingChallengeProfile>(menus.GetCurrentShopMenuChallenge());
     // TODO: VotingController: Submission is its OngoingSubmission.
     const std::shared_ptr<Duel>& duel = systems.GetGameState().Duel().ActiveDuel;
     if (duel && duel->Theme && duel->Subtheme && duel->Challenge)

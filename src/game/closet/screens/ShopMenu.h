@@ -3,6 +3,7 @@
 #include "core/containers/OrderedDictionary.h"
 #include "data/profiles/ClothesProfile.h"
 #include "game/closet/records/ShopFilters.h"
+#include "game/home/GameMenuUtility.h"
 #include "ui/menus/BaseMenuPage.h"
 
 #include <unordered_map>
@@ -20,7 +21,7 @@ struct MenuStackClear;
 
 /// The closet page, where the player dresses her character, shops, and reviews the outfit. What the outfit is for is
 /// up to its mode: `Menus().OpenPage<ShopMenu>()->SetMode<ShopMenu::ClosetMode>()`.
-class ShopMenu final : public BaseMenuPage
+class ShopMenu final : public BaseMenuPage, public IMenuPhasePage
 {
 public:
     class ShopMenuMode;
@@ -103,7 +104,9 @@ public:
     void SetMode(std::shared_ptr<ShopMenuMode> mode);
     ShopMode CurrentMode() const;
     /// -1 outside a challenge.
-    int ChallengeId() const;
+    int ChallengeId() const override;
+    /// The closet's phases follow the home page's, in the order of the modes.
+    MenuPhase CurrentPhase() const override { return static_cast<MenuPhase>(static_cast<int>(CurrentMode()) + 1); }
 
     bool IsUnique() const override { return true; }
     MenuDisplayMode DefaultDisplayMode() const override { return MenuDisplayMode::Single; }

@@ -1,0 +1,91 @@
+#include "app/GameState.h"
+#include "core/codec/JSONDecoder.h"
+#include "core/json/JSON.h"
+#include "game/home/records/DailyRewardsState.h"
+#include "support/game/GameTest.h"
+
+namespace Quorvel::Game {
+
+namespace {
+
+constexpr char FullSave[] = R"({"gameState": {
+    "userState": {"firstInstallTime": 4102444801, "hasRated": true},
+    "playerState": {
+        "gems": 1, "coins": 2, "followers": 2000000001, "gachaCoins": 4, "influencerLevel": 5, "stamina": 6, "tickets": 7,
+        "staminaRechargeStartTime": 4102444802, "statusLevels": {"255000": 3}, "lastCollectedStatusRewards": {"255000": 2},
+        "lastCollectedInfluencerReward": 4, "playerName": "Zoë", "numberOfGachasOpened": {"332000": 3},
+        "lastSubmittedPlayerLook": {"clothes": [12001, 10003], "tucking": true, "hairColorVariant": 200002},
+        "profileLook": {"clothes": [11001]}, "totalGachaPacksOpened": 8, "adsWatched": {"IAPGems": 2},
+        "topOutfitPurchases": [{"productId": "look", "reward": {"clothes": [11002]}}],
+        "seasonalOfferPurchases": [{"productId": "winter", "offerId": 310000, "reward": {"gems": 9}}],
+        "lastAdResetCalendarDay": 20000},
+    "duelState": {
+        "finishedThemeSets": [220000], "finishedThemes": [230001, 230000], "subthemesProgress": {"235000": 2}, "stars": 2,
+        "recentDuelOutcomes": [1, 0], "coinsCollected": [235000], "gemsCollected": [235001]},
+    "votingState": {
+        "votingSubmissions": [{"eventId": 275040, "startTime": 4102444803, "outfitUuid": "u", "unwornBonus": 0.75,
+            "recommendedBonus": 0.375, "unwornPoints": 30, "recommendedPoints": 15, "numUnwornItems": 2}],
+        "votingProgress": {"275040": 3}, "finishedChallenges": [270000], "miniVotingSubmissions": 1, "runwaySubmissions": 2,
+        "participatedEvents": {"275040": 1900000001}, "lastTicketBoostStart": 4102444804.25, "extraTicketActive": true,
+        "bestFinishedSubmissions": [
+            {"challengeId": 275041, "collectTimestamp": 4102444805, "look": {"clothes": [11001]}, "score": 4.5, "rank": 3}],
+        "acknowledgedVotingLeaderboards": {"275041": 1900000002}, "appliedOutfits": {"275040": {"1900000003": "u"}}},
+    "inventoryState": {"ownedClothes": [12001, 11001], "wornClothes": [11001], "collectionRewardsCollected": [340000]},
+    "tutorialState": {"progress": {"280001": 4}, "finished": [280000]},
+    "specialOfferState": {
+        "activeOffers": {"310000": 4102444806.5}, "boughtOffers": {"310001": 1}, "expiredOffers": {"310002": 2},
+        "genericOffersBought": {"310003": 1900000004.125}},
+    "dailyRewardsState": {
+        "freeRewardsCollected": [0, 2], "premiumRewardsCollected": [1], "dayCycleStarted": 1900022400,
+        "currentDailyRewardsProfileId": 330002, "featureUnlocked": true, "subscriptionActive": true,
+        "dynamicDailyRewardData": {"profileId": 330002, "freeDailyRewardClothes": [11002],
+            "premiumDailyRewardClothes": [11003], "fillerRewards": [{"coins": 50}], "thumbnailId": 11003}}}})";
+
+std::string ReadAndWrite(const std::string& save)
+{
+    GameState state;
+    JSONDecoder(save).Get(GameState::RootKey, state);
+    return state.ToString();
+}
+
+/// The written tree may hold more fields than the expected one.
+void ExpectWithin(const JSONNodePtr& expected, const JSONNodePtr& written, const std::string& path)
+{
+    ASSERT_TRUE(written) << path;
+    if (const auto object = NodeAs<JSONObjectNode>(expected)) {
+        for (const auto& [key, field] : object->Value)
+            ExpectWithin(field, JSONDecoder(written).GetOr<JSONNodePtr>(key), path + "/" + key);
+    } else if (const auto list = NodeAs<JSONListNode>(expected)) {
+        const auto writtenList = NodeAs<JSONListNode>(written);
+        ASSERT_TRUE(writtenList && writtenList->Count() == list->Count()) << path;
+        for (int i = 0; i < list->Count(); ++i)
+            ExpectWithin(list->Get(i), writtenList->Get(i), path + "/" + std::to_string(i));
+    } else if (const auto number = NodeAs<IJSONNumberNode>(expected), other = NodeAs<IJSONNumberNode>(written);
+               number && other) {
+        EXPECT_EQ(other->ToDouble(), number->ToDouble()) << path;
+    } else {
+        EXPECT_EQ(written->ToString(), expected->ToString()) << path;
+    }
+}
+
+} // namespace
+
+using SaveRoundTripTest = GameTest;
+
+TEST_F(SaveRoundTripTest, EveryRecordKeepsItsValues)
+{
+    const std::string written = ReadAndWrite(FullSave);
+    ExpectWithin(JSON::DeserializeToNodeTree(FullSave), JSON::DeserializeToNodeTree(written), "");
+    EXPECT_EQ(ReadAndWrite(written), written);
+    EXPECT_THAT(Logged.Problems, testing::IsEmpty());
+}
+
+TEST_F(SaveRoundTripTest, WhatANewStateLacksStaysAbsent)
+{
+    GameState state;
+    JSONDecoder(GameState().ToString()).Get(GameState::RootKey, state);
+    EXPECT_FALSE(state.DailyRewards().DynamicDailyRewardData);
+    EXPECT_EQ(state.DailyRewards().CurrentDailyRewardsProfileId, DailyRewardsState::DEFAULT_PROFILE);
+}
+
+} // namespace Quorvel::Game

@@ -1,0 +1,90 @@
+#include "app/GameState.h"
+#include "content/parameters/Parameters.h"
+#include "core/codec/JSONDecoder.h"
+#include "core/json/JSON.h"
+#include "data/player/InventoryState.h"
+#include "data/player/PlayerState.h"
+#include "data/profiles/ProfileManager.h"
+#include "data/progression/SequentialEventSubscription.h"
+#include "data/tunables/ParametersData.h"
+#include "game/voting/records/VotingTierProfile.h"
+#include "host/base/Clock.h"
+#include "host/draw/Bitmap.h"
+#include "host/draw/Sprite.h"
+#include "support/game/GameTest.h"
+
+// The half of the content check that needs the game's own tables. The other is tools/content/check.py.
+
+namespace Quorvel::Game {
+
+using testing::IsEmpty;
+
+namespace {
+
+/// The names of the events that something inside the node waits for, and that the game does not have.
+void FindUnknownEvents(const JSONNodePtr& node, std::vector<std::string>& unknown)
+{
+    const auto collection = NodeAs<IJSONCollectionNode>(node);
+    if (!collection)
+        return;
+    for (const auto& event : JSONDecoder(node).GetOr<std::vector<JSONDecoder>>("sequence")) {
+        EventSubscriptionRequirement requirement;
+        requirement.EventName = JSONDecoder(event).GetOr("name", "");
+        if (!requirement.IsValid())
+            unknown.push_back(requirement.EventName);
+    }
+    for (int i = 0; i < collection->Count(); ++i)
+        FindUnknownEvents(collection->Get(i), unknown);
+}
+
+} // namespace
+
+using ShippedContentTest = GameTest;
+
+TEST_F(ShippedContentTest, EveryProfileLoadsWithoutAWarning)
+{
+    ProfileManager& profiles = Systems().GetProfileManager();
+    profiles.Load();
+    EXPECT_THAT(Logged.Problems, IsEmpty());
+
+    for (const ProfileTypeMetadata& type : ProfileAttribute::GetAllTypes()) {
+        JSONDecoder file(AssetStore::ReadResource("Profiles/" + type.Key).value_or("{}"));
+        for (const JSONNodePtr& node : file.GetOr<std::vector<JSONNodePtr>>(type.Key)) {
+            const int id = JSONDecoder(node).GetOr("id", 0);
+            SCOPED_TRACE(Format("Profiles/{0}.json: {1}", type.Key, id));
+            EXPECT_TRUE(type.IdRange.Contains(id)) << "The id is out of range.";
+            EXPECT_TRUE(profiles.Profiles().contains(id)) << "The game refuses it.";
+            std::vector<std::string> unknownEvents;
+            FindUnknownEvents(node, unknownEvents);
+            EXPECT_THAT(unknownEvents, IsEmpty());
+        }
+    }
+}
+
+TEST_F(ShippedContentTest, TheParametersAndTheFirstSaveLoadWithoutAWarning)
+{
+    Systems().GetParameters().Load();
+    GameState state;
+    JSONDecoder(AssetStore::ReadResource("defaultSave").value()).Get(GameState::RootKey, state);
+    EXPECT_THAT(Logged.Problems, IsEmpty());
+
+    EXPECT_GT(state.Player().Stamina(), 0);
+    ASSERT_THAT(Systems().GetParametersData().ShopLook, testing::Not(IsEmpty()));
+    EXPECT_TRUE(state.Inventory().IsClothItemOwned(Systems().GetParametersData().ShopLook.front()));
+}
+
+TEST_F(ShippedContentTest, TheRunwayIsOpenToANewcomerAllYear)
+{
+    Systems().GetProfileManager().Load();
+    const auto tier = Systems().GetProfileManager().GetAllProfiles<VotingTierProfile>().at(0);
+    for (int day = 0; day < 366; ++day, Clock::Skip(86400))
+        ASSERT_NE(tier->CurrentChallenge(), 0) << day;
+}
+
+// A cover's picture is a JPEG inside its SVG, which draws as nothing where the system cannot decode one.
+TEST_F(ShippedContentTest, ACoverDraws)
+{
+    EXPECT_TRUE(AssetStore::Get<Sprite>("Thumbs.Sets.000001")->RasterAt({90, 60})->Opaque);
+}
+
+} // namespace Quorvel::Game
