@@ -5,7 +5,7 @@
 #include "content/assets/AsyncSprite.h"
 #include "content/localization/LocalizationManager.h"
 #include "core/utility/StringUtility.h"
-#include "data/profiles/ClothesProfile.h"
+#include "data/profiles/ProfileUtility.h"
 #include "host/audio/AudioSource.h"
 #include "host/base/Random.h"
 #include "host/base/Type.h"
@@ -51,11 +51,6 @@ void RewardCardBehavior::Describe(Type<RewardCardBehavior>& type)
         .Method("StopParticles", &Self::StopParticles);
 }
 
-bool RewardCardBehavior::HasTags(std::string_view category)
-{
-    return category != "tan" && category != "hair" && category != "makeup";
-}
-
 void RewardCardBehavior::Initialize(int amount, int order, LocalizationManager& localizationManager)
 {
     _amountLabel->SetText("+" + StringUtility::ToThousandsString(amount));
@@ -84,7 +79,7 @@ void RewardCardBehavior::SetItemNameAndTags(const ClothesProfile& clothesProfile
 
     const auto& tags = clothesProfile.PrimaryDuelTags;
     const auto showTag = [&](std::size_t index, Node& chip, Label& label) {
-        chip.SetActive(HasTags(clothesProfile.Category) && index < tags.size());
+        chip.SetActive(!ProfileUtility::IsBodyPart(clothesProfile) && index < tags.size());
         if (chip.ActiveSelf())
             label.SetText(StringUtility::ToUpper(
                 localizationManager.GetStringForKey("Clothes.Tag." + StringUtility::ToLower(tags[index]))));

@@ -23,9 +23,6 @@ class RewardCardBehavior final : public QuorBehaviour
 public:
     static void Describe(Type<RewardCardBehavior>& type);
 
-    /// Body parts have no style.
-    static bool HasTags(std::string_view category);
-
     bool IsItem = false;
     /// The card lies face up.
     Signal<RewardCardBehavior&> AnimationFinishedTriggered;
