@@ -34,7 +34,8 @@ TEST_F(CatalogueTest, DesignFiltersWidenEachOtherAndTheRestNarrow)
     ShopFilters filters;
     const auto listed = [&] {
         std::vector<int> ids;
-        for (const auto& item : ProfileUtility::GetFilteredClothes(Profiles(), Tunables, Inventory(), filters, "shirts"))
+        for (const auto& item :
+             ProfileUtility::GetFilteredClothes(Profiles(), Tunables, Inventory(), filters, "shirts"))
             ids.push_back(item->ProfileId);
         return ids;
     };
@@ -60,7 +61,7 @@ TEST_F(CatalogueTest, DesignFiltersWidenEachOtherAndTheRestNarrow)
 TEST_F(CatalogueTest, ContentThatArrivesLaterIsLinkedToo)
 {
     UseParameters(R"({"influencerLevelRewards": {"4": {"clothes": [2, 3]}}})");
-    UseProfiles("themesets", R"([{"id": 229000, "name": "Debut", "themes": [234000, 234404]}])");
+    UseProfiles("themesets", R"([{"id": 229000, "name": "Debut", "reward": {}, "themes": [234000, 234404]}])");
     UseProfiles("duelsubthemes", R"([{"id": 244000, "votingChallengeId": 279000, "collection": [1, 2]}])");
     UseProfiles("duelthemes", R"([{"id": 234000, "subthemes": [244000]}])");
     UseProfiles("collections", R"([{"id": 344000, "gachaClothes": [1]}])");
@@ -69,7 +70,8 @@ TEST_F(CatalogueTest, ContentThatArrivesLaterIsLinkedToo)
     EXPECT_TRUE(Logged.Contains("Theme 234404 that's listed under theme set Debut doesn't exist!"));
 
     using enum ClothesProfile::ClothesSource;
-    for (const auto& [item, source, where] : {std::tuple{1, Gacha, 344000}, {2, Duel, 244000}, {3, Level, 4}, {5, Shop, 5}}) {
+    for (const auto& [item, source, where] :
+         {std::tuple{1, Gacha, 344000}, {2, Duel, 244000}, {3, Level, 4}, {5, Shop, 5}}) {
         std::pair<ClothesProfile::ClothesSource, int> found;
         EXPECT_EQ(ProfileUtility::GetClothesSource(linker, item, found.second, found.first), source != Shop);
         EXPECT_EQ(found, std::pair(source, where));
@@ -111,7 +113,8 @@ TEST_F(CatalogueTest, AnalyticsTextsKeepTheServersForm)
 {
     using namespace AnalyticsUtility;
     EXPECT_EQ(ParseTagsToString({}, {"red"}), R"({"SideTag1": "red"})");
-    EXPECT_EQ(ParseClothesCategoriesToString({1, 6, 404, 2}, Systems(), 0), R"({"Tops": "1, 2", "hair": "6", "haircolor": "0"})");
+    EXPECT_EQ(ParseClothesCategoriesToString({1, 6, 404, 2}, Systems(), 0),
+              R"({"Tops": "1, 2", "hair": "6", "haircolor": "0"})");
     EXPECT_EQ(ParseClothesCategoriesToString({6}, Systems()), R"({"hair": "6"})");
     EXPECT_EQ(CountUnwornItems({4, 5, 6}, Systems()), 1);
 }

@@ -41,9 +41,9 @@ TEST_F(PlayerTest, APriceIsTakenWholeOrItsShortfallIsAnnounced)
     std::vector<std::string> types;
     ResourceCollection missing;
     EventQueue::Subscribe<NotEnoughResourcesEvent>({&Logged, [&](NotEnoughResourcesEvent& event) {
-        types = event.MissingTypes;
-        missing = event.MissingResources;
-    }});
+                                                        types = event.MissingTypes;
+                                                        missing = event.MissingResources;
+                                                    }});
     EXPECT_FALSE(Player().Take(ResourceCollection({.Gems = 5, .Coins = 210, .GachaCoins = 1})));
     RunFrames();
     EXPECT_EQ(Player().Gems(), 5);
@@ -114,8 +114,9 @@ TEST_F(PlayerTest, StaminaCatchesUpAndKeepsItsRhythm)
     Stamina.Begin();
     EXPECT_EQ(Player().Stamina(), 13);
     EXPECT_EQ(Stamina.GetStaminaRechargeTimeLeft(), 200);
-    EXPECT_THAT(Sent(RequestType::PlayerAddStamina),
-                ElementsAre(PayloadMap{{"stamina", 3}, {"maxStamina", 20}, {"staminaRechargeTimestamp", std::int64_t{1000}}}));
+    EXPECT_THAT(
+        Sent(RequestType::PlayerAddStamina),
+        ElementsAre(PayloadMap{{"stamina", 3}, {"maxStamina", 20}, {"staminaRechargeTimestamp", std::int64_t{1000}}}));
 
     Stamina.Pause();
     Clock::Skip(498);

@@ -11,7 +11,8 @@ namespace {
 
 using namespace testing;
 
-constexpr char TwoTops[] = R"([{"id": 10005, "category": "tops"}, {"id": 10006, "category": "tops", "region": "east"}])";
+constexpr char TwoTops[] =
+    R"([{"id": 10005, "category": "tops"}, {"id": 10006, "category": "tops", "region": "east"}])";
 
 class ProfileManagerTest : public GameTest
 {
@@ -30,7 +31,10 @@ protected:
         return ids;
     }
 
-    static std::vector<int> Clothes(const ProfileManager& profiles) { return Ids(profiles.GetAllProfiles<ClothesProfile>()); }
+    static std::vector<int> Clothes(const ProfileManager& profiles)
+    {
+        return Ids(profiles.GetAllProfiles<ClothesProfile>());
+    }
 
     const std::filesystem::path File = Device::DataFolder() / "Profiles" / "clothes";
 };
@@ -54,7 +58,8 @@ TEST_F(ProfileManagerTest, ADamagedCopyGivesWayToTheShippedFileAndItsHash)
 {
     const std::vector<int> shipped = Clothes(*Boot());
     const ContentMap hashes = Boot()->Hashes("key");
-    for (const char* text : {"", R"({"clothes": [{"id": 100)", "[]", R"({"clothes": []})", R"({"clothes": [{"id": 1}]})"}) {
+    for (const char* text :
+         {"", R"({"clothes": [{"id": 100)", "[]", R"({"clothes": []})", R"({"clothes": [{"id": 1}]})"}) {
         Boot()->UpdateModel({{"clothes", TwoTops}}, {{"clothes", "new"}});
         Files::WriteAtomically(File, text);
 

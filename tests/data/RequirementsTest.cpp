@@ -33,7 +33,8 @@ protected:
 
 TEST_F(RequirementsTest, EachConditionHasItsBoundary)
 {
-    UseProfiles("duelsubthemes", R"([{"id": 244000, "challenges": [260000]}, {"id": 244001, "votingChallengeId": 270000}])");
+    UseProfiles("duelsubthemes",
+                R"([{"id": 244000, "challenges": [260000]}, {"id": 244001, "votingChallengeId": 270000}])");
     UseSave(R"({"playerState": {"influencerLevel": 5, "statusLevels": {"255000": 2}},
         "duelState": {"stars": 3, "subthemesProgress": {"244000": 3, "244001": 1, "9": 1}},
         "inventoryState": {"ownedClothes": [1], "collectionRewardsCollected": [340000]},
@@ -82,7 +83,10 @@ TEST_F(RequirementsTest, AChallengeRequirementIsNamedAfterItsParts)
     {
         const char *Text, *Name;
         std::vector<std::string> Categories;
-    } cases[] = {{"1", "Tea dress", {"ID"}}, {"404", "404", {"ID"}}, {"red-odd", "Red Odd", {"Color", "N/A"}}, {"", "", {"N/A"}}};
+    } cases[] = {{"1", "Tea dress", {"ID"}},
+                 {"404", "404", {"ID"}},
+                 {"red-odd", "Red Odd", {"Color", "N/A"}},
+                 {"", "", {"N/A"}}};
     for (const auto& [text, name, categories] : cases) {
         const ChallengeRequirement requirement(Systems(), text);
         EXPECT_EQ(requirement.DisplayName(), name);

@@ -53,7 +53,8 @@ TEST_F(ValuesTest, AnIntervalIsTheOccurrenceAroundToday)
 TEST_F(ValuesTest, BadDatesAreSkipped)
 {
     SetToday(2025, 5, 1);
-    JSONDecoder coder(R"({"all": [["31/4", "5/5"], ["x", "5/5"], ["29/2", "1/3"], ["257/1", "2/1"], ["1/1"], ["1/1", "1/1"]]})");
+    JSONDecoder coder(
+        R"({"all": [["31/4", "5/5"], ["x", "5/5"], ["29/2", "1/3"], ["257/1", "2/1"], ["1/1"], ["1/1", "1/1"]]})");
     const auto intervals = DecoderUtility::GetRecurringDateIntervalList(coder, "all").value();
     ASSERT_EQ(intervals.size(), 1u);
     EXPECT_EQ(intervals[0].EndTime() - intervals[0].StartTime(), 86399);
@@ -75,12 +76,14 @@ TEST_F(ValuesTest, ResourceArithmeticNeverGoesNegativeOrWraps)
 
 TEST_F(ValuesTest, RecordsWriteOnlyWhatIsSet)
 {
-    EXPECT_EQ(Rewritten<ResourceCollection>(R"({"gems": -3, "stamina": 4, "tickets": 3})"), R"({"tickets":3,"stamina":4})");
+    EXPECT_EQ(Rewritten<ResourceCollection>(R"({"gems": -3, "stamina": 4, "tickets": 3})"),
+              R"({"tickets":3,"stamina":4})");
     EXPECT_EQ(Rewritten<PlayerLook>(R"({"clothes": [7, 7, "x"], "hairColorVariant": -1})"), R"({"clothes":[7]})");
     EXPECT_EQ(Rewritten<RequirementsCollection>(R"({"userCategory": "dolphin", "coins": 2, "statusLevel": {"9": 1}})"),
               R"({"coins":2,"statusLevel":{"9":1},"userCategory":"Dolphin"})");
-    EXPECT_EQ(Rewritten<ClothesProfile>(R"({"id": 1, "category": "tops", "hiddenItems": "bottom", "hideInShop": false})"),
-              R"({"id":1,"name":"","category":"tops","hiddenItems":"Bottom"})");
+    EXPECT_EQ(
+        Rewritten<ClothesProfile>(R"({"id": 1, "category": "tops", "hiddenItems": "bottom", "hideInShop": false})"),
+        R"({"id":1,"name":"","category":"tops","hiddenItems":"Bottom"})");
     EXPECT_EQ(Decoded<RequirementsCollection>(R"({"ltv": 4.99})")->LTV, 4);
     EXPECT_THAT(Logged.Problems, testing::IsEmpty());
 }

@@ -57,7 +57,8 @@ void LoadAndLink(benchmark::State& state)
     ProfileLinker& linker = systems.GetProfileLinker();
 
     const int count = static_cast<int>(state.range());
-    const std::pair<const char*, std::string> files[] = {{"clothes", Clothes(count)}, {"duelsubthemes", Subthemes(count)}};
+    const std::pair<const char*, std::string> files[] = {{"clothes", Clothes(count)},
+                                                         {"duelsubthemes", Subthemes(count)}};
     for (auto _ : state) {
         for (const auto& [key, text] : files)
             profiles.LoadProfileCategoryFromJson(key, *NodeAs<JSONListNode>(JSON::DeserializeToNodeTree(text)));
