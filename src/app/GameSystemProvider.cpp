@@ -1,7 +1,17 @@
 #include "app/GameSystemProvider.h"
 
 #include "app/GameConfig.h"
+#include "app/GameController.h"
 #include "app/IGameSystem.h"
+#include "app/scene/SceneController.h"
+#include "game/services/LegalNoticeController.h"
+#include "game/services/RatingController.h"
+#include "game/services/platform/AttributionController.h"
+#include "game/services/platform/CrashReportController.h"
+#include "game/services/platform/InstallAttributionController.h"
+#include "game/services/platform/SocialNetworkController.h"
+#include "game/services/platform/SupportController.h"
+#include "net/GameBridge.h"
 #include "app/StateController.h"
 #include "app/audio/SoundManager.h"
 #include "content/downloads/AssetDownloadsController.h"
@@ -150,13 +160,13 @@ void GameSystemProvider::ConstructMembers()
 
     // TODO: members.Create<VotingController>(*this);
 
-    // TODO: members.Create<SceneController>(*this);
+    members.Create<SceneController>(*this);
 
     members.Create<StaminaController>(*this);
 
-    // TODO: members.Create<RatingController>(*this);
+    members.Create<RatingController>(*this);
 
-    // TODO: members.Create<LegalNoticeController>(*this);
+    members.Create<LegalNoticeController>(*this);
 
     members.Create<PlayerController>(*this);
 
@@ -229,9 +239,31 @@ GameState& GameSystemProvider::GetGameState() const
     return *state;
 }
 
-// TODO: SceneController: define GetCharacterCache.
+CharacterCache& GameSystemProvider::GetCharacterCache() const
+{
+    CharacterCache* cache = GetSceneController().GetCharacterCache();
+    if (!cache)
+        throw std::logic_error("The character cache was asked for before its scene had loaded.");
+    return *cache;
+}
 
-// TODO: GameController: define Username, AbTestName and AbTestGroup from its bridge.
+std::string GameSystemProvider::Username() const
+{
+    const GameController* game = GameController::Instance();
+    return game ? game->GetGameBridge().Username() : std::string();
+}
+
+std::string GameSystemProvider::AbTestName() const
+{
+    const GameController* game = GameController::Instance();
+    return game ? game->GetGameBridge().AbTestName : std::string();
+}
+
+std::string GameSystemProvider::AbTestGroup() const
+{
+    const GameController* game = GameController::Instance();
+    return game ? game->GetGameBridge().AbTestGroup : std::string();
+}
 
 bool GameSystemProvider::IsOnlineMode() const
 {
@@ -272,25 +304,31 @@ void GameSystemProvider::StopSystems()
 void GameSystemProvider::StartInitialSDK()
 {
     Logger.IR("Starting initial SDK...");
-    // TODO: the two attribution controllers, then the crash-report controller: start them.
+    AttributionController::Start();
+    InstallAttributionController::Start(*this);
+    CrashReportController::Instance().Start(*this);
 }
 
 void GameSystemProvider::SetSDKIdentification()
 {
     Logger.IR("Starting secondary SDK...");
-    // TODO: the crash-report controller: set "username" and the custom data. The support controller: start it.
+    CrashReportController::Instance().SetCustomData();
+    SupportController::Start(*this);
+    InstallAttributionController::HandleUninstalls();
 }
 
 void GameSystemProvider::StartPostConsentSDK()
 {
     Logger.IR("Starting post-consent SDK...");
-    // TODO: the social-network controller: initialize and start it. AdController: start the ad service.
+    SocialNetworkController::Initialize(true);
+    // TODO: AdController: start the ad service.
 }
 
 void GameSystemProvider::StartNativePopupSDK()
 {
     Logger.IR("Starting SDKs that trigger native popups...");
-    // TODO: the crash-report controller: start push messaging. LocalNotificationController: Initialize.
+    CrashReportController::Instance().StartPrivacyIntrusion();
+    // TODO: LocalNotificationController: Initialize.
 }
 
 void GameSystemProvider::PauseSDK()

@@ -1,5 +1,11 @@
 #include "app/RegisterTypes.h"
 
+#include "app/AppController.h"
+#include "app/loading/FirstPage.h"
+#include "app/loading/LoadingScreen.h"
+#include "app/scene/SceneController.h"
+#include "game/services/RegisterTypes.h"
+#include "host/base/Type.h"
 #include "content/RegisterTypes.h"
 #include "core/RegisterTypes.h"
 #include "data/RegisterTypes.h"
@@ -23,6 +29,9 @@ void RegisterGameTypes()
     RegisterDataTypes();
     RegisterMenuTypes();
     RegisterFrameTypes();
+    RegisterServiceTypes();
+    Register<AppController, LoadingScreen, SceneControllerView>();
+    RegisterDerived<BaseMenuPage, FirstPage>();
 }
 
 } // namespace Quorvel::Game

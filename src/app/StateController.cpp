@@ -1,5 +1,7 @@
 #include "app/StateController.h"
 
+#include "app/GameController.h"
+#include "game/services/platform/InstallAttributionController.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "app/SessionEvents.h"
@@ -31,8 +33,8 @@ void StateController::LoadSaveGame(const std::string& text)
     if (!text.empty())
         JSONDecoder(text).Get(GameState::RootKey, *state);
     _gameState = std::move(state);
-    // TODO: InstallAttributionController: attach TrackCurrencySpent to Player().CurrencySpent and
-    // TrackNotEnoughResources to Player().CurrencyLacking.
+    _gameState->Player().CurrencySpent += &InstallAttributionController::TrackCurrencySpent;
+    _gameState->Player().CurrencyLacking += &InstallAttributionController::TrackNotEnoughResources;
     _systems.OnSaveGameLoaded();
 }
 
@@ -45,9 +47,10 @@ void StateController::GameStart()
 {
     const std::int64_t now = ToInt64(GameTime::Current());
     _systems.GetGameState().GetUserState().GameStarted(now);
-    // TODO: InstallAttributionController: TrackGameStart.
-    const double loadTime =
-        _resumedAt ? static_cast<double>(now - *_resumedAt) : RoundHalfEven(Clock::Realtime() * 1000) / 1000;
+    InstallAttributionController::TrackGameStart();
+    const GameController* game = GameController::Instance();
+    const double loadTime = game && game->IsResumed() ? static_cast<double>(now - game->GameOpenedTimestamp())
+                                                      : RoundHalfEven(Clock::Realtime() * 1000) / 1000;
     EventQueue::CallEvent(GameStartedEvent(now, loadTime, _systems.GetLocalization().Language().Code, this));
 }
 

@@ -3,8 +3,6 @@
 #include "app/IGameSystem.h"
 #include "net/GameBridgeSetupData.h"
 
-#include <optional>
-
 namespace Quorvel::Game {
 
 class GameState;
@@ -26,8 +24,6 @@ public:
 
     void GameStart();
     void GameEnd();
-    /// From now on a session's load time counts from this resume, and not from the start of the process.
-    void SetResumedAt(std::int64_t time) { _resumedAt = time; }
 
     void Begin() override;
     void End() override;
@@ -40,7 +36,6 @@ private:
 
     GameSystemProvider& _systems;
     std::unique_ptr<GameState> _gameState;
-    std::optional<std::int64_t> _resumedAt;
 };
 
 } // namespace Quorvel::Game

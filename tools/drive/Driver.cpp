@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace Quorvel::Drive {
 
@@ -58,6 +59,18 @@ bool Driver::Run(const std::string& script)
     } catch (const std::exception& error) {
         ReportFailure(error.what());
         return false;
+    }
+}
+
+void Driver::Play(const std::string& lines)
+{
+    try {
+        std::istringstream stream(lines);
+        RunLines(stream, "test");
+    } catch (const std::exception& error) {
+        ReportFailure(error.what());
+        _positions.clear();
+        throw;
     }
 }
 

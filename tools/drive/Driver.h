@@ -21,6 +21,8 @@ public:
 
     /// Runs the script and quits the game. On a failure it says why and returns false.
     bool Run(const std::string& script);
+    /// For tests: runs these lines and leaves the game running. On a failure it says why and throws.
+    void Play(const std::string& lines);
 
 private:
     /// Seconds that a command waits before it fails.

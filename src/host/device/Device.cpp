@@ -6,6 +6,7 @@
 #include "host/base/Random.h"
 #include "host/device/Preferences.h"
 
+#include <unistd.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -121,6 +122,9 @@ void Device::Configure(Options options)
     if (error)
         throw std::runtime_error(
             fmt::format("Cannot create the data folder {}: {}.", options.DataDir.string(), error.message()));
+    if (access(options.DataDir.c_str(), W_OK | X_OK) != 0)
+        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", options.DataDir.string(),
+                                             std::generic_category().message(errno)));
 
     if (options.Locale.empty())
         options.Locale = SystemLocale();

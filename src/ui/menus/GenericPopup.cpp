@@ -11,6 +11,7 @@ void GenericPopup::Describe(Type<GenericPopup>& type)
 {
     type.Base<BaseMenu>()
         .Attribute(ViewLayer{UILayer::OverlayPopups})
+        .Attribute(AllowDuringLoading{})
         .Property("Title", &GenericPopup::Title)
         .Property("MainText", &GenericPopup::MainText)
         .Property("ButtonText", &GenericPopup::ButtonText)

@@ -1,0 +1,169 @@
+#include "app/GameController.h"
+#include "app/loading/LoadingScreen.h"
+#include "core/events/EventQueue.h"
+#include "core/model/UserState.h"
+#include "data/player/PlayerState.h"
+#include "host/base/Files.h"
+#include "host/device/Device.h"
+#include "net/LocalSaveController.h"
+#include "net/WorkerRequestData.h"
+#include "support/game/RunningGameTest.h"
+
+#include <fmt/format.h>
+
+namespace Quorvel::Game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class BootTest : public LaunchTest
+{
+protected:
+    static GameController& Game() { return *GameController::Instance(); }
+    static std::filesystem::path SaveFile() { return LocalSaveController::GetSaveGameFullPath("SaveGame"); }
+
+    long TimesLogged(std::string_view text) const
+    {
+        return std::ranges::count_if(Logged.Lines, [&](const auto& line) { return line.find(text) != line.npos; });
+    }
+    void RunFrames(int count) { Wait(count / 30.0); }
+    static void GiveGems(int gems)
+    {
+        ResourceCollection reward;
+        reward.Gems = gems;
+        State().Give(reward);
+    }
+};
+
+TEST_F(BootTest, ABootHasEightPhasesAndAReloadNine)
+{
+    PlayFirstStart();
+    int fades = 0;
+    LoadingScreen::LoadingScreenFaded() += Unowned([&] { ++fades; });
+    Reload();
+    Wait(2);
+
+    EXPECT_TRUE(Logged.Contains("Loading phase: InitialSetupPhase (1/8)"));
+    EXPECT_TRUE(Logged.Contains("Loading phase: FinalSetupPhase (8/8)"));
+    EXPECT_TRUE(Logged.Contains("Loading phase: UnloadSetupPhase (1/9)"));
+    EXPECT_EQ(TimesLogged("Loading phase:"), 17);
+    EXPECT_EQ(TimesLogged("Starting initial SDK"), 1);
+    EXPECT_EQ(fades, 1);
+    EXPECT_TRUE(Logged.Contains("[Install attribution] af_game_start"));
+}
+
+TEST_F(BootTest, AReloadAtAnyFrameOfLoadingEndsTheOldSequence)
+{
+    PlayFirstStart();
+    for (int frames = 0; frames < 16; ++frames) {
+        SCOPED_TRACE(frames);
+        Game().ReloadGame();
+        RunFrames(frames);
+        Logged.Lines.clear();
+        Reload();
+        EXPECT_EQ(TimesLogged("Loading phase:"), 9);
+        EXPECT_TRUE(Game().GameLoaded());
+        EXPECT_NE(Menus().CurrentPage(), nullptr);
+    }
+}
+
+TEST_F(BootTest, AReloadWhileTheScreenFadesKeepsItUp)
+{
+    Tap("#AcceptTerms");
+    Until("Starting...");
+    Wait(LoadingScreen::HIDE_DELAY + 0.3);
+    Game().ReloadGame();
+    Wait(1);
+    EXPECT_TRUE(Shows("#LoadingScreen"));
+}
+
+TEST_F(BootTest, OfflineATripToTheBackgroundAtAnyFrameOfLoadingChangesNothing)
+{
+    PlayFirstStart();
+    GiveGems(7);
+    const int gems = State().Player().Gems();
+    for (int frames = 0; frames < 12; ++frames) {
+        SCOPED_TRACE(frames);
+        Game().ReloadGame();
+        RunFrames(frames);
+        Play("pause\nskip 5\nresume");
+        Gone("#LoadingScreen");
+        ASSERT_TRUE(Game().GameLoaded());
+        EXPECT_EQ(State().Player().Gems(), gems);
+    }
+}
+
+TEST_F(BootTest, NothingThatNeedsConsentStartsBeforeIt)
+{
+    Wait(0);
+    Shot("loading");
+    Until("#AcceptTerms");
+    Play("wait 1\npause\nresume\nwait 1");
+    Shot("legal");
+    Game().ReloadGame();
+    Wait(1);
+    EXPECT_EQ(TimesLogged("post-consent"), 0);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+
+    PlayFirstStart();
+    EXPECT_EQ(TimesLogged("[Social network] Activated"), 1);
+    Shot("first-page");
+}
+
+TEST_F(BootTest, RequestsRaisedOnLeavingAreDispatched)
+{
+    std::vector<RequestType> requests;
+    Until("#AcceptTerms");
+    EventQueue::Subscribe<WorkerRequestData>(Unowned([&](auto& event) { requests.push_back(event.GetRequestType()); }));
+    Play("pause");
+    EXPECT_THAT(requests, Contains(RequestType::LoadingFailed));
+
+    Play("resume");
+    PlayFirstStart();
+    requests.clear();
+    Play("restart");
+    EXPECT_THAT(requests, Contains(RequestType::GameEnded));
+}
+
+TEST_F(BootTest, EachResumeStartsOneSessionAndQuittingWhilePausedKeepsTheSave)
+{
+    PlayFirstStart();
+    Play("pause\nresume\npause\nresume");
+    EXPECT_EQ(TimesLogged("Reconnecting all systems"), 2);
+
+    GiveGems(7);
+    const int gems = State().Player().Gems();
+    Play("pause");
+    Restart();
+    EXPECT_EQ(State().Player().Gems(), gems);
+}
+
+TEST_F(BootTest, TheGameSavesByItself)
+{
+    PlayFirstStart();
+    GiveGems(7654321);
+    Play("skip 30\nwait 0.1");
+    EXPECT_THAT(Files::Read(SaveFile()).value_or(""), HasSubstr(std::to_string(State().Player().Gems())));
+}
+
+TEST_F(BootTest, ADamagedSaveIsKeptAsideAndTheGameStartsAnew)
+{
+    PlayFirstStart();
+    const int gems = State().Player().Gems();
+    GiveGems(7);
+    const std::string good = State().ToString();
+    int number = 0;
+    for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\xff\x01 junk")}) {
+        // The reload saves inside the call, and reads the file a few frames later.
+        Game().ReloadGame();
+        Files::WriteAtomically(SaveFile(), damaged);
+        Gone("#LoadingScreen");
+
+        EXPECT_EQ(State().Player().Gems(), gems);
+        EXPECT_EQ(Files::Read(Device::DataFolder() / fmt::format("SaveGame.damaged-{}.sav", ++number)), damaged);
+    }
+}
+
+} // namespace
+} // namespace Quorvel::Game
