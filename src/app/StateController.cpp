@@ -1,7 +1,6 @@
 #include "app/StateController.h"
 
 #include "app/GameController.h"
-#include "game/services/platform/InstallAttributionController.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "app/SessionEvents.h"
@@ -12,6 +11,7 @@
 #include "core/model/UserState.h"
 #include "core/time/GameTime.h"
 #include "data/player/PlayerState.h"
+#include "game/services/platform/InstallAttributionController.h"
 #include "host/base/Clock.h"
 #include "host/base/Numbers.h"
 

@@ -6,11 +6,11 @@
 #include "host/base/Random.h"
 #include "host/device/Preferences.h"
 
-#include <unistd.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>

@@ -57,8 +57,9 @@ TEST_F(PlatformServicesTest, AttributionStartsWithTheUserNameAndGoesToTheServer)
     EXPECT_THAT(service.StartedFor, ElementsAre("ada"));
 
     std::vector<PayloadMap> sent;
-    EventQueue::Subscribe<AttributionDataUpdated>(Unowned(
-        [&](auto& event) { sent.push_back(event.GenerateRequest().Data.template Get<PayloadMap>("attributionData")); }));
+    EventQueue::Subscribe<AttributionDataUpdated>(Unowned([&](auto& event) {
+        sent.push_back(event.GenerateRequest().Data.template Get<PayloadMap>("attributionData"));
+    }));
     service.AttributionReceived(R"({"campaign": "Summer_ADMON_2"})");
     service.AttributionReceived(R"({"campaign": )");
     Wait(0.1);
