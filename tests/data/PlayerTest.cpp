@@ -173,12 +173,11 @@ TEST_F(PlayerTest, TheSaveKeepsThePlayerAndSurvivesADamagedText)
 TEST_F(PlayerTest, SessionsAreCountedAndReported)
 {
     StateController& saves = Systems().GetStateController();
-    saves.SetResumedAt(1997);
     saves.Reconnect();
     Clock::Skip(60);
     saves.GameEnd();
     EXPECT_EQ(State().GetUserState().TotalNumOfSessions(), 1);
-    EXPECT_EQ(Sent(RequestType::GameStarted).at(0).Get<double>("loadTime"), 3);
+    EXPECT_EQ(Sent(RequestType::GameStarted).at(0).Get<std::int64_t>("time"), 2000);
     EXPECT_EQ(Sent(RequestType::GameEnded).at(0).Get<double>("sessionDuration"), 60);
 }
 
