@@ -33,12 +33,22 @@ public:
     bool Decode(IDecoder& coder) override;
 };
 
+using Leaderboard = std::vector<std::shared_ptr<LeaderboardData>>;
+
+/// The leaderboard of one run of a challenge.
+struct EventLeaderboard
+{
+    /// Of the slot in which it ran.
+    int EventStart = 0;
+    Leaderboard Entries = {};
+};
+
 /// What it takes to show a leaderboard again.
 struct LeaderboardMenuInfo
 {
     int ChallengeId = 0;
     int StartTime = 0;
-    std::vector<std::shared_ptr<LeaderboardData>> Data = {};
+    Leaderboard Data = {};
     std::string OpenLocation = {};
     bool UseDebugFill = false;
 };
