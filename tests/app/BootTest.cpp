@@ -7,6 +7,7 @@
 #include "host/device/Device.h"
 #include "net/LocalSaveController.h"
 #include "net/WorkerRequestData.h"
+#include "support/TemporaryFolder.h"
 #include "support/game/RunningGameTest.h"
 
 #include <fmt/format.h>
@@ -137,6 +138,22 @@ TEST_F(BootTest, EachResumeStartsOneSessionAndQuittingWhilePausedKeepsTheSave)
     Play("pause");
     Restart();
     EXPECT_EQ(State().Player().Gems(), gems);
+}
+
+TEST_F(BootTest, OnlineItPlaysTheServersSaveAndAResumeDuringLoadingStartsOver)
+{
+    const TemporaryFolder folder;
+    PlayFirstStart();
+    const int localGems = State().Player().Gems();
+    GiveGems(77);
+    Files::WriteAtomically(folder.Path() / "save.json", State().ToString());
+    GiveGems(1);
+
+    Play("server start tests/server/server.py\nserver save " + (folder.Path() / "save.json").string());
+    Play("server fault 101 ignore\nrestart\nserver until \"1\" count 101\npause\nresume");
+    EXPECT_TRUE(Logged.Contains("Loading sequence: broken at step 1!"));
+    Gone("#LoadingScreen");
+    EXPECT_EQ(State().Player().Gems(), localGems + 77);
 }
 
 TEST_F(BootTest, TheGameSavesByItself)

@@ -4,6 +4,7 @@
 import json
 import os
 import pathlib
+import random
 import select
 import signal
 import struct
@@ -15,6 +16,7 @@ import unittest
 
 BUILD = pathlib.Path(sys.argv.pop(1))
 ASSETS = pathlib.Path(__file__).parent / "assets"
+FIRST_START = pathlib.Path(__file__).parent.parent / "playthroughs/steps/first-start.play"
 HEADLESS = {name: value for name, value in os.environ.items() if "DISPLAY" not in name and "SDL" not in name}
 # The desktop's libraries keep memory until the process ends.
 HEADLESS["ASAN_OPTIONS"] = "detect_leaks=0"
@@ -87,6 +89,42 @@ class Driver(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.splitlines()[-2], f"stdin:2: {line}")
                 self.assertIn(reason, result.stderr.splitlines()[-1])
+
+
+class Saves(unittest.TestCase):
+    """These play the real game."""
+
+    def test_a_kill_at_any_moment_leaves_a_save_that_loads(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        command = [BUILD / "stylaria-drive", "--data-dir", folder / "data"]
+        subprocess.run([*command, FIRST_START], capture_output=True, check=True)
+        # Every pause saves.
+        script = folder / "save-for-ever.play"
+        script.write_text("gone #LoadingScreen\nstats\n" + "skip 1\npause\nresume\n" * 100_000)
+
+        chance = random.Random(1)
+        saves = set()
+        for kill in range(100):
+            with subprocess.Popen([*command, script], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as game:
+                # One in five is killed while it loads.
+                if kill % 5:
+                    self.assertTrue(game.stdout.readline(), "The game did not load")
+                time.sleep(chance.uniform(0, 0.1))
+                game.kill()
+            self.assertEqual(game.returncode, -signal.SIGKILL)
+            save = (folder / "data/SaveGame.sav").read_text()
+            self.assertIn("playerState", json.loads(save)["gameState"])
+            saves.add(save)
+        self.assertGreater(len(saves), 10, "The game was hardly saving")
+        self.assertEqual(list(folder.glob("data/*damaged*")), [])
+
+    def test_a_data_folder_that_cannot_be_written_gets_a_clear_message(self):
+        # Not even root may write to these.
+        for folder, reason in [("/dev/null/saves", "Cannot create"), ("/proc/self", "Cannot write to")]:
+            with self.subTest(folder):
+                result = drive("", "--data-dir", folder)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{reason} the data folder {folder}", result.stderr)
 
 
 class Window(unittest.TestCase):

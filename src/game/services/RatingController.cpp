@@ -7,6 +7,10 @@
 #include "core/utility/Format.h"
 #include "data/player/GameResource.h"
 #include "data/player/PlayerState.h"
+#include "data/progression/ProgressUtility.h"
+#include "game/duels/DuelEvents.h"
+#include "game/home/records/LevelEvents.h"
+#include "game/voting/records/VotingRequests.h"
 #include "data/tunables/ParametersData.h"
 #include "game/services/records/RatePopupTrigger.h"
 #include "game/services/screens/RateMenu.h"
@@ -28,14 +32,31 @@ void RatingController::Subscribe()
 {
     if (_systems.GetGameState().GetUserState().HasRated())
         return;
-    // TODO: LevelUpRewardCollected: on it, OpenPopupIfNeeded(LevelUp).
-    // TODO: DuelEndedEvent: on one that IsWin, OpenPopupIfNeeded(DuelsWon).
-    // TODO: CollectVotingRewardEvent: on one that IsMiniVoting, OpenPopupIfNeeded(MiniVoteResults).
+    EventQueue::Subscribe(this, &RatingController::OnLevelRewardCollected);
+    EventQueue::Subscribe(this, &RatingController::OnDuelEnded);
+    EventQueue::Subscribe(this, &RatingController::OnVotingRewardCollected);
 }
 
 void RatingController::Unsubscribe()
 {
     EventQueue::UnsubscribeAll(this);
+}
+
+void RatingController::OnLevelRewardCollected(const LevelUpRewardCollected&)
+{
+    OpenPopupIfNeeded(RatePopupTriggerType::LevelUp);
+}
+
+void RatingController::OnDuelEnded(const DuelEndedEvent& event)
+{
+    if (event.IsWin)
+        OpenPopupIfNeeded(RatePopupTriggerType::DuelsWon);
+}
+
+void RatingController::OnVotingRewardCollected(const CollectVotingRewardEvent& event)
+{
+    if (event.IsMiniVoting)
+        OpenPopupIfNeeded(RatePopupTriggerType::MiniVoteResults);
 }
 
 void RatingController::OpenPopupIfNeeded(RatePopupTriggerType type)
@@ -58,7 +79,10 @@ bool RatingController::IsPopupNeeded(RatePopupTriggerType type) const
 int RatingController::GetAmountForTriggerType(RatePopupTriggerType type) const
 {
     switch (type) {
-    // TODO: DuelController: DuelsWon is GetNumberOfDuelsWon, and MiniVoteResults is GetNumberOfMiniVoteResults.
+    case RatePopupTriggerType::DuelsWon:
+        return ProgressUtility::GetNumberOfDuelsWon(_systems);
+    case RatePopupTriggerType::MiniVoteResults:
+        return ProgressUtility::GetNumberOfMiniVoteResults(_systems);
     case RatePopupTriggerType::LevelUp:
         return _systems.GetGameState().Player().LastCollectedInfluencerReward();
     default:

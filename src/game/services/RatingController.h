@@ -6,6 +6,9 @@
 namespace Quorvel::Game {
 
 class GameSystemProvider;
+struct CollectVotingRewardEvent;
+struct DuelEndedEvent;
+struct LevelUpRewardCollected;
 enum class RatePopupTriggerType;
 
 /// Asks for a rating after a happy moment: at most once a run, and never again once the player has rated.
@@ -27,6 +30,9 @@ public:
 private:
     void Subscribe();
     void Unsubscribe();
+    void OnLevelRewardCollected(const LevelUpRewardCollected& event);
+    void OnDuelEnded(const DuelEndedEvent& event);
+    void OnVotingRewardCollected(const CollectVotingRewardEvent& event);
     void OpenPopupIfNeeded(RatePopupTriggerType type);
     bool IsPopupNeeded(RatePopupTriggerType type) const;
     int GetAmountForTriggerType(RatePopupTriggerType type) const;
