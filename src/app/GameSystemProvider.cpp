@@ -19,6 +19,8 @@
 #include "data/profiles/ProfileManager.h"
 #include "data/tunables/ParametersData.h"
 #include "game/home/GameMenuUtility.h"
+#include "game/home/LevelController.h"
+#include "game/home/StatusController.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/RatingController.h"
 #include "game/services/platform/AttributionController.h"
@@ -170,9 +172,9 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<PlayerController>(*this);
 
-    // TODO: members.Create<StatusController>(*this);
+    members.Create<StatusController>(*this);
 
-    // TODO: members.Create<LevelController>(*this);
+    members.Create<LevelController>(*this);
 
     members.Create<InventoryController>(*this);
 

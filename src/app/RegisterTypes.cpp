@@ -8,6 +8,8 @@
 #include "core/RegisterTypes.h"
 #include "data/RegisterTypes.h"
 #include "game/RegisterRecordTypes.h"
+#include "game/closet/character/RegisterTypes.h"
+#include "game/home/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
 #include "host/RegisterTypes.h"
 #include "host/base/Type.h"
@@ -29,6 +31,8 @@ void RegisterGameTypes()
     RegisterDataTypes();
     RegisterMenuTypes();
     RegisterFrameTypes();
+    RegisterCharacterTypes();
+    RegisterHomeTypes();
     RegisterServiceTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();
     RegisterDerived<BaseMenuPage, FirstPage>();

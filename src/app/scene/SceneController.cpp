@@ -1,5 +1,7 @@
 #include "app/scene/SceneController.h"
 
+#include "game/closet/character/CharacterCache.h"
+#include "game/closet/character/DefaultLayerController.h"
 #include "host/base/Log.h"
 #include "host/base/Type.h"
 #include "host/scene/Engine.h"
@@ -8,7 +10,7 @@ namespace Quorvel::Game {
 
 void SceneControllerView::Describe(Type<SceneControllerView>& type)
 {
-    type.Base<QuorBehaviour>();
+    type.Base<QuorBehaviour>().Field("characterCache", &SceneControllerView::Characters);
 }
 
 SceneController::SceneController(GameSystemProvider& systems) : _systems(systems)
@@ -24,19 +26,18 @@ SceneController::~SceneController()
 
 void SceneController::Begin()
 {
-    // TODO: DefaultLayerController: LoadNewLayer<DefaultLayerController>();
+    LoadNewLayer<DefaultLayerController>();
 }
 
 CharacterCache* SceneController::GetCharacterCache() const
 {
-    // TODO: CharacterCache: the view's.
-    return nullptr;
+    return _view ? _view->Characters.Get() : nullptr;
 }
 
 void SceneController::OnViewLoaded(SceneControllerView* view)
 {
     _view = view;
-    // TODO: CharacterCache: Initialize the view's with _systems.
+    _view->Characters->Initialize(_systems);
     if (_activeLayer)
         _activeLayer->GetNode().SetParent(&_view->GetNode());
 }

@@ -15,7 +15,7 @@ class SceneControllerView final : public QuorBehaviour
 public:
     static void Describe(Type<SceneControllerView>& type);
 
-    // TODO: CharacterCache: hold it here, in the field "characterCache".
+    Handle<CharacterCache> Characters;
 };
 
 /// Owns the scene behind the menus: the character cache, and one layer at a time.

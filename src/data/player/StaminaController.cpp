@@ -9,6 +9,7 @@
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerState.h"
 #include "data/tunables/ParametersData.h"
+#include "game/home/screens/TopHUDView.h"
 #include "host/base/Numbers.h"
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
@@ -83,7 +84,8 @@ void StaminaController::CatchUp()
         player.UpdateRechargeTimestamp(start + points * interval);
     }
     CheckRegeneration(false);
-    // TODO: TopHUDView: if the HUD has it, refresh its stamina and tickets cells.
+    if (auto* wallet = _systems.GetUI().GetMenuManager().HUD().TryGetSection<TopHUDView>())
+        wallet->RefreshCells(false, false, true, false, true);
 }
 
 void StaminaController::CheckRegeneration(bool restart)

@@ -112,7 +112,7 @@ void RatingController::GiveReward()
         return;
     _systems.GetGameState().Give(reward);
     if (reward.Gems > 0)
-        _systems.GetUI().GetMenuManager().HUD().AnimateResourceRefresh(GameResource::Gems.HudIconName);
+        _systems.GetUI().GetMenuManager().HUD().AnimateResourceRefresh(GameResource::Gems.Name);
 }
 
 } // namespace Quorvel::Game

@@ -1,0 +1,162 @@
+#include "game/home/LevelController.h"
+
+#include "app/GameController.h"
+#include "app/GameState.h"
+#include "app/GameSystemProvider.h"
+#include "core/events/EventQueue.h"
+#include "core/utility/CollectionUtility.h"
+#include "data/analytics/AnalyticsUtility.h"
+#include "data/player/PlayerState.h"
+#include "data/tunables/ParametersData.h"
+#include "game/home/records/LevelEvents.h"
+#include "game/home/screens/FollowersNotice.h"
+#include "game/home/screens/LevelPopupMenu.h"
+#include "game/services/platform/InstallAttributionController.h"
+#include "host/base/Numbers.h"
+#include "host/base/Type.h"
+#include "ui/frame/UIController.h"
+#include "ui/menus/MenuManager.h"
+
+#include <cmath>
+
+namespace Quorvel::Game {
+
+void LevelController::Describe(Type<LevelController>& type)
+{
+    type.Base<Object>().BindTo("Followers", &LevelController::FollowersUpdated);
+}
+
+LevelController::LevelController(GameSystemProvider& systems) : _systems(systems) {}
+
+LevelController::~LevelController() = default;
+
+void LevelController::Begin()
+{
+    _followers = Player().Followers();
+    GameController::OnLoadingFinished().AddOnce({this, &LevelController::SetupAndPullBinders});
+}
+
+void LevelController::End()
+{
+    _binder = nullptr;
+    _activeNotice = nullptr;
+    GameController::OnLoadingFinished() -= {this, &LevelController::SetupAndPullBinders};
+}
+
+void LevelController::SetupAndPullBinders(int, int)
+{
+    _binder = BindingEngine::InitializeGeneric(*this, Player());
+    _binder->PullInitialValues();
+}
+
+void LevelController::FollowersUpdated(int followers)
+{
+    _followers = followers;
+    const ParametersData& parameters = _systems.GetParametersData();
+    const int current = Player().InfluencerLevel();
+    int level = current;
+    if (parameters.InfluencerLevelFormula.IsDefined())
+        while (level < parameters.MaxInfluencerLevel && GetTotalFollowersToNextLevel(level) < followers)
+            ++level;
+    if (level > current)
+        Player().IncreaseInfluencerLevel(level - current);
+    TryOpenLevelPopupMenu();
+}
+
+int LevelController::GetTotalFollowersToNextLevel(int level) const
+{
+    return _systems.GetParametersData().InfluencerLevelFormula.GetTotalFollowersToNextLevel(level);
+}
+
+int LevelController::GetNumberOfFollowersNeededToLevelUp() const
+{
+    return SaturatingAdd(GetTotalFollowersToNextLevel(Player().InfluencerLevel()), 1 - Player().Followers());
+}
+
+ResourceCollection LevelController::GetRewardsForLevel(int level) const
+{
+    const ParametersData& parameters = _systems.GetParametersData();
+    const InfluencerLevelFormulaParameters& formula = parameters.InfluencerLevelFormula;
+    const auto& table = parameters.InfluencerLevelRewards;
+
+    ResourceCollection rewards({.Stamina = formula.StaminaBase});
+    if (const ResourceCollection* entry = table.Find(CollectionUtility::GetLowestKeyOverThreshold(table, level)))
+        rewards.Clothes = entry->Clothes;
+    const double worth = std::pow(static_cast<double>(formula.Y), level - 1) * formula.GemsBase;
+    if (level % 5 == 0)
+        rewards.Gems = ToInt(std::ceil(worth / 5) * 5);
+    else
+        rewards.Coins = ToInt(RoundHalfEven(static_cast<float>(worth)) * 10);
+    return rewards;
+}
+
+ResourceCollection LevelController::GetNextLevelPendingRewards() const
+{
+    return IsRewardPending() ? GetRewardsForLevel(Player().LastCollectedInfluencerReward() + 1) : ResourceCollection();
+}
+
+void LevelController::ProcessNextPendingInfluencerRewards()
+{
+    if (IsRewardPending())
+        ApplyNextReward(GetNextLevelPendingRewards());
+}
+
+void LevelController::ApplyNextReward(const ResourceCollection& pendingRewards)
+{
+    const int level = Player().LastCollectedInfluencerReward() + 1;
+    Player().SetLastCollectedInfluencerReward(level);
+    _systems.GetGameState().Give(pendingRewards);
+    const std::string items =
+        AnalyticsUtility::ParseClothesCategoriesToString(pendingRewards.Clothes.Items(), _systems);
+    EventQueue::CallEvent(LevelUpRewardCollected(this, level, pendingRewards, items));
+    InstallAttributionController::TrackLevelUp(level);
+}
+
+void LevelController::TryOpenLevelPopupMenu()
+{
+    if (IsRewardPending() && !Menus().IsMenuOpenOrQueued<LevelPopupMenu>())
+        Menus().OpenMenu<LevelPopupMenu>();
+}
+
+void LevelController::TryOpenFollowersNotice(int followersGained, MenuDisplayMode mode, bool levelUpBlocksNotice)
+{
+    if (followersGained <= 0)
+        return;
+    if (levelUpBlocksNotice && (IsRewardPending() || Menus().IsMenuOpenOrQueued<LevelPopupMenu>()))
+        return;
+    // TODO: TutorialMenu: return while it is open or queued.
+    if (!_systems.GetParametersData().FollowersNoticeRequirement.IsSatisfied(_systems))
+        return;
+
+    if (_activeNotice) {
+        _activeNotice->AddFollowers(followersGained);
+        return;
+    }
+    const auto notice = Menus().OpenMenu<FollowersNotice>(mode);
+    notice->Setup(_followers - followersGained).AddFollowers(followersGained);
+    notice->OnMenuClosed += {this, &LevelController::DiscardActiveNotice};
+    _activeNotice = notice.get();
+}
+
+void LevelController::DiscardActiveNotice(BaseMenu& menu)
+{
+    menu.OnMenuClosed -= {this, &LevelController::DiscardActiveNotice};
+    _activeNotice = nullptr;
+}
+
+bool LevelController::IsRewardPending() const
+{
+    return Player().LastCollectedInfluencerReward() < Player().InfluencerLevel();
+}
+
+PlayerState& LevelController::Player() const
+{
+    return _systems.GetGameState().Player();
+}
+
+MenuManager& LevelController::Menus() const
+{
+    return _systems.GetUI().GetMenuManager();
+}
+
+} // namespace Quorvel::Game

@@ -1,0 +1,192 @@
+#include "game/home/screens/BottomHUDView.h"
+
+#include "app/GameSystemProvider.h"
+#include "core/events/EventQueue.h"
+#include "core/log/GameLog.h"
+#include "data/player/PlayerController.h"
+#include "data/player/PlayerEvents.h"
+#include "data/player/PlayerState.h"
+#include "game/closet/character/CharacterCache.h"
+#include "game/home/screens/SettingsMenu.h"
+#include "host/base/Type.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/Label.h"
+#include "ui/menus/MenuEvents.h"
+#include "ui/menus/MenuManager.h"
+#include "ui/widgets/controls/QuorToggle.h"
+
+namespace Quorvel::Game {
+
+namespace {
+
+const GameLog Logger = GameLog::CreateLogger("B.HUD", {0.11f, 0.4f, 0.61f});
+
+constexpr float BarHeight = 180;
+
+/// Null for a page type that has none.
+template <class T>
+T* OfPage(const std::vector<Handle<T>>& items, BottomHUDView::PageType pageType)
+{
+    const auto index = static_cast<size_t>(pageType);
+    return index < items.size() ? items[index].Get() : nullptr;
+}
+
+} // namespace
+
+void BottomHUDView::Describe(Type<BottomHUDView>& type)
+{
+    using Self = BottomHUDView;
+    type.Base<GameHUDSectionView>()
+        .Field("tabToggles", &Self::_tabToggles)
+        .Field("disabledOverlays", &Self::_disabledOverlays)
+        .Field("tabInteraction", &Self::_tabInteraction)
+        .Field("newDailyBonusIndicator", &Self::_newDailyBonusIndicator)
+        .Field("newCollectionsIndicator", &Self::_newCollectionsIndicator)
+        .Field("socialTab", &Self::_socialTab)
+        .Field("profileImage", &Self::_profileImage)
+        .Field("levelLabel", &Self::_levelLabel)
+        .BindTo("LastCollectedInfluencerReward", &Self::SetInfluencerLevel)
+        .Method("OnHomeButton", &Self::OnHomeButton)
+        .Method("OnCollectionButton", &Self::OnCollectionButton)
+        .Method("OnGiftButton", &Self::OnGiftButton)
+        .Method("OnSocialButton", &Self::OnSocialButton)
+        .Method("OnProfileButton", &Self::OnProfileButton);
+}
+
+BottomHUDView::BottomHUDView() = default;
+
+BottomHUDView::~BottomHUDView() = default;
+
+void BottomHUDView::RegisterInteractiveElements()
+{
+    HUD().RegisterInteractiveElement("Profile", _profileImage->GetNode());
+}
+
+template <class Event>
+void BottomHUDView::SetTabInteractionOn(bool enabled)
+{
+    EventQueue::Subscribe<Event>({this, [this, enabled](Event&) { SetTabInteraction(enabled); }});
+}
+
+void BottomHUDView::OnInitialized()
+{
+    GameHUDSectionView::OnInitialized();
+    EventQueue::Subscribe(this, &BottomHUDView::OnPageChanged);
+    SetTabInteractionOn<PageOpened>(true);
+    SetTabInteractionOn<OpenNewMenu>(false);
+    SetTabInteractionOn<MenuOpened>(true);
+    // A popup may be closed before it has opened.
+    SetTabInteractionOn<MenuStackClear>(true);
+    EventQueue::Subscribe<ProfileLookChanged>({this, [this](auto& event) { SetProfileLook(event.Look); }});
+
+    // TODO: CollectionController: unless CollectionsMenuSeenAfterUnlock, ToggleNewCollectionsIndicator(IsUnlocked), and
+    // on OnFeatureUnlocked.
+    // TODO: DailyRewardsController: ToggleTabToggle(Rewards, IsFeatureUnlocked), again on
+    // UnlockDailyRewardsFeatureEvent.
+    // TODO: DailyRewardsController: add RefreshInboxIndicator (ShouldShowNewDailyRewardIndicator); call it when
+    // unlocked and on both Collect events.
+    // TODO: SocialController: _socialTab is active when IsUnlocked, or from UnlockSocialTabEvent on.
+
+    PlayerController& player = Systems().GetPlayerController();
+    SetProfileLook(player.GetPlayerProfileLook());
+    _binder = BindingEngine::InitializeGeneric(*this, player.Player());
+    _binder->PullInitialValues();
+}
+
+void BottomHUDView::Open()
+{
+    SetNoticesOffset(BarHeight);
+    GameHUDSectionView::Open();
+}
+
+void BottomHUDView::Close()
+{
+    SetNoticesOffset(0);
+    GameHUDSectionView::Close();
+}
+
+void BottomHUDView::SetNoticesOffset(float offset)
+{
+    Node& notices = Menus().GetLayer(UILayer::Notices);
+    notices.SetOffsetMin({notices.OffsetMin().x, offset});
+}
+
+void BottomHUDView::GoToPage(PageType pageType)
+{
+    CloseSettings();
+    if (pageType == PageType::Invalid)
+        Logger.ER("Invalid page!");
+    // TODO: MainMenu: open it for PageType::MainMenu.
+    // TODO: CollectionsMenu: open it for PageType::Collections.
+    // TODO: RewardsPageMenu: open it for PageType::Rewards.
+    // TODO: SocialMenu: open it for PageType::Social.
+    // TODO: ProfileMenu: open it for PageType::Profile.
+}
+
+void BottomHUDView::OnCollectionButton()
+{
+    ToggleNewCollectionsIndicator(false);
+    GoToPage(PageType::Collections);
+}
+
+void BottomHUDView::OnPageChanged(const PageChanged&)
+{
+    SetTabInteraction(false);
+    CloseSettings();
+    // TODO: MainMenu, CollectionsMenu, RewardsPageMenu, SocialMenu, ProfileMenu: SetActiveTabToggle for the event's
+    // page (a lit tab cannot be pressed).
+}
+
+void BottomHUDView::CloseSettings()
+{
+    if (auto* settings = Menus().GetMenu<SettingsMenu>())
+        settings->CloseWithoutCallback();
+}
+
+void BottomHUDView::SetTabInteraction(bool enabled)
+{
+    _tabInteraction->SetInteractable(enabled);
+    _tabInteraction->SetBlocksTouches(enabled);
+}
+
+void BottomHUDView::SetActiveTabToggle(PageType pageType)
+{
+    if (QuorToggle* toggle = OfPage(_tabToggles, pageType))
+        toggle->SetIsOnWithoutNotify(true);
+}
+
+void BottomHUDView::ToggleTabToggle(PageType pageType, bool state)
+{
+    if (Node* overlay = OfPage(_disabledOverlays, pageType))
+        overlay->SetActive(!state);
+    if (QuorToggle* toggle = OfPage(_tabToggles, pageType))
+        toggle->SetInteractable(state, true, true);
+}
+
+void BottomHUDView::ToggleNewDailyBonusIndicator(bool value)
+{
+    _newDailyBonusIndicator->SetActive(value);
+}
+
+void BottomHUDView::ToggleNewCollectionsIndicator(bool value)
+{
+    _newCollectionsIndicator->SetActive(value);
+}
+
+void BottomHUDView::SetProfileLook(std::shared_ptr<PlayerLook> look)
+{
+    if (!look || look == _profileLook)
+        return;
+    _profileLook = look;
+    Systems().GetCharacterCache().GetRenderedLook(
+        std::move(look), CharacterRenderScope::FaceSmall,
+        {this, [this](CharacterRenderController& face) { face.DisplayIn(_profileImage); }});
+}
+
+void BottomHUDView::SetInfluencerLevel(int level)
+{
+    _levelLabel->SetText(std::to_string(level));
+}
+
+} // namespace Quorvel::Game
