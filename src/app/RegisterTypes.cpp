@@ -8,6 +8,7 @@
 #include "core/RegisterTypes.h"
 #include "data/RegisterTypes.h"
 #include "game/RegisterRecordTypes.h"
+#include "game/closet/RegisterTypes.h"
 #include "game/closet/character/RegisterTypes.h"
 #include "game/home/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
@@ -33,9 +34,10 @@ void RegisterGameTypes()
     RegisterFrameTypes();
     RegisterCharacterTypes();
     RegisterHomeTypes();
+    RegisterClosetTypes();
     RegisterServiceTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();
-    RegisterDerived<BaseMenuPage, FirstPage>();
+    Register<FirstPage, FirstPageView>();
 }
 
 } // namespace Quorvel::Game

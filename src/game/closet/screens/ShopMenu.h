@@ -2,6 +2,7 @@
 
 #include "core/containers/OrderedDictionary.h"
 #include "data/profiles/ClothesProfile.h"
+#include "data/progression/ChallengeRequirement.h"
 #include "game/closet/records/ShopFilters.h"
 #include "game/home/GameMenuUtility.h"
 #include "ui/menus/BaseMenuPage.h"
@@ -10,7 +11,6 @@
 
 namespace Quorvel::Game {
 
-class ChallengeRequirement;
 class CharacterClothingController;
 class ClothesSelectionManager;
 class DefaultLayerController;
@@ -78,7 +78,7 @@ public:
 
     struct RequirementState
     {
-        std::shared_ptr<ChallengeRequirement> Requirement;
+        ChallengeRequirement Requirement;
         bool IsMet = false;
     };
 
@@ -86,7 +86,7 @@ public:
     using Clothes = std::shared_ptr<ClothesProfile>;
     using CellList = std::vector<std::shared_ptr<ClothesItemCellData>>;
     using HairColorList = std::vector<std::shared_ptr<HairColorProfile>>;
-    using RequirementList = std::vector<std::shared_ptr<ChallengeRequirement>>;
+    using RequirementList = ChallengeRequirement::List;
     using RequirementStates = std::vector<RequirementState>;
     using FilterCounts = OrderedDictionary<ShopFilters::FilterType, int>;
     using RunwayRewards = OrderedDictionary<int, float>;
@@ -151,7 +151,7 @@ public:
     QUORVEL_PROPERTY(std::optional<RunwayRewards>, Rewards, _rewards);
 
     // Kept by the page
-    QUORVEL_PROPERTY(GameSystemProvider*, Gsp, _gsp);
+    GameSystemProvider* Gsp() const { return &Systems(); }
     QUORVEL_PROPERTY(Strings, ClothesCategories, _clothesCategories);
     QUORVEL_PROPERTY(Strings, StyleCategories, _styleCategories);
     QUORVEL_PROPERTY(HairColorList, HairColors, _hairColors);
@@ -190,7 +190,6 @@ private:
     void OnEverythingLoaded(CharacterClothingController& character);
     void TuckToggled();
     void ColorElementSelected(const std::shared_ptr<HairColorProfile>& color);
-    void UpdateSelection();
     void UpdateWornClothesList();
     void UpdateRequirements();
     void UpdateBonusScores();
@@ -220,16 +219,15 @@ private:
     void BuyClothesItem(const Clothes& item) { BuyClothes({item}); }
     void ResetUnworn(const Clothes& item);
     void SaveNotSubmittedLookInPrefs() const;
-    ResourceCollection PriceOf(const ClothesList& items) const;
     bool IsOwnedOrBodyPart(const ClothesProfile& item) const;
-    ClothesList WornGarments() const;
+    ClothesList WornClothes() const;
     void UpdateUnboughtClothes();
     void LoadClothesItemsForReview();
     void EnterReview();
     void CancelReview() { ShopTabChanged(_previousTab); }
     void ReviewFinished();
     void BuyAndSubmit();
-    void OnPopupsClosed(MenuStackClear& event);
+    void OnPopupsClosed(const MenuStackClear&) { Submit(); }
     void Submit();
     void RequirementButtonClicked(int index);
 
@@ -238,7 +236,6 @@ private:
     std::shared_ptr<PlayerLook> _lookAtClose;
     /// Empty while a requirement lists every category.
     std::string _currentShopCategory;
-    /// In the order shown.
     ClothesList _fullClothesList;
     std::unordered_map<int, int> _clothesUnlockLevels;
     const std::shared_ptr<ClothesSelectionManager> _shopSelectionManager;

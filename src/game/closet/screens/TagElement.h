@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/closet/screens/ShopChoiceCell.h"
 #include "host/base/Geometry.h"
-#include "ui/menus/BaseGameMenuCell.h"
 
 namespace Quorvel::Host {
 class Image;
@@ -9,11 +9,8 @@ class Image;
 
 namespace Quorvel::Game {
 
-class QuorToggle;
-class QuorToggleGroup;
-
 /// A chip with the name of a style tag: "UI.Cells.TagElement".
-class TagElement final : public BaseGameMenuCell
+class TagElement final : public ShopChoiceCell
 {
 public:
     struct TagElementData
@@ -39,14 +36,10 @@ public:
     static void Fill(const std::vector<Handle<TagElement>>& elements, const std::vector<TagElementData>& tags);
 
     void InitializeWithoutView(const CellData& data) override;
-    /// These two do nothing for a chip without a toggle.
-    void SetSelected(bool isSelected);
-    void AddToGroup(QuorToggleGroup& group);
 
 private:
     void OnCellToggled(bool isOn);
 
-    Handle<Label> _label;
     Handle<Image> _background;
     bool _canBeDisabled = false;
     Handle<Node> _enabledSection;

@@ -5,9 +5,12 @@
 #include "data/profiles/ClothesProfile.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/profiles/ProfileUtility.h"
+#include "game/closet/screens/ClothingPopup.h"
 #include "host/base/Type.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "ui/frame/UIController.h"
+#include "ui/menus/MenuManager.h"
 #include "ui/widgets/resources/ResourceLabel.h"
 
 namespace Quorvel::Game {
@@ -65,10 +68,13 @@ bool RewardCell::CanFold() const
 
 void RewardCell::OpenClothingPopup()
 {
-    if (!_data.DetailView)
+    if (!_data.DetailView || !HasSystems())
         return;
-    // TODO: open ClothingPopup: Setup(the profile of ClothId, false) for a garment, else Setup(Name, SpriteAddress,
-    // IsMinivoting).
+    const auto popup = Systems().GetUI().GetMenuManager().OpenMenu<ClothingPopup>();
+    if (const auto item = Systems().GetProfileManager().GetProfile<ClothesProfile>(_data.ClothId))
+        popup->Setup(*item, false);
+    else
+        popup->Setup(_data.Name, _data.SpriteAddress, _data.IsMinivoting);
 }
 
 } // namespace Quorvel::Game

@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Times the closet at 540x960, with the shipped catalogue and with one of 10,000 items.
+
+    tools/benchmarks/closet.py build/release/stylaria-drive
+"""
+
+import itertools
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+FIRST_SPARE_ID = 20000
+
+SCRIPT = f"""
+include {ROOT}/tests/playthroughs/steps/first-start.play
+include {ROOT}/tests/playthroughs/steps/open-closet.play
+wait 1
+stats
+tap "Dresses"
+wait 1
+stats
+""" + 4 * "drag 820 1600 820 700 0.15\nwait 0.4\n" + 4 * "drag 820 700 820 1600 0.15\nwait 0.4\n" + "stats\n"
+
+
+def grow_catalogue(assets, count):
+    """Fills a linked copy of the assets up with dresses, each with a thumbnail of its own."""
+    shutil.copytree(ROOT / "assets", assets, copy_function=os.symlink)
+    file = assets / "resources/Profiles/clothes.json"
+    content = json.loads(file.read_text())
+    items = content["clothes"] if isinstance(content, dict) else content
+    dresses = [item for item in items if item["category"] == "dresses" and not item.get("hideInShop")]
+    thumbs = assets / "art/wardrobe/thumbs"
+    for new_id, dress in zip(range(FIRST_SPARE_ID, FIRST_SPARE_ID + count - len(items)), itertools.cycle(dresses)):
+        items.append({**dress, "id": new_id})
+        (thumbs / f"Thumbs.{new_id}.svg").symlink_to(f"Thumbs.{dress['id']}.svg")
+    file.unlink()
+    file.write_text(json.dumps(content))
+
+
+def measure(driver, name, assets):
+    output = subprocess.run([driver, "--fresh", "--draw", "--size", "540x960", "--assets", assets, "-"], input=SCRIPT,
+                            text=True, stdout=subprocess.PIPE, check=True).stdout
+    _, opening, flinging = (json.loads(line) for line in output.splitlines() if line.startswith("{"))
+    print(f"{name}: opening a category {opening['frameMsMax']:.1f} ms; flinging "
+          f"{flinging['frameMsP50']:.1f} ms at the median, {flinging['frameMsP99']:.1f} ms at the 99th percentile")
+
+
+if __name__ == "__main__":
+    measure(sys.argv[1], "shipped", ROOT / "assets")
+    with tempfile.TemporaryDirectory() as folder:
+        grow_catalogue(Path(folder) / "assets", 10000)
+        measure(sys.argv[1], "10,000 items", Path(folder) / "assets")
