@@ -3,7 +3,9 @@
 #include "core/prefs/GamePrefs.h"
 #include "data/player/PlayerState.h"
 #include "data/tunables/ParametersData.h"
+#include "game/home/records/LevelEvents.h"
 #include "game/services/records/PromptEvents.h"
+#include "game/services/records/RatePopupTrigger.h"
 #include "game/services/screens/RateMenu.h"
 #include "game/services/screens/UpdateGameMenu.h"
 #include "host/device/Device.h"
@@ -32,6 +34,29 @@ protected:
     std::vector<std::string> Urls;
     std::vector<int> Choices;
 };
+
+TEST_F(PromptsTest, TheRatingPromptComesAtAnExactCountAndOnceARun)
+{
+    const auto reach = [this](int level) {
+        auto trigger = std::make_shared<RatePopupTrigger>();
+        trigger->Type = RatePopupTriggerType::LevelUp;
+        trigger->Amount = 5;
+        Systems().GetParametersData().RateTriggers = {trigger};
+        State().Player().SetLastCollectedInfluencerReward(level);
+        EventQueue::CallEvent(LevelUpRewardCollected(nullptr, level, {}, ""));
+        Wait(1);
+        return Menus().IsMenuOpenOrQueued<RateMenu>();
+    };
+    EXPECT_FALSE(reach(6));
+    EXPECT_TRUE(reach(5));
+    Reload();
+    EXPECT_FALSE(reach(5));
+    Restart();
+    EXPECT_TRUE(reach(5));
+    Tap("#RateNow");
+    Restart();
+    EXPECT_FALSE(reach(5));
+}
 
 TEST_F(PromptsTest, RatingOpensTheStorePaysAndIsRemembered)
 {
