@@ -15,18 +15,16 @@ private:
     void Vote();
 };
 
-/// Its two buttons.
+/// Its vote button.
 class TicketBoostConfirmationMenuView final : public BaseMenuView
 {
 public:
     static void Describe(Type<TicketBoostConfirmationMenuView>& type);
 
     Signal<> OnVoteTriggered;
-    Signal<> OnCloseTriggered;
 
 private:
     void OnVoteClicked() { OnVoteTriggered(); }
-    void OnCloseClicked() { OnCloseTriggered(); }
 };
 
 } // namespace Quorvel::Game
