@@ -28,6 +28,7 @@
 #include "game/services/platform/InstallAttributionController.h"
 #include "game/services/platform/SocialNetworkController.h"
 #include "game/services/platform/SupportController.h"
+#include "game/duels/DuelController.h"
 #include "host/device/Device.h"
 #include "net/GameBridge.h"
 #include "ui/frame/UIController.h"
@@ -158,7 +159,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<ProfileLinker>(*this);
 
-    // TODO: members.Create<DuelController>(*this);
+    members.Create<DuelController>(*this);
 
     // TODO: members.Create<VotingController>(*this);
 

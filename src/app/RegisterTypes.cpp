@@ -11,6 +11,7 @@
 #include "game/closet/RegisterTypes.h"
 #include "game/closet/character/RegisterTypes.h"
 #include "game/home/RegisterTypes.h"
+#include "game/duels/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
 #include "host/RegisterTypes.h"
 #include "host/base/Type.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes()
     RegisterCharacterTypes();
     RegisterHomeTypes();
     RegisterClosetTypes();
+    RegisterDuelTypes();
     RegisterServiceTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();
     Register<FirstPage, FirstPageView>();

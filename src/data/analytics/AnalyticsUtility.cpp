@@ -9,6 +9,7 @@
 #include "data/profiles/ProfileUtility.h"
 #include "data/tunables/ParametersUtility.h"
 #include "game/closet/records/ShopFilters.h"
+#include "game/duels/DuelController.h"
 #include "game/duels/records/Duel.h"
 #include "game/duels/records/DuelChallengeProfile.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
@@ -188,11 +189,10 @@ int CountMatchingSideTags(const Ids& clothes, const std::string& tag, const Game
                       [&](const ClothesProfile& item) { return std::ranges::count(item.SecondaryDuelTags, tag) > 0; });
 }
 
-int GetSetIndex(const ThemeSetProfile& set, const GameSystemProvider& systems, [[maybe_unused]] bool forceFindIndex)
+int GetSetIndex(const ThemeSetProfile& set, const GameSystemProvider& systems, bool forceFindIndex)
 {
     Ids order;
-    // TODO: DuelController: go over GetOrderedThemeSets(forceFindIndex), not the load order.
-    for (const auto& each : systems.GetProfileManager().GetAllProfiles<ThemeSetProfile>())
+    for (const auto& each : systems.GetDuelController().GetOrderedThemeSets(forceFindIndex))
         order.push_back(each->ProfileId);
     return PositionOf(set.ProfileId, order);
 }

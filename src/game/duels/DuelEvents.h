@@ -16,6 +16,8 @@ struct CareerPosition
     /// The set's number is that of the order as it was last built.
     static CareerPosition Of(const GameSystemProvider& systems, const ThemeSetProfile& set);
     static CareerPosition Of(const GameSystemProvider& systems, const DuelThemeProfile& theme, int subthemeId = 0);
+    static CareerPosition Of(const GameSystemProvider& systems, const ThemeSetProfile& set,
+                             const DuelThemeProfile& theme, int subthemeId = 0);
 
     int SetId = 0;
     int ThemeId = 0;

@@ -75,6 +75,16 @@ int Duel::OpponentTotalPoints() const
     return Total(PointsOf(Outcome, &DuelRoundOutcome::OpponentPoints));
 }
 
+int Duel::BackgroundId() const
+{
+    return Subtheme->BackgroundId >= 0 ? Subtheme->BackgroundId : std::max(Theme->BackgroundId, 0);
+}
+
+bool Duel::IsBackgroundDark() const
+{
+    return Subtheme->BackgroundId >= 0 ? Subtheme->DarkBackground : Theme->DarkBackground;
+}
+
 void Duel::Encode(IEncoder& coder) const
 {
     coder.Add("challengeId", Challenge ? Challenge->ProfileId : _challengeId);

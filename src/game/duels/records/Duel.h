@@ -76,6 +76,12 @@ public:
     int UserUnwornPoints() const;
     int UserTotalPoints() const;
     int OpponentTotalPoints() const;
+    /// A tie loses.
+    bool IsWon() const { return UserTotalPoints() > OpponentTotalPoints(); }
+
+    /// The subtheme's, else the theme's, else the first.
+    int BackgroundId() const;
+    bool IsBackgroundDark() const;
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
