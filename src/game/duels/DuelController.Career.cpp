@@ -1,3 +1,4 @@
+#include "game/duels/DuelController.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "core/events/EventQueue.h"
@@ -6,7 +7,6 @@
 #include "data/profiles/ProfileManager.h"
 #include "data/profiles/ProfileUtility.h"
 #include "data/progression/ProgressUtility.h"
-#include "game/duels/DuelController.h"
 #include "game/duels/DuelEvents.h"
 #include "game/duels/records/DuelChallengeProfile.h"
 #include "game/duels/records/DuelState.h"
@@ -269,8 +269,8 @@ void DuelController::UpdateThemeSets()
     ThemeSets sets = Profiles().GetAllProfilesForRegion<ThemeSetProfile>(Region::Universal);
     std::ranges::stable_sort(sets, {}, [](const auto& set) { return set->ProfileId; });
     const auto open = std::ranges::stable_partition(sets, [this](const auto& set) { return IsSetComplete(*set); });
-    const auto locked =
-        std::ranges::stable_partition(open, [this](const auto& set) { return set->Requirements.IsSatisfied(_systems); });
+    const auto locked = std::ranges::stable_partition(
+        open, [this](const auto& set) { return set->Requirements.IsSatisfied(_systems); });
 
     std::vector<int> lockedIds;
     for (const auto& set : locked)

@@ -1,3 +1,4 @@
+#include "game/duels/DuelController.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "core/log/GameLog.h"
@@ -8,7 +9,6 @@
 #include "data/profiles/ProfileManager.h"
 #include "data/profiles/ProfileUtility.h"
 #include "data/tunables/ParametersData.h"
-#include "game/duels/DuelController.h"
 #include "game/duels/records/DuelChallengeProfile.h"
 #include "game/duels/records/DuelRewardsData.h"
 #include "game/duels/records/DuelState.h"
@@ -146,7 +146,8 @@ std::shared_ptr<ClothesProfile> DuelController::GetRandomUnownedItemForScore(int
         ClothesList Items = {};
     };
     const auto lotsFor = [](double chance) { return std::clamp(ToInt(100 * chance), 0, 1'000'000); };
-    const RewardItemChances chances = Tunables().DuelRewards->GetItemChanceForScore(score).value_or(RewardItemChances());
+    const RewardItemChances chances =
+        Tunables().DuelRewards->GetItemChanceForScore(score).value_or(RewardItemChances());
     Tier high{lotsFor(chances.HighTier)}, mid{lotsFor(chances.MidTier)}, low{lotsFor(chances.LowTier)};
 
     const int highAbove = Tunables().TierValueThresholds.GetOrDefault("highTier");

@@ -247,7 +247,8 @@ bool DuelController::AreRequirementsSatisfiedForChallenge(const DuelChallengePro
                                                           ChallengeRequirement::List& met) const
 {
     const ChallengeRequirement::List all = GetRequirementDataForChallenge(&challenge);
-    met = ChallengeRequirement::MetBy(all, look ? Profiles().GetProfiles<ClothesProfile>(look->Clothes) : ClothesList());
+    met =
+        ChallengeRequirement::MetBy(all, look ? Profiles().GetProfiles<ClothesProfile>(look->Clothes) : ClothesList());
     return std::ranges::all_of(all, [&](const auto& each) { return std::ranges::count(met, each) > 0; });
 }
 

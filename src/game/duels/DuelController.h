@@ -63,7 +63,8 @@ public:
 
     // Scoring. Each round's base points have a random part, drawn anew in every call.
 
-    /// By tag, the primary ones first. A challenge without tags gets one round with an empty tag, so that it can be won.
+    /// By tag, the primary ones first. A challenge without tags gets one round with an empty tag, so that it can be
+    /// won.
     OrderedDictionary<std::string, ScoringStruct> CalculatePointsForLook(const PlayerLook& look,
                                                                          const DuelChallengeProfile& challenge) const;
     ScoringStruct GetRoundPoints(const ClothesList& items, std::string_view tag, bool isMainTag) const;

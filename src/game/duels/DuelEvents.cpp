@@ -73,7 +73,8 @@ std::string CollectionIdOf(const Ids& clothes, const GameSystemProvider& systems
 {
     int id = 0;
     for (const int item : clothes)
-        if (std::shared_ptr<CollectionProfile> found; systems.GetProfileLinker().TryGetClothesForCollection(item, found))
+        if (std::shared_ptr<CollectionProfile> found;
+            systems.GetProfileLinker().TryGetClothesForCollection(item, found))
             id = found->ProfileId;
     return IdText(id);
 }
@@ -157,28 +158,27 @@ DuelEndedEvent::DuelEndedEvent(const Object* sender, const GameSystemProvider& s
     std::string itemIds, itemTags, itemCategories;
     GetClothesIdTagsCategory(itemsWon, systems, itemIds, itemTags, itemCategories);
 
-    PayloadMap analytics{
-        {"staminaPrice", duel.Challenge->Stamina},
-        {"themeId", duel.Theme->ProfileId},
-        {"subthemeId", duel.Subtheme->ProfileId},
-        {"challengeId", duel.Challenge->ProfileId},
-        {"tags", TagsOf(duel)},
-        {"win", didWin},
-        {"score", duel.UserTotalPoints()},
-        {"opponentScore", duel.OpponentTotalPoints()},
-        {"items", CategoriesOf(*duel.PlayerLook, systems)},
-        {"resultScore", TwoDecimals(duel.UserScore.Base)},
-        {"recommendedScore", TwoDecimals(duel.UserScore.Recommended)},
-        {"unwornScore", TwoDecimals(duel.UserScore.Unworn)},
-        {"recommendedPoints", duel.UserRecommendedPoints()},
-        {"unwornPoints", duel.UserUnwornPoints()},
-        {"numRecommendedItems",
-         CountRecommendedItems(duel.PlayerLook->Clothes.Items(), duel.Challenge->PrimaryTags, systems)},
-        {"numUnwornItems", duel.UnwornItemsCount},
-        {"reward", reward},
-        {"itemId", itemsWon.empty() ? "" : IdText(itemsWon.front())},
-        {"itemTags", itemTags},
-        {"itemCategory", itemCategories}};
+    PayloadMap analytics{{"staminaPrice", duel.Challenge->Stamina},
+                         {"themeId", duel.Theme->ProfileId},
+                         {"subthemeId", duel.Subtheme->ProfileId},
+                         {"challengeId", duel.Challenge->ProfileId},
+                         {"tags", TagsOf(duel)},
+                         {"win", didWin},
+                         {"score", duel.UserTotalPoints()},
+                         {"opponentScore", duel.OpponentTotalPoints()},
+                         {"items", CategoriesOf(*duel.PlayerLook, systems)},
+                         {"resultScore", TwoDecimals(duel.UserScore.Base)},
+                         {"recommendedScore", TwoDecimals(duel.UserScore.Recommended)},
+                         {"unwornScore", TwoDecimals(duel.UserScore.Unworn)},
+                         {"recommendedPoints", duel.UserRecommendedPoints()},
+                         {"unwornPoints", duel.UserUnwornPoints()},
+                         {"numRecommendedItems", CountRecommendedItems(duel.PlayerLook->Clothes.Items(),
+                                                                       duel.Challenge->PrimaryTags, systems)},
+                         {"numUnwornItems", duel.UnwornItemsCount},
+                         {"reward", reward},
+                         {"itemId", itemsWon.empty() ? "" : IdText(itemsWon.front())},
+                         {"itemTags", itemTags},
+                         {"itemCategory", itemCategories}};
     analytics.Merge(Numbering(systems, duel));
     analytics["collectionId"] = CollectionIdOf(itemsWon, systems);
 

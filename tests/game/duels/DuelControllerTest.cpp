@@ -47,13 +47,15 @@ protected:
             {"id": 10201, "category": "hair", "style": "glam"}, {"id": 11001, "category": "dresses"}])");
         UseProfiles("duelchallenges", R"([
             {"id": 260000, "primaryTags": ["boho"], "secondaryTags": ["chic"], "onlyBots": true},
-            {"id": 260001, "primaryTags": ["boho"], "secondaryTags": ["chic"], "requirements": ["tops", "15001"]},
+            {"id": 260001, "primaryTags": ["boho"], "secondaryTags": ["chic"], "requirements": ["12001", "15001"]},
             {"id": 260002, "onlyBots": true}])");
-        UseProfiles("duelbots", R"([{"id": 245000, "name": "Bot", "look": {"clothes": [15001]}, "challenges": [260000, 260001]},
+        UseProfiles("duelbots",
+                    R"([{"id": 245000, "name": "Bot", "look": {"clothes": [15001]}, "challenges": [260000, 260001]},
                                     {"id": 245001, "name": "No look", "challenges": [260000, 260002]}])");
         UseProfiles("duelsubthemes", R"([{"id": 235000, "challenges": [260000], "collection": [11001]},
                                          {"id": 235001, "challenges": [260001], "votingChallengeId": 270000}])");
-        UseProfiles("duelthemes", R"([{"id": 230000, "subthemes": [235000, 235001]}, {"id": 230001, "subthemes": [235002]}])");
+        UseProfiles("duelthemes",
+                    R"([{"id": 230000, "subthemes": [235000, 235001]}, {"id": 230001, "subthemes": [235002]}])");
         UseProfiles("themesets", R"([{"id": 220001, "reward": {}, "themes": [230001], "requirements": {"duelStars": 1}},
                                      {"id": 220000, "reward": {"gems": 25}, "themes": [230000]}])");
         UseSave(R"({"playerState": {"influencerLevel": 3}})");
@@ -71,7 +73,8 @@ protected:
 
     void Start(int challenge)
     {
-        Duels().StartNewDuel(TheTheme(), Profiles().GetProfile<DuelSubthemeProfile>(challenge == Open ? Finale : Opener),
+        Duels().StartNewDuel(TheTheme(),
+                             Profiles().GetProfile<DuelSubthemeProfile>(challenge == Open ? Finale : Opener),
                              Challenge(challenge));
         RunFrames();
     }

@@ -101,8 +101,8 @@ void ClothingPopup::FindSource(int clothesId)
         _themeId = theme->ProfileId;
         _subthemeId = subtheme->ProfileId;
         SetIsAvailable(GetParametersData().CareerTabUnlockRequirement.IsSatisfied(Systems()) &&
-                       set->Requirements.IsSatisfied(Systems()) && theme->Requirements.IsSatisfied(Systems()));
-        // TODO: DuelController: also IsSubthemeUnlocked(*theme, *subtheme).
+                       set->Requirements.IsSatisfied(Systems()) && theme->Requirements.IsSatisfied(Systems()) &&
+                       Systems().GetDuelController().IsSubthemeUnlocked(*theme, *subtheme));
     } else if (std::shared_ptr<VotingTierProfile> tier; linker.TryGetClothesForVoting(clothesId, tier)) {
         SetClothesLocation(tier->Name);
         _tierId = tier->ProfileId;

@@ -19,7 +19,8 @@ public:
     bool IsUnique() const override { return true; }
     HUDSection HUDSectionsToHide() const override { return HUDSection::None; }
 
-    QUORVEL_PROPERTY(const GameResource*, Currency, _currency);
+    using Kind = const GameResource*;
+    QUORVEL_PROPERTY(Kind, Currency, _currency);
     QUORVEL_PROPERTY(Vec2, ResourceTargetPosition, _resourceTargetPosition);
     QUORVEL_PROPERTY(std::string, Amount, _amount);
     QUORVEL_PROPERTY(std::string, SetName, _setName);
