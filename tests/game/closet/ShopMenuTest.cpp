@@ -7,6 +7,8 @@
 #include "game/closet/records/ClothesItemCellData.h"
 #include "game/closet/screens/ClothingPopup.h"
 #include "game/closet/screens/ShopMenuMode.h"
+#include "game/duels/records/Duel.h"
+#include "game/duels/records/DuelState.h"
 #include "support/game/RunningGameTest.h"
 
 namespace Quorvel::Game {
@@ -148,6 +150,26 @@ TEST_F(ShopMenuTest, ListsFollowTheChallenge)
     auto styles = Listed(&ClothesProfile::Style);
     styles.erase(std::unique(styles.begin(), styles.end()), styles.end());
     EXPECT_THAT(styles, ElementsAre("glam", "edgy", "boho"));
+}
+
+TEST_F(ShopMenuTest, ItemsShowTheirTagsOnlyInADuel)
+{
+    State().Player().SetLastNotSubmittedPlayerLook(
+        std::make_shared<PlayerLook>(OrderedSet<int>{10003, 10101, 10201, 11035, 15001, 17012, 19002}));
+    Challenge->Tags = {"romantic", "vacation"};
+    OpenChallenge();
+    Browse("dresses");
+    Wait(1);
+    Shot("vote-items");
+    EXPECT_FALSE(Shows("#ClothesItems/TAG*"));
+
+    Challenge->Kind = ShopMode::Duel;
+    State().Duel().ActiveDuel = std::make_shared<Duel>();
+    Browse("dresses");
+    Wait(1);
+    Shot("duel-items");
+    EXPECT_TRUE(Shows("#ClothesItems/TAG[romantic]"));
+    State().Duel().ActiveDuel = nullptr;
 }
 
 TEST_F(ShopMenuTest, RequirementsLeadToClothesThatMeetThem)

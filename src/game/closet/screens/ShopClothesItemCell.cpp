@@ -13,6 +13,8 @@
 #include "game/closet/records/ClothesItemCellData.h"
 #include "game/closet/screens/TagElement.h"
 #include "game/duels/records/DuelState.h"
+#include "host/base/Clock.h"
+#include "host/base/Global.h"
 #include "host/base/Type.h"
 #include "host/motion/Tweens.h"
 #include "host/ui/Canvas.h"
@@ -23,8 +25,24 @@
 namespace Quorvel::Game {
 
 namespace {
+
 constexpr float FadeDuration = 0.25f;
-}
+
+/// Reading a thumbnail takes half a frame and so does first drawing it, so the cells take turns of two frames.
+struct ThumbnailTurns
+{
+    bool Take()
+    {
+        if (Clock::FrameCount() < NextFrame)
+            return false;
+        NextFrame = Clock::FrameCount() + 2;
+        return true;
+    }
+
+    std::int64_t NextFrame = 0;
+};
+
+} // namespace
 
 void ShopClothesItemCell::Fader::Describe(Type<Fader>& type)
 {
@@ -95,7 +113,7 @@ void ShopClothesItemCell::Initialize(BaseMenuView* view, const CellData& data)
     const ResourceCollection price = profile.Cost * (_item->IsRecommended ? _item->RecommendedPriceMultiplier : 1);
     _costLabel->Initialize(price, price.GetPrimaryResource() == GameResource::Gems ? _gemsColor : _coinsColor);
     _buyCostLabel->Initialize(price);
-    LoadThumbnail();
+    RequestThumbnail();
     ShowTags();
     _selection.Show(_item->SelectionManager->IsSelected(profile.ProfileId), false);
     UpdateState(false);
@@ -119,18 +137,27 @@ void ShopClothesItemCell::Unsubscribe()
         _item->SelectionManager->Unsubscribe(_subscription);
 }
 
-void ShopClothesItemCell::LoadThumbnail()
+void ShopClothesItemCell::RequestThumbnail()
 {
     const std::string address = Format(GameResource::Clothes.SpriteName, _item->Profile->ProfileId);
-    Image* image = _thumbnail->GetImage();
+    Image& image = *_thumbnail->GetImage();
     // A list that is rebuilt with the same items must not blink.
-    if (address == _thumbnail->Address() && image->GetSprite())
+    if (address == _thumbnail->Address() && image.GetSprite())
         return;
     _thumbnailMissing->SetActive(false);
-    Tweens::Kill(*image);
-    image->SetAlpha(0);
+    Tweens::Kill(image);
+    image.SetAlpha(0);
     _thumbnail->UnloadSprite();
     _thumbnail->Initialize(address);
+    _wantsThumbnail = true;
+}
+
+void ShopClothesItemCell::OnUpdate()
+{
+    if (!_wantsThumbnail || !Global<ThumbnailTurns>().Take())
+        return;
+    _wantsThumbnail = false;
+    Image* image = _thumbnail->GetImage();
     _thumbnail->LoadSprite({image, [image](std::shared_ptr<Sprite>) { Tweens::Fade(*image, 1, FadeDuration); }},
                            {this, [this] { _thumbnailMissing->SetActive(true); }});
 }

@@ -38,8 +38,9 @@ private:
 
     void OnUnregistered() override;
     void OnHidden() override;
+    void OnUpdate() override;
     void Unsubscribe();
-    void LoadThumbnail();
+    void RequestThumbnail();
     void ShowTags();
     void SelectionUpdate();
     void UpdateState(bool animated);
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<ClothesItemCellData> _item;
     std::shared_ptr<ClothesSelectionManager::Subscription> _subscription;
     bool _isReviewMode = false;
+    bool _wantsThumbnail = false;
     bool _isLocked = false;
     bool _isConfirmingReset = false;
 
