@@ -45,7 +45,11 @@ void RenderLookUncached(benchmark::State& state)
     Engine::Shutdown();
 }
 
-BENCHMARK(RenderLookUncached)->DenseRange(0, std::size(Looks) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderLookUncached)
+    ->DenseRange(0, std::size(Looks) - 1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Quorvel::Game

@@ -4,6 +4,7 @@
 #include "host/draw/CairoSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace Quorvel::Host {
@@ -27,7 +28,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const
 
 std::uint64_t NewPictureId()
 {
-    static std::uint64_t last = 0;
+    static std::atomic<std::uint64_t> last = 0;
     return ++last;
 }
 

@@ -27,6 +27,7 @@ public:
 
     /// `make` runs only when the raster is not there, and may use the cache itself.
     std::shared_ptr<const Raster> Get(const Key& key, const std::function<std::shared_ptr<const Raster>()>& make);
+    bool Contains(const Key& key) const { return _index.contains(key); }
     /// Drops everything made from one picture.
     void Forget(std::uint64_t source);
 

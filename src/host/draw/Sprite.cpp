@@ -5,7 +5,9 @@
 #include "host/draw/RasterCache.h"
 #include "host/draw/Shapes.h"
 
+#include <algorithm>
 #include <bit>
+#include <future>
 #include <librsvg/rsvg.h>
 #include <stdexcept>
 
@@ -38,29 +40,46 @@ Sprite::Sprite(std::string_view svg) : _document(std::make_unique<Document>())
 
 Sprite::~Sprite() = default;
 
-std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
+std::vector<std::shared_ptr<const Raster>> Sprite::RastersOnPage(int width, int height,
+                                                                 const std::vector<OnPage>& sprites)
 {
-    const RasterCache::Key key{Id(), std::bit_cast<std::array<std::uint32_t, 8>>(std::array{
-                                         static_cast<float>(width), static_cast<float>(height), toPage.X.x, toPage.X.y,
-                                         toPage.Y.x, toPage.Y.y, toPage.Origin.x, toPage.Origin.y})};
-    return RasterCache::Shared().Get(key, [&] {
-        const Rect reach = toPage.Bounds({{0, 0}, _size});
-        const auto within = [](float pixel, int limit) {
-            return pixel > 0 ? static_cast<int>(std::min(pixel, static_cast<float>(limit))) : 0;
-        };
-        const int left = within(reach.Min.x, width);
-        const int top = within(reach.Min.y, height);
-        Bitmap part(within(reach.Max.x + 1, width) - left, within(reach.Max.y + 1, height) - top);
-        if (!part.Pixels().empty() && toPage.X.x * toPage.Y.y != toPage.X.y * toPage.Y.x)
-            PaintThrough(part, Affine::From({-left, -top}) * toPage);
+    RasterCache& cache = RasterCache::Shared();
+    std::vector<std::pair<RasterCache::Key, std::future<std::shared_ptr<const Raster>>>> jobs;
+    for (const auto& [art, toPage] : sprites) {
+        const RasterCache::Key key{
+            art->Id(), std::bit_cast<std::array<std::uint32_t, 8>>(
+                           std::array{static_cast<float>(width), static_cast<float>(height), toPage.X.x, toPage.X.y,
+                                      toPage.Y.x, toPage.Y.y, toPage.Origin.x, toPage.Origin.y})};
+        // A document bears only one thread at a time.
+        const bool isAlone = std::ranges::count(sprites, art, &OnPage::Art) == 1;
+        const auto launch = isAlone && !cache.Contains(key) ? std::launch::async : std::launch::deferred;
+        jobs.emplace_back(key, std::async(launch, &Sprite::DrawOnPage, art, width, height, toPage));
+    }
 
-        const auto raster = Raster::Trimmed(std::move(part));
-        raster->Width = width;
-        raster->Height = height;
-        raster->Left += left;
-        raster->Top += top;
-        return raster;
-    });
+    std::vector<std::shared_ptr<const Raster>> rasters;
+    for (auto& job : jobs)
+        rasters.push_back(cache.Get(job.first, [&] { return job.second.get(); }));
+    return rasters;
+}
+
+std::shared_ptr<const Raster> Sprite::DrawOnPage(int width, int height, const Affine& toPage) const
+{
+    const Rect reach = toPage.Bounds({{0, 0}, _size});
+    const auto within = [](float pixel, int limit) {
+        return pixel > 0 ? static_cast<int>(std::min(pixel, static_cast<float>(limit))) : 0;
+    };
+    const int left = within(reach.Min.x, width);
+    const int top = within(reach.Min.y, height);
+    Bitmap part(within(reach.Max.x + 1, width) - left, within(reach.Max.y + 1, height) - top);
+    if (!part.Pixels().empty() && toPage.X.x * toPage.Y.y != toPage.X.y * toPage.Y.x)
+        PaintThrough(part, Affine::From({-left, -top}) * toPage);
+
+    const auto raster = Raster::Trimmed(std::move(part));
+    raster->Width = width;
+    raster->Height = height;
+    raster->Left += left;
+    raster->Top += top;
+    return raster;
 }
 
 void Sprite::PaintOn(Bitmap& target) const
@@ -74,6 +93,8 @@ void Sprite::PaintThrough(Bitmap& target, const Affine& toTarget) const
     const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
                                 toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
     cairo_set_matrix(cairo.get(), &matrix);
+    // In pixels. Curves cut into fewer pieces than by default look the same, and are quicker to stroke.
+    cairo_set_tolerance(cairo.get(), 0.25);
     const RsvgRectangle viewport{0, 0, _size.x, _size.y};
     if (!rsvg_handle_render_document(_document->Svg.get(), cairo.get(), &viewport, nullptr))
         Log::Fault("Cannot draw the sprite " + Address());

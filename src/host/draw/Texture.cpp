@@ -24,10 +24,13 @@ void Texture::PaintOn(Bitmap& target) const
     const auto painter = Painter::On(target);
     const Vec2 page{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
     const Affine toPage = Affine::From({0, 0}, 0, page / Size());
-    for (const Layer& layer : _layers) {
-        const auto raster = layer.Art->RasterOnPage(target.Width(), target.Height(), toPage * layer.ToTexture);
-        painter->Draw(*layer.Dye.Apply(raster), {{0, 0}, page}, Flipped({0, page.y}), Paint::Solid(layer.Tint));
-    }
+    std::vector<Sprite::OnPage> sprites;
+    for (const Layer& layer : _layers)
+        sprites.push_back({layer.Art.get(), toPage * layer.ToTexture});
+    const auto rasters = Sprite::RastersOnPage(target.Width(), target.Height(), sprites);
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+        painter->Draw(*_layers[i].Dye.Apply(rasters[i]), {{0, 0}, page}, Flipped({0, page.y}),
+                      Paint::Solid(_layers[i].Tint));
 }
 
 } // namespace Quorvel::Host
