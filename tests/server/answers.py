@@ -6,6 +6,7 @@ OK unless the data says otherwise. A request without an entry here is answered w
 The client drops a frame whose data holds a boolean or an integer beyond 32 bits, and tells 1 from 1.0.
 """
 
+import json
 import time
 import zlib
 
@@ -35,6 +36,42 @@ echo(109, "newLanguageCode", "languageCode")
 @answers(110)
 def session_end(account, data):
     return 111, {}
+
+
+def keep_active_duel(account, duel):
+    save = json.loads(account.save)
+    state = save["gameState"].setdefault("duelState", {})
+    state.pop("activeDuel", None)
+    if duel:
+        state["activeDuel"] = duel
+    account.save = json.dumps(save)
+
+
+@answers(203)
+def duel_started(account, data):
+    duel = {key: data[key] for key in ("challengeId", "subthemeId", "themeId", "opponentName", "unwornItemsCount")}
+    keep_active_duel(account, duel | {"userLook": json.loads(data["look"]), "opponentLook": json.loads(data["opponentLook"])})
+    return 200, {}
+
+
+@answers(204)
+def duel_ended(account, data):
+    keep_active_duel(account, None)
+    return 200, {}
+
+
+@answers(205)
+def duel_opponents(account, data):
+    def look(*clothes):
+        return json.dumps({"clothes": clothes})
+
+    # The first name has mark-up in it, which the game must show as it stands.
+    return 205, {
+        "outfit": [
+            {"username": "Stylist77", "playerName": "<b>Noor</b>", "userLook": look(10005, 10102, 10204, 11001, 15001)},
+            {"username": "Stylist78", "userLook": look(10001, 10103, 10206, 12005, 13001, 15014)},
+        ]
+    }
 
 
 @answers(1007)

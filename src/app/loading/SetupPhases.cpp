@@ -14,6 +14,9 @@
 #include "core/time/GameTime.h"
 #include "core/time/Scheduler.h"
 #include "data/profiles/ProfileManager.h"
+#include "app/GameState.h"
+#include "game/duels/records/DuelState.h"
+#include "game/duels/screens/DuelMenu.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/records/ServiceEvents.h"
 #include "game/services/screens/LegalNoticeMenu.h"
@@ -180,7 +183,10 @@ public:
 private:
     void OpenFirstPage(MenuManager& menus) const
     {
-        // TODO: DuelMenu: open it instead when the save has an ActiveDuel.
+        if (Systems().GetGameState().Duel().ActiveDuel) {
+            menus.OpenPage<DuelMenu>();
+            return;
+        }
         // TODO: RewardsPageMenu: else open it instead when DailyRewardsController::ShowDailyRewardsPage.
         // TODO: MainMenu: open it in place of FirstPage, and delete FirstPage and its screen file.
         menus.OpenPage<FirstPage>();

@@ -94,6 +94,7 @@ void DuelController::Begin()
 
 void DuelController::End()
 {
+    _qgsNode->CancelTimeout();
     SaveDuelData();
     _isValid = false;
 }

@@ -54,8 +54,13 @@ void DuelController::QGSDuelNode::RequestOpponents(const DuelChallengeProfile& c
     event.ResponseCallback = {this, [settle](const WorkerResponse& response) { settle(&response); }};
     EventQueue::CallEvent(std::move(event));
 
-    Scheduler::UnscheduleRoutine(_timeout);
+    CancelTimeout();
     _timeout = Scheduler::ScheduleIn({this, [settle] { settle(nullptr); }}, OpponentTimeout);
+}
+
+void DuelController::QGSDuelNode::CancelTimeout() const
+{
+    Scheduler::UnscheduleRoutine(_timeout);
 }
 
 void DuelController::QGSDuelNode::StartDuel(const Duel& duel) const
@@ -77,7 +82,7 @@ void DuelController::QGSDuelNode::DuelOpponentsReceived(const WorkerResponse* re
     // An overtaken answer may bring opponents, but the latest request is still owed its own answer or its bot.
     const bool isLatest = request == _latestRequest;
     if (isLatest)
-        Scheduler::UnscheduleRoutine(_timeout);
+        CancelTimeout();
     if (isLatest || foundAny)
         _controller.DuelsReceived(challengeId, !foundAny);
 }

@@ -16,6 +16,7 @@ public:
     explicit QGSDuelNode(DuelController& controller) : _controller(controller) {}
 
     void RequestOpponents(const DuelChallengeProfile& challenge);
+    void CancelTimeout() const;
     void StartDuel(const Duel& duel) const;
     void EndDuel(const Duel& duel, bool didWin, const ResourceCollection& rewards) const;
 

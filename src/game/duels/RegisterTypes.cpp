@@ -1,6 +1,13 @@
 #include "game/duels/RegisterTypes.h"
 
 #include "game/duels/DuelEvents.h"
+#include "game/duels/screens/AnimatedArrowController.h"
+#include "game/duels/screens/DuelMenuView.h"
+#include "game/duels/screens/DuelOpponentView.h"
+#include "game/duels/screens/DuelResultsView.h"
+#include "game/duels/screens/DuelRewardsView.h"
+#include "game/duels/screens/DuelScoreSide.h"
+#include "game/duels/screens/DuelView.h"
 #include "game/duels/screens/SetCompletePopup.h"
 #include "game/duels/screens/SetCompletePopupView.h"
 #include "host/base/Type.h"
@@ -11,6 +18,7 @@ void RegisterDuelTypes()
 {
     RegisterDerived<EventData, AvailableDuelsUpdated, DuelStartedEvent, DuelEndedEvent, DuelSubmitOutfitEvent,
                     ThemeSetStartedEvent, ThemeStartedEvent, SubthemeStartedEvent>();
+    Register<AnimatedArrowController, DuelContestant, DuelMenu, DuelMenuView, DuelOpponentView, DuelResultsView, DuelRewardsView, DuelScoreSide, DuelView>();
     Register<SetCompletePopup, SetCompletePopupView>();
 }
 
