@@ -14,7 +14,6 @@
 #include "core/time/GameTime.h"
 #include "core/time/Scheduler.h"
 #include "data/profiles/ProfileManager.h"
-#include "app/GameState.h"
 #include "game/duels/records/DuelState.h"
 #include "game/duels/screens/DuelMenu.h"
 #include "game/services/LegalNoticeController.h"

@@ -18,7 +18,8 @@ void RegisterDuelTypes()
 {
     RegisterDerived<EventData, AvailableDuelsUpdated, DuelStartedEvent, DuelEndedEvent, DuelSubmitOutfitEvent,
                     ThemeSetStartedEvent, ThemeStartedEvent, SubthemeStartedEvent>();
-    Register<AnimatedArrowController, DuelContestant, DuelMenu, DuelMenuView, DuelOpponentView, DuelResultsView, DuelRewardsView, DuelScoreSide, DuelView>();
+    Register<AnimatedArrowController, DuelContestant, DuelMenu, DuelMenuView, DuelOpponentView, DuelResultsView,
+             DuelRewardsView, DuelScoreSide, DuelView>();
     Register<SetCompletePopup, SetCompletePopupView>();
 }
 

@@ -1,7 +1,7 @@
 #include "game/duels/screens/DuelMenu.h"
 
-#include "app/audio/SoundManager.h"
 #include "app/GameConfig.h"
+#include "app/audio/SoundManager.h"
 #include "core/codec/JSONDecoder.h"
 #include "data/player/PlayerState.h"
 #include "data/profiles/ProfileManager.h"

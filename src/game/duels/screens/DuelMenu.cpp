@@ -132,9 +132,10 @@ DuelMenu::Status DuelMenu::FindPlayerStatus() const
 // The game was closed during this duel: it is settled at once, without the show.
 void DuelMenu::ResumeDuel()
 {
-    Systems().GetSceneController().LoadNewLayer<DefaultLayerController>({this, [this](DefaultLayerController& layer) {
-        layer.LoadBackground(Address::Background(_activeDuel->BackgroundId()));
-    }});
+    Systems().GetSceneController().LoadNewLayer<DefaultLayerController>(
+        {this, [this](DefaultLayerController& layer) {
+             layer.LoadBackground(Address::Background(_activeDuel->BackgroundId()));
+         }});
     SetupData();
     SetupCharacters();
     ShowResults();
@@ -263,7 +264,8 @@ void DuelMenu::PlaySFX(const std::string& clipName, float volume, float delay)
 void DuelMenu::PlayMusicClip(const std::string& clipName, bool loop, bool isSingle, bool fadeIn, float fadeInDuration,
                              bool fadeOut, float fadeOutDuration, float delay)
 {
-    Systems().GetAudio().PlayMusicClip(clipName, loop, isSingle, fadeIn, fadeInDuration, fadeOut, fadeOutDuration, delay);
+    Systems().GetAudio().PlayMusicClip(clipName, loop, isSingle, fadeIn, fadeInDuration, fadeOut, fadeOutDuration,
+                                       delay);
 }
 
 } // namespace Quorvel::Game

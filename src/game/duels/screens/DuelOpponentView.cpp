@@ -34,10 +34,10 @@ void DuelOpponentView::Close(bool animate)
 
     if (!animate)
         return DuelBaseSubview::Close(false);
-    Slide(0.5f, 0, _closeDuration)
-        .AppendInterval(Pause)
-        .SetEase(_closeEase)
-        .OnComplete({this, [this] { DuelBaseSubview::Close(true); }});
+    Slide(0.5f, 0, _closeDuration).AppendInterval(Pause).SetEase(_closeEase).OnComplete({this, [this] {
+                                                                                             DuelBaseSubview::Close(
+                                                                                                 true);
+                                                                                         }});
 }
 
 void DuelOpponentView::RevealOpponent()
