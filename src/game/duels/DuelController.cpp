@@ -196,8 +196,13 @@ DuelController::Rounds DuelController::AddOutcomeToActiveDuel()
 
     RememberUnworn(duel, inventory);
     inventory.SetAsWorn(*duel.PlayerLook);
-    EventQueue::CallEvent(DuelRoundPlayedEvent(this, _systems, duel));
+    SendDuelRoundEvent(duel);
     return duel.Outcome;
+}
+
+void DuelController::SendDuelRoundEvent(const Duel& duel) const
+{
+    EventQueue::CallEvent(DuelRoundPlayedEvent(this, _systems, duel));
 }
 
 ResourceCollection DuelController::ApplyOutcomeForActiveDuel()

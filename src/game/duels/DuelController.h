@@ -138,6 +138,7 @@ private:
     void SaveDuelData() const;
     void DuelsReceived(int challengeId, bool loadBots);
     void LoadBotForChallenge(int challengeId);
+    void SendDuelRoundEvent(const Duel& duel) const;
 
     int ItemValue(const ClothesProfile& item) const;
     double ScoreFromPoints(int points, const OrderedDictionary<int, int>& maxPointsByLevel, double maxScore) const;

@@ -92,7 +92,7 @@ TEST_F(DuelMenuTest, ASubmittedOutfitIsPaidForOnceAndPlaysThroughToItsRewards)
     Until("#UserCard");
     EXPECT_EQ(State().Player().Stamina(), stamina - 3);
     EXPECT_FALSE(State().Player().LastNotSubmittedPlayerLook());
-    Film("duel-cards", 4, 0.7);
+    Film("duel-cards", 10, 0.3);
     EXPECT_EQ(Stage(), DuelSubview::Opponent) << "though the bot was there from the start";
 
     Until("Showtime!");

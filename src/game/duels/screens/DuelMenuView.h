@@ -19,7 +19,11 @@ public:
 
     void SetUserScore(const ScoringStruct& score, double maxScore);
 
-    // The subviews raise these.
+    // For the subviews, as each is done.
+    void DuelScoringFinished() { OnShowResultsTriggered(); }
+    void ResultsSeen() { OnResultsSeenTriggered(); }
+    void DuelFinished() { OnFinishDuelTriggered(); }
+
     Signal<> OnShowResultsTriggered;
     Signal<> OnResultsSeenTriggered;
     Signal<> OnFinishDuelTriggered;

@@ -45,7 +45,7 @@ void DuelResultsView::SetFollowers(int followers)
 
 void DuelResultsView::OnContinueButton()
 {
-    _parentView->OnResultsSeenTriggered();
+    _parentView->ResultsSeen();
 }
 
 } // namespace Quorvel::Game

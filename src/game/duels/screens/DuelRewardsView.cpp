@@ -34,7 +34,7 @@ void DuelRewardsView::OnCardsLoaded(RewardCardController* cards)
 void DuelRewardsView::OnCollectButton()
 {
     if (_cards && _cards->Tap())
-        _parentView->OnFinishDuelTriggered();
+        _parentView->DuelFinished();
 }
 
 } // namespace Quorvel::Game

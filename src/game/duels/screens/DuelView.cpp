@@ -73,8 +73,10 @@ void DuelView::Initialize()
     _opponentSide->Reset();
     _resultLabel->SetText("");
     _subtitleLabel->SetText(Text("DuelMenu.Showtime"));
-    _roundScoreListener->OnEventTriggered -= {this, &DuelView::OnRoundScoreShown};
-    _roundScoreListener->OnEventTriggered += {this, &DuelView::OnRoundScoreShown};
+    for (const auto handler : {&DuelView::PlayRoundScoreSFX, &DuelView::OnLastRound}) {
+        _roundScoreListener->OnEventTriggered -= {this, handler};
+        _roundScoreListener->OnEventTriggered += {this, handler};
+    }
     if (_isAutomated)
         Scheduler::ScheduleIn({this, &DuelView::ProceedRound}, _firstDelay);
 }
@@ -161,18 +163,22 @@ void DuelView::OnSkipButton()
 void DuelView::RequestResults()
 {
     _resultsRequested = true;
-    _parentView->OnShowResultsTriggered();
+    _parentView->DuelScoringFinished();
 }
 
-void DuelView::OnRoundScoreShown()
+void DuelView::PlayRoundScoreSFX()
 {
-    if (_resultsRequested)
+    if (_isScoreEqual || _resultsRequested)
         return;
-    if (!_isScoreEqual && _userWonRound)
+    if (_userWonRound)
         PlaySFX(SoundParameters::PVPMiniWin, _miniWinVolume);
-    else if (!_isScoreEqual)
+    else
         PlaySFX(SoundParameters::PVPMiniLoss, _miniLossVolume);
-    if (_step == _outcome.size() + BONUS_ROUNDS)
+}
+
+void DuelView::OnLastRound()
+{
+    if (_step == _outcome.size() + BONUS_ROUNDS && !_resultsRequested)
         PlayLastRoundSFX(false);
 }
 

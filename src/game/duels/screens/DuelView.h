@@ -34,7 +34,8 @@ private:
     void ShowResult();
     void RequestResults();
 
-    void OnRoundScoreShown();
+    void PlayRoundScoreSFX();
+    void OnLastRound();
     void PlayLastRoundSFX(bool scoringSkipped);
     void PlaySFX(const std::string& clipName, float volume, float delay = 0) const;
 
