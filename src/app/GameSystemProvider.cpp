@@ -29,6 +29,7 @@
 #include "game/services/platform/InstallAttributionController.h"
 #include "game/services/platform/SocialNetworkController.h"
 #include "game/services/platform/SupportController.h"
+#include "game/voting/VotingController.h"
 #include "host/device/Device.h"
 #include "net/GameBridge.h"
 #include "ui/frame/UIController.h"
@@ -161,7 +162,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<DuelController>(*this);
 
-    // TODO: members.Create<VotingController>(*this);
+    members.Create<VotingController>(*this);
 
     members.Create<SceneController>(*this);
 

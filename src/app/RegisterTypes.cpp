@@ -13,6 +13,7 @@
 #include "game/duels/RegisterTypes.h"
 #include "game/home/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
+#include "game/voting/RegisterTypes.h"
 #include "host/RegisterTypes.h"
 #include "host/base/Type.h"
 #include "ui/frame/RegisterTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes()
     RegisterHomeTypes();
     RegisterClosetTypes();
     RegisterDuelTypes();
+    RegisterVotingTypes();
     RegisterServiceTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();
     Register<FirstPage, FirstPageView>();

@@ -6,7 +6,7 @@
 #include "game/duels/records/Duel.h"
 #include "game/duels/records/DuelState.h"
 #include "game/home/GameMenuUtility.h"
-#include "game/voting/records/VotingChallengeProfile.h"
+#include "game/voting/VotingController.h"
 
 namespace Quorvel::Game {
 
@@ -17,7 +17,7 @@ ClosetContext ClosetContext::Current(const GameSystemProvider& systems)
     context.Phase = menus.GetCurrentMenuPhase();
     context.ShopChallenge =
         systems.GetProfileManager().GetProfile<VotingChallengeProfile>(menus.GetCurrentShopMenuChallenge());
-    // TODO: VotingController: Submission is its OngoingSubmission.
+    context.Submission = systems.GetVotingController().OngoingSubmission;
     const std::shared_ptr<Duel>& duel = systems.GetGameState().Duel().ActiveDuel;
     if (duel && duel->Theme && duel->Subtheme && duel->Challenge)
         context.ActiveDuel = duel;

@@ -8,6 +8,7 @@
 #include "data/player/PlayerState.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/profiles/ProfileUtility.h"
+#include "data/progression/PrizeDraw.h"
 #include "data/tunables/ParametersData.h"
 #include "game/duels/records/DuelChallengeProfile.h"
 #include "game/duels/records/DuelRewardsData.h"
@@ -139,40 +140,9 @@ void DuelController::LimitResourceRewards(ResourceCollection& rewards, int subth
 
 std::shared_ptr<ClothesProfile> DuelController::GetRandomUnownedItemForScore(int score) const
 {
-    /// A tier has one lot in the draw for each percent of its chance.
-    struct Tier
-    {
-        int Lots;
-        ClothesList Items = {};
-    };
-    const auto lotsFor = [](double chance) { return std::clamp(ToInt(100 * chance), 0, 1'000'000); };
     const RewardItemChances chances =
         Tunables().DuelRewards->GetItemChanceForScore(score).value_or(RewardItemChances());
-    Tier high{lotsFor(chances.HighTier)}, mid{lotsFor(chances.MidTier)}, low{lotsFor(chances.LowTier)};
-
-    const int highAbove = Tunables().TierValueThresholds.GetOrDefault("highTier");
-    const int midAbove = Tunables().TierValueThresholds.GetOrDefault("midTier");
-    for (const auto& item : Profiles().GetProfiles<ClothesProfile>(ActiveDuel().Subtheme->Collection)) {
-        const int value = ItemValue(*item);
-        if (!_systems.GetGameState().Inventory().IsClothItemOwned(item->ProfileId))
-            (value > highAbove ? high : value > midAbove ? mid : low).Items.push_back(item);
-    }
-
-    // The lots of a tier with nothing left to win leave the draw, and do not turn into blanks.
-    int total = std::max(0, 100 - high.Lots - mid.Lots - low.Lots);
-    for (Tier* tier : {&high, &mid, &low}) {
-        if (tier->Items.empty())
-            tier->Lots = 0;
-        total += tier->Lots;
-    }
-
-    int drawn = Random::Range(0, total);
-    for (const Tier* tier : {&high, &mid, &low}) {
-        if (drawn < tier->Lots)
-            return CollectionUtility::RandomElement(tier->Items);
-        drawn -= tier->Lots;
-    }
-    return nullptr;
+    return DrawUnownedPrize(_systems, ActiveDuel().Subtheme->Collection, chances, ToInt);
 }
 
 } // namespace Quorvel::Game

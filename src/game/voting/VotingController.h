@@ -62,7 +62,7 @@ public:
     // Tiers. A start time is that of the challenge's slot.
 
     /// The tiers that are open, about to open, or hold a submission.
-    Tiers GetSortedOngoingSubmissionEvents();
+    Tiers GetSortedOngoingSubmissionEvents() const;
     /// Three-way: the higher priority first, then the shorter slot.
     static int TierOrderComparer(const VotingTierProfile& first, const VotingTierProfile& second);
     bool GetSubmittedChallengeForTier(const VotingTierProfile& tier, Challenge& challenge, double& startTime) const;
@@ -175,9 +175,9 @@ private:
     void CacheRequirements();
     bool IsOpenToVotes(const VotingChallengeProfile& challenge) const;
     void VotingChallengesReceived(Challenges challenges);
-    void RefreshActiveTiers();
     void ScheduleChallengeSwitchedEvent();
-    int VotesCast(int challengeId) const;
+    int SequenceLength() const;
+    bool IsMiniVoting(int challengeId) const;
     /// Puts the floor under the score and the caps on the bonuses. Returns the score before that.
     double ApplyScore(VotingEventState& submission, double voteShare);
     void UpdateRunwayRewardThresholds();
@@ -187,13 +187,11 @@ private:
     const std::unique_ptr<VotingLeaderboards> _leaderboards;
     std::unordered_map<std::string, ChallengeRequirement> _requirements;
     Challenges _activeVotingChallenges;
-    Tiers _activeVotingTiers;
     ContestCache _ongoingContest;
     std::mt19937_64 _random;
     double _nextTierTimerThreshold = 0;
     RoutineHandle _switchTimer;
     RoutineHandle _submissionsCheck;
-    RoutineHandle _ticketBoostTimer;
 };
 
 } // namespace Quorvel::Game

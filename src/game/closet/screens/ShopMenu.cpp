@@ -16,6 +16,7 @@
 #include "game/closet/screens/ShopMenuMode.h"
 #include "game/closet/screens/ShopMenuView.h"
 #include "game/closet/screens/TagElement.h"
+#include "game/voting/screens/RunwayRewardCell.h"
 #include "host/base/Type.h"
 
 namespace Quorvel::Game {
@@ -28,7 +29,7 @@ double ShopMenu::BonusScore::Progress() const
 void ShopMenu::Describe(Type<ShopMenu>& type)
 {
     type.Base<BaseMenuPage>()
-        .Attribute(ControlsCell<ShopCategoryCell, ShopClothesItemCell, TagElement, ColorElement>())
+        .Attribute(ControlsCell<ShopCategoryCell, ShopClothesItemCell, TagElement, ColorElement, RunwayRewardCell>())
         .Property("ChallengeName", &ShopMenu::ChallengeName)
         .Property("DescriptionLabel", &ShopMenu::DescriptionLabel)
         .Property("MainButtonText", &ShopMenu::MainButtonText)

@@ -38,4 +38,10 @@ bool LeaderboardData::Decode(IDecoder& coder)
     return true;
 }
 
+std::shared_ptr<LeaderboardData> FindEntryOf(const Leaderboard& entries, const std::string& username)
+{
+    const auto found = std::ranges::find(entries, username, &LeaderboardData::Name);
+    return found == entries.end() ? nullptr : *found;
+}
+
 } // namespace Quorvel::Game

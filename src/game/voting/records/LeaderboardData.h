@@ -27,6 +27,7 @@ public:
 
     bool IsValid() const { return Rank > 0 && !Name.empty(); }
     bool IsComplete() const { return IsValid() && Status >= 0 && InfluencerLevel >= 0 && PlayerLook; }
+    bool IsTopThree() const { return Rank >= 1 && Rank <= 3; }
     std::string ToString() const;
 
     void Encode(IEncoder& coder) const override;
@@ -34,6 +35,9 @@ public:
 };
 
 using Leaderboard = std::vector<std::shared_ptr<LeaderboardData>>;
+
+/// The first entry of that account, or null.
+std::shared_ptr<LeaderboardData> FindEntryOf(const Leaderboard& entries, const std::string& username);
 
 /// The leaderboard of one run of a challenge.
 struct EventLeaderboard

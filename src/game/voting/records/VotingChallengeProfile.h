@@ -43,6 +43,7 @@ public:
 
     bool IsCoverDefined() const { return CoverId != 0; }
     std::string CoverAddress() const;
+    int BackgroundOrDefault() const { return std::max(BackgroundId, 0); }
     bool HasCustomClosetSong() const { return !CustomClosetSong.empty(); }
     /// The voting time for this player.
     int GetDuration(const VotingState& state) const;

@@ -32,7 +32,7 @@ public:
     QUORVEL_PROPERTY(std::shared_ptr<VotingChallengeProfile>, Challenge, _challenge);
     /// Of the voting, in seconds.
     QUORVEL_PROPERTY(int, Duration, _duration);
-    QUORVEL_PROPERTY(GameSystemProvider*, Gsp, _gsp);
+    QUORVEL_PROPERTY(Handle<GameSystemProvider>, Gsp, _gsp);
     QUORVEL_PROPERTY(ChallengeRequirement::List, Requirements, _requirements);
     /// From the easiest to win; what the player owns comes last.
     QUORVEL_PROPERTY(RewardList, Rewards, _rewards);
@@ -70,7 +70,7 @@ private:
     Handle<Node> _entryRewards;
     Handle<Label> _gachaCoinsLabel;
     Handle<Label> _cashLabel;
-    GameSystemProvider* _systems = nullptr;
+    Handle<GameSystemProvider> _systems;
     Signal<> OnApplyButtonClickedTriggered;
 };
 

@@ -31,8 +31,6 @@ public:
     QUORVEL_PROPERTY(Leaderboard, PlayerList, _playerList);
     /// The player's own account name.
     QUORVEL_PROPERTY(std::string, PlayerName, _playerName);
-    /// Null unless the player entered.
-    QUORVEL_PROPERTY(Entry, PlayerData, _playerData);
     /// Null in an empty list.
     QUORVEL_PROPERTY(Entry, SelectedPlayerData, _selectedPlayerData);
     /// The rest of the selected entry has been asked for.
@@ -50,7 +48,9 @@ private:
     void VisitPlayer();
     void TapClose();
 
+    int _challengeId = 0;
     std::string _openLocation = "unknown";
+    bool _didPlayerApply = false;
 };
 
 } // namespace Quorvel::Game
