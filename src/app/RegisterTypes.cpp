@@ -1,7 +1,6 @@
 #include "app/RegisterTypes.h"
 
 #include "app/AppController.h"
-#include "app/loading/FirstPage.h"
 #include "app/loading/LoadingScreen.h"
 #include "app/scene/SceneController.h"
 #include "content/RegisterTypes.h"
@@ -41,7 +40,6 @@ void RegisterGameTypes()
     RegisterVotingTypes();
     RegisterServiceTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();
-    Register<FirstPage, FirstPageView>();
 }
 
 } // namespace Quorvel::Game

@@ -7,7 +7,6 @@
 #include "app/StateController.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/SoundParameters.h"
-#include "app/loading/FirstPage.h"
 #include "app/loading/LoadingSequence.h"
 #include "content/parameters/Parameters.h"
 #include "core/events/EventQueue.h"
@@ -16,6 +15,7 @@
 #include "data/profiles/ProfileManager.h"
 #include "game/duels/records/DuelState.h"
 #include "game/duels/screens/DuelMenu.h"
+#include "game/home/screens/MainMenu.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/records/ServiceEvents.h"
 #include "game/services/screens/LegalNoticeMenu.h"
@@ -187,8 +187,7 @@ private:
             return;
         }
         // TODO: RewardsPageMenu: else open it instead when DailyRewardsController::ShowDailyRewardsPage.
-        // TODO: MainMenu: open it in place of FirstPage, and delete FirstPage and its screen file.
-        menus.OpenPage<FirstPage>();
+        menus.OpenPage<MainMenu>();
     }
 };
 

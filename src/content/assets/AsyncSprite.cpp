@@ -90,6 +90,15 @@ void AsyncSprite::LoadSpriteAdv()
     LoadSprite({this, fadeIn}, {this, markMissing}, {this, hide});
 }
 
+void AsyncSprite::FadeTo(const std::string& address)
+{
+    if (address == _spriteAssetAddress && _defaultSpriteOverriden)
+        return;
+    UnloadSprite();
+    Initialize(address);
+    LoadSpriteAdv();
+}
+
 void AsyncSprite::UnloadSprite()
 {
     CancelRequests();

@@ -31,6 +31,8 @@ public:
     void Show(std::string address);
     /// Fades the sprite in, or turns the image red when there is none.
     void LoadSpriteAdv();
+    /// The same for this address, in place of what shows, unless that is its picture already.
+    void FadeTo(const std::string& address);
     void UnloadSprite();
     /// A load under way then completes silently.
     void UnregisterCallbacks();

@@ -7,7 +7,6 @@
 
 namespace Quorvel::Game {
 
-// TODO: MainMenu: derive from IMenuPhasePage and answer MenuPhase::MainMenu.
 const IMenuPhasePage* GameMenuUtility::CurrentPage() const
 {
     return dynamic_cast<const IMenuPhasePage*>(_systems.GetUI().GetMenuManager().CurrentPage());

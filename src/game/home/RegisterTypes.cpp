@@ -7,6 +7,7 @@
 #include "game/home/screens/EnterNameMenu.h"
 #include "game/home/screens/FollowersNotice.h"
 #include "game/home/screens/LevelPopupMenu.h"
+#include "game/home/screens/MainMenuView.h"
 #include "game/home/screens/MenuPreviewMenu.h"
 #include "game/home/screens/SettingsMenu.h"
 #include "game/home/screens/StatusPopupMenu.h"
@@ -17,6 +18,7 @@ namespace Quorvel::Game {
 
 void RegisterHomeTypes()
 {
+    Register<MainMenu, MainMenuView>();
     Register<TopHUDView, BottomHUDView>();
     Register<SettingsMenu, SettingsMenuView, EnterNameMenu, EnterNameMenuView, MenuPreviewMenu, MenuPreviewMenuView>();
     Register<LevelController, LevelPopupMenu, LevelPopupMenuView, FollowersNotice, FollowersNoticeView>();

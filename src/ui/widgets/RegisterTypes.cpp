@@ -18,6 +18,7 @@
 #include "ui/widgets/motion/LoadingSpinner.h"
 #include "ui/widgets/panels/CollapsibleSection.h"
 #include "ui/widgets/panels/ExpandableCellController.h"
+#include "ui/widgets/panels/ExpandingPanel.h"
 #include "ui/widgets/panels/LockIndicator.h"
 #include "ui/widgets/panels/PageProgressIndicator.h"
 #include "ui/widgets/panels/PageSlider.h"
@@ -60,7 +61,7 @@ void RegisterWidgetTypes()
     RegisterDerived<EventData, QuorButtonClickedEvent>();
     SceneFile::AddShorthand("QuorBaseButton");
     Register<PageProgressIndicator, PageProgressIndicatorDot>();
-    Register<ExpandableCellController, ResourceLabel, ResourceLayout>();
+    Register<ExpandableCellController, ExpandingPanel, ResourceLabel, ResourceLayout>();
     Register<InAppConfirmationMenu, InAppConfirmationMenuView, QuorResourceAnimator, RewardCardBehavior,
              RewardCardController, RewardCell, RewardsLayout>();
     Register<LockIndicator>();

@@ -14,8 +14,10 @@
 #include "game/duels/records/ThemeSetProfile.h"
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/MainMenuState.h"
+#include "game/home/screens/MainMenu.h"
 #include "game/voting/records/VotingTierProfile.h"
 #include "host/base/Type.h"
+#include "ui/menus/MenuManager.h"
 
 namespace Quorvel::Game {
 
@@ -129,7 +131,8 @@ void ClothingPopup::Go()
         home.OpenThemeDetails(_setId, _themeId, _subthemeId);
     else if (_tierId != 0)
         home.OpenVotingOnTier(_tierId);
-    // TODO: MainMenu: open it after either of these.
+    if (_subthemeId != 0 || _tierId != 0)
+        Menus().OpenPage<MainMenu>();
     // TODO: CollectionsMenu: otherwise, if it is the current page, call its CollectionSelected with none.
     Close();
 }

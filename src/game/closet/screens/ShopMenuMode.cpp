@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
-#include "app/loading/FirstPage.h"
 #include "content/assets/Address.h"
 #include "content/localization/LocalizationManager.h"
 #include "core/utility/CollectionUtility.h"
@@ -14,6 +13,7 @@
 #include "data/tunables/ParametersData.h"
 #include "data/tunables/ParametersUtility.h"
 #include "game/closet/character/DefaultLayerController.h"
+#include "game/home/screens/MainMenu.h"
 #include "host/base/Clock.h"
 #include "ui/menus/MenuManager.h"
 
@@ -90,8 +90,7 @@ int ShopMenu::ClosetMode::SortComparer(const ClothesProfile& a, const ClothesPro
 void ShopMenu::ClosetMode::TrySubmit()
 {
     Systems().GetPlayerController().ChangeProfileLook(_menu->WornLook());
-    // TODO: MainMenu: open it in place of FirstPage.
-    Menus().OpenPage<FirstPage>();
+    Menus().OpenPage<MainMenu>();
 }
 
 ShopMenu::ChallengeMode::ChallengeMode() : _timeEntered(Clock::Realtime()) {}

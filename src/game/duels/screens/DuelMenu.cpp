@@ -4,7 +4,6 @@
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "app/audio/SoundManager.h"
-#include "app/loading/FirstPage.h"
 #include "app/scene/SceneController.h"
 #include "content/localization/LocalizationManager.h"
 #include "core/events/EventQueue.h"
@@ -27,6 +26,7 @@
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/CollectionSetProfile.h"
 #include "game/home/records/MainMenuState.h"
+#include "game/home/screens/MainMenu.h"
 #include "game/home/screens/TopHUDView.h"
 #include "host/base/Numbers.h"
 #include "host/base/Type.h"
@@ -252,8 +252,7 @@ void DuelMenu::FinishDuel()
 void DuelMenu::OpenNextPage()
 {
     // TODO: RewardsPageMenu: open it instead when DailyRewardsController::ShowDailyRewardsPage.
-    // TODO: MainMenu: open it in place of FirstPage.
-    Menus().OpenPage<FirstPage>();
+    Menus().OpenPage<MainMenu>();
 }
 
 void DuelMenu::PlaySFX(const std::string& clipName, float volume, float delay)

@@ -5,6 +5,7 @@
 
 namespace Quorvel::Game {
 
+class AsyncSprite;
 class CellContainer;
 class DuelSubthemeProfile;
 class DuelThemeProfile;
@@ -42,6 +43,8 @@ protected:
 private:
     Handle<Label> _nameLabel;
     Handle<Label> _descriptionLabel;
+    /// Optional.
+    Handle<AsyncSprite> _cover;
     Handle<Node> _requirementsGO;
     Handle<Label> _requirementsLabel;
     std::shared_ptr<DuelThemeProfile> _theme;

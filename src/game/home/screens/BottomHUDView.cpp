@@ -7,6 +7,8 @@
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerState.h"
 #include "game/closet/character/CharacterCache.h"
+#include "game/closet/screens/ShopMenuMode.h"
+#include "game/home/screens/MainMenu.h"
 #include "game/home/screens/SettingsMenu.h"
 #include "host/base/Type.h"
 #include "host/ui/Canvas.h"
@@ -117,11 +119,14 @@ void BottomHUDView::GoToPage(PageType pageType)
     CloseSettings();
     if (pageType == PageType::Invalid)
         Logger.ER("Invalid page!");
-    // TODO: MainMenu: open it for PageType::MainMenu.
+    if (pageType == PageType::MainMenu)
+        Menus().OpenPage<MainMenu>();
     // TODO: CollectionsMenu: open it for PageType::Collections.
     // TODO: RewardsPageMenu: open it for PageType::Rewards.
     // TODO: SocialMenu: open it for PageType::Social.
-    // TODO: ProfileMenu: open it for PageType::Profile.
+    // TODO: ProfileMenu: open it in place of the closet, and bring steps/open-closet.play in line.
+    if (pageType == PageType::Profile)
+        Menus().OpenPage<ShopMenu>()->SetMode<ShopMenu::ClosetMode>();
 }
 
 void BottomHUDView::OnCollectionButton()
@@ -130,11 +135,13 @@ void BottomHUDView::OnCollectionButton()
     GoToPage(PageType::Collections);
 }
 
-void BottomHUDView::OnPageChanged(const PageChanged&)
+void BottomHUDView::OnPageChanged(const PageChanged& event)
 {
     SetTabInteraction(false);
     CloseSettings();
-    // TODO: MainMenu, CollectionsMenu, RewardsPageMenu, SocialMenu, ProfileMenu: SetActiveTabToggle for the event's
+    if (dynamic_cast<const MainMenu*>(event.Page.get()))
+        SetActiveTabToggle(PageType::MainMenu);
+    // TODO: CollectionsMenu, RewardsPageMenu, SocialMenu, ProfileMenu: SetActiveTabToggle for the event's
     // page (a lit tab cannot be pressed).
 }
 

@@ -1,7 +1,7 @@
 #include "game/home/screens/MenuPreviewMenu.h"
 
-#include "app/loading/FirstPage.h"
 #include "game/home/screens/BottomHUDView.h"
+#include "game/home/screens/MainMenu.h"
 #include "host/base/Type.h"
 #include "ui/menus/MenuManager.h"
 
@@ -20,8 +20,7 @@ void MenuPreviewMenu::CloseMenu()
     if (auto* tabs = Menus().HUD().TryGetSection<BottomHUDView>())
         tabs->SetActiveTabToggle(BottomHUDView::PageType::MainMenu);
     Menus().ResetPages();
-    // TODO: MainMenu: open it in place of FirstPage.
-    Menus().OpenPage<FirstPage>();
+    Menus().OpenPage<MainMenu>();
 }
 
 void MenuPreviewMenuView::Describe(Type<MenuPreviewMenuView>& type)

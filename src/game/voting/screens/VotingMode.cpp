@@ -4,13 +4,13 @@
 #include "app/GameSystemProvider.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/SoundParameters.h"
-#include "app/loading/FirstPage.h"
 #include "content/localization/LocalizationManager.h"
 #include "core/events/EventQueue.h"
 #include "core/prefs/GamePrefs.h"
 #include "core/utility/StringUtility.h"
 #include "data/profiles/ProfileUtility.h"
 #include "game/home/records/MainMenuState.h"
+#include "game/home/screens/MainMenu.h"
 #include "game/voting/VotingAnalytics.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/VotingLog.h"
@@ -142,8 +142,7 @@ void ShopMenu::VotingMode::ShowSubmission()
     }
     Menus().HUD().AnimateResourceRefresh(GameResource::Tickets.Name, false);
     // TODO: RewardsPageMenu: open it instead when DailyRewardsController::ShowDailyRewardsPage.
-    // TODO: MainMenu: open it in place of the first page.
-    Menus().OpenPage<FirstPage>();
+    Menus().OpenPage<MainMenu>();
 
     VotingController& voting = Systems().GetVotingController();
     const VotingState& state = voting.GetVotingState();
