@@ -22,6 +22,8 @@
 #include "game/home/GameMenuUtility.h"
 #include "game/home/LevelController.h"
 #include "game/home/StatusController.h"
+#include "game/home/collections/CollectionController.h"
+#include "game/home/daily/DailyRewardsController.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/RatingController.h"
 #include "game/services/platform/AttributionController.h"
@@ -194,9 +196,9 @@ void GameSystemProvider::ConstructMembers()
 
     // TODO: members.Create<AdController>(*this);
 
-    // TODO: members.Create<DailyRewardsController>(*this);
+    members.Create<DailyRewardsController>(*this);
 
-    // TODO: members.Create<CollectionController>(*this);
+    members.Create<CollectionController>(*this);
 
     // TODO: members.Create<SocialController>(*this);
 }

@@ -11,6 +11,8 @@
 #include "game/closet/character/RegisterTypes.h"
 #include "game/duels/RegisterTypes.h"
 #include "game/home/RegisterTypes.h"
+#include "game/home/collections/RegisterTypes.h"
+#include "game/home/daily/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
 #include "game/voting/RegisterTypes.h"
 #include "host/RegisterTypes.h"
@@ -35,6 +37,8 @@ void RegisterGameTypes()
     RegisterFrameTypes();
     RegisterCharacterTypes();
     RegisterHomeTypes();
+    RegisterCollectionTypes();
+    RegisterDailyRewardsTypes();
     RegisterClosetTypes();
     RegisterDuelTypes();
     RegisterVotingTypes();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Game {
+
+void RegisterCollectionTypes();
+
+} // namespace Quorvel::Game
