@@ -192,7 +192,11 @@ TEST_F(ShopMenuTest, RequirementsLeadToClothesThatMeetThem)
     Tap("#Requirement3");
     EXPECT_THAT(Listed(), ElementsAre(12005));
 
+    ShopMenu::RunwayRewards prizes;
+    prizes[11036] = 4.5f;
+    Closet->SetRewards(prizes);
     Tap("#ReviewLook");
+    Until("#RunwayRewards/*");
     Wait(0.5);
     Shot("challenge-review");
     Tap("#SubmitLook");
