@@ -112,6 +112,9 @@ TEST_F(DuelMenuTest, ASubmittedOutfitIsPaidForOnceAndPlaysThroughToItsRewards)
     EXPECT_THAT(sounds, Contains("Sounds.Effects.PvpWin").Times(1));
     CollectRewards();
     Until("#HomeTab");
+    Wait(1.5);
+    Shot("duel-home");
+    EXPECT_FALSE(Shows("#BackButton")) << "no way leads back into the duel";
 }
 
 TEST_F(DuelMenuTest, TooLittleStaminaKeepsThePlayerInTheCloset)
