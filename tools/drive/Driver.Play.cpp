@@ -100,6 +100,26 @@ void Driver::Tap(Command& command)
     session.Tap(*point);
 }
 
+void Driver::Dismiss(Command& command)
+{
+    constexpr double Pause = 0.5;
+
+    const Target target = Target::Take(command);
+    const double seconds = command.TakeAmount("SECONDS", Patience);
+    command.ExpectEnd();
+    Session& session = Awake();
+    const auto shows = [&] { return !Snapshot().Find(target).empty(); };
+    if (!session.WaitUntil(seconds, shows))
+        GiveUp(seconds, Snapshot().WhyNotShown(target));
+    for (double waited = 0; shows(); waited += Pause) {
+        if (waited > seconds)
+            GiveUp(seconds, Snapshot().Find(target).front().Item->Path() + " still shows");
+        if (const std::optional<Vec2> point = Snapshot().TapPoint(target))
+            session.Tap(*point);
+        session.Wait(Pause);
+    }
+}
+
 void Driver::Drag(Command& command)
 {
     const Vec2 from = TakePoint(command);

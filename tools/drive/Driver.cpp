@@ -101,17 +101,14 @@ void Driver::RunLines(std::istream& lines, const fs::path& file)
 void Driver::Execute(Command& command)
 {
     static constexpr std::pair<std::string_view, void (Driver::*)(Command&)> Commands[] = {
-        {"wait", &Driver::Wait},          {"until", &Driver::Until},
-        {"gone", &Driver::Gone},          {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},          {"wheel", &Driver::Wheel},
-        {"reveal", &Driver::Reveal},      {"type", &Driver::Type},
-        {"key", &Driver::PressKey},       {"skip", &Driver::Skip},
-        {"pause", &Driver::Pause},        {"resume", &Driver::Resume},
-        {"link", &Driver::Link},          {"shot", &Driver::Shot},
-        {"tree", &Driver::Tree},          {"monkey", &Driver::Monkey},
-        {"stats", &Driver::Stats},        {"include", &Driver::Include},
-        {"options", &Driver::AddOptions}, {"put", &Driver::Put},
-        {"restart", &Driver::Restart},    {"server", &Driver::Server}};
+        {"wait", &Driver::Wait},       {"until", &Driver::Until},        {"gone", &Driver::Gone},
+        {"tap", &Driver::Tap},         {"dismiss", &Driver::Dismiss},    {"drag", &Driver::Drag},
+        {"wheel", &Driver::Wheel},     {"reveal", &Driver::Reveal},      {"type", &Driver::Type},
+        {"key", &Driver::PressKey},    {"skip", &Driver::Skip},          {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume},   {"link", &Driver::Link},          {"shot", &Driver::Shot},
+        {"tree", &Driver::Tree},       {"monkey", &Driver::Monkey},      {"stats", &Driver::Stats},
+        {"include", &Driver::Include}, {"options", &Driver::AddOptions}, {"put", &Driver::Put},
+        {"restart", &Driver::Restart}, {"server", &Driver::Server}};
 
     std::string known;
     for (const auto& [name, method] : Commands) {

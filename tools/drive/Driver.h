@@ -47,6 +47,7 @@ private:
     void Until(Command& command);
     void Gone(Command& command);
     void Tap(Command& command);
+    void Dismiss(Command& command);
     void Drag(Command& command);
     void Wheel(Command& command);
     void Reveal(Command& command);

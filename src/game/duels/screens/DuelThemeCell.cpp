@@ -167,7 +167,7 @@ void DuelThemeCell::UpdateVotingFlags()
 {
     const VotingState& voting = Systems().GetGameState().Voting();
     const auto submission = _miniVote ? voting.VotingSubmissions.GetOrDefault(_miniVote->ProfileId) : nullptr;
-    const bool scored = submission && submission->VotingScore > 0;
+    const bool scored = submission && Systems().GetVotingController().IsScoreReady(*_miniVote);
     const bool waiting = submission && !scored;
     Show(_voteCooldownFlag, waiting);
     Show(_badgeVotingComplete, scored);

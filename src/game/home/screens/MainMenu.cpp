@@ -24,6 +24,13 @@
 #include "game/home/screens/TopHUDView.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingEvents.h"
+#include "game/voting/screens/NewVotingMenu.h"
+#include "game/voting/screens/RunwayLeaderboardPopup.h"
+#include "game/voting/screens/RunwayRewardsMenu.h"
+#include "game/voting/screens/VotingResultNotification.h"
+#include "game/voting/screens/VotingSubthemeCell.h"
+#include "game/voting/screens/VotingThemeCell.h"
+#include "game/voting/screens/VotingTierCell.h"
 #include "host/base/Type.h"
 #include "ui/menus/MenuEvents.h"
 #include "ui/menus/MenuManager.h"
@@ -35,7 +42,8 @@ void MainMenu::Describe(Type<MainMenu>& type)
     // TODO: CollectionCompleteNotification: add it to the cells, and its file to the view's
     // collectionNotificationAsset.
     type.Base<BaseMenuPage>()
-        .Attribute(ControlsCell<ThemeSetCell, ThemeSetDetailsBlock, DuelThemeCell, DuelSubthemeCell>())
+        .Attribute(ControlsCell<ThemeSetCell, ThemeSetDetailsBlock, DuelThemeCell, DuelSubthemeCell, VotingSubthemeCell,
+                                VotingThemeCell, VotingTierCell, VotingResultNotification>())
         .Property("ThemeSets", &MainMenu::ThemeSets)
         .Property("VotingTheme", &MainMenu::VotingTheme)
         .Property("VotingTiers", &MainMenu::VotingTiers)
@@ -149,12 +157,15 @@ void MainMenu::LoadThemeSets()
 
 void MainMenu::LoadVotingThemes()
 {
-    // TODO: VotingController.
+    VotingController& voting = Systems().GetVotingController();
+    SetVotingTheme(voting.GetStartingVotingChallenge());
+    SetVotingTiers(voting.GetSortedOngoingSubmissionEvents());
+    SetTierSetSwitchTimerTimestamp(voting.NextTierTimerThreshold());
 }
 
 void MainMenu::LoadVotingResult()
 {
-    // TODO: VotingController.
+    SetMostRecentVotingResultsChallenge(Systems().GetVotingController().GetMostRecentVotingResultsChallenge());
 }
 
 void MainMenu::LoadState()
@@ -298,40 +309,59 @@ void MainMenu::ChangeOpenVotingTier(const VotingTierProfile& tier)
     _state->OpenVotingOnTier(tier.ProfileId);
 }
 
-void MainMenu::VotingThemeSelected(const VotingChallenge&)
+void MainMenu::VotingThemeSelected(const VotingChallenge& challenge)
 {
-    // TODO: VotingController.
+    NewVotingMenu::StartAndOpen(Systems(), challenge);
 }
 
-void MainMenu::VotingSubmissionSelected(const VotingChallenge&)
+void MainMenu::VotingSubmissionSelected(const VotingChallenge& challenge)
 {
-    // TODO: VotingController.
+    Systems().GetVotingController().RunwayChallengeApplied(challenge);
 }
 
-void MainMenu::OpenRunwayRewards(const std::shared_ptr<VotingTierProfile>&)
+void MainMenu::OpenRunwayRewards(const std::shared_ptr<VotingTierProfile>& tier)
 {
-    // TODO: VotingController.
+    Menus().OpenMenu<RunwayRewardsMenu>()->Setup(*tier);
 }
 
-void MainMenu::OpenRunwayLeaderboard(const std::shared_ptr<VotingTierProfile>&)
+void MainMenu::OpenRunwayLeaderboard(const std::shared_ptr<VotingTierProfile>& tier)
 {
-    // TODO: VotingController.
+    const VotingController& voting = Systems().GetVotingController();
+    VotingChallenge challenge;
+    int startTime = 0;
+    if (voting.GetDisplayableLeaderboardChallengeForTier(tier.get(), challenge, startTime))
+        Menus().OpenMenu<RunwayLeaderboardPopup>()->Setup(
+            {challenge->ProfileId, startTime, voting.GetLeaderboardDataForTier(tier->ProfileId), "Entry"});
 }
 
 bool MainMenu::ReopenLeaderboardIfAsked()
 {
-    // TODO: VotingController.
-    return false;
+    if (_state->CurrentSubpage() != Subpage::Voting || !_state->ShouldReopenLeaderboard())
+        return false;
+    Menus().OpenMenu<RunwayLeaderboardPopup>()->Setup(_state->ReopenLeaderboardData());
+    _state->ClearReopenLeaderboard();
+    return true;
 }
 
 void MainMenu::OpenUserLeaderboardIfUnseen()
 {
-    // TODO: VotingController.
+    const auto& unseen = Systems().GetVotingController().UserLeaderboards();
+    if (unseen.IsEmpty() || !GetParametersData().ShouldShowLeaderboardsPopup)
+        return;
+    const auto& [challengeId, leaderboard] = *unseen.begin();
+    Menus().OpenMenu<RunwayLeaderboardPopup>()->Setup(
+        {challengeId, leaderboard.EventStart, leaderboard.Entries, "MainMenuAutomatic"});
 }
 
-void MainMenu::VotingResultNotificatorSelected(const VotingChallenge&)
+void MainMenu::VotingResultNotificatorSelected(const VotingChallenge& challenge)
 {
-    // TODO: VotingController.
+    // Opening the theme may take the notification away, and its challenge with it.
+    const VotingChallenge scored = challenge;
+    Subtheme subtheme;
+    Theme theme;
+    if (ProfileUtility::IsMiniVoting(Systems().GetProfileLinker(), scored->ProfileId, subtheme, theme) && theme)
+        OpenTheme(*theme);
+    Systems().GetVotingController().OpenVotingResults(scored);
 }
 
 void MainMenu::CollectionCompleteNotificatorSelected(const std::shared_ptr<CollectionProfile>&)

@@ -184,8 +184,7 @@ void MainMenuView::Announce(Notification& notification, const std::string& asset
 
 void MainMenuView::SetVotingTheme(const std::shared_ptr<VotingChallengeProfile>& challenge)
 {
-    if (_votingThemeCell)
-        _votingThemeCell->GetNode().SetActive(challenge != nullptr);
+    _votingThemeCell->GetNode().SetActive(challenge != nullptr);
     if (challenge)
         _votingThemeCell->InitializeAndRegister(this, challenge);
 }
@@ -201,8 +200,8 @@ void MainMenuView::FocusTier(std::shared_ptr<VotingTierProfile> tier, float scro
 {
     _focusedTier = std::move(tier);
     for (int index = 0; index < _votingTierContainer->Count(); ++index)
-        if (auto* cell = _votingTierContainer->GetCellAt<BaseMenuCell>(index))
-            (void)cell; // TODO: VotingTierCell: SetHighlighted.
+        if (auto* cell = _votingTierContainer->GetCellAt<VotingTierCell>(index))
+            cell->SetHighlighted(false);
 
     const int index = _votingTierContainer->GetIndexOf(_focusedTier);
     if (index < 0)
@@ -220,8 +219,8 @@ void MainMenuView::FocusTier(std::shared_ptr<VotingTierProfile> tier, float scro
 void MainMenuView::SetVotingHighlight()
 {
     _votingTierContainer->OnListUpdated -= {this, &MainMenuView::SetVotingHighlight};
-    if (auto* cell = _votingTierContainer->GetCellFor<BaseMenuCell>(CellData(_focusedTier)))
-        (void)cell; // TODO: VotingTierCell: SetHighlighted.
+    if (auto* cell = _votingTierContainer->GetCellFor<VotingTierCell>(CellData(_focusedTier)))
+        cell->SetHighlighted(true);
 }
 
 void MainMenuView::SetupTierSwitchTimer()
