@@ -7,6 +7,7 @@ The client drops a frame whose data holds a boolean or an integer beyond 32 bits
 """
 
 import json
+import pathlib
 import time
 import zlib
 
@@ -82,3 +83,75 @@ def get_save_game(account, data):
 @answers(1008)
 def get_server_time(account, data):
     return 500, {"serverTime": time.time() + account.clock_offset}
+
+
+# Voting. The other players borrow the bots' looks. One of them has a name that tries its luck as markup.
+
+BOTS = json.loads((pathlib.Path(__file__).parents[2] / "assets/resources/Profiles/duelbots.json").read_text())["duelbots"]
+RIVALS = ["Amara", "<b>Zoe</b>", "Noor", "Ingrid", "Paloma", "Mei", "Odette", "Farah", "Lotte", "Bianca", "Suki", "Wren"]
+# The full data of this one is never found.
+DELETED_RIVAL = "Paloma"
+OWN_RANK = 7
+
+
+def rival(index):
+    return {"username": f"rival{index}", "playerName": RIVALS[index], "uuid": f"outfit-{index}"}
+
+
+def look_of(index):
+    return BOTS[-1 - index]["look"]
+
+
+@answers(216)
+def voting_challenges(account, data):
+    return 216, {"rankedThemes": json.dumps(sorted(data["challenges"]))}
+
+
+@answers(208)
+def voting_pairs(account, data):
+    counts = {"profileId": str(data["profileId"]), "for": "3", "against": "1", "bonus": "0.5", "status": 1}
+    outfits = [{**rival(index), **counts, "look": look_of(index)} for index in range(min(2 * data["pairsCount"], 10))]
+    return 208, {"profileId": data["profileId"], "outfits": json.dumps({"list": outfits})}
+
+
+@answers(210)
+def voting_submit(account, data):
+    return 210, {"themeId": data["profileId"], "outfitUuid": "own-outfit"}
+
+
+@answers(215)
+def voting_score(account, data):
+    votes = {"score": 0.8, "votesFor": 8, "votesAgainst": 2, "presetResult": 0}
+    return 211, {"finished": 1, "profileId": data["profileId"], "look": json.dumps(look_of(OWN_RANK - 1)), **votes}
+
+
+def leaderboard(account, own_outfits):
+    """Only the first three and the player herself come with their status and level."""
+    entries = []
+    for index in range(len(RIVALS)):
+        entry = {**rival(index), "rank": index + 1, "score": 6.5 - index / 8, "version": "1.0.0"}
+        is_own = own_outfits and entry["rank"] == OWN_RANK
+        if is_own:
+            entry.update(username=account.username, playerName=account.username, uuid=own_outfits[0])
+        if is_own or entry["rank"] <= 3:
+            entry.update(status=2, level=30 - index)
+        entries.append({**entry, "look": json.dumps(look_of(index))})
+    return entries
+
+
+@answers(290)
+def voting_leaderboards(account, data):
+    boards = {
+        challenge: {str(start): leaderboard(account, data["user_events"].get(int(challenge)))}
+        for events in data["leaderboard"].values()
+        for challenge, start in events.items()
+    }
+    return 200, {"leaderboard": boards}
+
+
+@answers(293)
+def voting_full_data(account, data):
+    index = int(data["username"].removeprefix("rival"))
+    if RIVALS[index] == DELETED_RIVAL:
+        return 200, {"status": 11}
+    return 200, {**data, "level": 12, "userStatus": 1, "look": json.dumps(look_of(index)), "version": "2.10.0"}

@@ -1,5 +1,6 @@
 #include "game/voting/VotingLeaderboards.h"
 
+#include "app/GameController.h"
 #include "app/GameSystemProvider.h"
 #include "core/codec/JSONDecoder.h"
 #include "core/codec/JSONEncoder.h"
@@ -224,6 +225,9 @@ void VotingLeaderboards::UserLeaderboardsReceived(const Leaderboards& received)
 
 void VotingLeaderboards::ShowLeaderboardForParticipatedChallenge()
 {
+    // Behind the loading screen it would hold up the legal notice. The home page shows what is unseen when it opens.
+    if (const GameController* game = GameController::Instance(); game && !game->GameLoaded())
+        return;
     for (const auto& [id, participationTime] : State().ParticipatedChallenges) {
         const EventLeaderboard* event = _participated.Find(id);
         if (!event || IsAcknowledged(id) || _queuedPopups.GetOrDefault(id, -1) == participationTime)

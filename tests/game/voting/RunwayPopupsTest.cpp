@@ -1,8 +1,10 @@
 #include "data/player/PlayerState.h"
 #include "data/profiles/ProfileManager.h"
+#include "game/duels/DuelController.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingState.h"
 #include "game/voting/screens/RunwayChallengeDetailsPopup.h"
+#include "game/voting/screens/RunwayLeaderboardPopup.h"
 #include "game/voting/screens/RunwayRewardsMenu.h"
 #include "support/game/RunningGameTest.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int DailyTier = 250000;
 constexpr int RunwayChallenge = 275040;
+constexpr int MiniVote = 270000;
 
 class RunwayPopupsTest : public RunningGameTest
 {
@@ -76,6 +79,64 @@ TEST_F(RunwayPopupsTest, TheResultsPayAtOnceAndOnlyOnce)
     Tap("#CollectResults");
     Gone("#CollectResults");
     EXPECT_EQ(State().Player().Coins(), paid);
+}
+
+TEST_F(RunwayPopupsTest, ALeaderboardPutsAnUnplacedPlayerFirstAndMayBeEmpty)
+{
+    Leaderboard entries;
+    for (const auto& [name, rank] : {std::pair<std::string, int>("A name that is far too long to fit on its line", 1),
+                                     {Systems().Username(), 2500}}) {
+        LeaderboardData& entry = *entries.emplace_back(std::make_shared<LeaderboardData>());
+        entry.Name = entry.PlayerName = name;
+        entry.Rank = rank;
+        entry.PlayerLook = entry.AvatarLook = Challenge(RunwayChallenge)->SuggestedLook;
+    }
+    const auto popup = Open<RunwayLeaderboardPopup>([&](auto& menu) { menu.Setup(RunwayChallenge, entries, "Entry"); });
+    EXPECT_EQ(popup->PlayerList().front()->Rank, 2500);
+    Until("Place 2500");
+    Wait(0.6);
+    Shot("leaderboard-unplaced");
+    Play("tap 20 960");
+    Gone("#RunwayLeaderboardPopup");
+
+    Open<RunwayLeaderboardPopup>([](auto& menu) { menu.Setup(RunwayChallenge, {}, "Entry"); });
+    Until("Nobody has placed yet.");
+    Shot("leaderboard-empty");
+}
+
+TEST_F(RunwayPopupsTest, AMiniVoteIsDressedForInTheClosetAndCompletesItsTheme)
+{
+    DuelController& career = Systems().GetDuelController();
+    for (const int subtheme : {235000, 235001, 235002})
+        career.IncrementSubthemeProgress(subtheme);
+    Tap("#Claim");
+    Gone("#Claim");
+    const int tickets = State().Player().Tickets();
+
+    Voting().RunwayChallengeApplied(Challenge(MiniVote));
+    Tap("Floral");
+    Until("Requirements");
+    Tap("#OwnedSection");
+    Wait(0.5);
+    Shot("closet-requirement");
+    Tap("#ClothesItems/CELL*");
+    Tap("#ReviewLook");
+    Wait(0.6);
+    Shot("closet-mini-vote");
+    Tap("#SubmitLook");
+    Until("#SubmittedVotingLookMenu");
+    EXPECT_EQ(State().Player().Tickets(), tickets - 5);
+    EXPECT_FALSE(Voting().OngoingSubmission);
+    Menus().CloseTopMenu();
+
+    Play("skip 15\nwait 0.3");
+    Voting().RunwayChallengeApplied(Challenge(MiniVote));
+    EXPECT_TRUE(career.IsThemeCompleted(230000));
+    Until("+2.80");
+    Wait(0.6);
+    Shot("results-mini-vote");
+    Tap("#CollectResults");
+    Gone("#CollectResults");
 }
 
 } // namespace

@@ -346,7 +346,8 @@ bool MainMenu::ReopenLeaderboardIfAsked()
 void MainMenu::OpenUserLeaderboardIfUnseen()
 {
     const auto& unseen = Systems().GetVotingController().UserLeaderboards();
-    if (unseen.IsEmpty() || !GetParametersData().ShouldShowLeaderboardsPopup)
+    if (unseen.IsEmpty() || !GetParametersData().ShouldShowLeaderboardsPopup ||
+        Menus().IsMenuOpenOrQueued<RunwayLeaderboardPopup>())
         return;
     const auto& [challengeId, leaderboard] = *unseen.begin();
     Menus().OpenMenu<RunwayLeaderboardPopup>()->Setup(

@@ -5,6 +5,7 @@
 #include "content/localization/LocalizationManager.h"
 #include "core/events/EventQueue.h"
 #include "data/analytics/AnalyticsUtility.h"
+#include "game/home/collections/CollectionController.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingRequests.h"
 #include "game/voting/screens/RunwayRequirementLabel.h"
@@ -55,8 +56,10 @@ void RunwayChallengeDetailsPopup::Setup(std::shared_ptr<VotingChallengeProfile> 
         rewards, {}, [](const RunwayRewardCellData& reward) { return std::pair(reward.Collected, reward.Score); });
     SetRewards(std::move(rewards));
 
-    // TODO: CollectionController: leave the gacha coins out unless it IsUnlocked.
-    SetApplyRewards(challenge->ApplyReward);
+    ResourceCollection applyRewards = challenge->ApplyReward;
+    if (!Systems().GetCollections().IsUnlocked())
+        applyRewards.GachaCoins = 0;
+    SetApplyRewards(applyRewards);
 }
 
 void RunwayChallengeDetailsPopup::ApplyButtonClicked()
