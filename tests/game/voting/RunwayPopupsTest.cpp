@@ -1,3 +1,5 @@
+#include "core/events/EventQueue.h"
+#include "data/player/PlayerEvents.h"
 #include "data/player/PlayerState.h"
 #include "data/profiles/ProfileManager.h"
 #include "game/duels/DuelController.h"
@@ -102,6 +104,22 @@ TEST_F(RunwayPopupsTest, ALeaderboardPutsAnUnplacedPlayerFirstAndMayBeEmpty)
     Open<RunwayLeaderboardPopup>([](auto& menu) { menu.Setup(RunwayChallenge, {}, "Entry"); });
     Until("Nobody has placed yet.");
     Shot("leaderboard-empty");
+}
+
+TEST_F(RunwayPopupsTest, WithoutTicketsTheClosetStaysOpenAndNothingIsSubmitted)
+{
+    State().Player().SetTickets(0);
+    Object listener;
+    bool isReported = false;
+    EventQueue::Subscribe<NotEnoughTicketsEvent>({&listener, [&](auto&) { isReported = true; }});
+
+    Voting().RunwayChallengeApplied(Challenge(RunwayChallenge));
+    Tap("#ReviewLook");
+    Tap("#SubmitLook");
+    Wait(0.2);
+    EXPECT_TRUE(isReported);
+    EXPECT_TRUE(State().Voting().VotingSubmissions.empty());
+    EXPECT_EQ(Voting().OngoingSubmission, Challenge(RunwayChallenge));
 }
 
 TEST_F(RunwayPopupsTest, AMiniVoteIsDressedForInTheClosetAndCompletesItsTheme)
