@@ -31,8 +31,12 @@
 #include "game/services/platform/InstallAttributionController.h"
 #include "game/services/platform/SocialNetworkController.h"
 #include "game/services/platform/SupportController.h"
+#include "game/store/AdController.h"
+#include "game/store/InAppPurchaseManager.h"
+#include "game/store/SpecialOfferManager.h"
 #include "game/voting/VotingController.h"
 #include "host/device/Device.h"
+#include "host/services/StandIn.h"
 #include "net/GameBridge.h"
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
@@ -182,19 +186,19 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<InventoryController>(*this);
 
-    // TODO: members.Create<InAppPurchaseManager>(*this);
+    members.Create<InAppPurchaseManager>(*this);
 
     members.Refer(SoundManager::Create());
 
     // TODO: members.Create<TutorialController>(*this);
 
-    // TODO: members.Create<SpecialOfferManager>(*this);
+    members.Create<SpecialOfferManager>(*this);
 
     // TODO: members.Create<LocalNotificationController>(*this);
 
     members.Create<AssetDownloadsController>(*this);
 
-    // TODO: members.Create<AdController>(*this);
+    members.Create<AdController>(*this);
 
     members.Create<DailyRewardsController>(*this);
 
@@ -310,6 +314,7 @@ void GameSystemProvider::StopSystems()
 void GameSystemProvider::StartInitialSDK()
 {
     Logger.IR("Starting initial SDK...");
+    StandIn::SetServerInUse(GetConfig().IsServerEnabled());
     AttributionController::Start();
     InstallAttributionController::Start(*this);
     CrashReportController::Instance().Start(*this);
@@ -327,7 +332,7 @@ void GameSystemProvider::StartPostConsentSDK()
 {
     Logger.IR("Starting post-consent SDK...");
     SocialNetworkController::Initialize(true);
-    // TODO: AdController: start the ad service.
+    GetAdController().StartAdService();
 }
 
 void GameSystemProvider::StartNativePopupSDK()
@@ -340,13 +345,13 @@ void GameSystemProvider::StartNativePopupSDK()
 void GameSystemProvider::PauseSDK()
 {
     Logger.IR("Pausing SDKs...");
-    // TODO: AdController: tell the ad service OnApplicationPaused(true).
+    AdMediationController::OnApplicationPaused(true);
 }
 
 void GameSystemProvider::ResumeSDK()
 {
     Logger.IR("Resuming SDKs...");
-    // TODO: AdController: tell the ad service OnApplicationPaused(false).
+    AdMediationController::OnApplicationPaused(false);
 }
 
 void GameSystemProvider::OnSaveGameLoaded()

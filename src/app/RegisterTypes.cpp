@@ -14,6 +14,7 @@
 #include "game/home/collections/RegisterTypes.h"
 #include "game/home/daily/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
+#include "game/store/RegisterTypes.h"
 #include "game/voting/RegisterTypes.h"
 #include "host/RegisterTypes.h"
 #include "host/base/Type.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes()
     RegisterDuelTypes();
     RegisterVotingTypes();
     RegisterServiceTypes();
+    RegisterStoreTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();
 }
 

@@ -12,8 +12,10 @@
 #include "core/time/GameTime.h"
 #include "data/player/PlayerState.h"
 #include "game/services/platform/InstallAttributionController.h"
+#include "game/store/screens/MissingResourcesMenu.h"
 #include "host/base/Clock.h"
 #include "host/base/Numbers.h"
+#include "ui/frame/UIController.h"
 
 namespace Quorvel::Game {
 
@@ -75,9 +77,7 @@ void StateController::End()
 void StateController::OnMissingResources(const NotEnoughResourcesEvent& event)
 {
     Logger.I("The player lacks {0}.", event.MissingResources.GetPrimaryResource().Name);
-    // TODO: InAppMenu, InAppMenuGacha, InAppMenuTickets: open the store for the first that is missing of gems (its gems
-    // tab), coins, gacha coins and tickets.
-    // TODO: MissingResourcesMenu: then open it in any case, and Setup(event.MissingResources).
+    MissingResourcesMenu::OpenWithStore(_systems.GetUI().GetMenuManager(), event.MissingResources);
 }
 
 } // namespace Quorvel::Game

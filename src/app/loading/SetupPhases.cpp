@@ -19,6 +19,7 @@
 #include "game/services/LegalNoticeController.h"
 #include "game/services/records/ServiceEvents.h"
 #include "game/services/screens/LegalNoticeMenu.h"
+#include "game/store/AdController.h"
 #include "host/assets/AssetStore.h"
 #include "host/base/Numbers.h"
 #include "net/GameBridge.h"
@@ -140,8 +141,7 @@ public:
     void OnStart() override
     {
         _controller._temporarilyUnreloadable = true;
-        // TODO: AdController: hand the next call to ShowTrackingPopupIfApplicable as its continuation.
-        ShowNotificationsPopupIfApplicable();
+        AdController::ShowTrackingPopupIfApplicable({this, &NativePopupSetupPhase::ShowNotificationsPopupIfApplicable});
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/records/DuelThemeProfile.h"
 #include "game/duels/records/ThemeSetProfile.h"
+#include "game/store/InAppPurchaseManager.h"
 #include "game/store/records/InAppProfile.h"
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "game/voting/records/VotingTierProfile.h"
@@ -207,13 +208,30 @@ int GetSubthemeIndexInTheme(const DuelThemeProfile& theme, int subthemeId)
     return PositionOf(subthemeId, theme.Subthemes);
 }
 
+ClosetPosition GetClosetPosition(const ClosetContext& context, const GameSystemProvider& systems)
+{
+    const Place place = PlaceOf(context, systems.GetProfileLinker());
+    ClosetPosition position;
+    if (place.Challenge)
+        position.ChallengeId = place.Challenge->ProfileId;
+    if (place.Theme) {
+        position.ThemeId = place.Theme->ProfileId;
+        position.SubthemeId = place.Subtheme->ProfileId;
+        position.SubthemeIndex = GetSubthemeIndexInTheme(*place.Theme, position.SubthemeId);
+    }
+    if (place.Set) {
+        position.SetId = place.Set->ProfileId;
+        position.SetIndex = GetSetIndex(*place.Set, systems);
+        position.ThemeIndex = GetThemeIndexInSet(*place.Set, position.ThemeId);
+    }
+    if (!place.Tags.empty())
+        position.Tags = place.Tags;
+    return position;
+}
+
 PayloadMap GetBaseOfferShownData(const InAppProfile& package, const GameSystemProvider& systems)
 {
-    // TODO: InAppPurchaseManager: take all three from GetProductPriceData.
-    const std::string currency = "USD";
-    const double grossPrice = package.PriceInDollars;
-    const double netPrice =
-        grossPrice * ParametersUtility::GetTaxMultiplierForCurrency(systems.GetParametersData(), currency, {});
+    const auto [currency, netPrice, grossPrice] = systems.GetInAppPurchaseManager().GetProductPriceData(package);
     return {{"priceInDollars", grossPrice},          {"localPrice", netPrice}, {"localCurrency", currency},
             {"purchaseType", package.AnalyticsType}, {"name", package.Name},   {"productId", package.ProductId}};
 }

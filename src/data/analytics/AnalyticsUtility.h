@@ -39,6 +39,21 @@ int GetSetIndex(const ThemeSetProfile& set, const GameSystemProvider& systems, b
 int GetThemeIndexInSet(const ThemeSetProfile& set, int themeId);
 int GetSubthemeIndexInTheme(const DuelThemeProfile& theme, int subthemeId);
 
+/// What the player is dressing for, and where that lies in the career. 0 is for absent.
+struct ClosetPosition
+{
+    int SetId = 0;
+    int ThemeId = 0;
+    int SubthemeId = 0;
+    int ChallengeId = 0;
+    int SetIndex = 0;
+    int ThemeIndex = 0;
+    int SubthemeIndex = 0;
+    /// Only for a duel.
+    std::optional<std::string> Tags;
+};
+ClosetPosition GetClosetPosition(const ClosetContext& context, const GameSystemProvider& systems);
+
 PayloadMap GetBaseOfferShownData(const InAppProfile& package, const GameSystemProvider& systems);
 PayloadMap GetMenuPhaseInfo(const GameSystemProvider& systems);
 PayloadMap GetMenuPhaseInfo(const ClosetContext& context, const GameSystemProvider& systems);

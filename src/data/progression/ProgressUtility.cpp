@@ -49,10 +49,8 @@ bool HasGenericOfferBeenBoughtInActiveInterval(const GameSystemProvider& systems
     const double* boughtAt = systems.GetGameState().Offers().GenericOffersBought.Find(offerId);
     if (!offer || !boughtAt || offer->Type != SpecialOfferType::GenericSeasonal || !offer->SeasonalData)
         return false;
-    for (const RecurringDateInterval& season : offer->SeasonalData->ActiveIntervals)
-        if (season.IsTimestampWithin(GameTime::Current()))
-            return season.IsTimestampWithin(*boughtAt);
-    return false;
+    const RecurringDateInterval* season = offer->SeasonalData->FindActiveInterval(GameTime::Current());
+    return season && season->IsTimestampWithin(*boughtAt);
 }
 
 bool IsTutorialComplete(const GameSystemProvider& systems, int tutorialId)

@@ -3,6 +3,7 @@
 #include "app/IGameSystem.h"
 #include "data/player/ResourceCollection.h"
 #include "game/store/AdMediationController.h"
+#include "host/base/Delegate.h"
 #include "host/base/Enum.h"
 
 namespace Quorvel::Game {

@@ -86,6 +86,8 @@ public:
     void ParkTopOutfitPurchase(const InAppProfile& package, const ResourceCollection& reward);
     /// Does nothing for an offer that is not seasonal.
     void ParkSeasonalPurchase(const InAppProfile& package, const SpecialOfferProfile& offer);
+    /// The HUD's counters wait for a reward to land on them. This is for one that no screen will present.
+    void RefreshCounters(const ResourceCollection& reward) const;
 
     /// Null for an unknown product; the rest then give their type's nothing.
     Package GetInAppProfileForProductId(const std::string& productId) const;
@@ -140,6 +142,8 @@ private:
     std::vector<DelayedProductData> _delayedPurchases;
     /// Product and reason.
     std::vector<std::pair<std::string, std::string>> _delayedFailures;
+    /// A handler has taken up the completion being announced.
+    bool _isCompletionShown = false;
     bool _isPaused = true;
     /// Between End and the start of all systems, the save in memory is about to be replaced.
     bool _isLoading = true;

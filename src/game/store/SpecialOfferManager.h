@@ -12,6 +12,7 @@
 namespace Quorvel::Game {
 
 class GameSystemProvider;
+class InAppProfile;
 class SpecialOfferProfile;
 class SpecialOfferState;
 
@@ -40,6 +41,8 @@ public:
 
     /// Null for an unknown id.
     Offer GetSpecialOffer(int id) const;
+    /// Null, and logged, when the content lacks it.
+    std::shared_ptr<InAppProfile> GetPackage(const SpecialOfferProfile& offer) const;
     /// In the order in which the store lists them.
     std::vector<Offer> GetActiveOffers() const;
     bool AreOffersAvailable() const { return !ActiveOffers().empty(); }
@@ -66,7 +69,13 @@ private:
     std::vector<Offer> ActiveOffersSelling(const std::string& productId) const;
 
     void OnLoadingScreenFaded();
-    void OnProductBought(const std::string& productId);
+    template <class Event>
+    void OnBought(const Event& event);
+    template <class Event>
+    void RecheckOnEvent(const Event&)
+    {
+        CheckForNewSpecialOffers();
+    }
     void ConsumeOffer(const std::string& productId, const Offer& offer);
     void PurgeExpiredOffers();
     void ScheduleExpiry(const Offer& offer);

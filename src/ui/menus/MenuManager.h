@@ -65,6 +65,16 @@ public:
     {
         return FetchMenu<T>() != nullptr;
     }
+    /// Asks about every T, not only the first.
+    template <class T>
+    bool IsMenuOpenOrQueued(std::predicate<const T&> auto condition) const
+    {
+        const auto matches = [&](const auto& menu) {
+            const auto* match = dynamic_cast<const T*>(menu.get());
+            return match && condition(*match);
+        };
+        return std::ranges::any_of(_menus.Stack(), matches) || std::ranges::any_of(_menus.Queue(), matches);
+    }
 
     // Pages
 

@@ -5,6 +5,12 @@
 #include "core/events/EventQueue.h"
 #include "data/player/GameResource.h"
 #include "data/player/PlayerState.h"
+#include "game/store/SpecialOfferManager.h"
+#include "game/store/records/SpecialOfferEvents.h"
+#include "game/store/records/StoreRequests.h"
+#include "game/store/screens/InAppMenu.h"
+#include "game/store/screens/MissingResourcesMenu.h"
+#include "game/store/screens/ResourceStoreMenus.h"
 #include "host/base/Type.h"
 #include "host/motion/Tweens.h"
 #include "host/ui/Canvas.h"
@@ -70,10 +76,24 @@ void TopHUDView::OnInitialized()
     _binder->PullInitialValues();
     RefreshAll();
     EventQueue::Subscribe(this, &TopHUDView::OnPageLoaded);
-    // TODO: SpecialOfferManager: _gemCell->ToggleNew(ShouldShowNewIndicator) now and on the offers' started, bought and
-    // expired events.
-    // TODO: InappMenuOpenedEvent: the same for the tab "Special"; any other tab may only switch the mark off.
+    RefreshNewOfferMark();
+    EventQueue::Subscribe<SpecialOfferStartedEvent>({this, [this](auto&) { RefreshNewOfferMark(); }});
+    EventQueue::Subscribe<SpecialOfferBoughtEvent>({this, [this](auto&) { RefreshNewOfferMark(); }});
+    EventQueue::Subscribe<SpecialOfferExpiredEvent>({this, [this](auto&) { RefreshNewOfferMark(); }});
+    EventQueue::Subscribe(this, &TopHUDView::OnStoreOpened);
     // TODO: CollectionController: activate _gachaCoinCell's node when IsUnlocked, now or on OnFeatureUnlocked.
+}
+
+void TopHUDView::RefreshNewOfferMark()
+{
+    _gemCell->ToggleNew(Systems().GetSpecialOfferManager().ShouldShowNewIndicator());
+}
+
+// The other tabs may only switch the mark off.
+void TopHUDView::OnStoreOpened(const InappMenuOpenedEvent& event)
+{
+    if (event.Tab == "Special" || !Systems().GetSpecialOfferManager().ShouldShowNewIndicator())
+        RefreshNewOfferMark();
 }
 
 void TopHUDView::SetGems(int amount)
@@ -186,27 +206,28 @@ void TopHUDView::OnBackButton()
 
 void TopHUDView::OpenInAppMenuGems()
 {
-    // TODO: InAppMenu: open it, SwitchTab(Gems, false), then refresh the gems' new mark.
+    InAppMenu::OpenOn(Menus(), InAppType::Gems);
+    RefreshNewOfferMark();
 }
 
 void TopHUDView::OpenInAppMenuCash()
 {
-    // TODO: InAppMenu: open it.
+    InAppMenu::OpenOn(Menus(), InAppType::Coins);
 }
 
 void TopHUDView::OpenInAppMenuStamina()
 {
-    // TODO: MissingResourcesMenu: open it and Setup(MissingResourcesMode::Stamina).
+    Menus().OpenMenu<MissingResourcesMenu>()->Setup(MissingResourcesMode::Stamina);
 }
 
 void TopHUDView::OpenInAppMenuGacha()
 {
-    // TODO: InAppMenuGacha: open it.
+    Menus().OpenMenu<InAppMenuGacha>();
 }
 
 void TopHUDView::OpenInAppMenuTickets()
 {
-    // TODO: InAppMenuTickets: open it.
+    Menus().OpenMenu<InAppMenuTickets>();
 }
 
 } // namespace Quorvel::Game

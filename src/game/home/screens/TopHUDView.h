@@ -10,6 +10,7 @@ namespace Quorvel::Game {
 
 class BindingEngine;
 class PlayerResourceCell;
+struct InappMenuOpenedEvent;
 struct PageLoaded;
 
 /// The wallet and the back button. A counter holds a new amount back until somebody refreshes it.
@@ -41,6 +42,8 @@ private:
     void OnInitialized() override;
     void OnPageLoaded(const PageLoaded& event);
     void UpdateBackButton();
+    void RefreshNewOfferMark();
+    void OnStoreOpened(const InappMenuOpenedEvent& event);
 
     void SetGems(int amount);
     void SetCoins(int amount);

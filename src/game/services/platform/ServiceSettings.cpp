@@ -20,6 +20,7 @@ ServiceSettings::ServiceSettings()
     coder.Get("attributionAppToken", AttributionAppToken);
     coder.Get("purchaseEventToken", PurchaseEventToken);
     coder.Get("firstPurchaseEventToken", FirstPurchaseEventToken);
+    coder.Get("adAppKey", AdAppKey);
     coder.Get("supportApiKey", SupportApiKey);
     coder.Get("supportDomain", SupportDomain);
     coder.Get("supportPlatformId", SupportPlatformId);

@@ -18,6 +18,7 @@ struct ServiceSettings
     std::string AttributionAppToken;
     std::string PurchaseEventToken;
     std::string FirstPurchaseEventToken;
+    std::string AdAppKey;
     std::string SupportApiKey;
     std::string SupportDomain;
     std::string SupportPlatformId;

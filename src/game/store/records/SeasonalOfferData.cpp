@@ -40,7 +40,30 @@ std::int64_t GetDate(IDecoder& coder, std::string_view key)
     return 0;
 }
 
+const RecurringDateInterval* FindFirst(const std::vector<RecurringDateInterval>& seasons, auto matches)
+{
+    const auto found = std::ranges::find_if(seasons, matches);
+    return found == seasons.end() ? nullptr : &*found;
+}
+
 } // namespace
+
+const RecurringDateInterval* SeasonalOfferData::FindActiveInterval(double time) const
+{
+    return FindFirst(ActiveIntervals, [time](const auto& season) { return season.IsTimestampWithin(time); });
+}
+
+const RecurringDateInterval* SeasonalOfferData::TryGetClosestFutureInterval(double time) const
+{
+    return FindFirst(ActiveIntervals,
+                     [time](const auto& season) { return static_cast<double>(season.StartTime()) >= time; });
+}
+
+const RecurringDateInterval* SeasonalOfferData::TryGetClosestPastInterval(double time) const
+{
+    return FindFirst(ActiveIntervals,
+                     [time](const auto& season) { return static_cast<double>(season.EndTime()) < time; });
+}
 
 void SeasonalOfferData::Encode(IEncoder& coder) const
 {

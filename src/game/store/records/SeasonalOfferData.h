@@ -37,6 +37,11 @@ public:
     /// By start.
     std::vector<RecurringDateInterval> ActiveIntervals;
 
+    /// The first season that holds the time, that starts at or after it, or that ended before it; else null.
+    const RecurringDateInterval* FindActiveInterval(double time) const;
+    const RecurringDateInterval* TryGetClosestFutureInterval(double time) const;
+    const RecurringDateInterval* TryGetClosestPastInterval(double time) const;
+
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
 };

@@ -7,6 +7,18 @@
 
 namespace Quorvel::Game {
 
+bool SpecialOfferProfile::IsInSeason(double time) const
+{
+    return IsSeasonal() && SeasonalData->FindActiveInterval(time);
+}
+
+bool SpecialOfferProfile::IsInSeasonThrowback(double time) const
+{
+    return IsSeasonal() && SeasonalData->ThrowbackStartDate > 0 &&
+           static_cast<double>(SeasonalData->ThrowbackStartDate) <= time &&
+           time < static_cast<double>(SeasonalData->ThrowbackEndDate);
+}
+
 std::string SpecialOfferProfile::ContentAddress() const
 {
     return Address::SpecialOfferContentAsset(PopupAddress);

@@ -45,6 +45,11 @@ public:
     /// Lower comes first.
     int MenuDisplayPriority = 0;
 
+    bool IsSeasonal() const { return DurationType == OfferDurationType::Seasonal && SeasonalData; }
+    /// Both are false for a basic offer.
+    bool IsInSeason(double time) const;
+    bool IsInSeasonThrowback(double time) const;
+
     std::string ContentAddress() const;
     std::string InappContentAddress() const;
 

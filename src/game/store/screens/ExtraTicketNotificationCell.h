@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/base/Signal.h"
 #include "ui/menus/BaseGameMenuCell.h"
 
 namespace Quorvel::Game {

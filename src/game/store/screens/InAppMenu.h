@@ -19,6 +19,9 @@ public:
 
     static void Describe(Type<InAppMenu>& type);
 
+    /// Opens the store, or turns the one that is on top to this tab.
+    static void OpenOn(MenuManager& menus, InAppType tab);
+
     /// Only a switch that the player clicked is reported.
     void SwitchTab(InAppType tab, bool clicked);
 

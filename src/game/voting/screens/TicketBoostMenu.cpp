@@ -1,7 +1,9 @@
 #include "game/voting/screens/TicketBoostMenu.h"
 
+#include "app/GameSystemProvider.h"
 #include "content/localization/LocalizationManager.h"
 #include "data/tunables/ParametersData.h"
+#include "game/store/AdController.h"
 #include "host/base/Type.h"
 #include "host/ui/Label.h"
 
@@ -20,7 +22,7 @@ void TicketBoostMenu::Setup()
 
 void TicketBoostMenu::Watch()
 {
-    // TODO: AdController: VideoAdClicked("RunwayTickets", "Rewarded Video", true).
+    Systems().GetAdController().VideoAdClicked(AdPlacements::RunwayTickets);
     Close();
 }
 

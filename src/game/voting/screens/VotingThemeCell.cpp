@@ -4,6 +4,7 @@
 #include "content/assets/AsyncSprite.h"
 #include "data/profiles/ProfileLinker.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
+#include "game/store/AdController.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/screens/TicketBoostMenu.h"
 #include "host/base/Type.h"
@@ -58,8 +59,7 @@ std::string VotingThemeCell::CoverAddress(const VotingChallengeProfile& challeng
 void VotingThemeCell::SetBoostButtons()
 {
     const bool boosted = Systems().GetVotingController().IsTicketBoostActive;
-    // TODO: AdController: also only while AreAdsAvailable(RunwayTickets, false).
-    _playVideoButton->SetActive(!boosted);
+    _playVideoButton->SetActive(!boosted && Systems().GetAdController().AreAdsAvailable(AdPlacements::RunwayTickets));
     _ticketBoostActive->SetActive(boosted);
 }
 

@@ -12,6 +12,7 @@ namespace Quorvel::Game {
 void InAppConfirmationMenu::Describe(Type<InAppConfirmationMenu>& type)
 {
     type.Base<BaseGameMenu>()
+        .Attribute(ViewLayer{UILayer::MenuOverlay})
         .Property("Currency", &InAppConfirmationMenu::Currency)
         .Property("ResourceTargetPosition", &InAppConfirmationMenu::ResourceTargetPosition)
         .Property("Amount", &InAppConfirmationMenu::Amount)
