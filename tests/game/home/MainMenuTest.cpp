@@ -14,6 +14,10 @@
 #include "game/duels/records/ThemeSetProfile.h"
 #include "game/duels/screens/DuelThemeFullscreenView.h"
 #include "game/duels/screens/ThemeSetDetailsBlock.h"
+#include "game/home/collections/screens/CollectionCompleteMenu.h"
+#include "game/home/collections/screens/CollectionCompleteNotification.h"
+#include "game/home/records/CollectionEvents.h"
+#include "game/home/records/CollectionProfile.h"
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/records/VotingState.h"
 #include "game/voting/records/VotingTierProfile.h"
@@ -216,6 +220,52 @@ TEST_F(MainMenuTest, AMiniVoteCountsDownOnItsCardAndItsResultUnlocksTheNextTheme
     Play("dismiss #Claim");
     Tap("Weekend Plans");
     EXPECT_EQ(Place().ThemeId(), SecondTheme);
+}
+
+TEST_F(MainMenuTest, OnlyTheFirstNoticeShowsUntilItIsTapped)
+{
+    const auto collections = Systems().GetProfileManager().GetAllProfiles<CollectionProfile>();
+    ASSERT_GT(collections.size(), 1u);
+    for (const auto& collection : collections)
+        EventQueue::CallEvent(CollectionCompletedEvent(nullptr, collection->ProfileId, {}, ""));
+    EventQueue::CallEvent(VotingScoreReceivedEvent(nullptr, FirstMiniVote, 4));
+    Wait(2);
+    Shot("home-notice");
+    EXPECT_FALSE(Shows("#ResultBanner"));
+
+    Tap(collections[0]->Name);
+    Wait(1);
+    EXPECT_TRUE(Menus().GetMenu<CollectionCompleteMenu>());
+    EXPECT_THAT(Showing<CollectionCompleteNotification>(), testing::IsEmpty());
+}
+
+TEST_F(MainMenuTest, AFinishedSetShowsItsClothesAndTheNextOneOpens)
+{
+    Finish({FirstSubtheme, 235001, 235002, 235003, 235004, 235005, 235006, 235007, 235008, 235009, 235010, 235011});
+    State().Duel().FinishedThemesIds = {FirstTheme, SecondTheme, SecondTheme + 1};
+    State().Duel().FinishedThemeSetIds = {FirstSet};
+    Profile<ThemeSetProfile>(SecondSet).Requirements = {};
+    Tap("#CareerTab");
+    Page().RefreshMainMenuCells();
+    Wait(1);
+    Shot("career-set-finished");
+    Tap("First Impressions");
+    Until("Replay");
+    Wait(1);
+    Shot("career-replay");
+    Tap("#BackButton");
+    Wait(0.15);
+    Shot("career-theme-closing");
+    Tap("#ViewMode");
+    Wait(0.15);
+    Shot("career-set-closing");
+    Wait(1);
+    Shot("career-contents");
+    EXPECT_TRUE(Shows("0/24"));
+    Tap("Out of Office");
+    Wait(0.1);
+    Shot("career-set-opening");
+    EXPECT_EQ(Place().SetId(), SecondSet);
 }
 
 TEST_F(MainMenuTest, BrokenContentAndStatesLeaveThePageUsable)

@@ -18,6 +18,9 @@
 #include "game/duels/screens/DuelThemeCell.h"
 #include "game/duels/screens/ThemeSetCell.h"
 #include "game/duels/screens/ThemeSetDetailsBlock.h"
+#include "game/home/collections/CollectionController.h"
+#include "game/home/collections/screens/CollectionCompleteNotification.h"
+#include "game/home/records/CollectionEvents.h"
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/LevelEvents.h"
 #include "game/home/screens/MainMenuView.h"
@@ -39,11 +42,9 @@ namespace Quorvel::Game {
 
 void MainMenu::Describe(Type<MainMenu>& type)
 {
-    // TODO: CollectionCompleteNotification: add it to the cells, and its file to the view's
-    // collectionNotificationAsset.
     type.Base<BaseMenuPage>()
         .Attribute(ControlsCell<ThemeSetCell, ThemeSetDetailsBlock, DuelThemeCell, DuelSubthemeCell, VotingSubthemeCell,
-                                VotingThemeCell, VotingTierCell, VotingResultNotification>())
+                                VotingThemeCell, VotingTierCell, VotingResultNotification, CollectionCompleteNotification>())
         .Property("ThemeSets", &MainMenu::ThemeSets)
         .Property("VotingTheme", &MainMenu::VotingTheme)
         .Property("VotingTiers", &MainMenu::VotingTiers)
@@ -104,6 +105,10 @@ void MainMenu::SubscribeToGameEvents()
     const auto announceScore = [this](const VotingScoreReceivedEvent& event) {
         SetMostRecentVotingResultsChallenge(Profiles().GetProfile<VotingChallengeProfile>(event.ProfileId));
     };
+    const auto announceCollection = [this](const CollectionCompletedEvent& event) {
+        if (!MostRecentCollectionCompleteProfile())
+            SetMostRecentCollectionCompleteProfile(Profiles().GetProfile<CollectionProfile>(event.CollectionId));
+    };
     const auto moveOn = [this](const EventData&) {
         LoadVotingResult();
         LoadVotingThemes();
@@ -114,7 +119,7 @@ void MainMenu::SubscribeToGameEvents()
     subscribe(EventSubscription::To<StatusUpRewardCollected>({this, loadSets}));
     subscribe(EventSubscription::To<VotingScoreReceivedEvent>({this, announceScore}));
     subscribe(EventSubscription::To<VotingChallengeResultsAcknowledged>({this, moveOn}));
-    // TODO: CollectionCompletedEvent: unless one is pending, SetMostRecentCollectionCompleteProfile to its collection.
+    subscribe(EventSubscription::To<CollectionCompletedEvent>({this, announceCollection}));
 }
 
 void MainMenu::OnViewLoaded()
@@ -365,9 +370,9 @@ void MainMenu::VotingResultNotificatorSelected(const VotingChallenge& challenge)
     Systems().GetVotingController().OpenVotingResults(scored);
 }
 
-void MainMenu::CollectionCompleteNotificatorSelected(const std::shared_ptr<CollectionProfile>&)
+void MainMenu::CollectionCompleteNotificatorSelected(const std::shared_ptr<CollectionProfile>& collection)
 {
-    // TODO: CollectionCompleteMenu: open it with the hair colour that the collection unlocks, else with its reward.
+    Systems().GetCollections().OpenCompletionPopup(*collection);
     SetMostRecentCollectionCompleteProfile(nullptr);
 }
 
