@@ -43,8 +43,9 @@ namespace Quorvel::Game {
 void MainMenu::Describe(Type<MainMenu>& type)
 {
     type.Base<BaseMenuPage>()
-        .Attribute(ControlsCell<ThemeSetCell, ThemeSetDetailsBlock, DuelThemeCell, DuelSubthemeCell, VotingSubthemeCell,
-                                VotingThemeCell, VotingTierCell, VotingResultNotification, CollectionCompleteNotification>())
+        .Attribute(
+            ControlsCell<ThemeSetCell, ThemeSetDetailsBlock, DuelThemeCell, DuelSubthemeCell, VotingSubthemeCell,
+                         VotingThemeCell, VotingTierCell, VotingResultNotification, CollectionCompleteNotification>())
         .Property("ThemeSets", &MainMenu::ThemeSets)
         .Property("VotingTheme", &MainMenu::VotingTheme)
         .Property("VotingTiers", &MainMenu::VotingTiers)

@@ -1,7 +1,6 @@
 #include "game/home/screens/MainMenuView.h"
 
 #include "content/assets/Assets.h"
-#include "content/localization/LocalizationManager.h"
 #include "core/log/GameLog.h"
 #include "core/prefs/GamePrefs.h"
 #include "core/time/GameTime.h"
@@ -92,6 +91,7 @@ void MainMenuView::OnCreate()
 
 void MainMenuView::InitializeFromState(const MainMenuState& state)
 {
+    Logger.D("InitalizeFromState: {0}", state.ToString());
     if (!state.IsValid()) {
         Logger.W("MainMenuState invalid. Cannot initialize from it.");
         return;
@@ -105,6 +105,7 @@ void MainMenuView::InitializeFromState(const MainMenuState& state)
     if (state.IsFilled() && state.TierProfile())
         FocusTier(state.TierProfile(), FirstFocusSeconds);
     InvokeRepeating({this, &MainMenuView::SetupTierSwitchTimer}, 0, 1);
+    Logger.D("Finished initializing from menu state.");
 }
 
 void MainMenuView::ReloadState(const std::shared_ptr<MainMenuState>& state)
@@ -229,15 +230,8 @@ void MainMenuView::SetupTierSwitchTimer()
     _tierSwitchTimer->SetActive(remaining > 0 && remaining <= LongestCountdown);
     if (remaining <= 0)
         CancelInvoke({this, &MainMenuView::SetupTierSwitchTimer});
-    if (!_tierSwitchTimer->ActiveSelf())
-        return;
-    const LocalizationManager& texts = *GetLocalizationManager();
-    const int seconds = ToInt(remaining);
-    SetLabel(_tierSwitchTimerLabel,
-             seconds < GameTime::DAY
-                 ? texts.ToLetteredTimeString(seconds, true)
-                 : texts.GetFormattedStringForKey("TimeFormat.VotingEventEndTime", seconds / GameTime::DAY,
-                                                  seconds % GameTime::DAY / GameTime::HOUR));
+    if (_tierSwitchTimer->ActiveSelf())
+        SetLabel(_tierSwitchTimerLabel, VotingTierCell::TimeLeftText(*GetLocalizationManager(), ToInt(remaining)));
 }
 
 } // namespace Quorvel::Game

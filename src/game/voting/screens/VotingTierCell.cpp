@@ -35,11 +35,7 @@ std::string EndText(const LocalizationManager& texts, int seconds)
 {
     if (seconds <= 0)
         return StringUtility::ToUpper(texts.GetStringForKey("VotingTiers.EventFinished"));
-    const std::string time =
-        seconds < GameTime::DAY
-            ? texts.ToLetteredTimeString(seconds, true)
-            : texts.GetFormattedStringForKey("TimeFormat.VotingEventEndTime", seconds / GameTime::DAY,
-                                             seconds % GameTime::DAY / GameTime::HOUR);
+    const std::string time = VotingTierCell::TimeLeftText(texts, seconds);
     return texts.GetFormattedStringForKey("VotingTiers.EventEndsIn", FormatPrestyle::Upper, time);
 }
 
@@ -53,6 +49,14 @@ std::string VotingTimeText(const LocalizationManager& texts, int seconds)
 }
 
 } // namespace
+
+std::string VotingTierCell::TimeLeftText(const LocalizationManager& texts, int seconds)
+{
+    return seconds < GameTime::DAY
+               ? texts.ToLetteredTimeString(seconds, true)
+               : texts.GetFormattedStringForKey("TimeFormat.VotingEventEndTime", seconds / GameTime::DAY,
+                                                seconds % GameTime::DAY / GameTime::HOUR);
+}
 
 void VotingTierCell::Describe(Type<VotingTierCell>& type)
 {

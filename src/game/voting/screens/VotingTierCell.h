@@ -18,6 +18,8 @@ class VotingTierCell final : public BaseGameMenuCell
 {
 public:
     static void Describe(Type<VotingTierCell>& type);
+    /// Days and hours, or finer on the last day.
+    static std::string TimeLeftText(const LocalizationManager& texts, int seconds);
 
     void Initialize(BaseMenuView* view, const CellData& data) override;
     /// Takes up the challenge that the tier offers now.
