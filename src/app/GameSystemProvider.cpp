@@ -1,5 +1,6 @@
 #include "app/GameSystemProvider.h"
 
+#include "game/tutorial/TutorialController.h"
 #include "app/GameConfig.h"
 #include "app/GameController.h"
 #include "app/IGameSystem.h"
@@ -190,7 +191,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Refer(SoundManager::Create());
 
-    // TODO: members.Create<TutorialController>(*this);
+    members.Create<TutorialController>(*this);
 
     members.Create<SpecialOfferManager>(*this);
 

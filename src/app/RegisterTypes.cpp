@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "game/tutorial/RegisterTypes.h"
 #include "app/AppController.h"
 #include "app/loading/LoadingScreen.h"
 #include "app/scene/SceneController.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes()
     RegisterClosetTypes();
     RegisterDuelTypes();
     RegisterVotingTypes();
+    RegisterTutorialTypes();
     RegisterServiceTypes();
     RegisterStoreTypes();
     Register<AppController, LoadingScreen, SceneControllerView>();

@@ -13,6 +13,7 @@
 #include "game/home/records/StatusProfile.h"
 #include "game/store/records/InAppProfile.h"
 #include "game/store/records/SpecialOfferProfile.h"
+#include "game/tutorial/records/TutorialProfile.h"
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "game/voting/records/VotingTierProfile.h"
 
@@ -47,7 +48,7 @@ const std::vector<ProfileTypeMetadata>& GetAllTypes()
         Define<InAppProfile>(210000, 220000),
         Define<SpecialOfferProfile>(310000, 320000),
         Define<ThemeSetProfile>(220000, 230000),
-        // TODO: Define<TutorialProfile>(280000, 285000),
+        Define<TutorialProfile>(280000, 285000),
         Define<VotingChallengeProfile>(270000, 280000),
         Define<VotingTierProfile>(250000, 255000),
     };

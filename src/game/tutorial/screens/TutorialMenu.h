@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorial/records/TutorialContentBox.h"
+#include "game/tutorial/records/TutorialContentLayout.h"
 #include "game/tutorial/screens/BaseTutorialMenu.h"
 #include "game/tutorial/steps/TutorialUIElementData.h"
 

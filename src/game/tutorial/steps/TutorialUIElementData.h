@@ -13,7 +13,6 @@ class TextureImage;
 namespace Quorvel::Game {
 
 class DarkLightThemeSwitcher;
-class ITutorialPanel;
 class MenuManager;
 class QuorBaseToggle;
 class QuorButton;

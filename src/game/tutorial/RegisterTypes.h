@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Game {
+
+void RegisterTutorialTypes();
+
+} // namespace Quorvel::Game

@@ -1,0 +1,156 @@
+#include "game/tutorial/steps/TutorialStep.h"
+
+#include "app/GameSystemProvider.h"
+#include "core/codec/Codec.h"
+#include "core/time/Scheduler.h"
+#include "data/progression/RequirementListener.h"
+#include "data/progression/SequentialEventSubscription.h"
+#include "game/tutorial/screens/TutorialMenu.h"
+#include "host/base/TypeName.h"
+#include "ui/frame/UIController.h"
+
+namespace Quorvel::Game {
+
+void TutorialCheckpointData::Encode(IEncoder& coder) const
+{
+    coder.Add("name", Name);
+}
+
+bool TutorialCheckpointData::Decode(IDecoder& coder)
+{
+    coder.Get("name", Name);
+    return true;
+}
+
+void TutorialStep::Initialize(TutorialMenu& menu, GameSystemProvider& systems)
+{
+    _menu = &menu;
+    _systems = &systems;
+    _phase = Phase::Initialized;
+}
+
+TutorialMenu& TutorialStep::Menu() const
+{
+    return *_menu;
+}
+
+void TutorialStep::Run(bool isRerun)
+{
+    const float delay = Delay + (isRerun ? RerunDelay : 0);
+    if (delay != 0)
+        _delayedExecute = Scheduler::ScheduleIn({this, &TutorialStep::Execute}, delay);
+    else
+        Execute();
+}
+
+void TutorialStep::Execute()
+{
+    _phase = Phase::Executed;
+    FillUIElements(Systems().GetUI().GetMenuManager());
+    for (TutorialOnButtonPressData& button : ProceedOnPress)
+        button.AddListener({this, &TutorialStep::Done});
+    Menu().SetText(Text);
+    if (ExitEvent)
+        ExitEvent->Listen({this, &TutorialStep::Done});
+    ScheduleTapHand(false);
+}
+
+void TutorialStep::FillUIElements(const MenuManager& menus)
+{
+    for (TutorialOnButtonPressData& button : ProceedOnPress)
+        button.Fill(menus);
+}
+
+void TutorialStep::Done()
+{
+    if (_phase == Phase::Idle)
+        return;
+    Cancel();
+    Menu().Continue();
+}
+
+void TutorialStep::Cancel()
+{
+    Scheduler::UnscheduleRoutine(_delayedExecute);
+    if (std::exchange(_phase, Phase::Idle) != Phase::Executed)
+        return;
+    Restore();
+    HideTapHand();
+    if (ExitEvent)
+        ExitEvent->Cancel();
+    for (TutorialOnButtonPressData& button : ProceedOnPress)
+        button.RemoveListener();
+}
+
+void TutorialStep::ScheduleTapHand(bool force)
+{
+    ClearOldTapHandSchedule();
+    if (force || ForceTapHand || (TapToContinue && !DontShowTapHand))
+        _tapHandRoutine = Scheduler::ScheduleIn({this, &TutorialStep::ShowTapHand}, TapHandDelay);
+}
+
+void TutorialStep::ShowTapHand()
+{
+    if (_menu)
+        _menu->ToggleTapHand(true);
+}
+
+void TutorialStep::HideTapHand()
+{
+    ClearOldTapHandSchedule();
+    if (_menu)
+        _menu->ToggleTapHand(false);
+}
+
+void TutorialStep::ClearOldTapHandSchedule()
+{
+    Scheduler::UnscheduleRoutine(_tapHandRoutine);
+}
+
+std::string TutorialStep::ToString() const
+{
+    return Format("<b>[{0}]</b> <i>\"{1}\"</i>", TypeName(typeid(*this)), Name);
+}
+
+void TutorialStep::Encode(IEncoder& coder) const
+{
+    coder.AddIfSet("name", Name);
+    coder.AddIfSet("delay", Delay);
+    coder.AddIfSet("exitEvent", ExitEvent);
+    coder.AddIfSet("text", Text);
+    coder.AddIfSet("proceedOnPress", ProceedOnPress);
+    coder.AddIfSet("tapToContinue", TapToContinue);
+    coder.AddIfSet("tapToContinueText", TapToContinueText);
+    coder.AddIfSet("dontShowTapHand", DontShowTapHand);
+    coder.AddIfSet("forceTapHand", ForceTapHand);
+    if (std::abs(TapHandDelay - DefaultTapHandDelay) > 0.0001f)
+        coder.Add("tapHandDelay", TapHandDelay);
+    if (IsCheckpoint())
+        coder.Add("checkpoint", Checkpoint);
+    coder.AddIfSet("rerunCondition", RerunCondition);
+    coder.AddIfSet("rerunDelay", RerunDelay);
+    coder.AddIfSet("finisher", IsFinishingStep);
+    coder.AddIfSet("skipRerunIfCheckpoint", SkipRerunIfCheckpoint);
+}
+
+bool TutorialStep::Decode(IDecoder& coder)
+{
+    coder.Get("name", Name);
+    coder.Get("delay", Delay);
+    coder.Get("exitEvent", ExitEvent);
+    coder.Get("text", Text);
+    coder.Get("proceedOnPress", ProceedOnPress);
+    coder.Get("tapToContinue", TapToContinue);
+    coder.Get("tapToContinueText", TapToContinueText);
+    coder.Get("dontShowTapHand", DontShowTapHand);
+    coder.Get("forceTapHand", ForceTapHand);
+    coder.Get("tapHandDelay", TapHandDelay, DefaultTapHandDelay);
+    coder.Get("checkpoint", Checkpoint);
+    coder.Get("rerunCondition", RerunCondition);
+    coder.Get("rerunDelay", RerunDelay);
+    coder.Get("finisher", IsFinishingStep);
+    coder.Get("skipRerunIfCheckpoint", SkipRerunIfCheckpoint);
+    return true;
+}
+
+} // namespace Quorvel::Game
