@@ -1,6 +1,5 @@
 #include "app/GameSystemProvider.h"
 
-#include "game/tutorial/TutorialController.h"
 #include "app/GameConfig.h"
 #include "app/GameController.h"
 #include "app/IGameSystem.h"
@@ -35,6 +34,7 @@
 #include "game/store/AdController.h"
 #include "game/store/InAppPurchaseManager.h"
 #include "game/store/SpecialOfferManager.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/voting/VotingController.h"
 #include "host/device/Device.h"
 #include "host/services/StandIn.h"

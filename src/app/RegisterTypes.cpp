@@ -1,6 +1,5 @@
 #include "app/RegisterTypes.h"
 
-#include "game/tutorial/RegisterTypes.h"
 #include "app/AppController.h"
 #include "app/loading/LoadingScreen.h"
 #include "app/scene/SceneController.h"
@@ -16,6 +15,7 @@
 #include "game/home/daily/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
 #include "game/store/RegisterTypes.h"
+#include "game/tutorial/RegisterTypes.h"
 #include "game/voting/RegisterTypes.h"
 #include "host/RegisterTypes.h"
 #include "host/base/Type.h"

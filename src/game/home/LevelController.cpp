@@ -12,6 +12,7 @@
 #include "game/home/screens/FollowersNotice.h"
 #include "game/home/screens/LevelPopupMenu.h"
 #include "game/services/platform/InstallAttributionController.h"
+#include "game/tutorial/screens/TutorialMenu.h"
 #include "host/base/Numbers.h"
 #include "host/base/Type.h"
 #include "ui/frame/UIController.h"
@@ -124,7 +125,8 @@ void LevelController::TryOpenFollowersNotice(int followersGained, MenuDisplayMod
         return;
     if (levelUpBlocksNotice && (IsRewardPending() || Menus().IsMenuOpenOrQueued<LevelPopupMenu>()))
         return;
-    // TODO: TutorialMenu: return while it is open or queued.
+    if (Menus().IsMenuOpenOrQueued<TutorialMenu>())
+        return;
     if (!_systems.GetParametersData().FollowersNoticeRequirement.IsSatisfied(_systems))
         return;
 

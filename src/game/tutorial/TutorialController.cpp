@@ -28,14 +28,22 @@ namespace {
 std::shared_ptr<HelpOverlayData> HelpOn(HelpTopic topic, const ParametersData& parameters)
 {
     switch (topic) {
-    case HelpTopic::ThemeRewards: return parameters.ThemeRewardsHelp;
-    case HelpTopic::Closet: return parameters.ClosetHelp;
-    case HelpTopic::Tickets: return parameters.TicketHelp;
-    case HelpTopic::DailyBonus: return parameters.DailyBonusHelp;
-    case HelpTopic::Career: return parameters.CareerHelp;
-    case HelpTopic::Runway: return parameters.RunwayHelp;
-    case HelpTopic::Gacha: return parameters.GachaHelp;
-    case HelpTopic::Collections: return parameters.CollectionsHelp;
+    case HelpTopic::ThemeRewards:
+        return parameters.ThemeRewardsHelp;
+    case HelpTopic::Closet:
+        return parameters.ClosetHelp;
+    case HelpTopic::Tickets:
+        return parameters.TicketHelp;
+    case HelpTopic::DailyBonus:
+        return parameters.DailyBonusHelp;
+    case HelpTopic::Career:
+        return parameters.CareerHelp;
+    case HelpTopic::Runway:
+        return parameters.RunwayHelp;
+    case HelpTopic::Gacha:
+        return parameters.GachaHelp;
+    case HelpTopic::Collections:
+        return parameters.CollectionsHelp;
     }
     return nullptr;
 }

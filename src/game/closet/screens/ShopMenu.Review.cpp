@@ -13,6 +13,7 @@
 #include "game/closet/screens/ShopMenuMode.h"
 #include "game/closet/screens/UnboughtItemsPopup.h"
 #include "game/home/LevelController.h"
+#include "game/tutorial/TutorialController.h"
 #include "ui/menus/MenuEvents.h"
 #include "ui/menus/MenuManager.h"
 
@@ -52,8 +53,10 @@ bool ShopMenu::BuyClothes(ClothesList items)
 // The first tutorial has the player buy an outfit, which must still be on if she quits half way.
 void ShopMenu::SaveNotSubmittedLookInPrefs() const
 {
-    // TODO: TutorialController: while IsTutorialRunning(280000) and the player has a LastNotSubmittedPlayerLook,
-    // GamePrefs::SetObject(GamePrefsParameter::LastNotSubmittedPlayerLook, *look).
+    if (!Systems().GetTutorial().IsTutorialRunning(TutorialController::ClosetTutorialId))
+        return;
+    if (const auto& look = Systems().GetGameState().Player().LastNotSubmittedPlayerLook())
+        GamePrefs::SetObject(GamePrefsParameter::LastNotSubmittedPlayerLook, *look);
 }
 
 void ShopMenu::ResetUnworn(const Clothes& item)

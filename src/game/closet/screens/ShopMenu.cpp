@@ -16,6 +16,7 @@
 #include "game/closet/screens/ShopMenuMode.h"
 #include "game/closet/screens/ShopMenuView.h"
 #include "game/closet/screens/TagElement.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/voting/screens/RunwayRewardCell.h"
 #include "host/base/Type.h"
 
@@ -226,7 +227,7 @@ void ShopMenu::ShopTabChanged(ShopTab tab)
 
 void ShopMenu::OpenHelp()
 {
-    // TODO: TutorialController: Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Closet).
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Closet);
 }
 
 void ShopMenu::ClothesItemCellSelected(const Clothes& item, bool isSelected)

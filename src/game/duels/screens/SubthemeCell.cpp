@@ -10,6 +10,7 @@
 #include "game/duels/DuelEvents.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/records/DuelThemeProfile.h"
+#include "game/tutorial/TutorialController.h"
 #include "host/base/Type.h"
 #include "host/ui/Label.h"
 #include "ui/scroll/CellContainer.h"
@@ -95,7 +96,7 @@ void SubthemeCell::SendAnalytics()
 
 void SubthemeCell::ShowThemeRewardsHelp()
 {
-    // TODO: TutorialController: ShowHelpOverlay(HelpTopic::ThemeRewards).
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::ThemeRewards);
 }
 
 } // namespace Quorvel::Game

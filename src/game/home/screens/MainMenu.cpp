@@ -25,6 +25,7 @@
 #include "game/home/records/LevelEvents.h"
 #include "game/home/screens/MainMenuView.h"
 #include "game/home/screens/TopHUDView.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/screens/NewVotingMenu.h"
@@ -379,17 +380,17 @@ void MainMenu::CollectionCompleteNotificatorSelected(const std::shared_ptr<Colle
 
 void MainMenu::TicketInfoClicked()
 {
-    // TODO: TutorialController: ShowHelpOverlay(HelpTopic::Tickets).
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Tickets);
 }
 
 void MainMenu::ShowCareerHelp()
 {
-    // TODO: TutorialController: ShowHelpOverlay(HelpTopic::Career).
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Career);
 }
 
 void MainMenu::ShowRunwayHelp()
 {
-    // TODO: TutorialController: ShowHelpOverlay(HelpTopic::Runway).
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Runway);
 }
 
 } // namespace Quorvel::Game

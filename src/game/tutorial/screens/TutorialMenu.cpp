@@ -34,7 +34,8 @@ void TutorialMenu::Describe(Type<TutorialMenu>& type)
 
 void TutorialMenu::Start()
 {
-    _rerunFromStepIndex = std::clamp(Systems().GetTutorial().LastCheckpointStep(*Profile()), -1, Profile()->StepCount());
+    _rerunFromStepIndex =
+        std::clamp(Systems().GetTutorial().LastCheckpointStep(*Profile()), -1, Profile()->StepCount());
     _currentStepIndex = IsRerun() ? _rerunFromStepIndex : -1;
     Continue();
 }

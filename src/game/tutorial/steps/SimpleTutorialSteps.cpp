@@ -67,10 +67,14 @@ int GoToVotingTierTutorialStep::FindTierId() const
     if (tiers.empty())
         return 0;
     switch (TierLocationType) {
-    case VotingTierLocationType::First: return tiers.front()->ProfileId;
-    case VotingTierLocationType::Last: return tiers.back()->ProfileId;
-    case VotingTierLocationType::Index: return Index >= 0 && Index < std::ssize(tiers) ? tiers[Index]->ProfileId : 0;
-    case VotingTierLocationType::ProfileId: return ProfileId;
+    case VotingTierLocationType::First:
+        return tiers.front()->ProfileId;
+    case VotingTierLocationType::Last:
+        return tiers.back()->ProfileId;
+    case VotingTierLocationType::Index:
+        return Index >= 0 && Index < std::ssize(tiers) ? tiers[Index]->ProfileId : 0;
+    case VotingTierLocationType::ProfileId:
+        return ProfileId;
     }
     return 0;
 }
