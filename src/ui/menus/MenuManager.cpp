@@ -169,8 +169,11 @@ std::shared_ptr<BaseMenuPage> MenuManager::OpenPage(const TypeInfo& pageClass, A
 
 void MenuManager::HandleTransitionComplete()
 {
-    if (std::exchange(_menuQueuePaused, false))
-        ProceedWithQueue();
+    if (!std::exchange(_menuQueuePaused, false))
+        return;
+    ProceedWithQueue();
+    // A popup that waited for the page has its own say about the HUD.
+    UpdateHUDState();
 }
 
 void MenuManager::GoBackOnePage()

@@ -4,10 +4,10 @@
 #include "data/profiles/ProfileManager.h"
 #include "game/closet/character/CharacterRenderController.h"
 #include "game/duels/records/DuelBotProfile.h"
+#include "game/store/SpecialOfferManager.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingState.h"
 #include "game/voting/screens/NewVotingMenu.h"
-#include "game/voting/screens/TicketBoostConfirmationMenu.h"
 #include "net/WorkerRequestData.h"
 #include "support/game/RunningGameTest.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 /// Not among the challenges on offer at the start, so no pairs are cached for it.
 constexpr int ChallengeId = 275045;
+constexpr int ExtraTicketOfferId = 310001;
 
 class VotingPageTest : public RunningGameTest
 {
@@ -117,9 +118,7 @@ TEST_F(VotingPageTest, ASequenceThatBeganBoostedPaysDouble)
     const int tickets = State().Player().Tickets();
     const int plain = Voting().GetTicketRewardAmount();
     Voting().ActivateTicketBoost(GameTime::Current());
-    Open<TicketBoostConfirmationMenu>();
-    Shot("boost-confirmation");
-    Tap("#VoteNow");
+    OpenPage();
     Tap("#Interlude");
     Wait(1);
     Shot("boosted");
@@ -128,6 +127,30 @@ TEST_F(VotingPageTest, ASequenceThatBeganBoostedPaysDouble)
     EXPECT_EQ(State().Player().Tickets(), tickets + 2 * plain);
     Tap("#Interlude");
     EXPECT_FALSE(Page().TicketBoostActive());
+}
+
+TEST_F(VotingPageTest, TheExtraTicketIsBoughtOnThePageAndCountsAtOnce)
+{
+    const int plain = Voting().GetTicketRewardAmount();
+    SpecialOfferManager& offers = Systems().GetSpecialOfferManager();
+    OpenPage();
+    Until("#Interlude");
+    EXPECT_FALSE(Shows("#BuyExtraTicket"));
+    Tap("#BackButton");
+    Gone("#Interlude");
+
+    offers.StartOffer(offers.GetSpecialOffer(ExtraTicketOfferId));
+    OpenPage();
+    Wait(1.5);
+    Shot("extra-ticket");
+    Tap("#BuyExtraTicket");
+    Tap("#ConfirmPurchase");
+    Tap("#CollectButton");
+    EXPECT_FALSE(Shows("#BuyExtraTicket"));
+    const int tickets = State().Player().Tickets();
+    Tap("#Interlude");
+    Vote(5);
+    EXPECT_EQ(State().Player().Tickets(), tickets + plain + 2);
 }
 
 TEST_F(VotingPageTest, LeavingAfterTheLastVoteKeepsTheTicketsAndStartsNothing)

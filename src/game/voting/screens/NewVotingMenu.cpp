@@ -13,6 +13,10 @@
 #include "game/home/records/MainMenuState.h"
 #include "game/home/screens/MainMenu.h"
 #include "game/home/screens/TopHUDView.h"
+#include "game/store/SpecialOfferManager.h"
+#include "game/store/records/InAppProfile.h"
+#include "game/store/records/SpecialOfferProfile.h"
+#include "game/store/screens/ExtraTicketNotificationCell.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/records/VotingState.h"
@@ -22,6 +26,7 @@
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuEvents.h"
 #include "ui/menus/MenuManager.h"
+#include "ui/widgets/rewards/InAppConfirmationMenu.h"
 
 namespace Quorvel::Game {
 namespace {
@@ -68,6 +73,7 @@ void NewVotingMenu::Describe(Type<NewVotingMenu>& type)
 {
     using Self = NewVotingMenu;
     type.Base<BaseMenuPage>()
+        .Attribute(ControlsCell<ExtraTicketNotificationCell>())
         .Property("HUD", &Self::HUD)
         .Property("Challenge", &Self::Challenge)
         .Property("NextChallenge", &Self::NextChallenge)
@@ -80,6 +86,7 @@ void NewVotingMenu::Describe(Type<NewVotingMenu>& type)
         .Property("RoundNumber", &Self::RoundNumber)
         .Property("ShowExtraTicketOffer", &Self::ShowExtraTicketOffer)
         .Method("GetLookRender", &Self::GetLookRender)
+        .Method("BuyOffer", &Self::BuyOffer)
         .Method("SwitchView", &Self::SwitchView)
         .Method("GetRewardTicketAmount", &Self::GetRewardTicketAmount)
         .Method("CharacterChosen", &Self::CharacterChosen)
@@ -117,7 +124,7 @@ void NewVotingMenu::Setup(std::shared_ptr<VotingChallengeProfile> challenge)
     _challengeSetupData = std::move(challenge);
     Voting().FetchUncachedPairsForVoting(_challengeSetupData->ProfileId);
     TakeUpTicketBoost();
-    // TODO: SpecialOfferManager, ExtraTicketNotificationCell: set ShowExtraTicketOffer, and answer BuyOffer.
+    SetShowExtraTicketOffer(IsExtraTicketOnOffer());
     _lookingSince = Clock::Realtime();
 }
 
@@ -175,6 +182,25 @@ void NewVotingMenu::GetLookRender(Value tag, std::shared_ptr<PlayerLook> look, C
 int NewVotingMenu::GetRewardTicketAmount() const
 {
     return Voting().GetTicketRewardAmount();
+}
+
+// The extra ticket
+
+bool NewVotingMenu::IsExtraTicketOnOffer() const
+{
+    return !Voting().GetVotingState().ExtraTicketActive() &&
+           std::ranges::any_of(Systems().GetSpecialOfferManager().GetActiveOffers(),
+                               [](const auto& offer) { return offer->Type == SpecialOfferType::ExtraTicket; });
+}
+
+void NewVotingMenu::BuyOffer(const std::shared_ptr<InAppProfile>& package)
+{
+    const auto bought = [this] {
+        SetShowExtraTicketOffer(false);
+        Menus().OpenMenu<InAppConfirmationMenu>()->Setup(0, GameResource::Tickets, false);
+    };
+    _inAppHandler = std::make_shared<InAppHandler>(Systems(), Action<const std::string&>{}, Action<>{this, bought});
+    _inAppHandler->Buy(package);
 }
 
 // Challenges

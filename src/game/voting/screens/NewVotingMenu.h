@@ -2,6 +2,7 @@
 
 #include "core/model/ObservableCollection.h"
 #include "data/player/ResourceCollection.h"
+#include "game/store/InAppPurchaseManager.h"
 #include "host/base/Routine.h"
 #include "ui/menus/BaseMenuPage.h"
 
@@ -104,8 +105,10 @@ private:
     void CharacterChosen(const std::string& username);
     void ResultAnimationEnded();
     void ContinueFromInterlude() { SetCurrentView(Subview::Duel); }
+    void BuyOffer(const std::shared_ptr<InAppProfile>& package);
     void HandleBackButton(const PageLoaded& event);
 
+    bool IsExtraTicketOnOffer() const;
     void TakeUpTicketBoost();
     void SetupChallenge(std::shared_ptr<VotingChallengeProfile> challenge);
     void LoadBackground();
@@ -120,6 +123,7 @@ private:
     VotingController& Voting() const;
 
     std::shared_ptr<VotingChallengeProfile> _challengeSetupData;
+    std::shared_ptr<InAppHandler> _inAppHandler;
     double _lookingSince = 0;
     RoutineHandle _pairRetry;
     bool _displayCharactersWhenTheyArrive = false;

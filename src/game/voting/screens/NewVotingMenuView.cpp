@@ -5,6 +5,7 @@
 #include "content/assets/AsyncSprite.h"
 #include "core/time/Scheduler.h"
 #include "game/closet/character/CharacterRenderController.h"
+#include "game/store/screens/ExtraTicketNotificationCell.h"
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "game/voting/screens/VotedForPlayerBox.h"
 #include "game/voting/screens/VotingAvatar.h"
@@ -46,6 +47,7 @@ void NewVotingMenuView::Describe(Type<NewVotingMenuView>& type)
         .Field("rightVoteButton", &Self::_rightVoteButton)
         .Field("leftAvatar", &Self::_leftAvatar)
         .Field("rightAvatar", &Self::_rightAvatar)
+        .Field("extraTicketOffer", &Self::_extraTicketOffer)
         .Field("fadeInOutInsteadOfCrossFade", &Self::_fadeInOutInsteadOfCrossFade)
         .Field("crossfadeDuration", &Self::_crossfadeDuration)
         .Field("roundEndDelay", &Self::_roundEndDelay)
@@ -58,6 +60,8 @@ void NewVotingMenuView::Describe(Type<NewVotingMenuView>& type)
         .BindTo("AllLeftPlayerData", &Self::_allLeftPlayerData)
         .BindTo("AllRightPlayerData", &Self::_allRightPlayerData)
         .BindTo("TicketBoostActive", &Self::SetTicketBoostActive)
+        .BindTo("ShowExtraTicketOffer", &Self::SetShouldShowExtraTicket)
+        .BindTo("ExtraTicketActive", &Self::SetExtraTicketActive, NewVotingMenu::VOTING_STATE_SOURCE_ID)
         .Method("OnLeftCharacterChosen", &Self::OnLeftCharacterChosen)
         .Method("OnRightCharacterChosen", &Self::OnRightCharacterChosen)
         .Method("ContinueFromInterlude", &Self::ContinueFromInterlude)
@@ -118,6 +122,26 @@ void NewVotingMenuView::SetTicketBoostActive(bool active)
     _ticketBoost->SetActive(active);
     _votingProgressBar->GetNode().SetActive(!active);
     _votingProgressBoostBar->GetNode().SetActive(active);
+}
+
+void NewVotingMenuView::SetShouldShowExtraTicket(bool show)
+{
+    _shouldShowExtraTicket = show;
+    UpdateExtraTicketOffer();
+}
+
+void NewVotingMenuView::SetExtraTicketActive(bool active)
+{
+    _extraTicketActive = active;
+    UpdateExtraTicketOffer();
+}
+
+void NewVotingMenuView::UpdateExtraTicketOffer()
+{
+    const bool show = _shouldShowExtraTicket && !_extraTicketActive;
+    _extraTicketOffer->GetNode().SetActive(show);
+    if (show)
+        _extraTicketOffer->Setup(this);
 }
 
 VotingProgressBar& NewVotingMenuView::BarInUse() const

@@ -7,6 +7,7 @@
 namespace Quorvel::Game {
 
 class AsyncSprite;
+class ExtraTicketNotificationCell;
 class QuorButton;
 class VotedForPlayerBox;
 class VotingAvatar;
@@ -44,6 +45,9 @@ private:
     void SetRoundNumber(int round);
     void SetRewards(const std::optional<ResourceCollection>& rewards) { _sequenceDone = rewards.has_value(); }
     void SetTicketBoostActive(bool active);
+    void SetShouldShowExtraTicket(bool show);
+    void SetExtraTicketActive(bool active);
+    void UpdateExtraTicketOffer();
 
     void OnLeftCharacterChosen();
     void OnRightCharacterChosen();
@@ -80,6 +84,7 @@ private:
     Handle<QuorButton> _rightVoteButton;
     Handle<VotingAvatar> _leftAvatar;
     Handle<VotingAvatar> _rightAvatar;
+    Handle<ExtraTicketNotificationCell> _extraTicketOffer;
 
     bool _fadeInOutInsteadOfCrossFade = false;
     float _crossfadeDuration = 0.25f;
@@ -92,6 +97,8 @@ private:
     int _roundNumber = 1;
     bool _sequenceDone = false;
     bool _ticketBoostActive = false;
+    bool _shouldShowExtraTicket = false;
+    bool _extraTicketActive = false;
     bool _votingOpen = false;
     Tween _interludeFade;
 };
