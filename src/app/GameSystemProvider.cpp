@@ -24,7 +24,9 @@
 #include "game/home/StatusController.h"
 #include "game/home/collections/CollectionController.h"
 #include "game/home/daily/DailyRewardsController.h"
+#include "game/services/DeepLinkController.h"
 #include "game/services/LegalNoticeController.h"
+#include "game/services/LocalNotificationController.h"
 #include "game/services/RatingController.h"
 #include "game/services/platform/AttributionController.h"
 #include "game/services/platform/CrashReportController.h"
@@ -147,7 +149,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Adopt(LoadConfig());
 
-    // TODO: members.Create<DeepLinkController>(*this);
+    members.Create<DeepLinkController>(*this);
 
     members.Create<BaseDownloader>();
 
@@ -195,7 +197,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<SpecialOfferManager>(*this);
 
-    // TODO: members.Create<LocalNotificationController>(*this);
+    members.Create<LocalNotificationController>(*this);
 
     members.Create<AssetDownloadsController>(*this);
 
@@ -340,7 +342,7 @@ void GameSystemProvider::StartNativePopupSDK()
 {
     Logger.IR("Starting SDKs that trigger native popups...");
     CrashReportController::Instance().StartPrivacyIntrusion();
-    // TODO: LocalNotificationController: Initialize.
+    GetLocalNotificationController().Initialize();
 }
 
 void GameSystemProvider::PauseSDK()

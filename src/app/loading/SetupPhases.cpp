@@ -17,11 +17,13 @@
 #include "game/duels/screens/DuelMenu.h"
 #include "game/home/screens/MainMenu.h"
 #include "game/services/LegalNoticeController.h"
+#include "game/services/console/DebugController.h"
 #include "game/services/records/ServiceEvents.h"
 #include "game/services/screens/LegalNoticeMenu.h"
 #include "game/store/AdController.h"
 #include "host/assets/AssetStore.h"
 #include "host/base/Numbers.h"
+#include "host/device/Device.h"
 #include "net/GameBridge.h"
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
@@ -48,6 +50,8 @@ public:
                                 .SystemProvider = &systems});
         _controller.SubscribeToGameBridgeEvents();
         SubscribeToGameFlowEvents();
+        if (Device::IsDebugBuild())
+            DebugController::Create().SetSystemProvider(systems);
         systems.StartInitialSDK();
         Finish();
     }

@@ -1,14 +1,44 @@
 #include "host/services/AttributionServices.h"
 
 #include "host/base/Log.h"
+#include "host/device/Device.h"
 
 namespace Quorvel::Host {
 
 namespace {
 
-class DesktopInstallAttribution final : public IInstallAttributionService
+/// The pairs of "scheme://place?name=value&other=value#fragment".
+NamedTexts QueryOf(std::string_view url)
 {
-    void Start(const Setup&) override { Log::Info("[Install attribution] Started."); }
+    NamedTexts pairs;
+    url = url.substr(0, url.find('#'));
+    for (size_t at = url.find('?'); at != url.npos;) {
+        const size_t begin = at + 1;
+        at = url.find('&', begin);
+        const std::string_view pair = url.substr(begin, at - begin);
+        if (const size_t equals = pair.find('='); equals != pair.npos)
+            pairs.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    return pairs;
+}
+
+class DesktopInstallAttribution final : public Object, public IInstallAttributionService
+{
+    void Start(const Setup&) override
+    {
+        Log::Info("[Install attribution] Started.");
+        Device::DeepLinkActivated().AddOnce({this, &DesktopInstallAttribution::Resolve});
+        if (!Device::LaunchUrl().empty())
+            Resolve(Device::LaunchUrl());
+    }
+
+    void Resolve(const std::string& url)
+    {
+        NamedTexts parameters = QueryOf(url);
+        const auto outcome = parameters.empty() ? DeepLink::Status::NotFound : DeepLink::Status::Found;
+        DeepLinkReceived({.Outcome = outcome, .Parameters = std::move(parameters)});
+    }
+
     bool IsStopped() const override { return false; }
     std::string DeviceId() const override { return {}; }
     void SetUninstallToken(const std::string&) override { Log::Info("[Install attribution] Uninstall token set."); }

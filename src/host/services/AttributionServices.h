@@ -23,6 +23,21 @@ public:
         bool DebugLogging = false;
     };
 
+    struct DeepLink
+    {
+        enum class Status
+        {
+            Found,
+            NotFound,
+            Error
+        };
+
+        Status Outcome = Status::NotFound;
+        /// It led to the install, and reaches the game on its first launch.
+        bool IsDeferred = false;
+        NamedTexts Parameters;
+    };
+
     static std::unique_ptr<IInstallAttributionService> CreateForDesktop();
     virtual ~IInstallAttributionService() = default;
 
@@ -36,6 +51,8 @@ public:
     Signal<const std::string&> AttributionReceived;
     /// With the reason.
     Signal<const std::string&> AttributionFailed;
+    /// Once started: the link that the game was launched with, and any that comes later.
+    Signal<const DeepLink&> DeepLinkReceived;
 };
 
 /// A second opinion on where the install came from. It hears only of purchases.

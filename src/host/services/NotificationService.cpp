@@ -1,6 +1,8 @@
 #include "host/services/NotificationService.h"
 
+#include "host/base/Files.h"
 #include "host/base/Log.h"
+#include "host/device/Device.h"
 
 #include <fmt/format.h>
 
@@ -8,15 +10,35 @@ namespace Quorvel::Host {
 
 namespace {
 
+/// The desktop shows nothing while the game is closed. The schedule goes into a file, a reminder to a line, for whoever
+/// wants to see it.
 class DesktopNotifications final : public INotificationService
 {
     void RegisterChannel(const Channel& channel) override { Log::Info("[Notifications] Channel " + channel.Name); }
-    void Schedule(const Reminder& reminder) override
+
+    void Schedule(const std::vector<Reminder>& reminders) override
     {
-        Log::Info(fmt::format("[Notifications] \"{}\" at {:.0f}", reminder.Title, reminder.FireTime));
+        std::string lines;
+        for (Reminder reminder : reminders) {
+            std::ranges::replace(reminder.Text, '\n', ' ');
+            lines += fmt::format("{:.0f}\t{}\t{}\n", reminder.FireTime, reminder.Title, reminder.Text);
+        }
+        try {
+            Files::WriteAtomically(ScheduleFile(), lines);
+        } catch (const std::system_error& error) {
+            Log::Warning(error.what());
+        }
     }
-    void CancelAll() override { Log::Info("[Notifications] All cancelled."); }
+
+    void CancelAll() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove(ScheduleFile(), ignored);
+    }
+
     std::optional<std::string> OpeningReminderText() const override { return std::nullopt; }
+
+    static std::filesystem::path ScheduleFile() { return Device::DataFolder() / "reminders.txt"; }
 };
 
 } // namespace

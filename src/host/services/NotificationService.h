@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -32,7 +33,8 @@ public:
     virtual ~INotificationService() = default;
 
     virtual void RegisterChannel(const Channel& channel) = 0;
-    virtual void Schedule(const Reminder& reminder) = 0;
+    /// The whole schedule, after `CancelAll`.
+    virtual void Schedule(const std::vector<Reminder>& reminders) = 0;
     /// Both those that show and those still to come.
     virtual void CancelAll() = 0;
     /// The text of the reminder with which the player opened the game.

@@ -47,14 +47,12 @@ struct SlowPush : IPushService
 
 using PlatformServicesTest = LaunchTest;
 
-TEST_F(PlatformServicesTest, AttributionStartsWithTheUserNameAndGoesToTheServer)
+TEST_F(PlatformServicesTest, AttributionStartsOnceAndGoesToTheServer)
 {
     auto& service = Service<IInstallAttributionService>::Install<FakeInstallAttribution>();
     PlayFirstStart();
-    EXPECT_TRUE(service.StartedFor.empty());
     GameController::Instance()->GetGameBridge().SetUsername("ada");
-    GameController::Instance()->GetGameBridge().SetUsername("eve");
-    EXPECT_THAT(service.StartedFor, ElementsAre("ada"));
+    EXPECT_THAT(service.StartedFor, ElementsAre(""));
 
     std::vector<PayloadMap> sent;
     EventQueue::Subscribe<AttributionDataUpdated>(Unowned([&](auto& event) {

@@ -1,5 +1,6 @@
 #include "game/services/platform/InstallAttributionController.h"
 
+#include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "app/StateController.h"
@@ -9,6 +10,7 @@
 #include "core/events/EventQueue.h"
 #include "core/log/GameLog.h"
 #include "core/model/UserState.h"
+#include "core/utility/NumberText.h"
 #include "core/utility/StringUtility.h"
 #include "game/services/platform/AttributionController.h"
 #include "game/services/platform/ServiceSettings.h"
@@ -59,6 +61,7 @@ struct Link : Object
     {
         GameBridge::UsernameUpdated() -= {this, &Link::StartSDK};
         Sdk().AttributionReceived += {this, &Link::OnAttributionReceived};
+        Sdk().DeepLinkReceived += {this, &Link::OnDeepLink};
         Sdk().AttributionFailed += [](const std::string& error) { Logger.W("No attribution: {0}", error); };
         const ServiceSettings& settings = ServiceSettings::Get();
         Sdk().Start({.DeveloperKey = settings.InstallAttributionKey,
@@ -84,6 +87,26 @@ struct Link : Object
         EventQueue::CallEvent(AttributionDataUpdated(AttributionData, allowed, this));
     }
 
+    void OnDeepLink(const IInstallAttributionService::DeepLink& link)
+    {
+        using Status = IInstallAttributionService::DeepLink::Status;
+        Logger.IR("******************** DEEP LINK ACTIVATED ********************");
+        if (link.Outcome != Status::Found)
+            return Logger.IR(link.Outcome == Status::NotFound ? "Deep link not found" : "Deep link error");
+        if (link.IsDeferred)
+            return Logger.IR("This is a deferred deep link");
+
+        Logger.I("click event dict size: {0}", link.Parameters.size());
+        DeepLinkValue = 0;
+        for (const auto& [key, value] : link.Parameters) {
+            Logger.I("key: {0} value {1}", key, value);
+            if (key == "landing_challenge")
+                DeepLinkValue = NumberText::ParseStrictInt(value).value_or(0);
+        }
+        Logger.I("This is a direct deep link value: {0}", DeepLinkValue);
+        EventQueue::CallEvent(DeepLinkResolved(DeepLinkValue, this));
+    }
+
     void OnTokenReceived(const PushNotificationTokenChanged& event)
     {
         if (event.Token.empty())
@@ -94,6 +117,7 @@ struct Link : Object
 
     Handle<GameSystemProvider> Systems;
     PayloadMap AttributionData;
+    int DeepLinkValue = 0;
     bool IsStarted = false;
 };
 
@@ -103,7 +127,8 @@ void InstallAttributionController::Start(GameSystemProvider& systems)
 {
     Link& link = Global<Link>();
     link.Systems = &systems;
-    if (systems.Username().empty())
+    // Offline no name will ever come, and links must still be resolved.
+    if (systems.Username().empty() && systems.GetConfig().IsServerEnabled())
         GameBridge::UsernameUpdated() += {&link, &Link::StartSDK};
     else
         link.StartSDK(systems.Username());
@@ -113,6 +138,16 @@ void InstallAttributionController::HandleUninstalls()
 {
     if (Link& link = Global<Link>(); link.IsStarted)
         EventQueue::Subscribe(&link, &Link::OnTokenReceived);
+}
+
+int InstallAttributionController::DeepLinkValue()
+{
+    return Global<Link>().DeepLinkValue;
+}
+
+void InstallAttributionController::ResetDeepLinkValue()
+{
+    Global<Link>().DeepLinkValue = 0;
 }
 
 const PayloadMap& InstallAttributionController::AttributionData()

@@ -13,10 +13,14 @@ class PayloadMap;
 class InstallAttributionController
 {
 public:
-    /// Once a run. The service itself starts as soon as the player has a user name.
+    /// Once a run. Online, the service itself starts as soon as the player has a user name.
     static void Start(GameSystemProvider& systems);
     /// In every loading, because a reload empties the bus: passes new push tokens on, to notice an uninstall by.
     static void HandleUninstalls();
+
+    /// The tier or offer that the last link named and nobody has gone to yet; 0 for none.
+    static int DeepLinkValue();
+    static void ResetDeepLinkValue();
 
     /// The latest; empty until the service has answered.
     static const PayloadMap& AttributionData();

@@ -54,6 +54,23 @@ struct PushNotificationTokenChanged : WorkerRequestData
     std::string Token;
 };
 
+struct NotificationClickedEvent : WorkerRequestData
+{
+    NotificationClickedEvent(const Object* sender, const std::string& text, const std::string& type)
+        : WorkerRequestData(sender, RequestType::NotificationClicked,
+                            {{"analytics", PayloadMap{{"text", text}, {"type", type}}}})
+    {
+    }
+};
+
+/// A link has named a runway tier or an offer; 0 when it named nothing.
+struct DeepLinkResolved : EventData
+{
+    DeepLinkResolved(int value, const Object* sender) : EventData(sender), Value(value) {}
+
+    int Value;
+};
+
 /// The push service has answered, with a token or without.
 struct NotificationRequestCompleted : EventData
 {

@@ -1,0 +1,100 @@
+#include "core/time/GameTime.h"
+#include "data/player/InventoryState.h"
+#include "data/player/PlayerLook.h"
+#include "data/player/PlayerState.h"
+#include "game/duels/records/DuelState.h"
+#include "game/services/console/DebugConsoleLayout.h"
+#include "game/voting/VotingController.h"
+#include "game/voting/records/VotingEventState.h"
+#include "game/voting/records/VotingState.h"
+#include "host/base/Numbers.h"
+#include "support/game/RunningGameTest.h"
+
+namespace Quorvel::Game {
+namespace {
+
+class ConsoleTest : public LaunchTest
+{
+protected:
+    void SetUp() override
+    {
+        Play("options --debug");
+        PlayFirstStart();
+        Tap("#ShowConsole");
+    }
+
+    void Cheat(const std::string& name) { Play("reveal #" + name + "\ntap #" + name); }
+};
+
+TEST(ConsoleCell, ShowsTwoLinesAndNeverHalfACharacter)
+{
+    EXPECT_EQ(DebugConsoleCell::FormatLog("one\ntwo\nthree"), "one\ntwo");
+    const std::string start(255, 'x');
+    EXPECT_EQ(DebugConsoleCell::FormatLog(start + "éé"), start + "é");
+}
+
+TEST_F(ConsoleTest, FiltersByTypeAndTextAndShowsALineInFull)
+{
+    Log::Warning("abc warned");
+    Log::Error("abc failed\nsecond\nthird");
+    Play("tap #Search\ntype \"abc\"");
+    Until("abc warned");
+    Tap("#WarningFilter");
+    Gone("abc warned");
+    Tap("abc failed second");
+    Until("abc failed second third");
+    Wait(0.5);
+    Shot("console-log");
+    Tap("abc failed second");
+    Gone("abc failed second third");
+
+    Tap("#Logging");
+    Log::Error("abc unheard");
+    Tap("#Clear");
+    Tap("#Logging");
+    Log::Error("abc heard");
+    Until("abc heard");
+    EXPECT_FALSE(Shows("abc unheard"));
+    EXPECT_FALSE(Shows("abc failed second"));
+}
+
+TEST_F(ConsoleTest, CheatsChangeTheSave)
+{
+    Tap("#Cheats");
+    Shot("console-cheats");
+    PlayerState& player = State().Player();
+    const int gems = player.Gems();
+    const int tickets = player.Tickets();
+    player.RemoveStamina(5);
+    for (const char* name : {"GiveResources", "GiveTickets", "GiveStamina", "ActivateTicketBoost", "UnlockRunwayTab"})
+        Cheat(name);
+    EXPECT_EQ(player.Gems(), gems + 10000);
+    EXPECT_EQ(player.Tickets(), tickets + 50);
+    EXPECT_EQ(player.Stamina(), player.MaxStamina());
+    EXPECT_TRUE(Systems().GetVotingController().IsTicketBoostActive);
+    EXPECT_EQ(State().Voting().RunwaySubmissions(), 4);
+
+    Play("reveal #ClothesId\ntap #ClothesId\ntype \"1101\"\ntap #GiveClothes\ntap #ClothesId\ntype \"0\"");
+    ASSERT_FALSE(State().Inventory().IsClothItemOwned(11010));
+    Tap("#GiveClothes");
+    EXPECT_TRUE(State().Inventory().IsClothItemOwned(11010));
+
+    Cheat("ProgressSubtheme");
+    Cheat("ProgressSubtheme");
+    EXPECT_EQ(State().Duel().DuelsWon(), 2);
+
+    const auto submission = std::make_shared<VotingEventState>();
+    submission->ChallengeId = 275042;
+    submission->StartTime = ToInt64(GameTime::Current());
+    submission->Look = std::make_shared<PlayerLook>();
+    State().Voting().VotingSubmissions[275042] = submission;
+    Cheat("FinishVoting");
+    Play("skip 61\nwait 3");
+    EXPECT_TRUE(Systems().GetVotingController().IsScoreReady(275042));
+
+    Cheat("GiveTrophies");
+    EXPECT_EQ(State().Duel().Stars(), 1);
+}
+
+} // namespace
+} // namespace Quorvel::Game
