@@ -88,6 +88,8 @@ public:
     void ParkSeasonalPurchase(const InAppProfile& package, const SpecialOfferProfile& offer);
     /// The HUD's counters wait for a reward to land on them. This is for one that no screen will present.
     void RefreshCounters(const ResourceCollection& reward) const;
+    /// Whether a screen was still waiting for the last completed purchase.
+    bool IsCompletionShown() const { return _isCompletionShown; }
 
     /// Null for an unknown product; the rest then give their type's nothing.
     Package GetInAppProfileForProductId(const std::string& productId) const;

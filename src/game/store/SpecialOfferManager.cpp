@@ -181,6 +181,7 @@ void SpecialOfferManager::OnBought(const Event& event)
 bool SpecialOfferManager::TryConsumeOffer(const std::string& productId)
 {
     GameState& state = _systems.GetGameState();
+    const InAppPurchaseManager& purchases = _systems.GetInAppPurchaseManager();
     const std::vector<SeasonalOfferPurchase> parked = TakeParkedPurchases(state.Player(), productId);
     const std::vector<Offer> sellers = ActiveOffersSelling(productId);
 
@@ -188,6 +189,8 @@ bool SpecialOfferManager::TryConsumeOffer(const std::string& productId)
         const auto offer = std::ranges::find(sellers, purchase->OfferId, [](const Offer& o) { return o->ProfileId; });
         if (offer != sellers.end()) {
             state.Give(purchase->Reward);
+            if (!purchases.IsCompletionShown())
+                purchases.RefreshCounters(purchase->Reward);
             ConsumeOffer(productId, *offer);
             return true;
         }
@@ -195,7 +198,7 @@ bool SpecialOfferManager::TryConsumeOffer(const std::string& productId)
     // The offer ended while the player was paying. Its screens have gone with it.
     if (sellers.empty() && !parked.empty()) {
         state.Give(parked.back().Reward);
-        _systems.GetInAppPurchaseManager().RefreshCounters(parked.back().Reward);
+        purchases.RefreshCounters(parked.back().Reward);
     }
     for (const Offer& offer : sellers)
         ConsumeOffer(productId, offer);

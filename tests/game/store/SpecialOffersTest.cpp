@@ -152,7 +152,8 @@ struct Interruption
 };
 
 class OfferEndsWhilePayingTest : public SpecialOffersTest, public testing::WithParamInterface<Interruption>
-{};
+{
+};
 
 TEST_P(OfferEndsWhilePayingTest, ItIsPaidExactlyOnce)
 {
@@ -191,8 +192,9 @@ TEST_F(SpecialOffersTest, ASeasonalRewardSurvivesAReloadInMidPurchase)
     Until("#ConfirmPurchase");
     Reload();
     Tap("#ConfirmPurchase");
-    Wait(0.2);
+    Wait(2);
     EXPECT_EQ(Gems(), expected);
+    EXPECT_TRUE(Shows(std::to_string(expected)));
     EXPECT_THAT(ActiveIds(), IsEmpty());
 }
 
