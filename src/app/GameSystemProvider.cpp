@@ -24,6 +24,7 @@
 #include "game/home/StatusController.h"
 #include "game/home/collections/CollectionController.h"
 #include "game/home/daily/DailyRewardsController.h"
+#include "game/home/social/SocialController.h"
 #include "game/services/DeepLinkController.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/LocalNotificationController.h"
@@ -207,7 +208,7 @@ void GameSystemProvider::ConstructMembers()
 
     members.Create<CollectionController>(*this);
 
-    // TODO: members.Create<SocialController>(*this);
+    members.Create<SocialController>(*this);
 }
 
 // clang-format off

@@ -13,6 +13,7 @@
 #include "game/home/RegisterTypes.h"
 #include "game/home/collections/RegisterTypes.h"
 #include "game/home/daily/RegisterTypes.h"
+#include "game/home/social/RegisterTypes.h"
 #include "game/services/RegisterTypes.h"
 #include "game/store/RegisterTypes.h"
 #include "game/tutorial/RegisterTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes()
     RegisterHomeTypes();
     RegisterCollectionTypes();
     RegisterDailyRewardsTypes();
+    RegisterSocialTypes();
     RegisterClosetTypes();
     RegisterDuelTypes();
     RegisterVotingTypes();

@@ -155,3 +155,28 @@ def voting_full_data(account, data):
     if RIVALS[index] == DELETED_RIVAL:
         return 200, {"status": 11}
     return 200, {**data, "level": 12, "userStatus": 1, "look": json.dumps(look_of(index)), "version": "2.10.0"}
+
+
+@answers(321)
+def top_outfits(account, data):
+    """Two for each challenge. The fourth is the player's own, and the fifth comes from a newer game."""
+    outfits = []
+    for index, challenge in enumerate(sorted(data["events"] * 2)[: len(RIVALS)]):
+        standing = {"status": str(index % 3), "level": str(30 - 3 * index), "score": 6.5 - index / 8}
+        outfit = {**rival(index), **standing, "eventId": challenge, "look": json.dumps(look_of(index))}
+        if index == 3:
+            outfit.update(username=account.username, playerName=account.username)
+        if index == 4:
+            outfit.update(version="2.10.0")
+        outfits.append(outfit)
+    return 200, {"communityData": outfits}
+
+
+@answers(269)
+def user_profile(account, data):
+    index = int(data["username"].removeprefix("rival"))
+    best = [
+        {"challengeId": 275044 + n, "collectTimestamp": n, "look": look_of(index + n), "score": 5 + n / 4, "rank": n}
+        for n in (1, 2)
+    ]
+    return 200, {"playerName": RIVALS[index], "followers": 4000, "bestOutfits": [json.dumps(entry) for entry in best]}

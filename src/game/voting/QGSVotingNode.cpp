@@ -1,7 +1,6 @@
 #include "game/voting/QGSVotingNode.h"
 
 #include "app/GameSystemProvider.h"
-#include "core/codec/JSONDecoder.h"
 #include "core/events/EventQueue.h"
 #include "data/analytics/AnalyticsUtility.h"
 #include "data/profiles/ProfileManager.h"
@@ -9,11 +8,14 @@
 #include "game/voting/VotingAnalytics.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/VotingLog.h"
+#include "game/voting/records/AnswerFields.h"
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/records/VotingState.h"
 #include "host/base/Numbers.h"
 
 namespace Quorvel::Game {
+
+using namespace AnswerFields;
 
 namespace {
 
@@ -25,44 +27,6 @@ void Ask(Event event, Action<const WorkerResponse&> callback)
 {
     event.ResponseCallback = std::move(callback);
     EventQueue::CallEvent(std::move(event));
-}
-
-/// The server writes a number as an integer, as a floating value or as a text.
-std::optional<double> NumberAt(const PayloadMap& data, std::string_view key)
-{
-    if (const int* whole = data.TryGetValue<int>(key))
-        return *whole;
-    const double* floating = data.TryGetValue<double>(key);
-    const std::optional<double> number =
-        floating ? *floating : NumberText::ParseDouble(data.GetOrDefault<std::string>(key));
-    return number && std::isfinite(*number) ? number : std::nullopt;
-}
-
-int IntAt(const PayloadMap& data, std::string_view key, int fallback = 0)
-{
-    return ToInt(NumberAt(data, key).value_or(fallback));
-}
-
-/// Nothing when the key holds no JSON text.
-std::optional<JSONDecoder> JsonAt(const PayloadMap& data, std::string_view key)
-{
-    const std::string text = data.GetOrDefault<std::string>(key);
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return JSONDecoder(text);
-    } catch (const FormatError& error) {
-        VotingLog.W("Cannot read \"{0}\": {1}", key, error.what());
-        return std::nullopt;
-    }
-}
-
-std::shared_ptr<PlayerLook> LookAt(const PayloadMap& data, std::string_view key,
-                                   std::shared_ptr<PlayerLook> fallback = nullptr)
-{
-    std::optional<JSONDecoder> json = JsonAt(data, key);
-    const auto look = std::make_shared<PlayerLook>();
-    return json && look->Decode(*json) ? look : fallback;
 }
 
 std::vector<int> IdsAt(const PayloadMap& data, std::string_view key)

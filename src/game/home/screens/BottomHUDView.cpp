@@ -7,9 +7,12 @@
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerState.h"
 #include "game/closet/character/CharacterCache.h"
-#include "game/closet/screens/ShopMenuMode.h"
 #include "game/home/screens/MainMenu.h"
 #include "game/home/screens/SettingsMenu.h"
+#include "game/home/social/SocialController.h"
+#include "game/home/social/records/SocialEvents.h"
+#include "game/home/social/screens/ProfileMenu.h"
+#include "game/home/social/screens/SocialMenu.h"
 #include "host/base/Type.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
@@ -88,7 +91,9 @@ void BottomHUDView::OnInitialized()
     // UnlockDailyRewardsFeatureEvent.
     // TODO: DailyRewardsController: add RefreshInboxIndicator (ShouldShowNewDailyRewardIndicator); call it when
     // unlocked and on both Collect events.
-    // TODO: SocialController: _socialTab is active when IsUnlocked, or from UnlockSocialTabEvent on.
+
+    _socialTab->SetActive(Systems().GetSocialController().IsUnlocked());
+    EventQueue::Subscribe<UnlockSocialTabEvent>({this, [this](auto&) { _socialTab->SetActive(true); }});
 
     PlayerController& player = Systems().GetPlayerController();
     SetProfileLook(player.GetPlayerProfileLook());
@@ -123,10 +128,10 @@ void BottomHUDView::GoToPage(PageType pageType)
         Menus().OpenPage<MainMenu>();
     // TODO: CollectionsMenu: open it for PageType::Collections.
     // TODO: RewardsPageMenu: open it for PageType::Rewards.
-    // TODO: SocialMenu: open it for PageType::Social.
-    // TODO: ProfileMenu: open it in place of the closet, and bring steps/open-closet.play in line.
+    if (pageType == PageType::Social)
+        Menus().OpenPage<SocialMenu>();
     if (pageType == PageType::Profile)
-        Menus().OpenPage<ShopMenu>()->SetMode<ShopMenu::ClosetMode>();
+        Menus().OpenPage<ProfileMenu>();
 }
 
 void BottomHUDView::OnCollectionButton()
@@ -141,8 +146,11 @@ void BottomHUDView::OnPageChanged(const PageChanged& event)
     CloseSettings();
     if (dynamic_cast<const MainMenu*>(event.Page.get()))
         SetActiveTabToggle(PageType::MainMenu);
-    // TODO: CollectionsMenu, RewardsPageMenu, SocialMenu, ProfileMenu: SetActiveTabToggle for the event's
-    // page (a lit tab cannot be pressed).
+    // TODO: CollectionsMenu, RewardsPageMenu: SetActiveTabToggle for the event's page (a lit tab cannot be pressed).
+    if (dynamic_cast<const SocialMenu*>(event.Page.get()))
+        SetActiveTabToggle(PageType::Social);
+    if (dynamic_cast<const ProfileMenu*>(event.Page.get()))
+        SetActiveTabToggle(PageType::Profile);
 }
 
 void BottomHUDView::CloseSettings()

@@ -1,21 +1,18 @@
 #include "game/voting/screens/RunwayLeaderboardPopup.h"
 
 #include "app/GameSystemProvider.h"
-#include "content/localization/LocalizationManager.h"
 #include "core/events/EventQueue.h"
-#include "core/utility/StringUtility.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/profiles/ProfileUtility.h"
 #include "game/closet/character/CharacterCache.h"
 #include "game/home/records/StatusProfile.h"
+#include "game/home/social/PlayerProfileData.h"
+#include "game/home/social/screens/ProfileMenu.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/VotingLog.h"
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/screens/RunwayLeaderboardPlacementCell.h"
 #include "host/base/Type.h"
-#include "host/device/Device.h"
-#include "ui/menus/GenericPopup.h"
-#include "ui/menus/MenuManager.h"
 
 namespace Quorvel::Game {
 
@@ -126,15 +123,14 @@ void RunwayLeaderboardPopup::VisitPlayer()
         return VotingLog.W("Selected player data is invalid.");
     if (entry->Version.empty())
         return VotingLog.W("Selected player version is invalid or empty.");
+    if (!ProfileMenu::CheckVersionForVisit(Systems(), entry->Version))
+        return;
 
-    // A newer game may have dressed her in clothes that this one lacks.
-    if (StringUtility::CompareGameVersions(Device::Version(), entry->Version) < 0) {
-        const LocalizationManager& texts = Systems().GetLocalization();
-        return Menus().OpenMenu<GenericPopup>()->Setup(texts.GetStringForKey("Common.UpdateRequiredVisit.Title"),
-                                                       texts.GetStringForKey("Common.UpdateRequiredVisit.Text"),
-                                                       texts.GetStringForKey("Common.UpdateRequiredVisit.Button"));
-    }
-    // TODO: ProfileMenu: raise ProfileVisitedEvent, open the page on the entry, and set up its way back to this list.
+    // The change of page closes this popup.
+    const auto keepAlive = Shared(this);
+    ProfileMenu::Visit(Systems(), PlayerProfileData::CreateFromLeaderboardData(Systems(), *entry, _challenge),
+                       entry->Uuid)
+        .SetupBackToLeaderboardButton(_challengeId, _playerList, _openLocation);
 }
 
 // Only the player's own closing counts as having seen her result: a change of page does not.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvel::Game {
+
+void RegisterSocialTypes();
+
+} // namespace Quorvel::Game
