@@ -1,6 +1,7 @@
 #include "host/services/StoreService.h"
 
 #include "host/base/Random.h"
+#include "host/device/Preferences.h"
 #include "host/motion/Tween.h"
 #include "host/scene/Node.h"
 #include "host/services/StandIn.h"
@@ -15,6 +16,9 @@ namespace Quorvel::Host {
 
 namespace {
 
+/// The product whose sheet is open.
+constexpr const char* UnansweredKey = "UnansweredTestPurchase";
+
 /// A sheet with Buy and Cancel, for one purchase at a time.
 class DesktopStore final : public Object, public IStoreService
 {
@@ -24,6 +28,11 @@ public:
         _products = std::move(products);
         _listener = &listener;
         listener.PurchasingInitialized();
+        // The last run ended under the sheet, and the game is still owed its report.
+        if (const std::string productId = Preferences::GetString(UnansweredKey); !_sheet && !productId.empty()) {
+            Preferences::Delete(UnansweredKey);
+            Fail(productId, "UserCancelled");
+        }
     }
 
     void Buy(const std::string& productId) override
@@ -32,6 +41,7 @@ public:
             Sequence().AppendCallback({this, [this, productId, reason] { Fail(productId, reason); }});
             return;
         }
+        Preferences::SetString(UnansweredKey, productId);
         _sheet = &StandIn::Show("Host.TestPurchase");
         _sheet->Find("Product")->GetComponent<Label>()->SetLiteralText(productId);
         OnAnswer("ConfirmPurchase", {this, [this, productId] { Complete(productId); }});
@@ -72,6 +82,7 @@ private:
     {
         const auto answer = [this, report] {
             _sheet->DestroyImmediate();
+            Preferences::Delete(UnansweredKey);
             report();
         };
         _sheet->Find(button)->GetComponent<Button>()->OnClick += {_sheet.Get(), answer};
