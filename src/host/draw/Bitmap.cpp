@@ -68,4 +68,14 @@ std::shared_ptr<Raster> Raster::Trimmed(Bitmap whole)
     return raster;
 }
 
+std::shared_ptr<Raster> Raster::OnPage(Bitmap part, int left, int top, int width, int height)
+{
+    auto raster = Trimmed(std::move(part));
+    raster->Width = width;
+    raster->Height = height;
+    raster->Left += left;
+    raster->Top += top;
+    return raster;
+}
+
 } // namespace Quorvel::Host

@@ -38,6 +38,8 @@ std::uint64_t NewPictureId();
 struct Raster
 {
     static std::shared_ptr<Raster> Trimmed(Bitmap whole);
+    /// A picture of width x height pixels that is transparent outside this part.
+    static std::shared_ptr<Raster> OnPage(Bitmap part, int left, int top, int width, int height);
 
     std::uint64_t Id = NewPictureId();
     int Width = 0;

@@ -1,5 +1,7 @@
 #include "host/draw/DrawContext.h"
 
+#include "host/draw/Picture.h"
+
 #include <cmath>
 
 namespace Quorvel::Host {
@@ -8,6 +10,8 @@ namespace {
 
 // How far a raster may be enlarged before it looks soft.
 constexpr float Stretch = 1.3f;
+// In square screen units, a third of the screen. Anything larger would be seen as a flash if it came late.
+constexpr float BackdropArea = 700'000;
 
 bool Same(Vec2 a, Vec2 b)
 {
@@ -37,6 +41,19 @@ Vec2 SteadyResolution::Choose(Vec2 shown, Vec2 resting, DrawContext& context)
     }
     context.Provisional |= !Same(shown, _held);
     return _held;
+}
+
+std::shared_ptr<const Raster> SteadyResolution::RasterOf(const Picture& picture, Vec2 shown, Vec2 resting,
+                                                         DrawContext& context)
+{
+    const Vec2 pixels = Choose(shown, resting, context);
+    if (auto raster = context.MayStretch ? picture.RasterIfReady(pixels) : picture.RasterAt(pixels))
+        return _last = std::move(raster);
+
+    context.Provisional = true;
+    if (!_last && shown.x * shown.y > BackdropArea * context.PixelScale * context.PixelScale)
+        _last = picture.DraftFor(pixels);
+    return _last;
 }
 
 } // namespace Quorvel::Host

@@ -4,13 +4,15 @@
 
 namespace Quorvel::Host {
 
+class Picture;
+
 /// One picture of the screen, while it is being drawn.
 struct DrawContext
 {
     Painter& Brush;
     /// Pixels to a screen unit.
     float PixelScale = 1;
-    /// Whether an animation may be shown by stretching an earlier raster.
+    /// Whether an earlier raster may stand in, for one that is changing size or is not ready yet.
     bool MayStretch = true;
     /// Set by whoever did so: the picture has to be drawn once more, sharp, when things have settled.
     bool Provisional = false;
@@ -23,8 +25,11 @@ class SteadyResolution
 public:
     /// `resting` is the size it would have if nothing were scaled, where most animations end.
     Vec2 Choose(Vec2 shown, Vec2 resting, DrawContext& context);
+    /// The picture at the size chosen. While a slow one is being made: the raster shown last, a draft, or null.
+    std::shared_ptr<const Raster> RasterOf(const Picture& picture, Vec2 shown, Vec2 resting, DrawContext& context);
 
 private:
+    std::shared_ptr<const Raster> _last;
     Vec2 _shown{0, 0};
     Vec2 _held{0, 0};
 };

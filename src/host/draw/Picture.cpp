@@ -27,11 +27,17 @@ std::shared_ptr<const Raster> Picture::RasterAt(Vec2 pixels) const
 {
     const std::uint32_t width = WholePixels(pixels.x);
     const std::uint32_t height = WholePixels(pixels.y);
-    return RasterCache::Shared().Get({_id, {width, height}}, [&] {
-        Bitmap whole(static_cast<int>(width), static_cast<int>(height));
-        PaintOn(whole);
-        return Raster::Trimmed(std::move(whole));
-    });
+    return RasterCache::Shared().Get({_id, {width, height}},
+                                     [&] { return Rasterise(static_cast<int>(width), static_cast<int>(height)); });
+}
+
+std::shared_ptr<const Raster> Picture::RasterIfReady(Vec2 pixels) const
+{
+    const std::uint32_t width = WholePixels(pixels.x);
+    const std::uint32_t height = WholePixels(pixels.y);
+    const bool ready = RasterCache::Shared().Contains({_id, {width, height}}) ||
+                       Prepare(static_cast<int>(width), static_cast<int>(height));
+    return ready ? RasterAt(pixels) : nullptr;
 }
 
 void Picture::Changed()

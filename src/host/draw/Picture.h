@@ -18,9 +18,16 @@ public:
     virtual Vec2 Size() const = 0;
     /// The size is rounded up to whole pixels. Cached.
     std::shared_ptr<const Raster> RasterAt(Vec2 pixels) const;
+    /// The same if it is cached or quick to make. Otherwise null: it is being made in the background, for as long as
+    /// it is asked for in every frame.
+    std::shared_ptr<const Raster> RasterIfReady(Vec2 pixels) const;
+    /// A rough likeness to stretch over that size in the meantime, or null if it has none that is quick to make.
+    virtual std::shared_ptr<const Raster> DraftFor(Vec2 /*pixels*/) const { return nullptr; }
 
 protected:
-    virtual void PaintOn(Bitmap& target) const = 0;
+    virtual std::shared_ptr<const Raster> Rasterise(int width, int height) const = 0;
+    /// Hands what is slow about that size to the RasterWorkers. True once nothing slow is left.
+    virtual bool Prepare(int /*width*/, int /*height*/) const { return true; }
     std::uint64_t Id() const { return _id; }
     /// The rasters made so far no longer show it.
     void Changed();

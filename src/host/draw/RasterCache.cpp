@@ -29,8 +29,10 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
         return found->second->Value;
     }
 
-    ++_misses;
     auto raster = make();
+    if (Contains(key))
+        return raster;
+    ++_misses;
     _newestFirst.push_front({key, raster});
     _index.emplace(key, _newestFirst.begin());
     _bytes += CostOf(*raster);

@@ -1,103 +1,151 @@
 #include "host/draw/Sprite.h"
 
-#include "host/base/Log.h"
 #include "host/draw/CairoSupport.h"
-#include "host/draw/RasterCache.h"
-#include "host/draw/Shapes.h"
+#include "host/draw/RasterWorkers.h"
 
 #include <algorithm>
 #include <bit>
-#include <future>
 #include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+#include <sstream>
 #include <stdexcept>
 
 namespace Quorvel::Host {
 
-struct Sprite::Document
-{
-    std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> Svg;
-};
+namespace {
 
-Sprite::Sprite(std::string_view svg) : _document(std::make_unique<Document>())
-{
-    GError* error = nullptr;
-    if (!svg.empty())
-        _document->Svg.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    const std::unique_ptr<GError, FreedBy<g_error_free>> reason(error);
-    RsvgHandle* handle = _document->Svg.get();
-    if (!handle)
-        throw std::runtime_error(std::string("Not an SVG picture: ") + (reason ? reason->message : "it is empty"));
+// Within both, as icons are, a sprite is drawn in about a millisecond and is not worth a frame's delay.
+constexpr std::size_t QuickBytes = 6000;
+constexpr int QuickPixels = 300 * 300;
+constexpr float DraftScale = 1.0f / 6;
 
-    RsvgRectangle box{};
-    gboolean hasViewBox = false;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &box.width, &box.height))
-        rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
-    if (!(box.width > 0 && box.height > 0))
-        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
-    _size = {static_cast<float>(box.width), static_cast<float>(box.height)};
+// Zero for a length that is missing or is not in pixels.
+float PixelsIn(const char* length)
+{
+    std::istringstream text(length);
+    float pixels = 0;
+    std::string unit;
+    text >> pixels >> unit;
+    return unit.empty() || unit == "px" ? pixels : 0;
 }
 
-Sprite::~Sprite() = default;
-
-std::vector<std::shared_ptr<const Raster>> Sprite::RastersOnPage(int width, int height,
-                                                                 const std::vector<OnPage>& sprites)
+Vec2 SizeOf(std::string_view svg)
 {
-    RasterCache& cache = RasterCache::Shared();
-    std::vector<std::pair<RasterCache::Key, std::future<std::shared_ptr<const Raster>>>> jobs;
-    for (const auto& [art, toPage] : sprites) {
-        const RasterCache::Key key{
-            art->Id(), std::bit_cast<std::array<std::uint32_t, 8>>(
-                           std::array{static_cast<float>(width), static_cast<float>(height), toPage.X.x, toPage.X.y,
-                                      toPage.Y.x, toPage.Y.y, toPage.Origin.x, toPage.Origin.y})};
-        // A document bears only one thread at a time.
-        const bool isAlone = std::ranges::count(sprites, art, &OnPage::Art) == 1;
-        const auto launch = isAlone && !cache.Contains(key) ? std::launch::async : std::launch::deferred;
-        jobs.emplace_back(key, std::async(launch, &Sprite::DrawOnPage, art, width, height, toPage));
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
+        throw std::runtime_error(std::string("Not an SVG picture: ") + parsed.description());
+    const pugi::xml_node root = document.child("svg");
+    if (!root)
+        throw std::runtime_error("Not an SVG picture: it has no svg element");
+
+    Vec2 size{PixelsIn(root.attribute("width").value()), PixelsIn(root.attribute("height").value())};
+    if (!(size.x > 0 && size.y > 0)) {
+        std::string viewBox = root.attribute("viewBox").value();
+        std::ranges::replace(viewBox, ',', ' ');
+        Vec2 corner{0, 0};
+        std::istringstream(viewBox) >> corner.x >> corner.y >> size.x >> size.y;
+    }
+    if (!(size.x > 0 && size.y > 0))
+        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
+    return size;
+}
+
+} // namespace
+
+/// All that it takes to make one raster, so that the sprite may go while a worker is at it.
+struct Sprite::Drawing
+{
+    RasterCache::Key Key;
+    std::shared_ptr<const std::string> Svg;
+    std::string Address;
+    Vec2 Size;
+    int Width;
+    int Height;
+    Affine ToPage;
+
+    std::shared_ptr<const Raster> operator()() const
+    {
+        const Rect reach = ToPage.Bounds({{0, 0}, Size});
+        const auto within = [](float pixel, int limit) {
+            return pixel > 0 ? static_cast<int>(std::min(pixel, static_cast<float>(limit))) : 0;
+        };
+        const int left = within(reach.Min.x, Width);
+        const int top = within(reach.Min.y, Height);
+        Bitmap part(within(reach.Max.x + 1, Width) - left, within(reach.Max.y + 1, Height) - top);
+        if (!part.Pixels().empty() && ToPage.X.x * ToPage.Y.y != ToPage.X.y * ToPage.Y.x)
+            Paint(part, Affine::From({-left, -top}) * ToPage);
+        return Raster::OnPage(std::move(part), left, top, Width, Height);
     }
 
-    std::vector<std::shared_ptr<const Raster>> rasters;
-    for (auto& job : jobs)
-        rasters.push_back(cache.Get(job.first, [&] { return job.second.get(); }));
-    return rasters;
+    void Paint(Bitmap& target, const Affine& toTarget) const
+    {
+        const std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> document(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
+        const CairoContext cairo = ContextOn(target);
+        const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
+                                    toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
+        cairo_set_matrix(cairo.get(), &matrix);
+        // In pixels. Curves cut into fewer pieces than by default look the same, and are quicker to stroke.
+        cairo_set_tolerance(cairo.get(), 0.25);
+        const RsvgRectangle viewport{0, 0, Size.x, Size.y};
+        if (!document || !rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr))
+            throw std::runtime_error("Cannot draw the sprite " + Address);
+    }
+};
+
+Sprite::Sprite(std::string_view svg) : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)) {}
+
+std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
+{
+    return RasterAt(pixels * DraftScale);
 }
 
-std::shared_ptr<const Raster> Sprite::DrawOnPage(int width, int height, const Affine& toPage) const
+std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
 {
-    const Rect reach = toPage.Bounds({{0, 0}, _size});
-    const auto within = [](float pixel, int limit) {
-        return pixel > 0 ? static_cast<int>(std::min(pixel, static_cast<float>(limit))) : 0;
-    };
-    const int left = within(reach.Min.x, width);
-    const int top = within(reach.Min.y, height);
-    Bitmap part(within(reach.Max.x + 1, width) - left, within(reach.Max.y + 1, height) - top);
-    if (!part.Pixels().empty() && toPage.X.x * toPage.Y.y != toPage.X.y * toPage.Y.x)
-        PaintThrough(part, Affine::From({-left, -top}) * toPage);
-
-    const auto raster = Raster::Trimmed(std::move(part));
-    raster->Width = width;
-    raster->Height = height;
-    raster->Left += left;
-    raster->Top += top;
-    return raster;
+    const Drawing drawing = OnPage(width, height, toPage);
+    return RasterWorkers::Shared().Get(drawing.Key, drawing);
 }
 
-void Sprite::PaintOn(Bitmap& target) const
+bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
 {
-    PaintThrough(target, Affine::From({0, 0}, 0, Vec2{target.Width(), target.Height()} / _size));
+    const Drawing drawing = OnPage(width, height, toPage);
+    return RasterWorkers::Shared().Prepare(drawing.Key, drawing);
 }
 
-void Sprite::PaintThrough(Bitmap& target, const Affine& toTarget) const
+std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
 {
-    const CairoContext cairo = ContextOn(target);
-    const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
-                                toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
-    cairo_set_matrix(cairo.get(), &matrix);
-    // In pixels. Curves cut into fewer pieces than by default look the same, and are quicker to stroke.
-    cairo_set_tolerance(cairo.get(), 0.25);
-    const RsvgRectangle viewport{0, 0, _size.x, _size.y};
-    if (!rsvg_handle_render_document(_document->Svg.get(), cairo.get(), &viewport, nullptr))
-        Log::Fault("Cannot draw the sprite " + Address());
+    const Drawing drawing = Filling(width, height);
+    return RasterWorkers::Shared().Get(drawing.Key, drawing);
+}
+
+bool Sprite::Prepare(int width, int height) const
+{
+    if (_svg->size() <= QuickBytes && width * height <= QuickPixels)
+        return true;
+    const Drawing drawing = Filling(width, height);
+    return RasterWorkers::Shared().Prepare(drawing.Key, drawing);
+}
+
+Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& toPage) const
+{
+    const std::array placement{static_cast<float>(width),
+                               static_cast<float>(height),
+                               toPage.X.x,
+                               toPage.X.y,
+                               toPage.Y.x,
+                               toPage.Y.y,
+                               toPage.Origin.x,
+                               toPage.Origin.y};
+    return {
+        {Id(), std::bit_cast<std::array<std::uint32_t, 8>>(placement)}, _svg, Address(), _size, width, height, toPage};
+}
+
+Sprite::Drawing Sprite::Filling(int width, int height) const
+{
+    Drawing drawing = OnPage(width, height, Affine::From({0, 0}, 0, Vec2{width, height} / _size));
+    // The key under which RasterAt looks for it.
+    drawing.Key.Variant = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    return drawing;
 }
 
 } // namespace Quorvel::Host

@@ -7,35 +7,32 @@
 
 namespace Quorvel::Host {
 
-/// A piece of SVG art.
+/// A piece of SVG art. It keeps only the text, which is a fraction of the size of a parsed document and can be drawn
+/// by several threads at once.
 class Sprite final : public Asset, public Picture
 {
 public:
     /// Throws when the text is not an SVG with a size. It cannot refer to other files.
     explicit Sprite(std::string_view svg);
-    ~Sprite() override;
 
     Vec2 Size() const override { return _size; }
+    std::shared_ptr<const Raster> DraftFor(Vec2 pixels) const override;
 
-    /// A sprite, and the way from the SVG's own units to a page's pixels.
-    struct OnPage
-    {
-        const Sprite* Art;
-        Affine ToPage;
-    };
-    /// The sprites as they fall on a page of width x height pixels, to a fraction of a pixel, so that layers drawn
-    /// apart fit together. Cached; those that are not yet are drawn side by side, on threads that end with the call.
-    static std::vector<std::shared_ptr<const Raster>> RastersOnPage(int width, int height,
-                                                                    const std::vector<OnPage>& sprites);
+    /// The sprite as it falls on a page of width x height pixels, to a fraction of a pixel, so that layers drawn apart
+    /// fit together. `toPage` starts from the SVG's own units. Cached.
+    std::shared_ptr<const Raster> RasterOnPage(int width, int height, const Affine& toPage) const;
+    /// Has that raster made in the background. True once it is there.
+    bool PrepareOnPage(int width, int height, const Affine& toPage) const;
 
 private:
-    struct Document;
+    struct Drawing;
 
-    void PaintOn(Bitmap& target) const override;
-    std::shared_ptr<const Raster> DrawOnPage(int width, int height, const Affine& toPage) const;
-    void PaintThrough(Bitmap& target, const Affine& toTarget) const;
+    std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
+    bool Prepare(int width, int height) const override;
+    Drawing OnPage(int width, int height, const Affine& toPage) const;
+    Drawing Filling(int width, int height) const;
 
-    std::unique_ptr<Document> _document;
+    std::shared_ptr<const std::string> _svg;
     Vec2 _size{0, 0};
 };
 

@@ -56,9 +56,10 @@ void SpriteRenderer::Draw(DrawContext& context, const Affine& toDevice)
     const Rect frame = Frame();
     if (!_sprite || !context.Brush.CanShow(frame, toDevice))
         return;
-    const auto raster = _sprite->RasterAt(
-        _resolution.Choose(frame.Size() * AxisScale(toDevice), _sprite->Size() * context.PixelScale, context));
-    context.Brush.Draw(*(_material ? _material->Apply(raster) : raster), frame, toDevice, Paint::Solid(_color));
+    const auto raster = _resolution.RasterOf(*_sprite, frame.Size() * AxisScale(toDevice),
+                                             _sprite->Size() * context.PixelScale, context);
+    if (raster)
+        context.Brush.Draw(*(_material ? _material->Apply(raster) : raster), frame, toDevice, Paint::Solid(_color));
 }
 
 } // namespace Quorvel::Host

@@ -36,7 +36,8 @@ public:
     void DiscardContents() { SetLayers({}); }
 
 private:
-    void PaintOn(Bitmap& target) const override;
+    std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
+    bool Prepare(int width, int height) const override;
 
     int _width;
     int _height;

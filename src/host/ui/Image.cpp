@@ -22,8 +22,10 @@ void PictureGraphic::DrawPicture(const Picture& picture, DrawContext& context, c
     const Rect frame = _fit == ImageFit::Contain ? FitInside(rect, picture.Size(), _focus)
                        : _fit == ImageFit::Cover ? Cover(rect, picture.Size(), _focus)
                                                  : rect;
-    const auto raster = picture.RasterAt(
-        _resolution.Choose(frame.Size() * AxisScale(appearance.ToDevice), frame.Size() * context.PixelScale, context));
+    const auto raster = _resolution.RasterOf(picture, frame.Size() * AxisScale(appearance.ToDevice),
+                                             frame.Size() * context.PixelScale, context);
+    if (!raster)
+        return;
 
     if (_fit == ImageFit::Cover)
         context.Brush.PushClip({rect}, appearance.ToDevice);
@@ -163,6 +165,8 @@ void TextureImage::Draw(DrawContext& context, const Appearance& appearance)
         appearance.Edge->Surround(Shape(), context, appearance);
     if (_texture && !_texture->Layers().empty())
         DrawPicture(*_texture, context, appearance);
+    else
+        PictureChanged();
 }
 
 void DarkLayer::Describe(Type<DarkLayer>& type)

@@ -1,5 +1,6 @@
 #include "host/ui/Renderer.h"
 
+#include "host/draw/RasterWorkers.h"
 #include "host/draw/SpriteRenderer.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Canvas.h"
@@ -149,6 +150,7 @@ void Draw(Bitmap& target, Quality quality)
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
     const auto painter = Painter::On(target);
     DrawContext context{*painter, scale, quality == Quality::Moving};
+    RasterWorkers::Shared().BeginFrame();
 
     painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
     for (Step& step : Flattener().Run()) {

@@ -15,7 +15,8 @@ namespace Renderer {
 
 enum class Quality
 {
-    /// One of a run of frames. What is changing size may be a little soft; a sharp frame is asked for afterwards.
+    /// One of a run of frames. What is changing size may be a little soft, and art that is slow to draw may come a few
+    /// frames late; frames are asked for until all is there and sharp.
     Moving,
     /// A single picture.
     Still

@@ -121,6 +121,27 @@ TEST_F(RendererTest, AScaleAnimationStretchesOneRasterAndEndsSharp)
     EXPECT_TRUE(std::ranges::equal(frame.Pixels(), Screenshot().Pixels().Pixels()));
 }
 
+TEST_F(RendererTest, SlowArtComesLateButNeverLeavesAHoleAndEndsSharp)
+{
+    Node& image = Load(R"(<Image rect="fill" fit="Stretch"/>)");
+    const auto show = [&](const std::string& color) {
+        image.GetComponent<Image>()->SetSprite(
+            std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 16'><rect width='9' "
+                                     "height='16' fill='" +
+                                     color + "'/><circle r='3'/></svg>"));
+    };
+    Bitmap frame(540, 960);
+    show("#0000FF");
+    Renderer::Draw(frame);
+    // The first sprite goes while it is being drawn.
+    show("#FF0000");
+    do {
+        Renderer::Draw(frame);
+        ASSERT_EQ(frame.Row(900)[500], 0xFFFF0000);
+    } while (Engine::TakeRedrawRequest());
+    EXPECT_TRUE(std::ranges::equal(frame.Pixels(), Screenshot().Pixels().Pixels()));
+}
+
 TEST_F(RendererTest, LabelsWrapShrinkAndFindTheirLinks)
 {
     Load(R"(<Node>

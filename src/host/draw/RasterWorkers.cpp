@@ -1,0 +1,96 @@
+#include "host/draw/RasterWorkers.h"
+
+#include "host/base/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quorvel::Host {
+
+namespace {
+
+constexpr unsigned MostThreads = 6;
+
+std::shared_ptr<const Raster> OrBlank(const RasterWorkers::Work& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        Log::Fault(error.what());
+        return std::make_shared<Raster>();
+    }
+}
+
+} // namespace
+
+RasterWorkers::RasterWorkers()
+{
+    // One core is left to the frames.
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
+    while (_threads.size() < count)
+        _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+RasterWorkers& RasterWorkers::Shared()
+{
+    static RasterWorkers workers;
+    return workers;
+}
+
+bool RasterWorkers::Prepare(const RasterCache::Key& key, Work work)
+{
+    if (RasterCache::Shared().Contains(key))
+        return true;
+    Job& job = _jobs[key];
+    job.Wanted = true;
+    if (!job.Queued) {
+        job.Queued = std::make_shared<Task>(std::move(work));
+        job.Result = job.Queued->get_future();
+        const std::lock_guard lock(_queueLock);
+        _queue.push_back(job.Queued);
+        _queueFilled.notify_one();
+    }
+    return false;
+}
+
+std::shared_ptr<const Raster> RasterWorkers::Get(const RasterCache::Key& key, const Work& work)
+{
+    return RasterCache::Shared().Get(key, [&] {
+        const auto job = _jobs.extract(key);
+        if (!job || Withdraw(job.mapped()))
+            return OrBlank(work);
+        return OrBlank([&] { return job.mapped().Result.get(); });
+    });
+}
+
+void RasterWorkers::BeginFrame()
+{
+    for (auto at = _jobs.begin(); at != _jobs.end();) {
+        Job& job = at->second;
+        const bool finished = job.Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (finished)
+            RasterCache::Shared().Get(at->first, [&] { return OrBlank([&] { return job.Result.get(); }); });
+        const bool over = finished || (!std::exchange(job.Wanted, false) && Withdraw(job));
+        at = over ? _jobs.erase(at) : std::next(at);
+    }
+}
+
+bool RasterWorkers::Withdraw(const Job& job)
+{
+    const std::lock_guard lock(_queueLock);
+    return std::erase(_queue, job.Queued) > 0;
+}
+
+void RasterWorkers::Serve(const std::stop_token& stop)
+{
+    std::unique_lock lock(_queueLock);
+    while (_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
+        const std::shared_ptr<Task> task = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        (*task)();
+        lock.lock();
+    }
+}
+
+} // namespace Quorvel::Host
