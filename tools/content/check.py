@@ -51,6 +51,7 @@ OWN_ADDRESSES = {
     "collections": ("Thumbs.Collections.{id}",),
     "duelsubthemes": ("Thumbs.Theme.{coverId:06}",),
     "duelthemes": ("Thumbs.Theme.{coverId:06}",),
+    "gachas": ("Thumbs.Gacha.{id}",),
     "themesets": ("Thumbs.Sets.{coverId:06}",),
     "votingchallenges": ("Thumbs.Theme.{coverId:06}",),
 }

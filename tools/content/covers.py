@@ -1,4 +1,4 @@
-"""Photographs the covers of the career and the runway into assets/art/covers. The build does not run this.
+"""Photographs the covers of the career, the runway and the collections into assets/art/covers. The build does not run this.
 
 A cover shows its challenge's look in its challenge's place. It is stored as a small JPEG inside an SVG, since a dressed
 figure takes a quarter of a megabyte as paths and a list shows many covers at once.
@@ -37,6 +37,16 @@ MODELS = (
     (10005, 10104, 10208, 4),
     (10003, 10106, 10206, 4),
 )
+
+# A collection's cover shows its first look in this place, which is dark or not.
+COLLECTION_PLACES = {
+    340000: (3, False),
+    340001: (2, True),
+    340002: (5, False),
+    340003: (6, True),
+    340004: (8, False),
+    340005: (2, True),
+}
 
 
 @dataclass(frozen=True)
@@ -110,9 +120,12 @@ def _save(address, picture):
     (ASSETS / f"art/covers/{address}.svg").write_text(f'<svg xmlns="http://www.w3.org/2000/svg" {size}>{image}</svg>\n')
 
 
+def _garments(clothes):
+    return tuple(item for item in clothes if ITEMS[item].tags)
+
+
 def _shot(profile, clothes):
-    garments = tuple(item for item in clothes if ITEMS[item].tags)
-    return Shot(profile["coverId"], garments, profile["backgroundId"], profile.get("darkBackground", False))
+    return Shot(profile["coverId"], _garments(clothes), profile["backgroundId"], profile.get("darkBackground", False))
 
 
 def _jobs():
@@ -133,6 +146,10 @@ def _jobs():
         chosen = [themes[key] for key in theme_set["themes"][:3]]
         shots = [subthemes[theme["subthemes"][-1]] for theme in chosen]
         yield f"Thumbs.Sets.{theme_set['coverId']:06}", spread, (shots, shots[-1].background)
+    for key, collection in profiles("collections").items():
+        look = collection["looks"][0]
+        garments = _garments(look["collectableClothes"] + look["baseLook"]["clothes"])
+        yield f"Thumbs.Collections.{key}", page, (Shot(key, garments, *COLLECTION_PLACES[key]),)
 
 
 def main():
