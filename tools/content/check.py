@@ -68,7 +68,8 @@ def _fields(value):
     """Every key and value, at any depth."""
     if isinstance(value, dict):
         yield from value.items()
-        value = list(value.values())
+        # A pack's odds are keyed like a reward, but hold no ids.
+        value = [inner for key, inner in value.items() if key != "rewardProbabilities"]
     if isinstance(value, list):
         for element in value:
             yield from _fields(element)

@@ -1,5 +1,6 @@
 // The phases of loading, and the order in which the game controller runs them.
 
+#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "app/AppController.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
@@ -15,7 +16,6 @@
 #include "data/profiles/ProfileManager.h"
 #include "game/duels/records/DuelState.h"
 #include "game/duels/screens/DuelMenu.h"
-#include "game/home/screens/MainMenu.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/console/DebugController.h"
 #include "game/services/records/ServiceEvents.h"
@@ -190,8 +190,7 @@ private:
             menus.OpenPage<DuelMenu>();
             return;
         }
-        // TODO: RewardsPageMenu: else open it instead when DailyRewardsController::ShowDailyRewardsPage.
-        menus.OpenPage<MainMenu>();
+        RewardsPageMenu::OpenIfDueElseMainMenu(Systems());
     }
 };
 

@@ -1,5 +1,6 @@
 // Tells the screens and the server how a purchase has ended.
 
+#include "game/home/daily/DailyRewardsController.h"
 #include "game/store/InAppPurchaseManager.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
@@ -101,7 +102,7 @@ InAppPurchaseManager::PurchaseAnalyticsData InAppPurchaseManager::GetPurchaseAna
         data.Name = package->Name;
 
     if (data.PurchaseType == "PremiumDailyOffer") {
-        // TODO: DailyRewardsController: Choice is its current day index.
+        data.Choice = _systems.GetDailyRewardsController().CurrentDayIndex;
         data.Type = "HUD";
     } else if (data.PurchaseType == "GetLook" && _outfitPurchase) {
         data.Choice = _outfitPurchase->PlayerPosition;

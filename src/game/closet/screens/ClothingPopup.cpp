@@ -1,5 +1,7 @@
 #include "game/closet/screens/ClothingPopup.h"
 
+#include "game/home/collections/screens/CollectionsMenu.h"
+#include "game/home/collections/CollectionController.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "content/localization/LocalizationManager.h"
@@ -120,7 +122,7 @@ void ClothingPopup::FindCollection(int clothesId)
     if (!Systems().GetProfileLinker().TryGetClothesForCollection(clothesId, collection))
         return;
     SetClothesLocation(collection->Name);
-    // TODO: CollectionController: SetIsAvailable(Systems().GetCollections().IsUnlocked()).
+    SetIsAvailable(Systems().GetCollections().IsUnlocked());
 }
 
 void ClothingPopup::Go()
@@ -133,7 +135,8 @@ void ClothingPopup::Go()
         home.OpenVotingOnTier(_tierId);
     if (_subthemeId != 0 || _tierId != 0)
         Menus().OpenPage<MainMenu>();
-    // TODO: CollectionsMenu: otherwise, if it is the current page, call its CollectionSelected with none.
+    else if (auto* collections = Menus().IsCurrentPage<CollectionsMenu>())
+        collections->CollectionSelected(nullptr);
     Close();
 }
 

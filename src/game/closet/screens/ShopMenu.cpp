@@ -1,5 +1,6 @@
 #include "game/closet/screens/ShopMenu.h"
 
+#include "game/home/collections/CollectionController.h"
 #include "app/GameSystemProvider.h"
 #include "app/scene/SceneController.h"
 #include "data/player/PlayerLook.h"
@@ -102,7 +103,7 @@ void ShopMenu::OnInitialized()
     SetClothesCategories(parameters.ClothesShopCategories);
     SetStyleCategories(parameters.StyleShopCategories);
     SetHairColors(ProfileUtility::GetOwnedHairColors(Profiles(), Systems()));
-    // TODO: CollectionController: SetCollectionsUnlocked(Systems().GetCollections().IsUnlocked()).
+    SetCollectionsUnlocked(Systems().GetCollections().IsUnlocked());
     for (const auto& [level, reward] : parameters.InfluencerLevelRewards)
         for (const int id : reward.Clothes)
             _clothesUnlockLevels[id] = level;

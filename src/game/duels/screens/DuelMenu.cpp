@@ -1,5 +1,6 @@
 #include "game/duels/screens/DuelMenu.h"
 
+#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
@@ -26,7 +27,6 @@
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/CollectionSetProfile.h"
 #include "game/home/records/MainMenuState.h"
-#include "game/home/screens/MainMenu.h"
 #include "game/home/screens/TopHUDView.h"
 #include "host/base/Numbers.h"
 #include "host/base/Type.h"
@@ -251,8 +251,7 @@ void DuelMenu::FinishDuel()
 
 void DuelMenu::OpenNextPage()
 {
-    // TODO: RewardsPageMenu: open it instead when DailyRewardsController::ShowDailyRewardsPage.
-    Menus().OpenPage<MainMenu>();
+    RewardsPageMenu::OpenIfDueElseMainMenu(Systems());
 }
 
 void DuelMenu::PlaySFX(const std::string& clipName, float volume, float delay)

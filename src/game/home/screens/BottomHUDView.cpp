@@ -1,5 +1,11 @@
 #include "game/home/screens/BottomHUDView.h"
 
+#include "game/home/records/DailyRewardsEvents.h"
+#include "core/prefs/GamePrefs.h"
+#include "game/home/daily/screens/RewardsPageMenu.h"
+#include "game/home/daily/DailyRewardsController.h"
+#include "game/home/collections/screens/CollectionsMenu.h"
+#include "game/home/collections/CollectionController.h"
 #include "app/GameSystemProvider.h"
 #include "core/events/EventQueue.h"
 #include "core/log/GameLog.h"
@@ -85,12 +91,12 @@ void BottomHUDView::OnInitialized()
     SetTabInteractionOn<MenuStackClear>(true);
     EventQueue::Subscribe<ProfileLookChanged>({this, [this](auto& event) { SetProfileLook(event.Look); }});
 
-    // TODO: CollectionController: unless CollectionsMenuSeenAfterUnlock, ToggleNewCollectionsIndicator(IsUnlocked), and
-    // on OnFeatureUnlocked.
-    // TODO: DailyRewardsController: ToggleTabToggle(Rewards, IsFeatureUnlocked), again on
-    // UnlockDailyRewardsFeatureEvent.
-    // TODO: DailyRewardsController: add RefreshInboxIndicator (ShouldShowNewDailyRewardIndicator); call it when
-    // unlocked and on both Collect events.
+    CheckCollections();
+    CheckDailyRewards();
+    EventQueue::Subscribe<UnlockDailyRewardsFeatureEvent>({this, [this](auto&) { CheckDailyRewards(); }});
+    EventQueue::Subscribe<CollectDailyRewardEvent>({this, [this](auto&) { RefreshInboxIndicator(); }});
+    EventQueue::Subscribe<PremiumDailyRewardsConfirmed>({this, [this](auto&) { RefreshInboxIndicator(); }});
+    Systems().GetDailyRewardsController().DayChanged.AddOnce({this, &BottomHUDView::CheckDailyRewards});
 
     _socialTab->SetActive(Systems().GetSocialController().IsUnlocked());
     EventQueue::Subscribe<UnlockSocialTabEvent>({this, [this](auto&) { _socialTab->SetActive(true); }});
@@ -99,6 +105,32 @@ void BottomHUDView::OnInitialized()
     SetProfileLook(player.GetPlayerProfileLook());
     _binder = BindingEngine::InitializeGeneric(*this, player.Player());
     _binder->PullInitialValues();
+}
+
+void BottomHUDView::CheckCollections()
+{
+    CollectionController& collections = Systems().GetCollections();
+    const bool isSeen = GamePrefs::GetBool(GamePrefsParameter::CollectionsMenuSeenAfterUnlock);
+    ToggleNewCollectionsIndicator(!isSeen && collections.IsUnlocked());
+    if (!isSeen && !collections.IsUnlocked())
+        collections.OnFeatureUnlocked.AddOnce({this, &BottomHUDView::ShowNewCollectionsOnce});
+}
+
+void BottomHUDView::ShowNewCollectionsOnce()
+{
+    Systems().GetCollections().OnFeatureUnlocked -= {this, &BottomHUDView::ShowNewCollectionsOnce};
+    ToggleNewCollectionsIndicator(true);
+}
+
+void BottomHUDView::CheckDailyRewards()
+{
+    ToggleTabToggle(PageType::Rewards, Systems().GetDailyRewardsController().IsFeatureUnlocked());
+    RefreshInboxIndicator();
+}
+
+void BottomHUDView::RefreshInboxIndicator()
+{
+    ToggleNewDailyBonusIndicator(Systems().GetDailyRewardsController().ShouldShowNewDailyRewardIndicator());
 }
 
 void BottomHUDView::Open()
@@ -126,8 +158,10 @@ void BottomHUDView::GoToPage(PageType pageType)
         Logger.ER("Invalid page!");
     if (pageType == PageType::MainMenu)
         Menus().OpenPage<MainMenu>();
-    // TODO: CollectionsMenu: open it for PageType::Collections.
-    // TODO: RewardsPageMenu: open it for PageType::Rewards.
+    if (pageType == PageType::Collections)
+        Menus().OpenPage<CollectionsMenu>();
+    if (pageType == PageType::Rewards)
+        Menus().OpenPage<RewardsPageMenu>();
     if (pageType == PageType::Social)
         Menus().OpenPage<SocialMenu>();
     if (pageType == PageType::Profile)
@@ -146,7 +180,10 @@ void BottomHUDView::OnPageChanged(const PageChanged& event)
     CloseSettings();
     if (dynamic_cast<const MainMenu*>(event.Page.get()))
         SetActiveTabToggle(PageType::MainMenu);
-    // TODO: CollectionsMenu, RewardsPageMenu: SetActiveTabToggle for the event's page (a lit tab cannot be pressed).
+    if (dynamic_cast<const CollectionsMenu*>(event.Page.get()))
+        SetActiveTabToggle(PageType::Collections);
+    if (dynamic_cast<const RewardsPageMenu*>(event.Page.get()))
+        SetActiveTabToggle(PageType::Rewards);
     if (dynamic_cast<const SocialMenu*>(event.Page.get()))
         SetActiveTabToggle(PageType::Social);
     if (dynamic_cast<const ProfileMenu*>(event.Page.get()))

@@ -49,6 +49,10 @@ public:
 private:
     void RegisterInteractiveElements() override;
     void OnInitialized() override;
+    void CheckCollections();
+    void ShowNewCollectionsOnce();
+    void CheckDailyRewards();
+    void RefreshInboxIndicator();
     void OnPageChanged(const PageChanged& event);
     template <class Event>
     void SetTabInteractionOn(bool enabled);

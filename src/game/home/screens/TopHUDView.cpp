@@ -81,7 +81,6 @@ void TopHUDView::OnInitialized()
     EventQueue::Subscribe<SpecialOfferBoughtEvent>({this, [this](auto&) { RefreshNewOfferMark(); }});
     EventQueue::Subscribe<SpecialOfferExpiredEvent>({this, [this](auto&) { RefreshNewOfferMark(); }});
     EventQueue::Subscribe(this, &TopHUDView::OnStoreOpened);
-    // TODO: CollectionController: activate _gachaCoinCell's node when IsUnlocked, now or on OnFeatureUnlocked.
 }
 
 void TopHUDView::RefreshNewOfferMark()

@@ -1,5 +1,6 @@
 #include "game/voting/screens/VotingMode.h"
 
+#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "app/audio/SoundManager.h"
@@ -10,7 +11,6 @@
 #include "core/utility/StringUtility.h"
 #include "data/profiles/ProfileUtility.h"
 #include "game/home/records/MainMenuState.h"
-#include "game/home/screens/MainMenu.h"
 #include "game/voting/VotingAnalytics.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/VotingLog.h"
@@ -141,8 +141,7 @@ void ShopMenu::VotingMode::ShowSubmission()
         GamePrefs::SetInt(GamePrefsParameter::LastPlayedSubthemeForTheme(position.ThemeId), position.SubthemeId);
     }
     Menus().HUD().AnimateResourceRefresh(GameResource::Tickets.Name, false);
-    // TODO: RewardsPageMenu: open it instead when DailyRewardsController::ShowDailyRewardsPage.
-    Menus().OpenPage<MainMenu>();
+    RewardsPageMenu::OpenIfDueElseMainMenu(Systems());
 
     VotingController& voting = Systems().GetVotingController();
     const VotingState& state = voting.GetVotingState();

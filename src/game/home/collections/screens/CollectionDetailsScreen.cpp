@@ -102,7 +102,8 @@ void CollectionDetailsScreen::MarkSelectedLook()
 
 void CollectionDetailsScreen::OnDetailsSegmentActivated(int index)
 {
-    const auto look = _details->GetItemAt<Look>(index);
+    // At the very ends the selector names no segment.
+    const auto look = _details->GetItemAt<Look>(std::max(std::min(index, _details->Count() - 1), 0));
     if (!look || _scriptedScroll.IsActive())
         return;
     _selectedLook = *look;

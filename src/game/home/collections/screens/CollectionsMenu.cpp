@@ -18,6 +18,7 @@
 #include "game/home/records/CollectionSetProfile.h"
 #include "game/home/records/GachaProfile.h"
 #include "game/home/screens/TopHUDView.h"
+#include "game/tutorial/TutorialController.h"
 #include "host/base/Type.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/widgets/resources/PlayerResourceCell.h"
@@ -118,7 +119,7 @@ void CollectionsMenu::CollectionLookSelected(const std::shared_ptr<CollectionLoo
 
 void CollectionsMenu::OpenCollectionDetailHelp()
 {
-    // TODO: TutorialController: ShowHelpOverlay for the topic Collections.
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Collections);
 }
 
 } // namespace Quorvel::Game

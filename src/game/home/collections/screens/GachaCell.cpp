@@ -1,5 +1,6 @@
 #include "game/home/collections/screens/GachaCell.h"
 
+#include "host/base/Numbers.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "content/assets/AsyncSprite.h"
@@ -13,6 +14,7 @@
 #include "game/home/records/CollectionSetProfile.h"
 #include "game/home/records/GachaProfile.h"
 #include "game/store/screens/ResourceStoreMenus.h"
+#include "game/tutorial/TutorialController.h"
 #include "host/base/Type.h"
 #include "host/ui/Label.h"
 #include "ui/frame/UIController.h"
@@ -116,7 +118,7 @@ void GachaCell::OnCardsAnimationFinished()
 
 void GachaCell::InfoButtonClicked()
 {
-    // TODO: TutorialController: ShowHelpOverlay for the topic Gacha.
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Gacha);
 }
 
 void GachaCell::OpenInAppMenuGachaClicked()
