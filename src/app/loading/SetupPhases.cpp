@@ -1,6 +1,5 @@
 // The phases of loading, and the order in which the game controller runs them.
 
-#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "app/AppController.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
@@ -16,6 +15,7 @@
 #include "data/profiles/ProfileManager.h"
 #include "game/duels/records/DuelState.h"
 #include "game/duels/screens/DuelMenu.h"
+#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "game/services/LegalNoticeController.h"
 #include "game/services/console/DebugController.h"
 #include "game/services/records/ServiceEvents.h"

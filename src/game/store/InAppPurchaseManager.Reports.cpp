@@ -1,6 +1,5 @@
 // Tells the screens and the server how a purchase has ended.
 
-#include "game/home/daily/DailyRewardsController.h"
 #include "game/store/InAppPurchaseManager.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
@@ -9,6 +8,7 @@
 #include "core/time/GameTime.h"
 #include "data/analytics/AnalyticsUtility.h"
 #include "data/player/PlayerState.h"
+#include "game/home/daily/DailyRewardsController.h"
 #include "game/store/records/InAppProfile.h"
 #include "game/store/records/StoreRequests.h"
 #include "host/base/Log.h"

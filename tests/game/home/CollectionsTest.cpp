@@ -20,9 +20,11 @@ protected:
     {
         UseProfiles("collections", R"([{"id": 340000, "gachaClothes": [11046, 14023, 19024],
                                         "looks": [{"collectableClothes": [11046, 14023, 19024]}]}])");
-        UseProfiles("collectionsets", R"([{"id": 350000, "name": "Starlet", "collections": [340000], "gacha": 332000}])");
+        UseProfiles("collectionsets",
+                    R"([{"id": 350000, "name": "Starlet", "collections": [340000], "gacha": 332000}])");
         UseProfiles("gachas", R"([{"id": 332000, "rewards": {"coins": 10}, "rewardCoefficient": 0.2,
-                                   "rewardProbabilities": )" + odds + "}]");
+                                   "rewardProbabilities": )" +
+                                  odds + "}]");
     }
 
     static std::vector<ResourceCollection> OpenPack()
@@ -35,8 +37,8 @@ TEST_F(PackTest, BracketsGoInKeyOrderAndShareOutTheClothesOnceAllAreOwned)
 {
     UsePack(R"({"stamina": 10, "gems": 10, "coins": 40, "clothes": 30, "followers": 10})");
     const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "clothes", "coins"},      {29, "clothes", "coins"},  {46, "coins", "coins"},     {47, "coins", "followers"},
-        {70, "followers", "gems"},    {81, "gems", "stamina"},   {97, "stamina", "stamina"}, {98, "stamina", ""}};
+        {0, "clothes", "coins"},   {29, "clothes", "coins"}, {46, "coins", "coins"},     {47, "coins", "followers"},
+        {70, "followers", "gems"}, {81, "gems", "stamina"},  {97, "stamina", "stamina"}, {98, "stamina", ""}};
     const auto gacha = Profiles().GetProfile<GachaProfile>(332000);
     for (const auto& [roll, withClothes, without] : cases) {
         EXPECT_EQ(CollectionController::GetRewardKind(*gacha, roll, false), withClothes) << roll;

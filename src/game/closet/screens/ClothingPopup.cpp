@@ -1,7 +1,5 @@
 #include "game/closet/screens/ClothingPopup.h"
 
-#include "game/home/collections/screens/CollectionsMenu.h"
-#include "game/home/collections/CollectionController.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "content/localization/LocalizationManager.h"
@@ -14,6 +12,8 @@
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/records/DuelThemeProfile.h"
 #include "game/duels/records/ThemeSetProfile.h"
+#include "game/home/collections/CollectionController.h"
+#include "game/home/collections/screens/CollectionsMenu.h"
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/MainMenuState.h"
 #include "game/home/screens/MainMenu.h"

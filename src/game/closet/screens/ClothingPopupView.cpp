@@ -29,6 +29,7 @@ void ClothingPopupView::Describe(Type<ClothingPopupView>& type)
         .Field("findLock", &Self::_findLock)
         .Field("goButton", &Self::_goButton)
         .Field("lockedOverlay", &Self::_lockedOverlay)
+        .Field("shopHint", &Self::_shopHint)
         .BindTo("Title", &Self::SetTitle)
         .BindTo("SpriteAddress", &Self::SetSpriteAddress)
         .BindTo("IsCollected", &Self::SetIsCollected)
@@ -51,7 +52,10 @@ void ClothingPopupView::OnBeforeInitialValuesPulled()
 void ClothingPopupView::OnPostInitialize()
 {
     _goButton->SetActive(_viewedFromCollections && _isAvailable);
-    _lockedOverlay->SetActive(_viewedFromCollections && !_isAvailable);
+    // A piece of a collection that is won nowhere is bought.
+    const bool isWon = _findInBlock->ActiveSelf();
+    _lockedOverlay->SetActive(_viewedFromCollections && !_isAvailable && isWon);
+    _shopHint->SetActive(_viewedFromCollections && !isWon);
     const int blocks = _tagContainer->GetNode().ActiveSelf() + _scoreBlock->ActiveSelf() + _findInBlock->ActiveSelf();
     _separator->SetActive(blocks > 1);
 }

@@ -43,6 +43,7 @@ private:
     Handle<Node> _findLock;
     Handle<Node> _goButton;
     Handle<Node> _lockedOverlay;
+    Handle<Node> _shopHint;
     bool _viewedFromCollections = false;
     bool _isAvailable = false;
     Signal<> OnGoTriggered;

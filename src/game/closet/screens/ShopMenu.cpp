@@ -1,6 +1,5 @@
 #include "game/closet/screens/ShopMenu.h"
 
-#include "game/home/collections/CollectionController.h"
 #include "app/GameSystemProvider.h"
 #include "app/scene/SceneController.h"
 #include "data/player/PlayerLook.h"
@@ -17,6 +16,7 @@
 #include "game/closet/screens/ShopMenuMode.h"
 #include "game/closet/screens/ShopMenuView.h"
 #include "game/closet/screens/TagElement.h"
+#include "game/home/collections/CollectionController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/voting/screens/RunwayRewardCell.h"
 #include "host/base/Type.h"

@@ -1,6 +1,5 @@
 #include "game/duels/screens/DuelMenu.h"
 
-#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "app/GameConfig.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
@@ -24,6 +23,7 @@
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/screens/DuelMenuView.h"
 #include "game/home/LevelController.h"
+#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/CollectionSetProfile.h"
 #include "game/home/records/MainMenuState.h"

@@ -1,10 +1,10 @@
 #include "game/home/collections/RegisterTypes.h"
 
 #include "game/home/collections/CollectionController.h"
-#include "game/home/collections/screens/CollectionCompleteMenu.h"
-#include "game/home/collections/screens/CollectionCompleteNotification.h"
 #include "game/home/collections/screens/CollectionCell.h"
 #include "game/home/collections/screens/CollectionCharacterCell.h"
+#include "game/home/collections/screens/CollectionCompleteMenu.h"
+#include "game/home/collections/screens/CollectionCompleteNotification.h"
 #include "game/home/collections/screens/CollectionDetailCell.h"
 #include "game/home/collections/screens/CollectionDetailsScreen.h"
 #include "game/home/collections/screens/CollectionsMenuView.h"

@@ -1,6 +1,5 @@
 #include "game/voting/screens/VotingMode.h"
 
-#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "app/audio/SoundManager.h"
@@ -10,6 +9,7 @@
 #include "core/prefs/GamePrefs.h"
 #include "core/utility/StringUtility.h"
 #include "data/profiles/ProfileUtility.h"
+#include "game/home/daily/screens/RewardsPageMenu.h"
 #include "game/home/records/MainMenuState.h"
 #include "game/voting/VotingAnalytics.h"
 #include "game/voting/VotingController.h"

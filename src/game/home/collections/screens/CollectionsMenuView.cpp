@@ -73,7 +73,8 @@ void CollectionsMenuView::ShowSet(Tab tab, const std::vector<std::shared_ptr<Col
 void CollectionsMenuView::SetUnlockLevel(int level)
 {
     if (level > 0)
-        SetLabel(_unlockLabel, GetLocalizationManager()->GetFormattedStringForKey("CollectionsMenu.UnlockLevel", level));
+        SetLabel(_unlockLabel,
+                 GetLocalizationManager()->GetFormattedStringForKey("CollectionsMenu.UnlockLevel", level));
 }
 
 void CollectionsMenuView::SetCurrentTab(Tab tab)

@@ -1,6 +1,5 @@
 #include "game/home/collections/screens/GachaCell.h"
 
-#include "host/base/Numbers.h"
 #include "app/GameState.h"
 #include "app/GameSystemProvider.h"
 #include "content/assets/AsyncSprite.h"
@@ -15,6 +14,7 @@
 #include "game/home/records/GachaProfile.h"
 #include "game/store/screens/ResourceStoreMenus.h"
 #include "game/tutorial/TutorialController.h"
+#include "host/base/Numbers.h"
 #include "host/base/Type.h"
 #include "host/ui/Label.h"
 #include "ui/frame/UIController.h"

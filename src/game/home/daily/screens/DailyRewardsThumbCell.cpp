@@ -163,8 +163,8 @@ void DailyRewardsThumbCell::CollectReward()
 
 void DailyRewardsThumbCell::AnimateCollect(const ResourceCollection& reward, bool withTickets)
 {
-    const Action<> next{this,
-                        withTickets ? &DailyRewardsThumbCell::AnimateTickets : &DailyRewardsThumbCell::FinishCollecting};
+    const Action<> next{this, withTickets ? &DailyRewardsThumbCell::AnimateTickets
+                                          : &DailyRewardsThumbCell::FinishCollecting};
     if (reward.IsEmpty())
         return next();
     View().CreateFlight(_thumbnail->GetNode().WorldPosition()).AnimateCollectThumb(reward, Systems(), next);

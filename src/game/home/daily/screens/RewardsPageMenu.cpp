@@ -1,7 +1,5 @@
 #include "game/home/daily/screens/RewardsPageMenu.h"
 
-#include "ui/frame/UIController.h"
-#include "game/home/screens/MainMenu.h"
 #include "app/GameSystemProvider.h"
 #include "core/events/EventQueue.h"
 #include "core/prefs/GamePrefs.h"
@@ -12,9 +10,11 @@
 #include "game/home/records/DailyRewardsEvents.h"
 #include "game/home/records/DailyRewardsProfile.h"
 #include "game/home/records/DailyRewardsState.h"
+#include "game/home/screens/MainMenu.h"
 #include "game/home/screens/TopHUDView.h"
 #include "game/tutorial/TutorialController.h"
 #include "host/base/Type.h"
+#include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
 
 namespace Quorvel::Game {
