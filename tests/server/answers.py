@@ -179,4 +179,4 @@ def user_profile(account, data):
         {"challengeId": 275044 + n, "collectTimestamp": n, "look": look_of(index + n), "score": 5 + n / 4, "rank": n}
         for n in (1, 2)
     ]
-    return 200, {"playerName": RIVALS[index], "followers": 4000, "bestOutfits": [json.dumps(entry) for entry in best]}
+    return 200, {"playerName": RIVALS[index], "followers": 40000, "bestOutfits": [json.dumps(entry) for entry in best]}

@@ -73,6 +73,12 @@ TEST_F(OnlineVotingTest, TheServerGivesPairsAScoreAndThePlayersPlace)
     Wait(1);
     Shot("leaderboard-top");
 
+    // It opened by itself, and does so again after a visit.
+    Tap("#Visit");
+    Until("#ProfileMenu/Dots/*:3");
+    Tap("Back to the leaderboard");
+    Until("Place 7");
+
     Tap("#RunwayLeaderboardPopup/Panel/CloseButton");
     Play(R"(server until "1" count 291)");
     EXPECT_EQ(State().Voting().BestFinishedSubmissions.at(0)->Rank, 7);

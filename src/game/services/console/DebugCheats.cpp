@@ -13,6 +13,7 @@
 #include "data/player/PlayerState.h"
 #include "data/profiles/ClothesProfile.h"
 #include "data/profiles/ProfileManager.h"
+#include "data/profiles/ProfileUtility.h"
 #include "game/closet/screens/ShopMenuMode.h"
 #include "game/duels/DuelController.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
@@ -23,6 +24,8 @@
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/MainMenuState.h"
 #include "game/home/screens/MainMenu.h"
+#include "game/home/social/PlayerProfileData.h"
+#include "game/home/social/screens/ProfileMenu.h"
 #include "game/services/DeepLinkController.h"
 #include "game/services/console/DebugConsoleLayout.h"
 #include "game/services/console/DebugController.h"
@@ -30,6 +33,7 @@
 #include "game/services/screens/RateMenu.h"
 #include "game/store/AdController.h"
 #include "game/store/SpecialOfferManager.h"
+#include "game/store/screens/OutfitDetailsPopup.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "game/voting/records/VotingRequests.h"
@@ -102,6 +106,8 @@ void DebugCheats::Describe(Type<DebugCheats>& type)
         .Method("DeleteSave", &DebugCheats::DeleteSave)
         .Method("OpenRatePopup", &DebugCheats::OpenRatePopup)
         .Method("OpenClosetMenu", &DebugCheats::OpenClosetMenu)
+        .Method("OpenProfilePage", &DebugCheats::OpenProfilePage)
+        .Method("OpenOutfitDetailsPopup", &DebugCheats::OpenOutfitDetailsPopup)
         .Method("OpenLeaderboardPopup", &DebugCheats::OpenLeaderboardPopup)
         .Method("OpenVotingOnEvent", &DebugCheats::OpenVotingOnEvent)
         .Method("OpenThemeDetails", &DebugCheats::OpenThemeDetails)
@@ -233,6 +239,19 @@ void DebugCheats::OpenRatePopup()
 void DebugCheats::OpenClosetMenu()
 {
     Menus().OpenPage<ShopMenu>()->SetMode<ShopMenu::ClosetMode>();
+}
+
+void DebugCheats::OpenProfilePage()
+{
+    Menus().OpenPage<ProfileMenu>();
+}
+
+void DebugCheats::OpenOutfitDetailsPopup()
+{
+    const OutfitDetailsPopup::LookSource source{"some_username", ProfileOrigin::DEBUG, 3,
+                                                Profiles().GetProfile<VotingChallengeProfile>(275042)};
+    Menus().OpenMenu<OutfitDetailsPopup>()->Setup(
+        CollectionUtility::RandomElements(ProfileUtility::GetAllClothes(Profiles()), 5), source);
 }
 
 void DebugCheats::OpenLeaderboardPopup()

@@ -36,6 +36,8 @@ private:
     // Screens
     void OpenRatePopup();
     void OpenClosetMenu();
+    void OpenProfilePage();
+    void OpenOutfitDetailsPopup();
     void OpenLeaderboardPopup();
     void OpenVotingOnEvent();
     void OpenThemeDetails();
