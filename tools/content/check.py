@@ -7,7 +7,7 @@ import json
 import sys
 from collections import Counter
 
-from . import ASSETS, meets
+from . import ASSETS, meets, screens
 
 PARAMETERS = "Config/parameters.json"
 BODY_PARTS = ("hair", "makeup", "tan")
@@ -43,6 +43,9 @@ ADDRESSES = {
     "popupAddress": "UI.Menus.SpecialOffers.{}",
     "icon": "{}",
     "bigIcon": "{}",
+    "spriteAddress": "{}",
+    "animation": "UI.Tutorial.Animations.{}",
+    "page": "UI.Menus.{}",
 }
 
 # The addresses that every profile of a kind needs.
@@ -123,6 +126,7 @@ class Check:
             "duelbots": self._bot,
             "duelchallenges": self._duel,
             "duelsubthemes": self._subtheme,
+            "tutorials": self._tutorial,
             "votingchallenges": self._requirements,
         }
         for kind, listed in self._lists.items():
@@ -232,6 +236,18 @@ class Check:
         for requirement in profile.get("requirements", []):
             if not any(meets(garment, requirement) for garment in self._lists["clothes"]):
                 yield f"no garment meets the requirement {requirement}"
+
+    def _tutorial(self, profile):
+        if "pageState" not in profile.get("startCondition", {}).get("requirements", {}):
+            yield "it could start on any page"
+        values = {str(id) for listed in self._profiles.values() for id in listed}
+        values.update(self._parameters["shopCategoryMapping"])
+        for step in profile.get("steps", []):
+            for listed in step.values():
+                for record in listed if isinstance(listed, list) else []:
+                    if isinstance(record, dict) and "element" in record:
+                        if fault := screens.find_fault(record.get("menu"), record["element"], values):
+                            yield f"step {step.get('name')}: {fault}"
 
     def _subtheme(self, profile):
         is_mini_vote = bool(profile.get("votingChallengeId"))

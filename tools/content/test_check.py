@@ -21,6 +21,9 @@ class CheckTest(unittest.TestCase):
             ),
             ("Profiles/duelchallenges.json", '"casual"', '"odd"', "260000: there is no text Clothes.Tag.odd"),
             ("Profiles/duelbots.json", "260000", "260001", "duelchallenges.json: 260000: it has no bot"),
+            ("Profiles/tutorials.json", "Tabs::career", "Tabs::job", "step Career: UI.Menus.MainMenu has no element"),
+            ("Profiles/tutorials.json", "235000::apply", "235000::go", "the cells of Subthemes have no element go"),
+            ("Profiles/tutorials.json", "v/tops", "v/hats", "no cell of ClothesCategories answers to v/hats"),
             ("Config/parameters.json", '"maxBaseScore": 8', '"maxBaseScore": 9', '"resourcesWin" has no entry for 11'),
         ):
             with self.subTest(problem):

@@ -108,7 +108,7 @@ void Driver::Execute(Command& command)
         {"resume", &Driver::Resume},   {"link", &Driver::Link},          {"shot", &Driver::Shot},
         {"tree", &Driver::Tree},       {"monkey", &Driver::Monkey},      {"stats", &Driver::Stats},
         {"include", &Driver::Include}, {"options", &Driver::AddOptions}, {"put", &Driver::Put},
-        {"restart", &Driver::Restart}, {"server", &Driver::Server}};
+        {"restart", &Driver::Restart}, {"server", &Driver::Server},      {"tutorials", &Driver::Tutorials}};
 
     std::string known;
     for (const auto& [name, method] : Commands) {
@@ -204,6 +204,14 @@ void Driver::Put(Command& command)
     if (!bytes)
         throw std::runtime_error("cannot read " + source.string());
     Files::WriteAtomically(folder / name, *bytes);
+}
+
+void Driver::Tutorials(Command& command)
+{
+    const std::string state = command.Take("done or due").Text;
+    if (state != "done" && state != "due")
+        throw std::runtime_error("tutorials are either done or due");
+    _session.SetTutorialsDone(state == "done");
 }
 
 void Driver::Include(Command& command)

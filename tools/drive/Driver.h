@@ -40,6 +40,7 @@ private:
 
     void AddOptions(Command& command);
     void Put(Command& command);
+    void Tutorials(Command& command);
     void Include(Command& command);
     void Restart(Command& command);
     void Server(Command& command);

@@ -1,5 +1,11 @@
 #include "drive/Session.h"
 
+#include "app/GameController.h"
+#include "app/GameState.h"
+#include "app/GameSystemProvider.h"
+#include "data/profiles/ProfileManager.h"
+#include "game/tutorial/records/TutorialProfile.h"
+#include "game/tutorial/records/TutorialState.h"
 #include "host/base/Clock.h"
 #include "host/base/Numbers.h"
 #include "host/base/Random.h"
@@ -66,7 +72,17 @@ void Session::Start(const Settings& settings)
     _settings = settings;
     _picture = Bitmap(settings.Game.WindowWidth, settings.Game.WindowHeight);
     _game.emplace(settings.Game);
+    Game::GameController::OnPhaseBegun() += {this, &Session::OnLoadingPhase};
     RunFrame();
+}
+
+void Session::OnLoadingPhase(int phase, int totalPhases)
+{
+    if (!_areTutorialsDone || phase != totalPhases - 1)
+        return;
+    const Game::GameSystemProvider& systems = Game::GameController::Instance()->Systems();
+    for (const auto& tutorial : systems.GetProfileManager().GetAllProfiles<Game::TutorialProfile>())
+        systems.GetGameState().Tutorial().FinishedTutorials.Add(tutorial->ProfileId);
 }
 
 void Session::Quit()

@@ -39,6 +39,8 @@ public:
     /// After an earlier run the clock goes on from where that one ended, unless the settings move it.
     void Start(const Settings& settings);
     void Quit();
+    /// While set, each save that the game loads is edited to list every tutorial as finished.
+    void SetTutorialsDone(bool done) { _areTutorialsDone = done; }
 
     void RunFrame();
     void Wait(double seconds);
@@ -56,10 +58,12 @@ public:
 
 private:
     void OnLogged(Log::Channel channel, const std::string& line);
+    void OnLoadingPhase(int phase, int totalPhases);
 
     std::optional<Game::GameProcess> _game;
     Settings _settings;
     int _runs = 0;
+    bool _areTutorialsDone = false;
     double _quitTime = 0;
     Bitmap _picture;
     std::chrono::steady_clock::time_point _nextFrame;

@@ -21,6 +21,7 @@ std::string AsScriptTarget(const std::string& target)
 LaunchTest::LaunchTest()
     : _driver(std::make_unique<Drive::Driver>(std::vector<std::string>{"--fresh", "--assets", "assets", "-"}))
 {
+    Play("tutorials done");
 }
 
 LaunchTest::~LaunchTest()

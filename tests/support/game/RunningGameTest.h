@@ -14,7 +14,8 @@ class Driver;
 namespace Quorvel::Game {
 
 /// The real game on the shipped content, played as the driver plays it (docs/testing.md): a new player, in virtual
-/// time. Nothing runs until the first command. A command that fails throws, and any fault fails the test.
+/// time. Nothing runs until the first command. A command that fails throws, and any fault fails the test. The
+/// tutorials count as finished, unless the test plays "tutorials due".
 class LaunchTest : public testing::Test
 {
 protected:

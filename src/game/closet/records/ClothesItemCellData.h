@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/profiles/ClothesProfile.h"
 #include "game/closet/records/ClothesSelectionManager.h"
 
 namespace Quorvel::Game {
@@ -15,6 +16,9 @@ struct ClothesItemCellData
     /// It is in the style in fashion, and so costs its price times the multiplier.
     bool IsRecommended = false;
     float RecommendedPriceMultiplier = 0;
+
+    /// What a tutorial finds the cell by.
+    std::string ToString() const { return std::to_string(Profile->ProfileId); }
 };
 
 } // namespace Quorvel::Game

@@ -34,6 +34,8 @@
 #include "game/store/AdController.h"
 #include "game/store/SpecialOfferManager.h"
 #include "game/store/screens/OutfitDetailsPopup.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/records/TutorialProfile.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "game/voting/records/VotingRequests.h"
@@ -115,6 +117,20 @@ void DebugCheats::Describe(Type<DebugCheats>& type)
         .Method("OpenReloadPopup", &DebugCheats::OpenReloadPopup)
         .Method("OpenConnectionPopup", &DebugCheats::OpenConnectionPopup)
         .Method("ToggleUIMode", &DebugCheats::ToggleUIMode)
+        .Method("OpenCareerTutorial", &DebugCheats::OpenCareerTutorial)
+        .Method("OpenRunwayTutorial", &DebugCheats::OpenRunwayTutorial)
+        .Method("OpenMinivotingTutorial", &DebugCheats::OpenMinivotingTutorial)
+        .Method("OpenCollectionsTutorial", &DebugCheats::OpenCollectionsTutorial)
+        .Method("OpenGachaTutorial", &DebugCheats::OpenGachaTutorial)
+        .Method("OpenProfileTutorial", &DebugCheats::OpenProfileTutorial)
+        .Method("OpenRunwayRequirementsTutorial", &DebugCheats::OpenRunwayRequirementsTutorial)
+        .Method("OpenVotingTutorial", &DebugCheats::OpenVotingTutorial)
+        .Method("ForceCloseTutorial", &DebugCheats::ForceCloseTutorial)
+        .Method("OpenDailyBonusHelp", &DebugCheats::OpenDailyBonusHelp)
+        .Method("OpenRunwayHelp", &DebugCheats::OpenRunwayHelp)
+        .Method("OpenCareerHelp", &DebugCheats::OpenCareerHelp)
+        .Method("OpenCollectionsHelp", &DebugCheats::OpenCollectionsHelp)
+        .Method("OpenGachaHelp", &DebugCheats::OpenGachaHelp)
         .Method("DisplayAd", &DebugCheats::DisplayAd)
         .Method("ValidateMediations", &DebugCheats::ValidateMediations);
 }
@@ -174,7 +190,9 @@ void DebugCheats::FinishVoting()
 
 void DebugCheats::UnlockRunwayTab()
 {
-    // TODO: TutorialController: CompleteTutorial with the profile 280003.
+    constexpr int RunwayTabTutorialId = 280003;
+    if (const auto tutorial = Profiles().GetProfile<TutorialProfile>(RunwayTabTutorialId))
+        Systems().GetTutorial().CompleteTutorial(tutorial);
     if (auto* home = Menus().IsCurrentPage<MainMenu>()) {
         Debug().UnlockRunwayTab();
         home->SetTabAvailability({true, true});
@@ -317,6 +335,85 @@ void DebugCheats::ToggleUIMode()
         ui.EnterMovieMode();
     else
         ui.EnterMenuMode();
+}
+
+void DebugCheats::OpenCareerTutorial()
+{
+    Systems().GetTutorial().OpenCareerTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenRunwayTutorial()
+{
+    Systems().GetTutorial().OpenRunwayTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenMinivotingTutorial()
+{
+    Systems().GetTutorial().OpenMinivotingTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenCollectionsTutorial()
+{
+    Systems().GetTutorial().OpenCollectionsTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenGachaTutorial()
+{
+    Systems().GetTutorial().OpenGachaTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenProfileTutorial()
+{
+    Systems().GetTutorial().OpenProfileTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenRunwayRequirementsTutorial()
+{
+    Systems().GetTutorial().OpenRunwayRequirementsTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::OpenVotingTutorial()
+{
+    Systems().GetTutorial().OpenVotingTutorial(true);
+    ToggleConsole();
+}
+
+void DebugCheats::ForceCloseTutorial()
+{
+    Systems().GetTutorial().ForceCloseTutorial();
+    ToggleConsole();
+}
+
+void DebugCheats::OpenDailyBonusHelp()
+{
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::DailyBonus);
+}
+
+void DebugCheats::OpenRunwayHelp()
+{
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Runway);
+}
+
+void DebugCheats::OpenCareerHelp()
+{
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Career);
+}
+
+void DebugCheats::OpenCollectionsHelp()
+{
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Collections);
+}
+
+void DebugCheats::OpenGachaHelp()
+{
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Gacha);
 }
 
 void DebugCheats::DisplayAd()

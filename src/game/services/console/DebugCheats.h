@@ -46,6 +46,22 @@ private:
     void OpenConnectionPopup();
     void ToggleUIMode();
 
+    // Tutorials and help
+    void OpenCareerTutorial();
+    void OpenRunwayTutorial();
+    void OpenMinivotingTutorial();
+    void OpenCollectionsTutorial();
+    void OpenGachaTutorial();
+    void OpenProfileTutorial();
+    void OpenRunwayRequirementsTutorial();
+    void OpenVotingTutorial();
+    void ForceCloseTutorial();
+    void OpenDailyBonusHelp();
+    void OpenRunwayHelp();
+    void OpenCareerHelp();
+    void OpenCollectionsHelp();
+    void OpenGachaHelp();
+
     // Videos
     void DisplayAd();
     void ValidateMediations();

@@ -89,7 +89,9 @@ std::string TutorialMenu::TapPromptFor(const TutorialStep& step) const
 
 void TutorialMenu::TapToContinue()
 {
-    if (const std::shared_ptr<TutorialStep> step = CurrentStep(); step && step->TapToContinue && step->ReadyForTap())
+    // A tap also ends a step that the player has no other way out of.
+    const std::shared_ptr<TutorialStep> step = CurrentStep();
+    if (step && step->ReadyForTap() && (step->TapToContinue || step->IsStranded()))
         step->Done();
 }
 

@@ -6,6 +6,7 @@
 #include "game/tutorial/steps/SimpleTutorialSteps.h"
 #include "host/base/Type.h"
 #include "host/motion/Tweens.h"
+#include "host/scene/Engine.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 
@@ -232,7 +233,11 @@ void TutorialMenuView::SetTapHandVisible(bool visible)
 void TutorialMenuView::PlaceTapHand()
 {
     const Node& target = _tapTarget ? *_tapTarget : *_tapHandRest;
-    _tapHand->GetNode().SetWorldPosition(target.WorldRect().Center());
+    const Vec2 point = target.WorldRect().Center();
+    _tapHand->GetNode().SetWorldPosition(point);
+    // Near the lower edge it comes from above.
+    constexpr float RoomNeeded = 200;
+    _tapHand->GetNode().SetRotation(Screen::FromWorld(point).y < RoomNeeded ? 180 : 0);
 }
 
 void TutorialMenuView::OnSlideshowTapped()

@@ -22,6 +22,12 @@ bool TutorialCheckpointData::Decode(IDecoder& coder)
     return true;
 }
 
+bool TutorialStep::IsStranded() const
+{
+    return !ExitEvent && !ProceedOnPress.empty() &&
+           std::ranges::none_of(ProceedOnPress, &TutorialOnButtonPressData::IsWithinReach);
+}
+
 void TutorialStep::Initialize(TutorialMenu& menu, GameSystemProvider& systems)
 {
     _menu = &menu;

@@ -50,6 +50,8 @@ public:
     bool IsCheckpoint() const { return Checkpoint.IsValid(); }
     /// From the end of its delay until it is done.
     bool ReadyForTap() const { return _phase == Phase::Executed; }
+    /// It waits for nothing but a press, and its buttons are all missing, covered or off the screen.
+    bool IsStranded() const;
 
     void Initialize(TutorialMenu& menu, GameSystemProvider& systems);
     /// Executes it after its delay.

@@ -3,8 +3,10 @@
 #include "core/codec/GeometryCodec.h"
 #include "core/log/GameLog.h"
 #include "host/base/TypeInfo.h"
+#include "host/scene/Engine.h"
 #include "host/ui/Image.h"
 #include "host/ui/Label.h"
+#include "host/ui/Renderer.h"
 #include "ui/frame/ITutorialPanel.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/scroll/ScrollRectWrapper.h"
@@ -62,6 +64,15 @@ void TutorialOnButtonPressData::FillWithMenuData(Node* element)
 bool TutorialOnButtonPressData::IsValid() const
 {
     return _button || _toggle;
+}
+
+bool TutorialOnButtonPressData::IsWithinReach() const
+{
+    const Selectable* control = _button ? static_cast<Selectable*>(_button.Get()) : _toggle.Get();
+    if (!control || !control->IsInteractable())
+        return false;
+    const Node* hit = Renderer::HitTest(Screen::FromWorld(control->GetNode().WorldRect().Center()));
+    return hit && hit->IsWithin(control->GetNode());
 }
 
 void TutorialOnButtonPressData::AddListener(const Action<>& callback)

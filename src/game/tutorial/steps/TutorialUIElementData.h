@@ -47,6 +47,8 @@ class TutorialOnButtonPressData final : public TutorialUIElementData
 {
 public:
     bool IsValid() const override;
+    /// Whether a tap in its middle would press it now.
+    bool IsWithinReach() const;
     void AddListener(const Action<>& callback);
     void RemoveListener();
 

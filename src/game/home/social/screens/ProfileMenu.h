@@ -36,6 +36,7 @@ public:
     HUDSection HUDSectionsToHide() const override { return IsLocal() ? HUDSection::None : HUDSection::Bottom; }
     HUDSection HUDSectionsToShow() const override { return IsLocal() ? HUDSection::Both : HUDSection::Top; }
     Action<const PageLoaded&> CustomBackButtonHandler() override;
+    StateInfo AdditionalStateInfo() const override { return {{"isOwn", IsLocal() ? "true" : "false"}}; }
 
     QUORVEL_PROPERTY(std::shared_ptr<PlayerProfileData>, PlayerData, _playerData);
     QUORVEL_PROPERTY(std::string, BackButtonLabel, _backButtonLabel);

@@ -1,0 +1,175 @@
+#include "core/codec/JSONEncoder.h"
+#include "core/events/EventQueue.h"
+#include "data/profiles/ProfileManager.h"
+#include "data/tunables/ParametersData.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/records/TutorialEvents.h"
+#include "game/tutorial/records/TutorialProfile.h"
+#include "game/tutorial/records/TutorialState.h"
+#include "game/tutorial/screens/TutorialMenu.h"
+#include "game/tutorial/steps/FocusUITutorialStep.h"
+#include "host/ui/Selectable.h"
+#include "support/game/Records.h"
+#include "support/game/RunningGameTest.h"
+
+namespace Quorvel::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int Id = 284000;
+
+std::shared_ptr<TutorialProfile> Tutorial(const std::string& fields)
+{
+    return Decoded<TutorialProfile>(R"({"id": 284000, "title": "A lesson", )" + fields + "}");
+}
+
+TEST(TutorialProfileTest, KeepsItsOddDefaultsThroughARoundTrip)
+{
+    EXPECT_EQ(Tutorial(R"("steps": [])")->MenuType, TutorialMenuType::Overlay);
+    EXPECT_EQ(Tutorial(R"("type": "hologram")")->MenuType, TutorialMenuType::Popup);
+
+    const auto step = Decoded<FocusUITutorialStep>(R"({"overlayVisible": false, "contentPosition": "top",
+        "focusTargets": [{"menu": "A", "element": "b::c", "radius4": {"x": 4, "y": 4, "z": 8, "w": 8}}]})");
+    const std::string json = JSONEncoder::ToJsonString(*step);
+    const auto copy = Decoded<FocusUITutorialStep>(json);
+    EXPECT_FALSE(copy->OverlayVisible);
+    EXPECT_EQ(copy->ContentPosition, TutorialContentPosition::Top);
+    EXPECT_EQ(copy->FocusedUIElements.at(0).Radius(), Vec4(4, 4, 8, 8));
+    EXPECT_EQ(copy->FocusedUIElements.at(0).FollowTargetFrequency, 0);
+    EXPECT_THAT(json, Not(HasSubstr("contentBoxAlpha")));
+}
+
+class TutorialTest : public RunningGameTest
+{
+protected:
+    static TutorialController& Controller() { return Systems().GetTutorial(); }
+    static TutorialMenu* Menu() { return Menus().GetMenu<TutorialMenu>(); }
+    static Selectable& CareerTab()
+    {
+        return *dynamic_cast<ITutorialPanel&>(*Menus().CurrentPage())
+                    .TryGetTutorialUIElement<Selectable>("Tabs::career");
+    }
+};
+
+TEST_F(TutorialTest, ARerunSkipsAndWaitsOnceAndReportsEachStep)
+{
+    const auto profile = Tutorial(R"("steps": [
+        {"checkpoint": {"name": "first"}},
+        {"CLASS": "Quorvel.Game.WaitingTutorialStep", "name": "waits", "blockTouch": true, "tapToContinue": true,
+         "rerunCondition": {"requirements": {"pageState": {"page": "MainMenu", "subpage": "ThemeList"}}}},
+        {"skipRerunIfCheckpoint": "first"},
+        {"CLASS": "Quorvel.Game.GoToVotingTierTutorialStep", "finisher": true,
+         "rerunCondition": {"requirements": {"duelsWon": 99}}},
+        {"CLASS": "Quorvel.Game.OpenHelpOverlayStep", "topic": "Tickets",
+         "exitEvent": {"sequence": [{"name": "Game.MenuClosed", "params": {"menu": "HelpOverlayMenu"}}]}}])");
+    std::vector<int> reports;
+    EventQueue::Subscribe<TutorialUpdatedEvent>(
+        {&Controller(), [&](const TutorialUpdatedEvent& event) { reports.push_back(event.StepIndex); }});
+    EventQueue::Subscribe<TutorialCompletedEvent>({&Controller(), [&](const auto&) { reports.push_back(-1); }});
+    State().Tutorial().TutorialProgress[Id] = 0;
+
+    ASSERT_TRUE(Controller().OpenTutorial(profile, false));
+    Wait(2);
+    EXPECT_EQ(Menu()->CurrentStep(), nullptr);
+    Tap("#CareerTab");
+    Wait(1);
+    EXPECT_TRUE(Controller().IsTutorialRunning(Id));
+    Tap("#TutorialMenu/Waiting");
+    Until("#CloseHelp");
+    EXPECT_TRUE(Controller().IsTutorialComplete(Id));
+    EXPECT_TRUE(Shows("Open calls"));
+    Tap("#CloseHelp");
+    Wait(1);
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_THAT(reports, ElementsAre(1, 2, 3, -1, 4));
+    EXPECT_FALSE(State().Tutorial().TutorialProgress.ContainsKey(Id));
+}
+
+TEST_F(TutorialTest, AClosedStepLeavesNothingBehindAndRunsAgain)
+{
+    const auto profile = Tutorial(R"("steps": [{"CLASS": "Quorvel.Game.FocusUITutorialStep", "text": "Look",
+        "delay": 1, "tapToContinue": true, "spriteAddress": "Icons.Resource.Trophy",
+        "disabledInteractables": [{"menu": "MainMenu", "element": "Tabs::career"}],
+        "focusImageTargets": [{"menu": "MainMenu", "element": "Tabs::nothing"}]}])");
+
+    // During its delay.
+    Controller().OpenTutorial(profile, false);
+    Wait(1.2);
+    Menu()->Close();
+    Wait(2);
+    EXPECT_TRUE(CareerTab().Interactable());
+    EXPECT_FALSE(Controller().IsTutorialComplete(Id));
+
+    Controller().OpenTutorial(profile, false);
+    Until("Look");
+    EXPECT_FALSE(CareerTab().Interactable());
+    Controller().ForceCloseTutorial();
+    EXPECT_TRUE(CareerTab().Interactable());
+    EXPECT_TRUE(Controller().IsTutorialComplete(Id));
+    Gone("Look");
+
+    EXPECT_FALSE(Controller().OpenTutorial(profile, true));
+    Until("Tap to finish");
+    Wait(3);
+    Shot("picture");
+    Tap("#TutorialShade");
+    EXPECT_EQ(Menu(), nullptr);
+
+    Controller().OpenTutorial(profile, true);
+    Wait(1.2);
+    Reload();
+    Wait(2);
+    EXPECT_TRUE(CareerTab().Interactable());
+}
+
+TEST_F(TutorialTest, ATapEndsAStepOnlyWhenItsButtonIsOutOfReach)
+{
+    Controller().OpenTutorial(Tutorial(R"("steps": [{"CLASS": "Quorvel.Game.FocusUITutorialStep", "text": "Press",
+        "focusTargets": [{"menu": "MainMenu", "element": "Tabs::career"}],
+        "proceedOnPress": [{"menu": "MainMenu", "element": "Tabs::career"}]}])"),
+                              false);
+    Until("Press");
+    Play("tap 540 900");
+    ASSERT_NE(Menu(), nullptr);
+    CareerTab().GetNode().SetActive(false);
+    Play("tap 540 900");
+    EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(TutorialTest, APopupCompletesOnClosingAndAWideScreenCompletesUnseen)
+{
+    ASSERT_TRUE(Controller().OpenTutorial(Tutorial(R"("type": "popup")"), false));
+    Until("A lesson");
+    Wait(0.5);
+    Shot("popup");
+    EXPECT_FALSE(Controller().IsTutorialComplete(Id));
+    Tap("#TutorialPopupMenu/CloseButton");
+    EXPECT_TRUE(Controller().IsTutorialComplete(Id));
+
+    State().Tutorial().FinishedTutorials.Remove(Id);
+    Systems().GetParametersData().TutorialAspectRatioThreshold = 0.5625f;
+    EXPECT_FALSE(Controller().OpenTutorial(Tutorial(R"("steps": [{}])"), false));
+    EXPECT_TRUE(Controller().IsTutorialComplete(Id));
+    EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(TutorialTest, OneWithoutAConditionWaitsForLoadingToEnd)
+{
+    Play("tutorials due");
+    const auto first = [] { return Systems().GetProfileManager().GetProfile<TutorialProfile>(280000); };
+    State().Tutorial().FinishedTutorials.Remove(280000);
+    first()->StartCondition = Tutorial(R"("steps": [])")->StartCondition;
+    Controller().End();
+    Controller().Begin();
+    Wait(1);
+    EXPECT_EQ(Menu(), nullptr);
+    Controller().Pause();
+    Controller().Resume();
+    EXPECT_NE(Menu(), nullptr);
+}
+
+} // namespace
+} // namespace Quorvel::Game
