@@ -15,8 +15,9 @@ int main(int argc, char** argv)
         if (!CommandLine("stylaria", "Stylaria, a fashion game.", options).Parse({argv + 1, argv + argc}))
             return EXIT_SUCCESS;
 
-        Window window("Stylaria", options.WindowWidth, options.WindowHeight);
+        // First: it changes the environment, which is safe only while there is one thread.
         const AudioDevice speakers;
+        Window window("Stylaria", options.WindowWidth, options.WindowHeight);
         const Quorvel::Game::GameProcess game(options);
         window.Run();
         return EXIT_SUCCESS;

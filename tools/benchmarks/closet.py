@@ -47,7 +47,8 @@ def measure(driver, name, assets):
                             text=True, stdout=subprocess.PIPE, check=True).stdout
     _, opening, flinging = (json.loads(line) for line in output.splitlines() if line.startswith("{"))
     print(f"{name}: opening a category {opening['frameMsMax']:.1f} ms; flinging "
-          f"{flinging['frameMsP50']:.1f} ms at the median, {flinging['frameMsP99']:.1f} ms at the 99th percentile")
+          f"{flinging['frameMsP50']:.1f} ms at the median, {flinging['frameMsP99']:.1f} ms at the 99th percentile; "
+          f"main thread's CPU {opening['cpuMsMax']:.1f} and {flinging['cpuMsP99']:.1f} ms")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "host/ui/Renderer.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fmt/format.h>
 #include <fstream>
 #include <thread>
@@ -32,6 +33,19 @@ constexpr double FreshStartTime = 1'799'661'600;
 int FramesIn(double seconds)
 {
     return CeilToInt(seconds * Session::FramesPerSecond - 1e-6);
+}
+
+double ThreadCpuMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+float Percentile(std::vector<float> times, double share)
+{
+    std::ranges::sort(times);
+    return times.empty() ? 0 : times[std::max(CeilToInt(share * static_cast<double>(times.size())) - 1, 0)];
 }
 
 double ResidentMegabytes()
@@ -120,10 +134,12 @@ void Session::RunFrame()
     }
 
     const auto start = Steady::now();
+    const double cpuStart = ThreadCpuMs();
     Engine::RunFrame();
     if (_settings.Draw && Engine::TakeRedrawRequest())
         Renderer::Draw(_picture);
     _frameMs.push_back(std::chrono::duration<float, std::milli>(Steady::now() - start).count());
+    _frameCpuMs.push_back(static_cast<float>(ThreadCpuMs() - cpuStart));
     ThrowIfFaulted();
 }
 
@@ -180,14 +196,12 @@ void Session::SaveShot(const std::filesystem::path& file)
 
 std::string Session::TakeStats()
 {
-    std::vector<float> times = std::exchange(_frameMs, {});
-    std::ranges::sort(times);
-    const auto percentile = [&](double share) {
-        return times.empty() ? 0 : times[std::max(CeilToInt(share * static_cast<double>(times.size())) - 1, 0)];
-    };
-    return fmt::format(
-        R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},"rssMb":{:.1f},"nodes":{}}})",
-        times.size(), percentile(0.5), percentile(0.99), percentile(1), ResidentMegabytes(), Engine::LiveNodeCount());
+    const std::vector<float> times = std::exchange(_frameMs, {});
+    const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
+    return fmt::format(R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
+                       R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"nodes":{}}})",
+                       times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1),
+                       Percentile(cpu, 0.99), Percentile(cpu, 1), ResidentMegabytes(), Engine::LiveNodeCount());
 }
 
 } // namespace Quorvel::Drive

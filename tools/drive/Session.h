@@ -68,6 +68,8 @@ private:
     Bitmap _picture;
     std::chrono::steady_clock::time_point _nextFrame;
     std::vector<float> _frameMs;
+    /// The main thread's own share of those, which a busy machine does not inflate.
+    std::vector<float> _frameCpuMs;
     std::mutex _faultLock;
     std::optional<std::string> _fault;
 };

@@ -7,10 +7,11 @@ from contextlib import contextmanager
 from enum import IntEnum
 
 from .colour import brightness, darker, lighter
-from .geometry import SIDES, Point, along, beziers, cornered, offset, posed, pts, steps
+from .geometry import SIDES, Point, along, beziers, cornered, flattened, offset, posed, pts, steps
 
 # The `when` of a layer that shows only in the thumbnail, such as the inside of a collar.
 DISPLAY_ONLY = "display"
+_JAGGED = "optimizeSpeed"
 
 
 class Depth(IntEnum):
@@ -71,27 +72,32 @@ def _opacity(value):
     return None if value >= 1 else f"{value:.2f}".removeprefix("0")
 
 
+def _pairs(*offsets):
+    text = " ".join(number(v) for z in offsets for v in (z.real, z.imag))
+    return re.sub(r"\b0\.", ".", text).replace(" -", "-")
+
+
+def _segments(points, closed=True):
+    return list(beziers([Point(*posed(p), p.corner) for p in pts(points)], closed))
+
+
 def _path_data(segments):
     """Path text in relative steps, which keeps the files small."""
 
     def snapped(z):
         return complex(round(z.real, 1), round(z.imag, 1))
 
-    def pairs(*offsets):
-        text = " ".join(number(v) for z in offsets for v in (z.real, z.imag))
-        return re.sub(r"\b0\.", ".", text).replace(" -", "-")
-
-    data = "M" + pairs(snapped(segments[0][0]))
+    data = "M" + _pairs(snapped(segments[0][0]))
     for segment in segments:
         start, first, second, end = (snapped(z) for z in segment)
         # The control points of the one quadratic curve that each half of the cubic suggests.
         control, other = (3 * first - start) / 2, (3 * second - end) / 2
         if abs(control - other) > 2.5:
-            data += "c" + pairs(first - start, second - start, end - start)
+            data += "c" + _pairs(first - start, second - start, end - start)
         elif abs(control + other - start - end) > 0.5:
-            data += "q" + pairs((control + other) / 2 - start, end - start)
+            data += "q" + _pairs((control + other) / 2 - start, end - start)
         else:
-            data += "l" + pairs(end - start)
+            data += "l" + _pairs(end - start)
     return data
 
 
@@ -134,12 +140,12 @@ class Layer:
             self._extent += points
 
     def _path(self, points, closed):
-        segments = list(beziers([Point(*posed(p), p.corner) for p in pts(points)], closed))
+        segments = _segments(points, closed)
         self._reach([(z.real, z.imag) for segment in segments for z in segment])
         return _path_data(segments) + "z" * closed
 
-    def _add(self, tag, **attributes):
-        self._elements.append(element(tag, **attributes))
+    def _add(self, tag, content="", **attributes):
+        self._elements.append(element(tag, content, **attributes))
 
     def fill(self, outline, paint, opacity=1, edge=None, width=1.2):
         self._add(
@@ -212,21 +218,28 @@ class Layer:
             self._add("use", href=shape, fill=paint)
         shadow = shadow or shadow_of(colour)
         with self.inside(outline):
-            # Faint strokes of growing width stand in for a blur, which is far too slow to draw.
-            passes = 6 if roundness > 8 else 3
-            for reach in steps(roundness / passes, roundness, passes) if roundness else ():
-                self._add(
-                    "use",
-                    href=shape,
-                    fill="none",
-                    stroke=shadow,
-                    stroke_width=number(reach * 2),
-                    stroke_opacity=f"{shade / passes:.3f}",
-                    x=number(-reach * 0.55),
-                )
+            if roundness:
+                self._rim(outline, shadow, roundness, shade)
             yield
         if edge:
             self._add("use", href=shape, fill="none", stroke=darker(colour, 0.42), stroke_width=edge)
+
+    def _rim(self, outline, shadow, roundness, shade):
+        """Faint strokes of growing width stand in for a blur, which is far too slow to draw.
+
+        They are the dearest part of a garment even so, and too faint to need true curves or smooth edges.
+        """
+        corners = [complex(round(z.real), round(z.imag)) for z in flattened(_segments(outline), 0.4 + roundness / 16)]
+        data = "M" + _pairs(corners[0]) + "l" + _pairs(*(b - a for a, b in zip(corners, corners[1:]))) + "z"
+        shape = "#" + self.define("path", d=data)
+        passes = 6 if roundness > 12 else 4 if roundness > 8 else 3 if roundness > 5 else 2
+        strokes = "".join(
+            element("use", href=shape, stroke_width=number(reach * 2), x=number(-reach * 0.55))
+            for reach in steps(roundness / passes, roundness, passes)
+        )
+        self._add(
+            "g", strokes, fill="none", stroke=shadow, stroke_opacity=f"{shade / passes:.3f}", shape_rendering=_JAGGED
+        )
 
     def fold(self, points, colour, width=6, strength=1):
         """A crease in cloth of this colour: a shadow with a catch of light beside it."""

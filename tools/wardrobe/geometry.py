@@ -153,11 +153,29 @@ def beziers(points, closed):
         yield start, first, second, end
 
 
+def _sampled(segments):
+    return [
+        a * (1 - t) ** 3 + 3 * t * (1 - t) * lerp(b, c, t) + d * t**3 for a, b, c, d in segments for t in steps(0, 1, 9)
+    ]
+
+
+def flattened(segments, tolerance):
+    """The corners of a run of few straight lines that stays this close to the cubic segments."""
+
+    def thinned(run):
+        chord = run[-1] - run[0]
+        strays = [abs(((z - run[0]) / chord).imag * chord) if abs(chord) > 1 else abs(z - run[0]) for z in run]
+        worst = strays.index(max(strays))
+        if strays[worst] <= tolerance or worst in (0, len(run) - 1):
+            return [run[0], run[-1]]
+        return thinned(run[: worst + 1])[:-1] + thinned(run[worst:])
+
+    return thinned(_sampled(segments))
+
+
 def along(points, count, closed=False):
     """Evenly spaced points on the spline through the given ones."""
-    dense = []
-    for a, b, c, d in beziers(pts(points), closed):
-        dense += [a * (1 - t) ** 3 + 3 * t * (1 - t) * lerp(b, c, t) + d * t**3 for t in steps(0, 1, 9)]
+    dense = _sampled(beziers(pts(points), closed))
     distances = [0]
     for a, b in zip(dense, dense[1:]):
         distances.append(distances[-1] + abs(b - a))

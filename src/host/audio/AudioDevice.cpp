@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdlib>
+#include <dlfcn.h>
 #include <map>
 #include <optional>
 #include <span>
@@ -131,10 +133,27 @@ private:
     std::optional<Settings> _applied;
 };
 
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card the libraries print nine lines where our own warning says it all. Whoever sets ALSOFT_LOGLEVEL
+// wants to see them.
+void HushSoundLibraries()
+{
+    if (std::getenv("ALSOFT_LOGLEVEL"))
+        return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+
+    // OpenAL loads ALSA in the same way, so it need not be installed. It stays open, or it would forget the handler.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&SayNothing))>(setHandler)(SayNothing);
+}
+
 } // namespace
 
 AudioDevice::AudioDevice()
 {
+    HushSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
     if (!context) {

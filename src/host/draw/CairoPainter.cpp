@@ -14,6 +14,9 @@ namespace {
 // Cairo's coordinates end at about eight million.
 constexpr float FarAway = 1e6f;
 constexpr float LargestShadow = 4096;
+constexpr float FaintAlpha = 0.7f;
+constexpr int SmallestGlow = 300;
+constexpr float ShortBlend = 64;
 
 // Leans a little, since half pixels are common and must all fall the same way.
 template <class T>
@@ -65,6 +68,33 @@ std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
     return placed;
 }
 
+CairoPattern Blend(Vec2 start, Vec2 end, const Paint& paint)
+{
+    CairoPattern blend(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
+    cairo_pattern_add_color_stop_rgba(blend.get(), 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+    cairo_pattern_add_color_stop_rgba(blend.get(), 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+    return blend;
+}
+
+// Unless its rows are all of one colour, Cairo works a blend out pixel by pixel. Looking them up is much quicker.
+CairoPattern BlendFromStrip(Vec2 start, Vec2 end, const Paint& paint)
+{
+    constexpr int Shades = 256;
+    const CairoSurface strip(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Shades, 1));
+    const CairoContext cairo(cairo_create(strip.get()));
+    cairo_set_source(cairo.get(), Blend({0, 0}, {Shades, 0}, paint).get());
+    cairo_paint(cairo.get());
+
+    const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
+    const Vec2 across{-step.y, step.x};
+    const cairo_matrix_t toStrip{step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
+    CairoPattern blend(cairo_pattern_create_for_surface(strip.get()));
+    cairo_pattern_set_matrix(blend.get(), &toStrip);
+    cairo_pattern_set_extend(blend.get(), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(blend.get(), CAIRO_FILTER_NEAREST);
+    return blend;
+}
+
 class CairoPainter final : public Painter
 {
 public:
@@ -104,10 +134,11 @@ public:
             std::max(placed->Box.Width(), placed->Box.Height()) > LargestShadow)
             return;
         const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
+        // Its alpha is left out, so that a fade needs no new shadow.
         const auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
-                                      ToPixel(margin), color);
+                                      ToPixel(margin), color.WithAlpha(1));
         Enter(*placed);
-        Blit(*shadow, placed->Box.Min - margin, 1);
+        Blit(*shadow, placed->Box.Min - margin, std::min(color.A, 1.0f), CAIRO_FILTER_NEAREST);
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
@@ -125,16 +156,20 @@ public:
         const auto tinted = plain ? nullptr : Tinted(raster, colors);
         const Raster& shown = plain ? raster : *tinted;
 
+        // Smoothing is most of what turning costs, and in something large and faint it does not show.
+        const bool isGlow = alpha <= FaintAlpha && shown.Width >= SmallestGlow;
+        const cairo_filter_t filter = placed->Turn && isGlow ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+
         Enter(*placed);
         const Vec2 size = frame.Size() * AxisScale(toDevice);
         const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
         if (std::abs(own.x - size.x) < 1 && std::abs(own.y - size.y) < 1) {
-            Blit(shown, placed->Box.Min, alpha);
+            Blit(shown, placed->Box.Min, alpha, filter);
             return;
         }
         cairo_translate(_cairo, placed->Box.Min.x, placed->Box.Min.y);
         cairo_scale(_cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
-        Blit(shown, {0, 0}, alpha, /*keepEdges=*/!placed->Turn && shown.Opaque);
+        Blit(shown, {0, 0}, alpha, filter, /*keepEdges=*/!placed->Turn && shown.Opaque);
     }
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
@@ -219,25 +254,26 @@ private:
     {
         if (paint.IsSolid()) {
             cairo_set_source_rgba(_cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
-        } else {
-            const auto [start, end] = paint.Axis(box.Size());
-            const CairoPattern blend(cairo_pattern_create_linear(box.Min.x + start.x, box.Min.y + start.y,
-                                                                 box.Min.x + end.x, box.Min.y + end.y));
-            cairo_pattern_add_color_stop_rgba(blend.get(), 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
-            cairo_pattern_add_color_stop_rgba(blend.get(), 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
-            cairo_set_source(_cairo, blend.get());
+            cairo_fill(_cairo);
+            return;
         }
+        const auto [start, end] = paint.Axis(box.Size());
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(_cairo, &toDevice);
+        const bool isCheap =
+            (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || glm::distance(start, end) < ShortBlend;
+        cairo_set_source(_cairo, (isCheap ? Blend : BlendFromStrip)(box.Min + start, box.Min + end, paint).get());
         cairo_fill(_cairo);
     }
 
     // Stretching fades a raster's outermost pixels into nothing, which shows as a seam around an opaque one.
-    void Blit(const Raster& raster, Vec2 corner, float alpha, bool keepEdges = false)
+    void Blit(const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter, bool keepEdges = false)
     {
         const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
         const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
         cairo_save(_cairo);
         cairo_set_source_surface(_cairo, source.get(), ink.x, ink.y);
-        cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(cairo_get_source(_cairo), filter);
         if (keepEdges) {
             cairo_pattern_set_extend(cairo_get_source(_cairo), CAIRO_EXTEND_PAD);
             cairo_rectangle(_cairo, ink.x, ink.y, raster.Ink.Width(), raster.Ink.Height());

@@ -3,6 +3,7 @@
 #include "host/base/Log.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <utility>
 
 namespace Quorvel::Host {
@@ -25,6 +26,10 @@ std::shared_ptr<const Raster> OrBlank(const RasterWorkers::Work& work)
 
 RasterWorkers::RasterWorkers()
 {
+#ifdef M_ARENA_MAX
+    // With a heap of its own, each thread would hold on to the room of the largest pictures it ever made.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // One core is left to the frames.
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
     while (_threads.size() < count)

@@ -251,7 +251,7 @@ def tiered_skirt(drawing, fabric):
 @bottom("skirts")
 def ruffle_skirt(drawing, fabric):
     layer = drawing.on(Depth.BOTTOM)
-    t.tiers(layer, fabric, t.full(1260, 188), (900, 1020, 1140), 12)
+    t.tiers(layer, fabric, t.full(1260, 176), (900, 1020, 1140), 12)
     _waistband(layer, fabric.trim)
     trims.beads(layer, t.waistline(WAIST + 4, 0), 14, 2.6, WHITE)
 

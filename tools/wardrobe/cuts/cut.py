@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from enum import Enum, auto
 from typing import Callable
 
-# No long coat goes round a ball gown, so both take this slot and each replaces the other.
+# No long coat goes round a ball gown or a cape, so both take this slot and each replaces the other.
 SWEEP = "sweep"
 
 

@@ -235,7 +235,7 @@ def mermaid_gown(drawing, fabric):
     trims.gem(layer, 0, 780, 11, lighter(fabric.trim.colour, 0.3))
 
 
-@dress("gown")
+@grand_dress("gown")
 def goddess_gown(drawing, fabric):
     layer = drawing.on(Depth.DRESS)
     t.Skirt({520: 120, 900: 190, 1500: 262}, waves=6).draw(drawing.on(Depth.LINING), fabric, opacity=0.5, edge=0.8)

@@ -1,0 +1,29 @@
+#!/usr/bin/python3
+"""Plays scripts with every frame drawn, at both window sizes, and prints the frame times after loading.
+
+    tools/benchmarks/playthroughs.py build/release/stylaria-drive tests/playthroughs/{career,closet,runway}.play
+"""
+
+import json
+import subprocess
+import sys
+from pathlib import Path
+
+LOADING = "steps/first-start.play"
+
+
+def measure(driver, script, size):
+    # The first `stats` puts the loading aside.
+    text = script.read_text().replace(LOADING, LOADING + "\nstats", 1) + "\nstats\n"
+    output = subprocess.run([driver, "--fresh", "--draw", "--size", size, "-"], input=text, cwd=script.parent,
+                            text=True, stdout=subprocess.PIPE, check=True).stdout
+    stats = [json.loads(line) for line in output.splitlines() if line.startswith("{")][-1]
+    print(f"{script.stem} at {size}: {stats['frames']} frames; {stats['frameMsP50']:.1f} ms at the median, "
+          f"{stats['frameMsP99']:.1f} ms at the 99th percentile, {stats['frameMsMax']:.1f} ms at most; "
+          f"main thread's CPU {stats['cpuMsP99']:.1f} and {stats['cpuMsMax']:.1f} ms; {stats['rssMb']:.0f} MB")
+
+
+if __name__ == "__main__":
+    for script in sys.argv[2:]:
+        for size in ("540x960", "1080x1920"):
+            measure(Path(sys.argv[1]).resolve(), Path(script), size)
