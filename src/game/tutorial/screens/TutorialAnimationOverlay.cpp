@@ -113,8 +113,7 @@ void TutorialAnimationOverlay::ShowEnding(bool hasEnded)
 void TutorialAnimationOverlay::SetTitle(const std::string& title)
 {
     constexpr float Duration = 0.25f;
-    // A punch is what the scale swings out by.
-    constexpr Vec2 Punch{0.05f, 0.05f};
+    constexpr Vec2 Punch{1.05f, 1.05f};
 
     _titleTween.Complete();
     if (_titleLabel->Text() == title)
