@@ -15,6 +15,7 @@
 #include "game/duels/records/ThemeSetProfile.h"
 #include "game/duels/screens/DuelMode.h"
 #include "game/duels/screens/DuelScoreSide.h"
+#include "game/home/records/MainMenuState.h"
 #include "support/game/RunningGameTest.h"
 
 namespace Quorvel::Game {
@@ -108,6 +109,7 @@ TEST_F(DuelMenuTest, ASubmittedOutfitIsPaidForOnceAndPlaysThroughToItsRewards)
     Until("Victory");
     Film("duel-results", 3, 0.7);
     EXPECT_GT(State().Player().Coins(), coins);
+    EXPECT_EQ(Menus().IsCurrentPage<DuelMenu>()->Followers(), State().Player().Followers());
     EXPECT_TRUE(Duels().IsSubthemeCompleted(Coffee));
     EXPECT_THAT(sounds, Contains("Sounds.Effects.PvpWin").Times(1));
     CollectRewards();
@@ -235,7 +237,11 @@ TEST_F(DuelMenuTest, OnlineARealOpponentIsMetAndAnInterruptedDuelIsSettledAtTheN
     Play(fmt::format(R"(server until "*260000*win*score*reward*look*analytics*unwornPoints*: {},*" last 204)",
                      unwornPoints));
     Shot("duel-resumed");
-    Tap("#Continue");
+    CollectRewards();
+    Until("#Apply");
+    Wait(1);
+    Shot("duel-resumed-home");
+    EXPECT_EQ(State().GetUIState().MainMenu->ThemeId(), FirstTheme);
 
     Restart();
     EXPECT_FALSE(Menus().IsCurrentPage<DuelMenu>());

@@ -110,6 +110,7 @@ void ClothingPopup::FindSource(int clothesId)
     } else if (std::shared_ptr<VotingTierProfile> tier; linker.TryGetClothesForVoting(clothesId, tier)) {
         SetClothesLocation(tier->Name);
         _tierId = tier->ProfileId;
+        SetIsAvailable(tier->IsActive() && tier->Requirements.IsSatisfied(Systems()));
     } else if (std::shared_ptr<CollectionProfile> collection; linker.TryGetClothesForGacha(clothesId, collection)) {
         SetClothesLocation(Localization()->GetStringForKey("Clothes.Location.FashionCardPacks"));
         SetIsAvailable(true);

@@ -4,6 +4,7 @@
 #include "app/GameSystemProvider.h"
 #include "content/assets/Address.h"
 #include "content/localization/LocalizationManager.h"
+#include "core/log/GameLog.h"
 #include "core/utility/CollectionUtility.h"
 #include "data/player/InventoryController.h"
 #include "data/player/InventoryState.h"
@@ -34,6 +35,8 @@ std::string ShopCategoryFor(const ParametersData& parameters, const std::string&
         if (!narrowest)
             break;
     }
+    if (found.empty())
+        GameLog::WarningFormat("No shop category lists the clothes category {0}.", category);
     return found;
 }
 

@@ -21,6 +21,8 @@
 #include "game/duels/records/DuelChallengeProfile.h"
 #include "game/duels/records/DuelState.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
+#include "game/duels/records/DuelThemeProfile.h"
+#include "game/duels/records/ThemeSetProfile.h"
 #include "game/duels/screens/DuelMenuView.h"
 #include "game/home/LevelController.h"
 #include "game/home/daily/screens/RewardsPageMenu.h"
@@ -132,6 +134,10 @@ DuelMenu::Status DuelMenu::FindPlayerStatus() const
 // The game was closed during this duel: it is settled at once, without the show.
 void DuelMenu::ResumeDuel()
 {
+    // The home page has not been seen since the start, and would open on the runway.
+    if (const auto set = Systems().GetDuelController().GetContainingSet(*_activeDuel->Theme))
+        Systems().GetGameState().GetUIState().MainMenu->OpenThemeDetails(set->ProfileId, _activeDuel->Theme->ProfileId,
+                                                                         _activeDuel->Subtheme->ProfileId);
     Systems().GetSceneController().LoadNewLayer<DefaultLayerController>(
         {this, [this](DefaultLayerController& layer) {
              layer.LoadBackground(Address::Background(_activeDuel->BackgroundId()));
@@ -205,6 +211,8 @@ void DuelMenu::ShowResults()
     if (_rewards || IsClosingOrClosed())
         return;
     SetAndApplyDuelOutcome();
+    // Again, now with the followers that the duel has brought.
+    SetupPlayer();
     SetCurrentView(Subview::Results);
 }
 
