@@ -90,15 +90,13 @@ public:
     template <class T>
     void Refer(T& member)
     {
-        std::get<Slot<T>>(_slots).Member = &member;
-        if constexpr (std::derived_from<T, IGameSystem>)
-            std::get<Slot<T>>(_slots).System = &member;
+        Slot<T>() = &member;
     }
 
     template <class T>
-    T& Get() const
+    T& Get()
     {
-        T* member = std::get<Slot<T>>(_slots).Member;
+        T* member = Slot<T>();
         if (!member)
             throw std::logic_error(TypeName(typeid(T*)) + " was asked for before it was constructed.");
         return *member;
@@ -106,33 +104,33 @@ public:
 
     void RunOnGameSystems(void (IGameSystem::*step)()) const
     {
-        const auto run = [step](IGameSystem* system) {
-            if (system)
-                (system->*step)();
-        };
-        std::apply([&](const auto&... slots) { (run(slots.System), ...); }, _slots);
+        std::apply([step](auto*... systems) { ((systems->*step)(), ...); }, _gameSystems);
     }
 
 private:
-    template <class T>
-    struct Slot
-    {
-        T* Member = nullptr;
-        IGameSystem* System = nullptr;
-    };
     template <class... T>
-    using Slots = std::tuple<Slot<T>...>;
+    using Slots = std::tuple<T*...>;
 
-    /// The game systems, in the order in which they begin, pause, resume and end; then the rest.
+    /// A class in the wrong list does not compile, so no game system can be left out of a pass.
+    template <class T>
+    T*& Slot()
+    {
+        if constexpr (std::derived_from<T, IGameSystem>)
+            return std::get<T*>(_gameSystems);
+        else
+            return std::get<T*>(_others);
+    }
+
+    /// In the order in which they begin, pause, resume and end.
     Slots<UIController, DeepLinkController, BaseDownloader, InAppPurchaseManager, ProfileLinker, DuelController,
           VotingController, PlayerController, StatusController, LevelController, SceneController, StaminaController,
           RatingController, SoundManager, TutorialController, LocalNotificationController, StateController,
           SpecialOfferManager, AssetDownloadsController, AdController, DailyRewardsController, CollectionController,
-          SocialController,
-          // Not game systems:
-          GameConfig, LocalizationManager, ParametersData, Parameters, ProfileManager, GameMenuUtility,
+          SocialController>
+        _gameSystems;
+    Slots<GameConfig, LocalizationManager, ParametersData, Parameters, ProfileManager, GameMenuUtility,
           LegalNoticeController, InventoryController>
-        _slots;
+        _others;
     std::vector<std::shared_ptr<void>> _owned;
 };
 

@@ -156,6 +156,17 @@ TEST_F(BootTest, OnlineItPlaysTheServersSaveAndAResumeDuringLoadingStartsOver)
     EXPECT_EQ(State().Player().Gems(), localGems + 77);
 }
 
+TEST_F(BootTest, AFirstStartWarnsOfNothingOfflineOrOnline)
+{
+    PlayFirstStart();
+    EXPECT_THAT(Logged.Problems, testing::IsEmpty());
+
+    Play("server start tests/server/server.py\nserver save assets/resources/defaultSave.json\nrestart");
+    Gone("#LoadingScreen");
+    ASSERT_TRUE(Systems().IsOnlineMode());
+    EXPECT_THAT(Logged.Problems, testing::IsEmpty());
+}
+
 TEST_F(BootTest, TheGameSavesByItself)
 {
     PlayFirstStart();

@@ -1,7 +1,7 @@
 #include "content/downloads/AssetDownloadsController.h"
 #include "content/downloads/BaseDownloader.h"
 #include "core/time/Scheduler.h"
-#include "support/game/GameTest.h"
+#include "support/game/LoadedGameTest.h"
 
 namespace Quorvel::Game {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 
 /// All but "Present" need a download, which takes a frame and fails; "Hollow" turns out to have no parts.
-struct DownloadsTest : GameTest, IPackageSource
+struct DownloadsTest : LoadedGameTest, IPackageSource
 {
     void QueryDownloadSize(const std::string& address, Action<long> answer) override
     {
@@ -30,6 +30,7 @@ struct DownloadsTest : GameTest, IPackageSource
 
 TEST_F(DownloadsTest, OneChainServesEveryJobAndEachCompletesOnce)
 {
+    Logged.Lines.clear();
     BaseDownloader downloader(*this);
     int completions = 0;
     for (const auto& addresses :
@@ -47,6 +48,24 @@ TEST_F(DownloadsTest, CoversComeInTheOrderInWhichTheirThemesUnlock)
     controller.DownloadCovers({{9, 0, 0, 1, 1}, {8, 0, 0, 3, 3}, {8, 0, 0, 2, 20}, {6, 5, 0, 4, 4}}, 5);
     RunFrames(10);
     EXPECT_THAT(Downloaded, ElementsAre("Thumbs.Theme.000004", "Thumbs.Theme.000020", "Thumbs.Theme.000003"));
+}
+
+TEST_F(DownloadsTest, EachNewLevelFetchesTheCoversOfTheLockedThemesWithinReach)
+{
+    UseProfiles("duelthemes", R"([{"id": 234001, "subthemes": [], "coverId": 1},
+        {"id": 234002, "subthemes": [], "coverId": 2, "requirements": {"influencerLevel": 4}},
+        {"id": 234003, "subthemes": [], "coverId": 3, "requirements": {"influencerLevel": 5}}])");
+    AssetDownloadsController controller(Systems(), *this);
+    controller.Begin();
+    RunFrames(10);
+    EXPECT_THAT(std::exchange(Downloaded, {}), ElementsAre("Thumbs.Theme.000002"));
+
+    // As after a reload, which replaces the player.
+    UseSave(R"({"playerState": {"influencerLevel": 0}})");
+    controller.Begin();
+    Player().SetInfluencerLevel(4);
+    RunFrames(10);
+    EXPECT_THAT(Downloaded, ElementsAre("Thumbs.Theme.000003"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "host/base/Clock.h"
 #include "host/draw/Bitmap.h"
 #include "host/draw/Sprite.h"
+#include "support/TemporaryAssets.h"
 #include "support/game/GameTest.h"
 
 // The half of the content check that needs the game's own tables. The other is tools/content/check.py.
@@ -37,6 +38,28 @@ void FindUnknownEvents(const JSONNodePtr& node, std::vector<std::string>& unknow
         FindUnknownEvents(collection->Get(i), unknown);
 }
 
+/// What is wrong with the files that the profiles were loaded from, each with its file and id.
+std::vector<std::string> FindMistakes(const ProfileManager& profiles)
+{
+    std::vector<std::string> mistakes;
+    for (const ProfileTypeMetadata& type : ProfileAttribute::GetAllTypes()) {
+        JSONDecoder file(AssetStore::ReadResource("Profiles/" + type.Key).value_or("{}"));
+        for (const JSONNodePtr& node : file.GetOr<std::vector<JSONNodePtr>>(type.Key)) {
+            const int id = JSONDecoder(node).GetOr("id", 0);
+            const std::string place = Format("Profiles/{0}.json: {1}: ", type.Key, id);
+            if (!type.IdRange.Contains(id))
+                mistakes.push_back(place + "the id is out of range");
+            else if (!profiles.Profiles().contains(id))
+                mistakes.push_back(place + "the game refuses it");
+            std::vector<std::string> unknownEvents;
+            FindUnknownEvents(node, unknownEvents);
+            for (const std::string& name : unknownEvents)
+                mistakes.push_back(place + "there is no event " + name);
+        }
+    }
+    return mistakes;
+}
+
 } // namespace
 
 using ShippedContentTest = GameTest;
@@ -46,19 +69,20 @@ TEST_F(ShippedContentTest, EveryProfileLoadsWithoutAWarning)
     ProfileManager& profiles = Systems().GetProfileManager();
     profiles.Load();
     EXPECT_THAT(Logged.Problems, IsEmpty());
+    EXPECT_THAT(FindMistakes(profiles), IsEmpty());
+}
 
-    for (const ProfileTypeMetadata& type : ProfileAttribute::GetAllTypes()) {
-        JSONDecoder file(AssetStore::ReadResource("Profiles/" + type.Key).value_or("{}"));
-        for (const JSONNodePtr& node : file.GetOr<std::vector<JSONNodePtr>>(type.Key)) {
-            const int id = JSONDecoder(node).GetOr("id", 0);
-            SCOPED_TRACE(Format("Profiles/{0}.json: {1}", type.Key, id));
-            EXPECT_TRUE(type.IdRange.Contains(id)) << "The id is out of range.";
-            EXPECT_TRUE(profiles.Profiles().contains(id)) << "The game refuses it.";
-            std::vector<std::string> unknownEvents;
-            FindUnknownEvents(node, unknownEvents);
-            EXPECT_THAT(unknownEvents, IsEmpty());
-        }
-    }
+TEST_F(ShippedContentTest, TheCheckNamesTheFileAndIdOfEachMistake)
+{
+    TemporaryAssets assets;
+    assets.Ship({{"resources/Profiles/clothes.json", R"({"clothes": [{"id": 199999, "category": "tops"},
+                     {"id": 200000, "category": "tops"}, {"id": 10001}]})"},
+                 {"resources/Profiles/tutorials.json", R"({"tutorials": [{"id": 280001, "steps": [{"exitEvent":
+                     {"sequence": [{"name": "Game.ClothesBoughtEvent"}, {"name": "Game.ClothesSoldEvent"}]}}]}]})"}});
+    EXPECT_THAT(FindMistakes(ProfileManager(nullptr, {}, true)),
+                testing::ElementsAre("Profiles/clothes.json: 200000: the id is out of range",
+                                     "Profiles/clothes.json: 10001: the game refuses it",
+                                     "Profiles/tutorials.json: 280001: there is no event Game.ClothesSoldEvent"));
 }
 
 TEST_F(ShippedContentTest, TheParametersAndTheFirstSaveLoadWithoutAWarning)

@@ -113,14 +113,14 @@ TEST_F(PromotionTest, EachLevelGetsItsOwnPopupAndADoubleTapPaysOnce)
 
 TEST_F(PromotionTest, AStatusRewardLeftAtAQuitIsOfferedAgain)
 {
-    Systems().GetStatusController().IncreaseStatusLevel(StatusProfile::MainLadderId, 2);
+    Systems().GetStatusController().IncreaseStatusLevel(StatusProfile::INFLUENCER_STATUS, 2);
     Restart();
     Until("Stylist");
     Wait(1.5);
     Shot("status");
     Tap("#Claim");
     Gone("Stylist");
-    EXPECT_FALSE(Systems().GetStatusController().HasPendingRewards(StatusProfile::MainLadderId));
+    EXPECT_FALSE(Systems().GetStatusController().HasPendingRewards(StatusProfile::INFLUENCER_STATUS));
     Until(std::to_string(State().Player().Tickets()));
 }
 

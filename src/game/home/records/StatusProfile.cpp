@@ -29,9 +29,8 @@ void StatusProfile::Encode(IEncoder& coder) const
 
 bool StatusProfile::Decode(IDecoder& coder)
 {
-    BaseProfile::Decode(coder);
     coder.Get("levels", Levels);
-    return true;
+    return BaseProfile::Decode(coder);
 }
 
 } // namespace Quorvel::Game

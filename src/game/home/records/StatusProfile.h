@@ -25,7 +25,7 @@ class StatusProfile : public BaseProfile
 {
 public:
     /// The ladder that the screens show.
-    static constexpr int MainLadderId = 255000;
+    static constexpr int INFLUENCER_STATUS = 255000;
 
     /// By level. The player starts on the first, whose requirements and rewards go unused.
     std::vector<StatusLevelData> Levels;

@@ -22,7 +22,7 @@ void StatusPopupMenu::Describe(Type<StatusPopupMenu>& type)
 
 void StatusPopupMenu::Setup(int statusId)
 {
-    _statusId = statusId != 0 ? statusId : StatusProfile::MainLadderId;
+    _statusId = statusId != 0 ? statusId : StatusProfile::INFLUENCER_STATUS;
     const StatusController& status = Systems().GetStatusController();
     const int level = Systems().GetGameState().Player().GetStatusLevel(_statusId);
     ShowRewards(status.GetPendingRewards(_statusId));
