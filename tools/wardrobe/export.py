@@ -44,13 +44,14 @@ def clothes_profile(item):
 
 def hair_colour_profile(index, colour):
     menu_colour = dict(zip("rgba", [round(v, 3) for v in channels(colour.colour)] + [1]))
+    requirement = {"influencerLevel": colour.level, "collectionComplete": colour.collection}
     return {
         "id": FIRST_HAIR_COLOUR_ID + index,
         "name": colour.name,
         "menuColor": menu_colour,
         "prefabIndex": index,
         "menuIndex": index,
-        "requirement": {"influencerLevel": colour.level} if colour.level else {},
+        "requirement": {key: value for key, value in requirement.items() if value},
     }
 
 

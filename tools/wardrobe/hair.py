@@ -16,6 +16,7 @@ class HairColour:
     name: str
     colour: str
     level: int = 0
+    collection: int = 0  # The id of the collection whose completion unlocks it.
 
     @property
     def hsv(self):
@@ -40,7 +41,7 @@ HAIR_COLOURS = (
     HairColour("Espresso", "#3b251d"),
     HairColour("Platinum", "#ecd8c0", 4),
     HairColour("Rose", "#e58ba4", 7),
-    HairColour("Lavender", "#9a84cc", 10),
+    HairColour("Lavender", "#9a84cc", collection=340002),
 )
 
 _BASE, _UNDER, _DEEP = 0.5, 0.38, 0.28
