@@ -168,15 +168,13 @@ void LocalNotificationController::AddSeasonalOfferNotifications(Notifications& a
 
     for (const auto& offer :
          _systems.GetProfileManager().GetAllProfilesForRegion<SpecialOfferProfile>(Region::Universal)) {
-        if (offer->IsDisabled || !offer->SeasonalData || !offer->Requirements.IsSatisfied(_systems) ||
+        if (offer->IsDisabled || !offer->IsSeasonal() || !offer->Requirements.IsSatisfied(_systems) ||
             offers.HasOfferBeenBought(offer->ProfileId))
             continue;
 
         const SeasonalOfferData& season = *offer->SeasonalData;
-        const auto next = std::ranges::find_if(season.ActiveIntervals, [](const RecurringDateInterval& interval) {
-            return static_cast<double>(interval.StartTime()) >= GameTime::Current();
-        });
-        if (next == season.ActiveIntervals.end())
+        const RecurringDateInterval* next = season.TryGetClosestFutureInterval(GameTime::Current());
+        if (!next)
             continue;
         if (!offers.IsActive(*offer))
             all.push_back({static_cast<double>(next->StartTime()) + 10 * Hour, textOf(season.StartNotification)});

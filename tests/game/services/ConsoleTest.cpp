@@ -1,9 +1,14 @@
+#include "core/prefs/GamePrefs.h"
 #include "core/time/GameTime.h"
 #include "data/player/InventoryState.h"
 #include "data/player/PlayerLook.h"
 #include "data/player/PlayerState.h"
+#include "data/profiles/ProfileManager.h"
 #include "game/duels/records/DuelState.h"
+#include "game/home/collections/CollectionController.h"
+#include "game/home/records/CollectionProfile.h"
 #include "game/services/console/DebugConsoleLayout.h"
+#include "game/store/records/SpecialOfferState.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingEventState.h"
 #include "game/voting/records/VotingState.h"
@@ -56,6 +61,45 @@ TEST_F(ConsoleTest, FiltersByTypeAndTextAndShowsALineInFull)
     Until("abc heard");
     EXPECT_FALSE(Shows("abc unheard"));
     EXPECT_FALSE(Shows("abc failed second"));
+}
+
+TEST_F(ConsoleTest, CollectionsAreCompletedOneAtATime)
+{
+    const auto collections = Systems().GetProfileManager().GetAllProfiles<CollectionProfile>();
+    const auto isComplete = [&](int index) {
+        return Systems().GetCollections().IsCollectionCompleted(*collections.at(index));
+    };
+    Tap("#Cheats");
+    for (const int next : {0, 1}) {
+        EXPECT_FALSE(isComplete(next));
+        Cheat("CompleteRandomCollection");
+        EXPECT_TRUE(isComplete(next));
+    }
+}
+
+TEST_F(ConsoleTest, EachResetForgetsItsOwnPart)
+{
+    SpecialOfferState& offers = State().Offers();
+    offers.ActiveOffers[310001] = 0;
+    offers.BoughtOffers[310002] = 1;
+    offers.ExpiredOffers[310000] = 1;
+    offers.GenericOffersBought[310003] = 1;
+    GamePrefs::SetBool(GamePrefsParameter::VotingTabOpened, true);
+    GamePrefs::SetBool(GamePrefsParameter::VotingTabUnlocked, true);
+    GamePrefs::SetObject(GamePrefsParameter::LastNotSubmittedPlayerLook, PlayerLook());
+    Tap("#Cheats");
+
+    Cheat("ClearOffers");
+    EXPECT_EQ(offers.ActiveOffers.Count() + offers.BoughtOffers.Count() + offers.ExpiredOffers.Count(), 0);
+    EXPECT_TRUE(offers.GenericOffersBought.ContainsKey(310003));
+
+    Cheat("ResetGamePrefs");
+    EXPECT_FALSE(GamePrefs::GetBool(GamePrefsParameter::VotingTabOpened));
+    EXPECT_FALSE(GamePrefs::GetBool(GamePrefsParameter::VotingTabUnlocked));
+    EXPECT_TRUE(GamePrefs::HasKey(GamePrefsParameter::LastNotSubmittedPlayerLook));
+
+    Cheat("ResetGamePrefsLook");
+    EXPECT_FALSE(GamePrefs::HasKey(GamePrefsParameter::LastNotSubmittedPlayerLook));
 }
 
 TEST_F(ConsoleTest, CheatsChangeTheSave)

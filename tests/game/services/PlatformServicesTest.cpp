@@ -77,6 +77,18 @@ TEST_F(PlatformServicesTest, AttributionStartsOnceAndGoesToTheServer)
     EXPECT_FALSE(service.Events.contains("af_rv_watched"));
 }
 
+TEST_F(PlatformServicesTest, OnlineAttributionWaitsForTheUserName)
+{
+    auto& service = Service<IInstallAttributionService>::Install<FakeInstallAttribution>();
+    Play("server start tests/server/server.py");
+    PlayFirstStart();
+    EXPECT_THAT(service.StartedFor, ElementsAre("Stylist1234"));
+
+    GameController::Instance()->GetGameBridge().SetUsername("ada");
+    Reload();
+    EXPECT_THAT(service.StartedFor, ElementsAre("Stylist1234"));
+}
+
 TEST_F(PlatformServicesTest, LoadingWaitsForThePushTokenWhichIsPassedOnOnlyWhenNew)
 {
     auto& attribution = Service<IInstallAttributionService>::Install<FakeInstallAttribution>();

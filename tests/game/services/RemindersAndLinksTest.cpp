@@ -1,14 +1,24 @@
 #include "core/time/GameTime.h"
+#include "data/player/PlayerLook.h"
 #include "data/player/PlayerState.h"
 #include "data/player/StaminaController.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/tunables/ParametersData.h"
+#include "game/home/records/DailyRewardsState.h"
 #include "game/services/LocalNotificationController.h"
 #include "game/services/records/LocalNotificationParameters.h"
+#include "game/store/SpecialOfferManager.h"
+#include "game/store/records/SpecialOfferProfile.h"
+#include "game/store/records/SpecialOfferState.h"
+#include "game/store/screens/SpecialOfferPopupMenu.h"
+#include "game/voting/records/VotingChallengeProfile.h"
+#include "game/voting/records/VotingEventState.h"
+#include "game/voting/records/VotingState.h"
 #include "game/voting/records/VotingTierProfile.h"
 #include "game/voting/screens/RunwayChallengeDetailsPopup.h"
 #include "host/base/Clock.h"
 #include "host/base/Files.h"
+#include "host/base/Numbers.h"
 #include "host/device/Device.h"
 #include "support/game/RunningGameTest.h"
 
@@ -17,7 +27,15 @@
 namespace Quorvel::Game {
 namespace {
 
+using testing::_;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::StartsWith;
+
 constexpr int Hour = GameTime::HOUR;
+constexpr int Day = GameTime::DAY;
 
 TEST(QuietTime, MovesToTheEndOfTheQuietHoursInEveryZone)
 {
@@ -44,39 +62,105 @@ TEST(QuietTime, MovesToTheEndOfTheQuietHoursInEveryZone)
 class ReminderTest : public RunningGameTest
 {
 protected:
-    /// Seconds from now, in the order scheduled.
-    static std::vector<double> Scheduled()
+    /// The instant and the text of each, in the order scheduled.
+    using Reminders = std::vector<std::pair<double, std::string>>;
+
+    static Reminders Scheduled()
     {
-        std::vector<double> waits;
+        Reminders reminders;
         std::istringstream lines(Files::Read(Device::DataFolder() / "reminders.txt").value_or(""));
         for (std::string line; std::getline(lines, line);)
-            waits.push_back(std::stod(line) - GameTime::Current());
-        return waits;
+            reminders.emplace_back(std::stod(line), line.substr(line.rfind('\t') + 1));
+        return reminders;
+    }
+
+    /// What a pause leaves with no quiet hours, and without the reminders that every pause leaves.
+    Reminders PauseAndRead()
+    {
+        LocalNotificationParameters& parameters = *Systems().GetParametersData().NotificationParameters;
+        parameters.RetentionIntervals.clear();
+        parameters.QuietTimeStartHour = parameters.QuietTimeEndHour;
+        Play("pause");
+        const Reminders reminders = Scheduled();
+        Play("resume");
+        return reminders;
     }
 };
 
 TEST_F(ReminderTest, AreLeftAtAPauseAndTakenBackAtAResume)
 {
-    using testing::DoubleNear;
+    const auto in = [](double seconds, double slack) {
+        return Pair(DoubleNear(GameTime::Current() + seconds, slack), _);
+    };
     State().Player().RemoveStamina(3);
     const double full = Systems().GetStaminaController().GetStaminaRechargeTimeLeft() +
                         2.0 * Systems().GetParametersData().StaminaRechargeInterval;
     Play("pause");
-    ASSERT_GE(Scheduled().size(), 2u);
-    EXPECT_THAT(Scheduled()[0], DoubleNear(full, 2));
-    EXPECT_THAT(Scheduled()[1], DoubleNear(24 * Hour, 2));
+    EXPECT_THAT(Scheduled(), ElementsAre(in(full, 2), in(24 * Hour, 2), in(72 * Hour, 2), in(168 * Hour, 2)));
     Play("resume");
-    EXPECT_THAT(Scheduled(), testing::IsEmpty());
+    EXPECT_THAT(Scheduled(), IsEmpty());
 
     // Ten in the morning UTC is two at night there, so the reminder waits until nine.
     Clock::SetUtcOffset(-8 * Hour);
     Play("pause");
-    EXPECT_THAT(Scheduled().at(0), DoubleNear(7 * Hour, 60));
+    EXPECT_THAT(Scheduled().at(0), in(7 * Hour, 60));
     Play("resume");
 
     Systems().GetParametersData().NotificationParameters = nullptr;
     Play("pause");
-    EXPECT_THAT(Scheduled(), testing::IsEmpty());
+    EXPECT_THAT(Scheduled(), IsEmpty());
+}
+
+TEST_F(ReminderTest, ARunwayResultIsAnnouncedWhenItsVotingEnds)
+{
+    const auto challenge = Systems().GetProfileManager().GetProfile<VotingChallengeProfile>(275042);
+    const auto entry = std::make_shared<VotingEventState>();
+    entry->ChallengeId = challenge->ProfileId;
+    entry->StartTime = ToInt64(GameTime::Current()) - 10;
+    entry->Look = std::make_shared<PlayerLook>();
+    State().Voting().VotingSubmissions[entry->ChallengeId] = entry;
+    const auto duration = challenge->GetDuration(State().Voting());
+    EXPECT_THAT(PauseAndRead(),
+                ElementsAre(Pair(entry->StartTime + duration, StartsWith(challenge->Name + " has been judged"))));
+
+    entry->StartTime -= duration;
+    EXPECT_THAT(PauseAndRead(), IsEmpty());
+}
+
+TEST_F(ReminderTest, DailyRewardsAreAnnouncedAtNoonOfTheNextDayAndOfEachDayWithATextOfItsOwn)
+{
+    EXPECT_THAT(PauseAndRead(), IsEmpty()) << "They are still locked.";
+    State().DailyRewards().FeatureUnlocked = true;
+    Reload();
+    LocalNotificationParameters& parameters = *Systems().GetParametersData().NotificationParameters;
+    parameters.DailyRewardsFallbackData = {"any day"};
+    parameters.DailyRewardsDailyData = {{1, "first"}, {3, "third"}, {5, "fifth"}};
+    const auto onDay = [](int day, const char* text) {
+        return Pair(State().DailyRewards().DayCycleStarted + (day - 1.0) * Day + 12 * Hour, text);
+    };
+
+    // It is ten in the morning of the first day.
+    EXPECT_THAT(PauseAndRead(), ElementsAre(onDay(3, "third"), onDay(5, "fifth")));
+    Play("skip 10800\nwait 1");
+    EXPECT_THAT(PauseAndRead(), ElementsAre(onDay(2, "any day"), onDay(3, "third"), onDay(5, "fifth")));
+    Play("skip 86400\nwait 1");
+    EXPECT_THAT(PauseAndRead(), ElementsAre(onDay(3, "third"), onDay(5, "fifth")));
+}
+
+TEST_F(ReminderTest, TheNextSeasonOfAnOfferIsAnnouncedUntilThePlayerHasBoughtIt)
+{
+    constexpr int DoubleGems = 310003;
+    constexpr double FirstOfMarch = 1'803'859'200;
+    const auto start = Pair(FirstOfMarch + 10 * Hour, StartsWith("Double Sparkle is back"));
+    const auto end = Pair(FirstOfMarch + 7 * Day - 1 - 6 * Hour, StartsWith("Last chance"));
+    EXPECT_THAT(PauseAndRead(), IsEmpty()) << "A new player does not qualify.";
+
+    Systems().GetSpecialOfferManager().GetSpecialOffer(DoubleGems)->Requirements = {};
+    EXPECT_THAT(PauseAndRead(), ElementsAre(start, end));
+    State().Offers().ActiveOffers[DoubleGems] = 0;
+    EXPECT_THAT(PauseAndRead(), ElementsAre(end));
+    State().Offers().BoughtOffers[DoubleGems] = 1;
+    EXPECT_THAT(PauseAndRead(), IsEmpty());
 }
 
 class DeepLinkTest : public RunningGameTest
@@ -101,6 +185,23 @@ TEST_F(DeepLinkTest, OpensItsChallengeOnceAtLaunchOrLater)
     Reload();
     Wait(2);
     EXPECT_FALSE(Menus().GetMenu<RunwayChallengeDetailsPopup>());
+}
+
+TEST_F(DeepLinkTest, OpensItsOfferOnlyWhileThatIsOnSale)
+{
+    constexpr int Welcome = 310000;
+    const std::string link = "stylaria://open?landing_challenge=" + std::to_string(Welcome);
+    Play("link " + link + "\nwait 1");
+    EXPECT_FALSE(Menus().IsMenuOpenOrQueued<SpecialOfferPopupMenu>());
+
+    State().Offers().ActiveOffers[Welcome] = GameTime::Current() + Day;
+    for (const std::string arrival : {"link ", "restart --link "}) {
+        Play(arrival + link);
+        Until("Welcome Bundle");
+        Tap("#CloseOffer");
+        Wait(1);
+        EXPECT_FALSE(Menus().IsMenuOpenOrQueued<SpecialOfferPopupMenu>()) << arrival;
+    }
 }
 
 TEST_F(DeepLinkTest, IgnoresAMalformedOne)

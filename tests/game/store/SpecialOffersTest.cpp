@@ -281,6 +281,24 @@ TEST_F(SpecialOffersTest, TheExtraTicketIsBoughtForGood)
     EXPECT_THAT(ActiveIds(), IsEmpty());
 }
 
+// Its cell has no celebration, so it leaves the list from inside the purchase's own announcement.
+TEST_F(SpecialOffersTest, TheExtraTicketBoughtInTheStoreLeavesTheOtherOffers)
+{
+    for (const int id : {Welcome, ExtraTicket}) {
+        Qualify(id);
+        ClosePopup();
+    }
+    OpenStore();
+    Play("reveal #ExtraTicket/BuyOffer");
+    Tap("#ExtraTicket/BuyOffer");
+    Tap("#ConfirmPurchase");
+    Tap("#CollectButton");
+    Gone("#CollectButton");
+    EXPECT_TRUE(State().Voting().ExtraTicketActive());
+    EXPECT_FALSE(Shows("#ExtraTicket"));
+    EXPECT_TRUE(Shows("#Welcome"));
+}
+
 TEST_F(SpecialOffersTest, ARewardWithoutAPictureDoesNotStallTheCelebration)
 {
     Qualify(Welcome);

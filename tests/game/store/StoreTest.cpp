@@ -241,6 +241,18 @@ TEST_F(StoreTest, AShortfallOpensItsStoreUnderThePopup)
     }
 }
 
+TEST_F(StoreTest, CoinsThatCostTooManyGemsLeadToTheGems)
+{
+    const int coins = Player().Coins();
+    Tap("#Coins");
+    Tap("#Pack4/Buy");
+    Tap("#MissingResourcesMenu/CloseButton");
+    Wait(1);
+    EXPECT_TRUE(Shows(Package(FortyGems)->Name));
+    EXPECT_EQ(Player().Coins(), coins);
+    EXPECT_THAT(Sent(RequestType::LocalInappBought), SizeIs(0));
+}
+
 TEST_F(StoreTest, TheStaminaPopupCountsDownAndSellsUntilTheGemsRunOut)
 {
     BecomeSpender();

@@ -38,4 +38,15 @@ struct DebugUnlockRunwayTab : WorkerRequestData
     }
 };
 
+/// The offset is for listeners on the bus: the request does not carry it.
+struct DebugTimeChangeEvent : WorkerRequestData
+{
+    DebugTimeChangeEvent(int timeOffset, const Object* sender)
+        : WorkerRequestData(sender, RequestType::TimeChanged), TimeOffset(timeOffset)
+    {
+    }
+
+    int TimeOffset;
+};
+
 } // namespace Quorvel::Game

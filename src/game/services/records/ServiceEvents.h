@@ -63,6 +63,14 @@ struct NotificationClickedEvent : WorkerRequestData
     }
 };
 
+struct NotificationsTabClicked : WorkerRequestData
+{
+    explicit NotificationsTabClicked(const Object* sender)
+        : WorkerRequestData(sender, RequestType::NotificationsTabClicked)
+    {
+    }
+};
+
 /// A link has named a runway tier or an offer; 0 when it named nothing.
 struct DeepLinkResolved : EventData
 {
