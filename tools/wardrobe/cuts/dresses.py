@@ -206,16 +206,16 @@ def halter_maxi(drawing, fabric):
 @grand_dress("gown")
 def ball_gown(drawing, fabric):
     layer = drawing.on(Depth.DRESS)
-    t.full(1765, 370, 11).draw(layer, fabric)
+    t.full(1765, 318, 11).draw(layer, fabric)
     for side in SIDES:
         overskirt = flip(
-            "0,780! 84,770! 130,826 204,960 296,1200 356,1460 378,1640! 300,1620 240,1520 170,1440 " "110,1230 44,980",
+            "0,780! 84,770! 126,826 188,960 260,1200 306,1460 324,1640! 260,1620 210,1520 150,1440 100,1230 44,980",
             side,
         )
         with fabric.panel(layer, overskirt, opacity=0.55, edge=1):
             for x in (0.45, 0.65, 0.85):
-                layer.fold(flip([(70 * x, 790), (240 * x, 1100), (380 * x, 1640)], side), fabric.colour, 12)
-    skirt = t.full(1765, 350)
+                layer.fold(flip([(70 * x, 790), (214 * x, 1100), (326 * x, 1640)], side), fabric.colour, 12)
+    skirt = t.full(1765, 300)
     for _ in range(70):
         x, y, _ = skirt.at(layer.random.uniform(-0.95, 0.95), layer.random.triangular(800, 1740, 820))
         trims.sparkle(layer, x, y, layer.random.uniform(2.5, 7))

@@ -10,6 +10,7 @@
 #include "game/voting/VotingController.h"
 #include "game/voting/screens/NewVotingMenu.h"
 #include "host/base/Type.h"
+#include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
 
 namespace Quorvel::Game {
@@ -60,6 +61,15 @@ void MissingResourcesMenu::OnViewLoaded()
     const AdController& ads = Systems().GetAdController();
     SetAdAvailable(ads.AreAdsAvailable(*_adPlacement, true));
     SetAdRewardAmount(ads.PlacementToRewardAmount(*_adPlacement));
+}
+
+void MissingResourcesMenu::OnOpen()
+{
+    BaseGameMenu::OnOpen();
+    // A shop that opened together with this popup had no focus to give up then, and would dim the screen a second time.
+    const MenuManager& menus = Systems().GetUI().GetMenuManager();
+    if (auto* shop = menus.GetMenu<ResourceStoreMenu>(); shop && menus.TopMenu() == this)
+        shop->RelinquishFocus();
 }
 
 void MissingResourcesMenu::ChooseMode()

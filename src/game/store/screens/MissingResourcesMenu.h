@@ -42,6 +42,7 @@ public:
 
 private:
     void OnViewLoaded() override;
+    void OnOpen() override;
 
     void ChooseMode();
     void ButtonClicked();
