@@ -11,8 +11,10 @@
 #include "host/ui/Input.h"
 #include "host/ui/ScrollView.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <iostream>
+#include <map>
 
 namespace Quorvel::Drive {
 
@@ -50,6 +52,21 @@ std::optional<std::pair<Vec2, Vec2>> DragTowards(const Node& node)
         drag = {view.Center() - half, view.Center() + half};
     }
     return drag;
+}
+
+std::vector<Snapshot::TouchPoint> AwaitTouchPoints(Session& session, double seconds)
+{
+    std::vector<Snapshot::TouchPoint> points;
+    if (!session.WaitUntil(seconds, [&] { return !(points = Snapshot().TouchPoints()).empty(); }))
+        GiveUp(seconds, "there is nothing left to touch");
+    return points;
+}
+
+bool LooksLikeWayOut(const Node& control)
+{
+    constexpr const char* Names[] = {"*Close*", "*Back", "BackButton", "Cancel*", "Collect", "CollectButton",
+                                     "Claim",   "Continue*", "Skip",   "HomeTab"};
+    return std::ranges::any_of(Names, [&](const char* name) { return Matches(name, control.Name()); });
 }
 
 } // namespace
@@ -234,6 +251,8 @@ void Driver::Tree(Command&)
 
 void Driver::Monkey(Command& command)
 {
+    constexpr const char* Scribbles[] = {"Ada", " ", "Zoë 李", "<b>{0}\"\\", "a very long name that fits in no field at all"};
+
     const int count = ToInt(command.TakeAmount("N"));
     Session& session = Awake();
     if (!_monkey)
@@ -241,15 +260,18 @@ void Driver::Monkey(Command& command)
     const auto below = [this](std::size_t limit) { return (*_monkey)() % limit; };
 
     for (int move = 1; move <= count; ++move) {
-        std::vector<Vec2> points;
-        if (!session.WaitUntil(Patience, [&] { return !(points = Snapshot().TouchPoints()).empty(); }))
-            GiveUp(Patience, fmt::format("at move {} there is nothing left to touch", move));
-        const Vec2 point = points[below(points.size())];
-        const Node* hit = Input::HitTest(point);
+        const std::vector<Snapshot::TouchPoint> points = AwaitTouchPoints(session, Patience);
+        // The less worn of two, or the bars that are on every page would get most of the taps.
+        const auto [point, hit] = std::min({points[below(points.size())], points[below(points.size())]},
+            [this](const auto& a, const auto& b) { return _monkeyTouches[a.Hit->Path()] < _monkeyTouches[b.Hit->Path()]; });
+        ++_monkeyTouches[hit->Path()];
+        std::cout << "monkey: " << hit->Path() << std::endl;
         _positions.back().Text = fmt::format("monkey {}, at move {} on {}", count, move, hit->Path());
 
         if (below(4) > 0) {
             session.Tap(point);
+            if (Input::Focus())
+                Input::TypeText(Scribbles[below(std::size(Scribbles))]);
         } else {
             const Vec2 end{below(1080), below(1920)};
             session.Drag(point, end, 0.05 * static_cast<double>(1 + below(8)));
@@ -257,6 +279,52 @@ void Driver::Monkey(Command& command)
         // Mostly impatient: that is when screens trip over their own animations.
         const std::size_t pause = below(8) == 0 ? 45 : 10;
         session.Wait(static_cast<double>(below(pause)) / Session::FramesPerSecond);
+    }
+}
+
+void Driver::Seek(Command& command)
+{
+    constexpr double Pause = 1;
+    // How many times a likely way out is tried before anything else is tried once.
+    constexpr int Bias = 6;
+
+    const Target target = Target::Take(command);
+    const int mostTaps = ToInt(command.TakeAmount("TAPS", 300));
+    command.ExpectEnd();
+    Session& session = Awake();
+
+    // It must hold for a while: the next popup may be on its way.
+    const auto arrived = [&] {
+        session.Wait(Pause);
+        if (!Snapshot().TapPoint(target))
+            return false;
+        session.Wait(Pause);
+        return Snapshot().TapPoint(target).has_value();
+    };
+    std::map<std::string, int> wear;
+    for (int taps = 0; !arrived(); ++taps) {
+        if (taps == mostTaps)
+            throw std::runtime_error(fmt::format("after {} taps: {}", taps, Snapshot().WhyNotTouchable(target)));
+        const std::vector<Snapshot::TouchPoint> points = AwaitTouchPoints(session, Patience);
+        if (Snapshot().TapPoint(target))
+            continue;
+        int* least = nullptr;
+        Vec2 choice{0, 0};
+        for (const auto& [point, hit] : points) {
+            const Node* control = Input::TapReceiver(hit);
+            if (!control)
+                continue;
+            int& used = wear.try_emplace(control->Path(), LooksLikeWayOut(*control) ? -Bias : 0).first->second;
+            if (!least || used < *least) {
+                least = &used;
+                choice = point;
+            }
+        }
+        if (least) {
+            ++*least;
+            std::cout << "seek: " << Input::HitTest(choice)->Path() << '\n';
+            session.Tap(choice);
+        }
     }
 }
 

@@ -27,6 +27,7 @@ std::optional<Settings> Driver::ReadSettings(const std::vector<std::string>& arg
     commandLine.AddNumber("--seed", settings.Seed, "Seeds the game's luck and the monkey (default: 1)");
     commandLine.AddNumber("--now", settings.Now, "The Unix time to start at (default: the present)");
     commandLine.AddFlag("--draw", settings.Draw, "Draw every frame that changed, as the window does");
+    commandLine.AddFlag("--hurry", settings.Hurry, "Keep to virtual time with a server too");
     commandLine.AddFlag("--fresh", settings.Fresh,
                         "A new player: a throwaway data folder and a fixed date, unless given");
     commandLine.AddArgument("SCRIPT", settings.Script, "The script, or - for standard input");
@@ -108,7 +109,7 @@ void Driver::Execute(Command& command)
         {"resume", &Driver::Resume},   {"link", &Driver::Link},          {"shot", &Driver::Shot},
         {"tree", &Driver::Tree},       {"monkey", &Driver::Monkey},      {"stats", &Driver::Stats},
         {"include", &Driver::Include}, {"options", &Driver::AddOptions}, {"put", &Driver::Put},
-        {"restart", &Driver::Restart}, {"server", &Driver::Server},      {"tutorials", &Driver::Tutorials}};
+        {"restart", &Driver::Restart}, {"server", &Driver::Server},      {"tutorials", &Driver::Tutorials}, {"seek", &Driver::Seek}};
 
     std::string known;
     for (const auto& [name, method] : Commands) {

@@ -5,6 +5,7 @@
 #include "drive/TestServer.h"
 
 #include <istream>
+#include <map>
 #include <random>
 
 namespace Quorvel::Drive {
@@ -61,6 +62,7 @@ private:
     void Shot(Command& command);
     void Tree(Command& command);
     void Monkey(Command& command);
+    void Seek(Command& command);
     void Stats(Command& command);
 
     /// Where each open script has got to, outermost first.
@@ -79,6 +81,8 @@ private:
     Session _session;
     /// Its own, so that the monkey's choices do not change the game's luck.
     std::optional<std::mt19937> _monkey;
+    /// How often it has touched each node, by path.
+    std::map<std::string, int> _monkeyTouches;
 };
 
 } // namespace Quorvel::Drive

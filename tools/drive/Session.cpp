@@ -77,7 +77,7 @@ void Session::Start(const Settings& settings)
         now = static_cast<double>(*settings.Now);
     else if (_runs > 0)
         now = _quitTime + 1;
-    if (online)
+    if (online && !settings.Hurry)
         Clock::SetUtcNow(now);
     else
         Clock::MakeVirtual(now, 1.0 / FramesPerSecond);

@@ -21,6 +21,7 @@ struct Settings
     std::optional<int64_t> Seed;
     std::optional<int64_t> Now;
     bool Draw = false;
+    bool Hurry = false;
     bool Fresh = false;
     std::string Script;
 };

@@ -17,6 +17,8 @@ namespace Quorvel::Drive {
 
 namespace {
 
+using Graphics = std::vector<Renderer::PlacedGraphic>;
+
 constexpr float FaintestVisible = 0.05f;
 
 // Runs of white space, line breaks included, become one blank.
@@ -92,11 +94,11 @@ bool IsSwitchedOff(const Node& node)
 
 // The centre first, then a grid, for what shows only in part or through a hole.
 template <class Test>
-std::optional<Vec2> Probe(const Rect& rect, Test test)
+std::optional<Vec2> Probe(const Graphics& graphics, const Rect& rect, Test test)
 {
     for (const float y : {0.5f, 0.15f, 0.85f})
         for (const float x : {0.5f, 0.15f, 0.85f})
-            if (const Vec2 point = rect.Min + rect.Size() * Vec2{x, y}; test(Input::HitTest(point)))
+            if (const Vec2 point = rect.Min + rect.Size() * Vec2{x, y}; test(Renderer::HitTest(graphics, point)))
                 return point;
     return std::nullopt;
 }
@@ -107,10 +109,10 @@ bool Answers(Node& node)
 }
 
 // Where a finger would land on this graphic, or on a part of the same control.
-std::optional<Vec2> Exposed(const Renderer::PlacedGraphic& placed)
+std::optional<Vec2> Exposed(const Graphics& graphics, const Renderer::PlacedGraphic& placed)
 {
     Node& node = placed.Item->GetNode();
-    return Probe(placed.Visible, [&](Node* hit) {
+    return Probe(graphics, placed.Visible, [&](Node* hit) {
         return hit && hit->IsWithin(node) &&
                (!Input::TapReceiver(&node) || Input::TapReceiver(hit) == Input::TapReceiver(&node));
     });
@@ -227,13 +229,13 @@ bool Snapshot::Reaches(const Sighting& sighting, Node* hit) const
 
 std::optional<Vec2> Snapshot::TapPoint(const Sighting& sighting) const
 {
-    if (const auto point = Probe(sighting.Visible, [&](Node* hit) { return Reaches(sighting, hit); }))
+    if (const auto point = Probe(_graphics, sighting.Visible, [&](Node* hit) { return Reaches(sighting, hit); }))
         return point;
     // A cell whose only button is small and off to one side.
     for (const Renderer::PlacedGraphic& placed : _graphics)
         if (Node& node = placed.Item->GetNode();
             placed.Touchable && node.IsWithin(*sighting.Item) && Reaches(sighting, &node))
-            if (const auto point = Exposed(placed))
+            if (const auto point = Exposed(_graphics, placed))
                 return point;
     return std::nullopt;
 }
@@ -248,13 +250,13 @@ std::optional<Vec2> Snapshot::TapPoint(const Target& target) const
     return std::nullopt;
 }
 
-std::vector<Vec2> Snapshot::TouchPoints() const
+std::vector<Snapshot::TouchPoint> Snapshot::TouchPoints() const
 {
-    std::vector<Vec2> points;
+    std::vector<TouchPoint> points;
     for (const Renderer::PlacedGraphic& placed : _graphics)
         if (placed.Touchable && Answers(placed.Item->GetNode()))
-            if (const auto point = Exposed(placed))
-                points.push_back(*point);
+            if (const auto point = Exposed(_graphics, placed))
+                points.push_back({*point, Renderer::HitTest(_graphics, *point)});
     return points;
 }
 
@@ -320,7 +322,7 @@ void Snapshot::Print(std::ostream& out) const
         const std::string text = dynamic_cast<Label*>(placed.Item) ? TextOn(node) : "";
         if (!text.empty() && placed.GroupAlpha * placed.Item->Alpha() >= FaintestVisible)
             out << fmt::format("text  {} \"{}\"  {}\n", Describe(placed.Visible), text, ShortPath(node));
-        if (!placed.Touchable || !Exposed(placed))
+        if (!placed.Touchable || !Exposed(_graphics, placed))
             continue;
         const Node* receiver = Input::TapReceiver(&node);
         const char* kind = receiver ? "tap  " : Input::DragReceiver(&node) ? "drag " : "block";

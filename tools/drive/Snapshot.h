@@ -50,6 +50,12 @@ public:
         std::string Text;
     };
 
+    struct TouchPoint
+    {
+        Vec2 Point;
+        Node* Hit = nullptr;
+    };
+
     Snapshot();
 
     /// In reading order.
@@ -57,7 +63,7 @@ public:
     /// Where a finger would reach the target, if anywhere.
     std::optional<Vec2> TapPoint(const Target& target) const;
     /// A point on each control, list and other thing that would answer a finger.
-    std::vector<Vec2> TouchPoints() const;
+    std::vector<TouchPoint> TouchPoints() const;
 
     std::string WhyNotShown(const Target& target) const;
     std::string WhyNotTouchable(const Target& target) const;

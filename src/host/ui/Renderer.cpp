@@ -208,4 +208,16 @@ Node* HitTest(Vec2 screenPoint)
     return nullptr;
 }
 
+Node* HitTest(const std::vector<PlacedGraphic>& graphics, Vec2 screenPoint)
+{
+    for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
+        if (!placed->Touchable || !placed->Visible.Contains(screenPoint))
+            continue;
+        Node& node = placed->Item->GetNode();
+        if (node.ContainsWorldPoint(Screen::ToWorld(screenPoint)) && PassesFilters(node, screenPoint))
+            return &node;
+    }
+    return nullptr;
+}
+
 } // namespace Quorvel::Host::Renderer

@@ -42,6 +42,8 @@ std::vector<PlacedGraphic> CollectGraphics();
 /// The frontmost node with a touchable graphic at a screen point, unless a touch filter on it or above
 /// vetoes it.
 Node* HitTest(Vec2 screenPoint);
+/// The same among graphics already collected, for trying many points in one frame.
+Node* HitTest(const std::vector<PlacedGraphic>& graphics, Vec2 screenPoint);
 
 } // namespace Renderer
 
