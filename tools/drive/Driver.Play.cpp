@@ -62,11 +62,21 @@ std::vector<Snapshot::TouchPoint> AwaitTouchPoints(Session& session, double seco
     return points;
 }
 
-bool LooksLikeWayOut(const Node& control)
+bool IsNamed(const Node* control, std::initializer_list<const char*> patterns)
 {
-    constexpr const char* Names[] = {"*Close*", "*Back", "BackButton", "Cancel*", "Collect", "CollectButton",
-                                     "Claim",   "Continue*", "Skip",   "HomeTab"};
-    return std::ranges::any_of(Names, [&](const char* name) { return Matches(name, control.Name()); });
+    return control && std::ranges::any_of(patterns, [&](const char* name) { return Matches(name, control->Name()); });
+}
+
+bool LeadsOut(const Node* control)
+{
+    return IsNamed(control, {"*Close", "CloseButton", "CloseHelp", "CloseOffer", "CloseDetail", "CloseVideo", "*Back", "BackButton", "Cancel*", "Collect", "CollectButton", "Claim",
+                             "Continue*", "Skip", "HomeTab"});
+}
+
+bool LeadsOn(const Snapshot::TouchPoint& touch)
+{
+    return IsNamed(Input::TapReceiver(touch.Hit), {"CareerTab", "Open", "Apply", "*Look", "Buy*", "Vote", "Interlude",
+                                                   "Continue*", "Collect", "CollectButton", "CollectResults", "ResultBanner", "Claim"});
 }
 
 } // namespace
@@ -251,6 +261,7 @@ void Driver::Tree(Command&)
 
 void Driver::Monkey(Command& command)
 {
+    constexpr int SpellMoves = 20;
     constexpr const char* Scribbles[] = {"Ada", " ", "Zoë 李", "<b>{0}\"\\", "a very long name that fits in no field at all"};
 
     const int count = ToInt(command.TakeAmount("N"));
@@ -260,7 +271,10 @@ void Driver::Monkey(Command& command)
     const auto below = [this](std::size_t limit) { return (*_monkey)() % limit; };
 
     for (int move = 1; move <= count; ++move) {
-        const std::vector<Snapshot::TouchPoint> points = AwaitTouchPoints(session, Patience);
+        std::vector<Snapshot::TouchPoint> points = AwaitTouchPoints(session, Patience);
+        // By chance alone it would hardly ever get as far as a duel, so it has spells of pressing on.
+        if (move / SpellMoves % 2 == 1 && below(4) > 0 && std::ranges::any_of(points, LeadsOn))
+            std::erase_if(points, std::not_fn(LeadsOn));
         // The less worn of two, or the bars that are on every page would get most of the taps.
         const auto [point, hit] = std::min({points[below(points.size())], points[below(points.size())]},
             [this](const auto& a, const auto& b) { return _monkeyTouches[a.Hit->Path()] < _monkeyTouches[b.Hit->Path()]; });
@@ -284,7 +298,8 @@ void Driver::Monkey(Command& command)
 
 void Driver::Seek(Command& command)
 {
-    constexpr double Pause = 1;
+    constexpr double Pause = 0.8;
+    constexpr int LooksPerTap = 4;
     // How many times a likely way out is tried before anything else is tried once.
     constexpr int Bias = 6;
 
@@ -293,39 +308,39 @@ void Driver::Seek(Command& command)
     command.ExpectEnd();
     Session& session = Awake();
 
-    // It must hold for a while: the next popup may be on its way.
-    const auto arrived = [&] {
-        session.Wait(Pause);
-        if (!Snapshot().TapPoint(target))
-            return false;
-        session.Wait(Pause);
-        return Snapshot().TapPoint(target).has_value();
-    };
     std::map<std::string, int> wear;
-    for (int taps = 0; !arrived(); ++taps) {
-        if (taps == mostTaps)
-            throw std::runtime_error(fmt::format("after {} taps: {}", taps, Snapshot().WhyNotTouchable(target)));
+    const auto wearOf = [&](const Node& control) -> int& {
+        return wear.try_emplace(control.Path(), LeadsOut(&control) ? -Bias : 0).first->second;
+    };
+    // It looks twice before it acts or stops: between two popups, the page is within reach for a moment.
+    bool hadArrived = false;
+    std::string chosenBefore;
+    for (int taps = 0, looks = 0; taps < mostTaps && looks < LooksPerTap * mostTaps; ++looks) {
+        session.Wait(Pause);
         const std::vector<Snapshot::TouchPoint> points = AwaitTouchPoints(session, Patience);
-        if (Snapshot().TapPoint(target))
-            continue;
-        int* least = nullptr;
-        Vec2 choice{0, 0};
+        const bool arrived = Snapshot().TapPoint(target).has_value();
+        if (std::exchange(hadArrived, arrived) && arrived)
+            return;
+
+        const Node* chosen = nullptr;
+        Vec2 where{0, 0};
         for (const auto& [point, hit] : points) {
             const Node* control = Input::TapReceiver(hit);
-            if (!control)
-                continue;
-            int& used = wear.try_emplace(control->Path(), LooksLikeWayOut(*control) ? -Bias : 0).first->second;
-            if (!least || used < *least) {
-                least = &used;
-                choice = point;
+            if (!arrived && control && (!chosen || wearOf(*control) < wearOf(*chosen))) {
+                chosen = control;
+                where = point;
             }
         }
-        if (least) {
-            ++*least;
-            std::cout << "seek: " << Input::HitTest(choice)->Path() << '\n';
-            session.Tap(choice);
-        }
+        const std::string path = chosen ? chosen->Path() : "";
+        if (std::exchange(chosenBefore, path) != path || !chosen)
+            continue;
+        std::cout << "seek: " << path << std::endl;
+        ++wearOf(*chosen);
+        ++taps;
+        chosenBefore.clear();
+        session.Tap(where);
     }
+    throw std::runtime_error("no taps lead there: " + Snapshot().WhyNotTouchable(target));
 }
 
 void Driver::Stats(Command&)
