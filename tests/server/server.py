@@ -13,6 +13,7 @@ Commands (also given with --do before anything connects); each is answered with 
     content NAME FILE                newer content, sent to a client that reports another hash for NAME
     clock SECONDS                    how far the server's clock is ahead
     count TYPE                       how many requests of the type have arrived, repeats included
+    distinct TYPE                    the same without the repeats
     ids TYPE                         their distinct identifiers
     last TYPE                        the latest, with its frame's header, as JSON
 
@@ -236,6 +237,8 @@ class Server:
                 return len(self.requests(kind))
             case ["ids", kind]:
                 return " ".join(dict.fromkeys(request["requestId"] for request in self.requests(kind)))
+            case ["distinct", kind]:
+                return len({request["requestId"] for request in self.requests(kind)})
             case ["last", kind]:
                 return json.dumps((self.requests(kind) or [None])[-1], default=bytes.hex)
             case _:

@@ -69,14 +69,16 @@ bool IsNamed(const Node* control, std::initializer_list<const char*> patterns)
 
 bool LeadsOut(const Node* control)
 {
-    return IsNamed(control, {"*Close", "CloseButton", "CloseHelp", "CloseOffer", "CloseDetail", "CloseVideo", "*Back", "BackButton", "Cancel*", "Collect", "CollectButton", "Claim",
-                             "Continue*", "Skip", "HomeTab"});
+    return IsNamed(control,
+                   {"*Close", "CloseButton", "CloseHelp", "CloseOffer", "CloseDetail", "CloseVideo", "*Back",
+                    "BackButton", "Cancel*", "Collect", "CollectButton", "Claim", "Continue*", "Skip", "HomeTab"});
 }
 
 bool LeadsOn(const Snapshot::TouchPoint& touch)
 {
-    return IsNamed(Input::TapReceiver(touch.Hit), {"CareerTab", "Open", "Apply", "*Look", "Buy*", "Vote", "Interlude",
-                                                   "Continue*", "Collect", "CollectButton", "CollectResults", "ResultBanner", "Claim"});
+    return IsNamed(Input::TapReceiver(touch.Hit),
+                   {"CareerTab", "Open", "Apply", "*Look", "BuyAll", "Vote", "Interlude", "Continue*", "Collect",
+                    "CollectButton", "CollectResults", "ResultBanner", "Claim"});
 }
 
 } // namespace
@@ -262,7 +264,8 @@ void Driver::Tree(Command&)
 void Driver::Monkey(Command& command)
 {
     constexpr int SpellMoves = 20;
-    constexpr const char* Scribbles[] = {"Ada", " ", "Zoë 李", "<b>{0}\"\\", "a very long name that fits in no field at all"};
+    constexpr const char* Scribbles[] = {"Ada", " ", "Zoë 李", "<b>{0}\"\\",
+                                         "a very long name that fits in no field at all"};
 
     const int count = ToInt(command.TakeAmount("N"));
     Session& session = Awake();
@@ -277,7 +280,9 @@ void Driver::Monkey(Command& command)
             std::erase_if(points, std::not_fn(LeadsOn));
         // The less worn of two, or the bars that are on every page would get most of the taps.
         const auto [point, hit] = std::min({points[below(points.size())], points[below(points.size())]},
-            [this](const auto& a, const auto& b) { return _monkeyTouches[a.Hit->Path()] < _monkeyTouches[b.Hit->Path()]; });
+                                           [this](const auto& a, const auto& b) {
+                                               return _monkeyTouches[a.Hit->Path()] < _monkeyTouches[b.Hit->Path()];
+                                           });
         ++_monkeyTouches[hit->Path()];
         std::cout << "monkey: " << hit->Path() << std::endl;
         _positions.back().Text = fmt::format("monkey {}, at move {} on {}", count, move, hit->Path());

@@ -109,7 +109,8 @@ void Driver::Execute(Command& command)
         {"resume", &Driver::Resume},   {"link", &Driver::Link},          {"shot", &Driver::Shot},
         {"tree", &Driver::Tree},       {"monkey", &Driver::Monkey},      {"stats", &Driver::Stats},
         {"include", &Driver::Include}, {"options", &Driver::AddOptions}, {"put", &Driver::Put},
-        {"restart", &Driver::Restart}, {"server", &Driver::Server},      {"tutorials", &Driver::Tutorials}, {"seek", &Driver::Seek}};
+        {"restart", &Driver::Restart}, {"server", &Driver::Server},      {"tutorials", &Driver::Tutorials},
+        {"seek", &Driver::Seek}};
 
     std::string known;
     for (const auto& [name, method] : Commands) {
