@@ -127,7 +127,7 @@ class Check:
             "duelchallenges": self._duel,
             "duelsubthemes": self._subtheme,
             "tutorials": self._tutorial,
-            "votingchallenges": self._requirements,
+            "votingchallenges": self._vote,
         }
         for kind, listed in self._lists.items():
             for profile in listed:
@@ -204,6 +204,9 @@ class Check:
             for column in ("resources", "itemChances", "followersBasis"):
                 if len(parameters[name].get(column, {})) < 2:
                     yield f'"{name}" needs at least two bands of "{column}"'
+            for band, reward in parameters[name].get("resources", {}).items():
+                if 1 in reward.values():
+                    yield f'the band {band} of "{name}" pays an amount of 1, for which a reward cell shows no number'
 
     def _garment(self, profile):
         category = profile["category"]
@@ -231,6 +234,17 @@ class Check:
             yield "it has no bot"
         yield from self._tags(profile.get("primaryTags", []) + profile.get("secondaryTags", []))
         yield from self._requirements(profile)
+
+    def _vote(self, profile):
+        yield from self._requirements(profile)
+        entrants = [bot for bot in self._lists["duelbots"] if profile["id"] in bot.get("challenges", [])]
+        if len(entrants) < 2:
+            yield "it has fewer than two bots, so looks made for other briefs would stand in"
+        for bot in entrants:
+            worn = [self._profiles["clothes"].get(item) for item in bot.get("look", {}).get("clothes", [])]
+            for requirement in profile.get("requirements", []):
+                if not any(garment and meets(garment, requirement) for garment in worn):
+                    yield f"the bot {bot['id']} enters without meeting the requirement {requirement}"
 
     def _requirements(self, profile):
         for requirement in profile.get("requirements", []):

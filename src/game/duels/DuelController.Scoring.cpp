@@ -15,6 +15,7 @@
 #include "game/duels/records/DuelState.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/records/TagCoefficients.h"
+#include "game/home/FollowerRewards.h"
 #include "host/base/Numbers.h"
 
 #include <cmath>
@@ -117,10 +118,7 @@ ResourceCollection DuelController::GetResourcesForScore(int score, bool didWin)
 {
     const DuelRewardsData& tables = *Tunables().DuelRewards;
     ResourceCollection rewards = tables.GetResourcesForScore(score, didWin);
-
-    const int levelsGained = std::max(_systems.GetGameState().Player().InfluencerLevel(), 1) - 1;
-    const double growth = std::pow(Tunables().FollowersLevelMantissa, static_cast<float>(levelsGained));
-    rewards.Add({.Followers = RoundToInt(tables.GetFollowersBasisForScore(score, didWin) * growth)});
+    rewards.Add({.Followers = ScaleFollowersToLevel(tables.GetFollowersBasisForScore(score, didWin), _systems)});
 
     if (const auto item = didWin ? GetRandomUnownedItemForScore(score) : nullptr)
         rewards.Add({.Clothes = {item->ProfileId}});

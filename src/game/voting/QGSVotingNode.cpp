@@ -58,15 +58,23 @@ std::shared_ptr<LeaderboardData> EntryFrom(const PayloadMap& data, std::string_v
     return entry;
 }
 
-std::vector<EventLeaderboard> EventsFrom(const PayloadMap& events, int challengeId)
+std::vector<EventLeaderboard> EventsFrom(const PayloadMap& events, int challengeId, const std::string& ownName)
 {
     std::vector<EventLeaderboard> boards;
     for (const auto& [start, entries] : events) {
         EventLeaderboard board{NumberText::ParseInt(start).value_or(0)};
-        if (const auto* list = entries.TryAs<PayloadList>())
-            for (const PayloadValue& entry : *list)
-                if (const auto* fields = entry.TryAs<PayloadMap>())
-                    board.Entries.push_back(EntryFrom(*fields, "status"));
+        const auto* list = entries.TryAs<PayloadList>();
+        if (!list)
+            continue;
+        for (const PayloadValue& entry : *list) {
+            const auto* fields = entry.TryAs<PayloadMap>();
+            if (!fields)
+                continue;
+            board.Entries.push_back(EntryFrom(*fields, "status"));
+            if (board.Entries.back()->Name == ownName)
+                VotingLog.D("received player look for challenge :{0} is: {1}", challengeId,
+                            fields->GetOrDefault<std::string>("look"));
+        }
         VotingLog.D("Leaderboard entries: {0} for challenge {1}", board.Entries.size(), challengeId);
         if (!board.Entries.empty())
             boards.push_back(std::move(board));
@@ -74,7 +82,7 @@ std::vector<EventLeaderboard> EventsFrom(const PayloadMap& events, int challenge
     return boards;
 }
 
-QGSVotingNode::Leaderboards LeaderboardsFrom(const PayloadMap& data)
+QGSVotingNode::Leaderboards LeaderboardsFrom(const PayloadMap& data, const std::string& ownName)
 {
     QGSVotingNode::Leaderboards boards;
     const auto* challenges = data.TryGetValue<PayloadMap>("leaderboard");
@@ -86,7 +94,7 @@ QGSVotingNode::Leaderboards LeaderboardsFrom(const PayloadMap& data)
     for (const auto& [key, events] : *challenges) {
         const int challengeId = NumberText::ParseInt(key).value_or(0);
         if (const auto* byStart = events.TryAs<PayloadMap>())
-            boards[challengeId] = EventsFrom(*byStart, challengeId);
+            boards[challengeId] = EventsFrom(*byStart, challengeId, ownName);
     }
     return boards;
 }
@@ -234,9 +242,9 @@ void QGSVotingNode::CollectVotingReward(const VotingEventState& submission, cons
 void QGSVotingNode::GetLeaderboardForEvents(const EventMap& events, const UserEventMap& userEvents,
                                             Action<const Leaderboards&> callback)
 {
-    const auto onAnswer = [callback](const WorkerResponse& response) {
+    const auto onAnswer = [this, callback](const WorkerResponse& response) {
         if (response.Status() == StatusType::OK)
-            callback(LeaderboardsFrom(response.Data));
+            callback(LeaderboardsFrom(response.Data, _systems.Username()));
     };
     Ask(VotingAllLeaderboardsRequestedEvent(this, events, userEvents), {this, onAnswer});
 }

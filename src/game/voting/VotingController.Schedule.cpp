@@ -104,13 +104,17 @@ void VotingController::VotingChallengesReceived(Challenges challenges)
     EventQueue::CallEvent(VotingEventsReceivedEvent(this));
 }
 
+bool VotingController::IsTierOngoing(const VotingTierProfile& tier) const
+{
+    Challenge submitted;
+    double startTime = 0;
+    return tier.IsActive() || tier.IsImminent() || GetSubmittedChallengeForTier(tier, submitted, startTime);
+}
+
 VotingController::Tiers VotingController::GetSortedOngoingSubmissionEvents() const
 {
-    Tiers tiers = _systems.GetProfileManager().GetProfiles<VotingTierProfile>([this](const VotingTierProfile& tier) {
-        Challenge submitted;
-        double startTime = 0;
-        return tier.IsActive() || tier.IsImminent() || GetSubmittedChallengeForTier(tier, submitted, startTime);
-    });
+    Tiers tiers = _systems.GetProfileManager().GetProfiles<VotingTierProfile>(
+        [this](const VotingTierProfile& tier) { return IsTierOngoing(tier); });
     std::ranges::stable_sort(tiers, [](const auto& a, const auto& b) { return TierOrderComparer(*a, *b) < 0; });
     return tiers;
 }

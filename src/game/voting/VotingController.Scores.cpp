@@ -13,6 +13,7 @@
 #include "data/tunables/ParametersData.h"
 #include "game/duels/DuelController.h"
 #include "game/duels/records/DuelSubthemeProfile.h"
+#include "game/home/FollowerRewards.h"
 #include "game/voting/VotingScoring.h"
 #include "game/voting/records/VotingEventState.h"
 #include "game/voting/records/VotingRewardsData.h"
@@ -141,9 +142,7 @@ ResourceCollection VotingController::GetRewardForScore(const VotingEventState& s
     const double score = std::round(state.TotalScore() * 100) / 100;
 
     ResourceCollection reward = table.GetResourcesForScore(score);
-    const int levelsGained = std::max(_systems.GetGameState().Player().InfluencerLevel() - 1, 0);
-    const double growth = std::pow(parameters.FollowersLevelMantissa, static_cast<float>(levelsGained));
-    reward.Add({.Followers = RoundToInt(table.GetFollowersBasisForScore(score) * growth)});
+    reward.Add({.Followers = ScaleFollowersToLevel(table.GetFollowersBasisForScore(score), _systems)});
 
     std::vector<int> prizes;
     if (isMiniVoting)

@@ -53,7 +53,7 @@ public:
     // Challenges to vote on.
 
     /// The first is voted on next.
-    const Challenges& ActiveVotingChallenges() const { return _activeVotingChallenges; }
+    const Challenges& GetOngoingVotingChallenges() const { return _activeVotingChallenges; }
     /// Null when there is nothing to vote on.
     Challenge GetStartingVotingChallenge();
     /// Shuffled: those that the calendar alone says are open to votes.
@@ -61,7 +61,9 @@ public:
 
     // Tiers. A start time is that of the challenge's slot.
 
-    /// The tiers that are open, about to open, or hold a submission.
+    /// It is open, about to open, or holds a submission.
+    bool IsTierOngoing(const VotingTierProfile& tier) const;
+    /// The ongoing tiers.
     Tiers GetSortedOngoingSubmissionEvents() const;
     /// Three-way: the higher priority first, then the shorter slot.
     static int TierOrderComparer(const VotingTierProfile& first, const VotingTierProfile& second);

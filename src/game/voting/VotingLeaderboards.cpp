@@ -30,11 +30,6 @@ constexpr size_t BestResultsKept = 5;
 
 using StoredParticipated = OrderedDictionary<int, std::pair<int, Leaderboard>>;
 
-RecurringDateInterval IntervalNow(const VotingTierProfile& tier)
-{
-    return tier.IsActive() ? tier.ActiveInterval() : tier.ClosestIntervalByStartTime();
-}
-
 int SlotStart(const VotingTierProfile& tier, int time)
 {
     return ToInt(VotingController::GetChallengeStartTimeForSpecificTime(tier, time));
@@ -86,7 +81,7 @@ VotingLeaderboards::ShownEvent VotingLeaderboards::ShownFor(const VotingTierProf
 
     const double now = GameTime::Current();
     const double votingTime = displayed->GetDuration(State());
-    const auto slotStart = [&, first = static_cast<double>(IntervalNow(tier).StartTime())](double slot) {
+    const auto slotStart = [&, first = static_cast<double>(tier.ActiveOrClosestInterval().StartTime())](double slot) {
         return first + slot * tier.Duration;
     };
     const double current = std::trunc((now - slotStart(0)) / tier.Duration);
@@ -170,7 +165,8 @@ void VotingLeaderboards::RequestUsersLeaderboards()
 bool VotingLeaderboards::NeedsOwnRequest(int challengeId, int participationTime, const VotingTierProfile& tier) const
 {
     const ShownEvent shown = ShownFor(tier);
-    if (!shown.Challenge || IsAcknowledged(challengeId) || IntervalNow(tier).StartTime() > participationTime)
+    if (!shown.Challenge || IsAcknowledged(challengeId) ||
+        tier.ActiveOrClosestInterval().StartTime() > participationTime)
         return false;
     const int eventStart = SlotStart(tier, participationTime);
     const bool comesWithTheTier = shown.Challenge->ProfileId == challengeId && shown.EventStart <= eventStart;

@@ -116,6 +116,7 @@ TEST_F(PromotionTest, AStatusRewardLeftAtAQuitIsOfferedAgain)
     Systems().GetStatusController().IncreaseStatusLevel(StatusProfile::INFLUENCER_STATUS, 2);
     Restart();
     Until("Stylist");
+    Until("#BonusTickets");
     Wait(1.5);
     Shot("status");
     Tap("#Claim");

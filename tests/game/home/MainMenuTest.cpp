@@ -222,6 +222,23 @@ TEST_F(MainMenuTest, AMiniVoteCountsDownOnItsCardAndItsResultUnlocksTheNextTheme
     EXPECT_EQ(Place().ThemeId(), SecondTheme);
 }
 
+TEST_F(MainMenuTest, OnlyTheFirstNoticeShowsUntilItIsTapped)
+{
+    const auto collections = Systems().GetProfileManager().GetAllProfiles<CollectionProfile>();
+    ASSERT_GT(collections.size(), 1u);
+    for (const auto& collection : collections)
+        EventQueue::CallEvent(CollectionCompletedEvent(nullptr, collection->ProfileId, {}, ""));
+    EventQueue::CallEvent(VotingScoreReceivedEvent(nullptr, FirstMiniVote, 4));
+    Wait(2);
+    Shot("home-notice");
+    EXPECT_FALSE(Shows("#ResultBanner"));
+
+    Tap(collections[0]->Name);
+    Wait(1);
+    EXPECT_TRUE(Menus().GetMenu<CollectionCompleteMenu>());
+    EXPECT_THAT(Showing<CollectionCompleteNotification>(), testing::IsEmpty());
+}
+
 TEST_F(MainMenuTest, AFinishedSetShowsItsClothesAndTheNextOneOpens)
 {
     Finish({FirstSubtheme, 235001, 235002, 235003, 235004, 235005, 235006, 235007, 235008, 235009, 235010, 235011});

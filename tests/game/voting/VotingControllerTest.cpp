@@ -140,13 +140,13 @@ TEST_F(VotingPairsTest, TheServersChallengesHoldAndTheCalendarStandsIn)
 {
     Voting().Begin();
     Answer(RequestType::VotingGetEvents, {}, StatusType::Failed);
-    EXPECT_THAT(IdsOf(Voting().ActiveVotingChallenges()), ElementsAre(Second));
+    EXPECT_THAT(IdsOf(Voting().GetOngoingVotingChallenges()), ElementsAre(Second));
     Answer(RequestType::VotingGetEvents, {{"rankedThemes", R"(["275042", 1, 275040])"}});
-    EXPECT_THAT(IdsOf(Voting().ActiveVotingChallenges()), ElementsAre(Third, First));
+    EXPECT_THAT(IdsOf(Voting().GetOngoingVotingChallenges()), ElementsAre(Third, First));
     EXPECT_EQ(Sent(RequestType::VotingRequestPair).back().Get<int>("profileId"), Third);
     Answer(RequestType::VotingGetEvents, {{"rankedThemes", "[27"}});
     Voting().GiveReward(Third);
-    EXPECT_THAT(IdsOf(Voting().ActiveVotingChallenges()), ElementsAre(First, Third));
+    EXPECT_THAT(IdsOf(Voting().GetOngoingVotingChallenges()), ElementsAre(First, Third));
 }
 
 TEST_F(VotingPairsTest, BotsFillUpAShortAnswer)

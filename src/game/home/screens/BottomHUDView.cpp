@@ -186,8 +186,7 @@ void BottomHUDView::OnPageChanged(const PageChanged& event)
         SetActiveTabToggle(PageType::Rewards);
     if (dynamic_cast<const SocialMenu*>(event.Page.get()))
         SetActiveTabToggle(PageType::Social);
-    if (dynamic_cast<const ProfileMenu*>(event.Page.get()))
-        SetActiveTabToggle(PageType::Profile);
+    // Not the profile page: it also shows other players, under the tab that led to them.
 }
 
 void BottomHUDView::CloseSettings()

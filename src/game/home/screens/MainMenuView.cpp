@@ -102,8 +102,13 @@ void MainMenuView::InitializeFromState(const MainMenuState& state)
     _pageSlider->Duration = slideSeconds;
 
     InitializeCareer(state);
-    if (state.IsFilled() && state.TierProfile())
+    Logger.D("Initialized theme set and theme set details");
+    Logger.D("{0}", _openSet ? "Opening theme set" : "Closing theme set");
+    Logger.D("{0}", _openTheme ? "Opening theme details" : "Closing theme details");
+    if (state.IsFilled() && state.TierProfile()) {
+        Logger.D("Setting focused voting tier");
         FocusTier(state.TierProfile(), FirstFocusSeconds);
+    }
     InvokeRepeating({this, &MainMenuView::SetupTierSwitchTimer}, 0, 1);
     Logger.D("Finished initializing from menu state.");
 }

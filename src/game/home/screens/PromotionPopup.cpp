@@ -1,8 +1,10 @@
 #include "game/home/screens/PromotionPopup.h"
 
+#include "content/localization/LocalizationManager.h"
 #include "data/player/GameResource.h"
 #include "host/base/Type.h"
 #include "host/motion/Animator.h"
+#include "host/ui/Label.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/widgets/rewards/QuorResourceAnimator.h"
 #include "ui/widgets/rewards/RewardsLayout.h"
@@ -48,6 +50,7 @@ void PromotionPopupView::Describe(Type<PromotionPopupView>& type)
     using Self = PromotionPopupView;
     type.Base<BaseMenuView>()
         .Field("rewardsLayout", &Self::_rewardsLayout)
+        .Field("ticketsLabel", &Self::_ticketsLabel)
         .Field("resourceAnimator", &Self::_resourceAnimator)
         .BindTo("Rewards", &Self::SetRewards)
         .Method("OnClaimPressed", &Self::OnClaimPressed)
@@ -58,6 +61,9 @@ void PromotionPopupView::Describe(Type<PromotionPopupView>& type)
 void PromotionPopupView::SetRewards(const ResourceCollection& rewards)
 {
     _rewardsLayout->Initialize(this, RewardsUtility::GetPopupAnimationCellData(rewards));
+    _ticketsLabel->GetNode().SetActive(rewards.Tickets > 0);
+    _ticketsLabel->SetText(
+        GetLocalizationManager()->GetFormattedStringForKey("PromotionPopup.Tickets", rewards.Tickets));
 }
 
 void PromotionPopupView::Animate(HUDController& hud)

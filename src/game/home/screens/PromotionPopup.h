@@ -51,6 +51,7 @@ private:
     void OnClaimPressed() { OnClaimTriggered(); }
 
     Handle<RewardsLayout> _rewardsLayout;
+    Handle<Label> _ticketsLabel;
     Handle<QuorResourceAnimator> _resourceAnimator;
     Signal<> OnClaimTriggered;
     Signal<> OnAnimationEndedTriggered;

@@ -38,6 +38,11 @@ RecurringDateInterval VotingTierProfile::ClosestIntervalByEndTime() const
     return ClosestIntervalBy(&RecurringDateInterval::EndTime);
 }
 
+RecurringDateInterval VotingTierProfile::ActiveOrClosestInterval() const
+{
+    return IsActive() ? ActiveInterval() : ClosestIntervalByStartTime();
+}
+
 RecurringDateInterval VotingTierProfile::ClosestIntervalBy(std::int64_t (RecurringDateInterval::*time)() const) const
 {
     const double now = GameTime::Current();

@@ -27,6 +27,8 @@ public:
     RecurringDateInterval ActiveInterval() const;
     RecurringDateInterval ClosestIntervalByStartTime() const;
     RecurringDateInterval ClosestIntervalByEndTime() const;
+    /// The active one, although late in a long interval the next one's start is nearer; else the nearest by start.
+    RecurringDateInterval ActiveOrClosestInterval() const;
     bool TryGetClosestFutureInterval(double timestamp, RecurringDateInterval& future) const;
     /// An interval starts within a second.
     bool IsImminent() const;

@@ -34,12 +34,6 @@ namespace {
 /// A failed request for pairs raises no event, so a waiting page asks again this often.
 constexpr float PairRetrySeconds = 3;
 
-int VotesCast(const VotingState& state, int challengeId)
-{
-    const int* votes = state.VotingProgress.Find(challengeId);
-    return votes ? *votes : 0;
-}
-
 } // namespace
 
 NewVotingMenu::PlayerData NewVotingMenu::PlayerData::ExtractFromVotingResult(const VotingResult& pair, PlayerSide side,
@@ -216,7 +210,7 @@ void NewVotingMenu::SetupChallenge(std::shared_ptr<VotingChallengeProfile> chall
     const int id = challenge->ProfileId;
     SetChallenge(std::move(challenge));
     LoadBackground();
-    SetRoundNumber(VotesCast(Voting().GetVotingState(), id) + 1);
+    SetRoundNumber(Voting().GetVotingState().VotingProgress.GetOrDefault(id) + 1);
     SetRewards(std::nullopt);
     Voting().FetchUncachedPairsForVoting(id);
     if (SetupCurrentPair())
@@ -227,14 +221,14 @@ void NewVotingMenu::LoadBackground()
 {
     const auto load = [this](DefaultLayerController& layer) {
         if (const auto challenge = Profiles().GetProfile<VotingChallengeProfile>(_challenge->ProfileId))
-            layer.LoadBackground(Address::Background(std::max(challenge->BackgroundId, 0)));
+            layer.LoadBackground(Address::Background(challenge->BackgroundOrDefault()));
     };
     Systems().GetSceneController().LoadNewLayer<DefaultLayerController>({this, load});
 }
 
 std::shared_ptr<VotingChallengeProfile> NewVotingMenu::GetNextChallengeProfile() const
 {
-    for (const auto& challenge : Voting().ActiveVotingChallenges())
+    for (const auto& challenge : Voting().GetOngoingVotingChallenges())
         if (challenge->ProfileId != _challenge->ProfileId)
             return challenge;
     return _challenge;

@@ -1,4 +1,5 @@
 #include "game/voting/screens/RunwayLeaderboardPopupView.h"
+#include "game/voting/VotingLog.h"
 
 #include "content/assets/Address.h"
 #include "content/assets/AsyncSprite.h"
@@ -113,6 +114,7 @@ void RunwayLeaderboardPopupView::SetSelectedPlayerData(const std::shared_ptr<Lea
                              ? texts.GetFormattedStringForKey("RunwayLeaderboardPopup.Level", entry->InfluencerLevel)
                              : "");
     _visitButton->GetNode().SetActive(entry->Name != _playerName);
+    VotingLog.D("visit button for player: {0} is active: {1}", entry->Name, _visitButton->GetNode().ActiveSelf());
     Tweens::Fade(*_particles, entry->PlayerLook && entry->IsTopThree() ? 1 : 0, FadeDuration);
 
     _renderRequests = std::make_unique<Object>();

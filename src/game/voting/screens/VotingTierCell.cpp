@@ -124,7 +124,7 @@ void VotingTierCell::Setup()
     const auto tier = Profile();
     if (!tier)
         return;
-    if (!IsOnOffer()) {
+    if (!Systems().GetVotingController().IsTierOngoing(*tier)) {
         CancelInvoke();
         GetNode().SetActive(false);
         return;
@@ -138,10 +138,7 @@ void VotingTierCell::Setup()
     }
     _challenge = std::move(challenge);
     _challengeEndTime = slotStart + tier->Duration;
-    // Late in a long interval the nearest start is the next one's.
-    const RecurringDateInterval interval =
-        tier->IsActive() ? tier->ActiveInterval() : tier->ClosestIntervalByStartTime();
-    _tierEndTime = static_cast<double>(interval.EndTime());
+    _tierEndTime = static_cast<double>(tier->ActiveOrClosestInterval().EndTime());
 
     _infoTierLabel->SetText(tier->Name);
     _seasonalNotificator->SetActive(tier->IsSeasonal());
@@ -150,15 +147,6 @@ void VotingTierCell::Setup()
     UpdateButtonsAndLabels();
     UpdateChallengeData();
     GetNode().SetActive(true);
-}
-
-bool VotingTierCell::IsOnOffer() const
-{
-    const auto tier = Profile();
-    VotingController::Challenge submitted;
-    double start = 0;
-    return tier->IsActive() || tier->IsImminent() ||
-           Systems().GetVotingController().GetSubmittedChallengeForTier(*tier, submitted, start);
 }
 
 const VotingEventState* VotingTierCell::Submission() const

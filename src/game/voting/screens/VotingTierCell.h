@@ -49,7 +49,6 @@ private:
     void LeaderboardClicked();
     void OnResultsAcknowledged(const VotingChallengeResultsAcknowledged& event);
 
-    bool IsOnOffer() const;
     const VotingEventState* Submission() const;
     double RemainingVotingTime() const;
     Stage CurrentStage() const;
