@@ -4,12 +4,54 @@
 #include "host/base/Log.h"
 #include "host/base/TypeInfo.h"
 
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace Quorvel::Core {
 
 namespace {
 
+/// Delegates and globals belong to the main thread, so a line from another thread waits for the main thread's next.
+/// Not a Global: a socket's thread may log while those are being destroyed.
+struct CrashBacklog
+{
+    std::mutex Mutex;
+    /// None while there is no crash log.
+    std::thread::id MainThread;
+    std::vector<std::string> Lines;
+
+    void Restart(std::thread::id mainThread)
+    {
+        const std::scoped_lock lock(Mutex);
+        MainThread = mainThread;
+        Lines.clear();
+    }
+
+    /// Returns the lines that the calling thread is to write now.
+    std::vector<std::string> Add(std::string line)
+    {
+        const std::scoped_lock lock(Mutex);
+        if (MainThread == std::thread::id())
+            return {};
+        Lines.push_back(std::move(line));
+        if (MainThread != std::this_thread::get_id())
+            return {};
+        return std::exchange(Lines, {});
+    }
+};
+
+CrashBacklog& Backlog()
+{
+    static CrashBacklog backlog;
+    return backlog;
+}
+
 struct CrashLog
 {
+    CrashLog() { Backlog().Restart(std::this_thread::get_id()); }
+    ~CrashLog() { Backlog().Restart({}); }
+
     Action<const std::string&> Write;
 };
 
@@ -84,8 +126,9 @@ void GameLog::GenericLog(LogLevel level, std::string_view message) const
 
     const Route& route = Routes[index];
     Log::Write(route.Channel, ("[<color=#" + _color.ToHex() + ">" + _tag + "</color>] ").append(message));
-    if (const CrashLog* crashLog = ExistingGlobal<CrashLog>())
-        crashLog->Write(std::string(route.CrashPrefix).append(message));
+    for (const std::string& line : Backlog().Add(std::string(route.CrashPrefix).append(message)))
+        if (const CrashLog* crashLog = ExistingGlobal<CrashLog>())
+            crashLog->Write(line);
 }
 
 } // namespace Quorvel::Core

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Quorvel::Core {
 namespace {
 
@@ -32,6 +34,19 @@ TEST(GameLog, TagsTheHostsLinesAndPrefixesTheCrashLogs)
                 ElementsAre("[Tailor] {raw}", "[Tailor] 07 pins", "[Tailor] {torn}", "[QuorLog] loose thread"));
     EXPECT_EQ(logged.Problems.size(), 2u);
     EXPECT_THAT(crashLog, ElementsAre("07 pins", "Error: {torn}", "Warning: loose thread"));
+}
+
+TEST(GameLog, WritesTheCrashLogOnTheMainThreadOnly)
+{
+    LogCapture logged;
+    std::vector<std::string> crashLog;
+    GameLog::SetCrashLog({&logged, [&](const std::string& line) { crashLog.push_back(line); }});
+    std::thread([] { GameLog::Warning("not sent"); }).join();
+    EXPECT_THAT(logged.Lines, ElementsAre("[QuorLog] not sent"));
+    EXPECT_THAT(crashLog, ElementsAre());
+
+    GameLog::Info("reconnecting");
+    EXPECT_THAT(crashLog, ElementsAre("Warning: not sent", "reconnecting"));
 }
 
 TEST(GameLog, KeepsASendersTagAfterItHasGone)
