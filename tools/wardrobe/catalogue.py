@@ -29,7 +29,7 @@ _ITEMS = (
     hairstyle(10201, "Soft Waves", hair.waves, FREE),
     hairstyle(10202, "Sleek and Long", hair.sleek, FREE),
     hairstyle(10203, "French Bob", hair.bob, FREE),
-    hairstyle(10204, "Cloud Coils", hair.afro, FREE),
+    hairstyle(10204, "Cloud Coils", hair.coils, FREE),
     hairstyle(10205, "Box Braids", hair.box_braids, FREE),
     hairstyle(10206, "Tumbling Curls", hair.curls, FREE),
     hairstyle(10207, "High Ponytail", hair.ponytail, coins(200)),

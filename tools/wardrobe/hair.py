@@ -299,10 +299,11 @@ def box_braids(drawing):
             _plait(front, flip(crown, side), 14, 28)
 
 
-def afro(drawing):
-    _curls(drawing.on(Depth.BACK_HAIR), mirrored("0,194 64,206 112,250 128,312 112,376 72,414 0,420"), 7, 800)
+def coils(drawing):
+    # Narrow at the crown, so that it fits under every hat.
+    _curls(drawing.on(Depth.BACK_HAIR), mirrored("0,220 46,227 78,258 108,300 132,350 122,404 78,438 0,440"), 7, 800)
     drawing.on(Depth.BACK_HAIR).glow(0, 366, 90, 54, grey(0.15), 0.7)
-    _curls(drawing.on(Depth.FRONT_HAIR), mirrored("0,216 54,228 86,272 88,312 76,326 64,298 40,274 0,266"), 6, 240)
+    _curls(drawing.on(Depth.FRONT_HAIR), mirrored("0,222 46,231 78,270 88,312 76,326 64,298 40,274 0,266"), 6, 240)
 
 
 def curls(drawing):
