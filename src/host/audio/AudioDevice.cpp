@@ -159,7 +159,7 @@ AudioDevice::AudioDevice()
     if (!context) {
         if (device)
             alcCloseDevice(device);
-        Log::Warning("No sound device: playing without sound.");
+        Log::Info("No sound device: playing without sound.");
         return;
     }
     _output = std::make_shared<AudioOutput>(device, context);

@@ -87,6 +87,9 @@ public:
         try {
             Resolve();
             _io.run();
+            // What was posted before the end still gets its answer.
+            _io.restart();
+            _io.poll();
         } catch (const std::exception& error) {
             End(error.what());
         }
@@ -212,7 +215,7 @@ private:
         }
     }
 
-    /// Aborts whatever is under way, which lets Run return.
+    /// Aborts whatever is under way, and makes Run return.
     void End(const std::string& failure = {})
     {
         {
@@ -225,6 +228,8 @@ private:
         Socket().close(ignored);
         _resolver.cancel();
         _closeTimer.cancel();
+        // Closing the socket is not enough: an operation that was waiting its turn inside the stream may never wake.
+        _io.stop();
         if (!failure.empty())
             _listener.Failed(failure);
         _listener.Closed();
