@@ -28,7 +28,7 @@ RasterWorkers::RasterWorkers()
 {
 #ifdef M_ARENA_MAX
     // With a heap of its own, each thread would hold on to the room of the largest pictures it ever made.
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 4);
     // Pictures come and go by the megabyte. Using their room again is far cheaper than having the system clear more.
     constexpr int SpareBytes = 24 << 20;
     mallopt(M_MMAP_THRESHOLD, SpareBytes);
