@@ -12,7 +12,7 @@ std::string FullTypeName(const std::type_info& type)
                                                           std::free);
     std::string name = readable ? readable.get() : type.name();
     for (size_t at = 0; (at = name.find("::", at)) != std::string::npos;)
-        name.replace(at, 2, ".");
+        name.erase(at, 1)[at] = '.';
     return name;
 }
 

@@ -17,7 +17,7 @@ constexpr char DatePattern[] = "%d/%m/%Y %H:%M:%S";
 
 std::string DateText(std::int64_t seconds)
 {
-    return fmt::format(fmt::runtime(std::string("{:") + DatePattern + "}"), fmt::gmtime(seconds));
+    return fmt::format(fmt::runtime(fmt::format("{{:{}}}", DatePattern)), fmt::gmtime(seconds));
 }
 
 void AddDate(IEncoder& coder, std::string_view key, std::int64_t seconds)
