@@ -10,6 +10,16 @@
 namespace Quorvel::Game {
 namespace {
 
+struct Studio : BaseMenuPage
+{
+    static void Describe(Type<Studio>& type) { type.Base<BaseMenuPage>(); }
+};
+
+struct Atelier : BaseMenuPage
+{
+    static void Describe(Type<Atelier>& type) { type.Base<BaseMenuPage>(); }
+};
+
 class GenericPopupTest : public MenusTest
 {
 protected:
@@ -19,6 +29,12 @@ protected:
         popup->Setup("Connection lost", "We could not reach the atelier. Check your connection and try again.",
                      "Try again", Unowned([this] { Answers += "accept "; }), Unowned([this] { Answers += "reject "; }));
         return popup;
+    }
+
+    static void ClosePopup()
+    {
+        if (BaseMenu* top = Menus().TopMenu(); top && top != Menus().CurrentPage())
+            top->Close();
     }
 
     std::string Answers;
@@ -51,19 +67,40 @@ TEST_F(GenericPopupTest, AnswersOnceWhicheverWayItCloses)
 
 TEST_F(GenericPopupTest, OpeningAndClosingLeavesNothingBehind)
 {
+    AddMenu<Studio>();
+    AddMenu<Atelier>();
+    Menus().OnGameLoadingComplete();
+    Menus().OpenPage<Studio>();
+    Settle();
     const std::size_t nodes = Engine::LiveNodeCount();
     const std::size_t tweens = Tweens::LiveCount();
-    std::vector<std::weak_ptr<GenericPopup>> popups;
+    std::vector<std::weak_ptr<BaseMenu>> menus;
     for (int round = 0; round < 500; ++round) {
-        popups.push_back(Open());
+        // Every few rounds the page changes, and back, under popups that are opening, waiting or closing.
+        if (round % 25 == 12)
+            menus.push_back(Menus().OpenPage<Atelier>());
+        if (round % 25 == 20)
+            menus.push_back(Menus().OpenPage<Studio>());
+        menus.push_back(Open());
+        if (round % 3 == 0)
+            menus.push_back(Menus().OpenMenu<GenericPopup>(MenuDisplayMode::Queued));
         RunFrames(round % 12);
-        Menus().CloseTopMenu();
+        ClosePopup();
+        if (round % 5 == 0)
+            ClosePopup();
+    }
+    for (int left = 0; left < 200 && Menus().IsMenuOpenOrQueued<GenericPopup>(); ++left) {
+        ClosePopup();
+        RunFrames(left % 4);
     }
     Settle();
 
+    EXPECT_TRUE(Menus().IsCurrentPage<Studio>());
+    EXPECT_FALSE(Menus().IsMenuOpenOrQueued<GenericPopup>());
     EXPECT_EQ(Engine::LiveNodeCount(), nodes);
     EXPECT_EQ(Tweens::LiveCount(), tweens);
-    EXPECT_TRUE(std::ranges::all_of(popups, &std::weak_ptr<GenericPopup>::expired));
+    // The page shown now is the only one left.
+    EXPECT_EQ(std::ranges::count_if(menus, [](const auto& menu) { return !menu.expired(); }), 1);
 }
 
 } // namespace
