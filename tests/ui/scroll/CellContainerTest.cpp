@@ -149,6 +149,7 @@ TEST_F(DynamicCellContainerTest, TenThousandValuesFlungEndToEndNeverShowAGap)
             for (int frame = 0; frame < 20; ++frame) {
                 RunFrames();
                 ASSERT_TRUE(Covered());
+                ASSERT_EQ(Engine::LiveNodeCount(), nodes);
             }
         }
         RunSeconds(2);
