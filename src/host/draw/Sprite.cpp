@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 #include <sstream>
@@ -48,6 +49,18 @@ Vec2 SizeOf(std::string_view svg)
     if (!(size.x > 0 && size.y > 0))
         throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
     return size;
+}
+
+// Products of transforms leave a scale of 1 as 0.99999988. librsvg then fills patterns through pixman's slowest
+// path, which costs four times as much and blurs them. Steps this fine are below anything that shows.
+Affine Tidied(Affine toPage)
+{
+    const auto toStep = [](float& value, float step) { value = std::round(value / step) * step; };
+    for (float* part : {&toPage.X.x, &toPage.X.y, &toPage.Y.x, &toPage.Y.y})
+        toStep(*part, 1.0f / 65536);
+    toStep(toPage.Origin.x, 1.0f / 256);
+    toStep(toPage.Origin.y, 1.0f / 256);
+    return toPage;
 }
 
 } // namespace
@@ -126,8 +139,9 @@ bool Sprite::Prepare(int width, int height) const
     return RasterWorkers::Shared().Prepare(drawing.Key, drawing);
 }
 
-Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& toPage) const
+Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& given) const
 {
+    const Affine toPage = Tidied(given);
     const std::array placement{static_cast<float>(width),
                                static_cast<float>(height),
                                toPage.X.x,

@@ -31,6 +31,18 @@ TEST(Sprite, KeepsOnlyItsInkAtTheSizeAskedFor)
         EXPECT_THROW(Sprite{broken}, std::runtime_error) << broken;
 }
 
+TEST(Sprite, APatternStaysSharpUnderAScaleThatRoundingLeftShortOfOne)
+{
+    const auto stripes = Art("<pattern id='p' width='200' height='2' patternUnits='userSpaceOnUse'>"
+                             "<rect width='200' height='1'/></pattern><rect width='200' height='200' fill='url(#p)'/>");
+    Affine almostOne;
+    almostOne.Y.y = 0.99999988f;
+    const auto raster = stripes->RasterOnPage(200, 200, almostOne);
+    ASSERT_EQ(raster->Top, 0);
+    for (int y = 100; y < 104; ++y)
+        EXPECT_EQ(raster->Ink.Row(y)[100] >> 24, y % 2 ? 0u : 255u) << y;
+}
+
 TEST(RasterCache, DropsWhatWasUsedLongestAgo)
 {
     RasterCache cache(100'000);
