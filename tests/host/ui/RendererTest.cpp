@@ -1,10 +1,14 @@
 #include "host/ui/Renderer.h"
 
+#include "host/draw/Camera.h"
+#include "host/draw/Material.h"
 #include "host/draw/RasterCache.h"
+#include "host/draw/SpriteRenderer.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/Label.h"
 #include "host/ui/ParticleEffect.h"
+#include "host/ui/TextField.h"
 #include "support/HostTest.h"
 #include "support/Screenshot.h"
 
@@ -191,7 +195,16 @@ TEST_F(RendererTest, ParticlesRunOutAfterAStopAndThenCostNoFrames)
 TEST_F(RendererTest, DrawsEveryKindOfGraphic)
 {
     Load(AssetStore::ReadFile("tests/host/ui/Graphics.xml"));
+    const auto film = std::make_shared<Texture>(300, 240);
+    Get<Camera>("Eye").SetTargetTexture(film);
+    Get<TextureImage>("Film").SetTexture(film);
+    const auto dye = std::make_shared<Material>();
+    dye->SetVector(Material::HsvProperty, {0.93f, 0.7f, 0.9f, 0});
+    Get<SpriteRenderer>("Hair").SetMaterial(dye);
     RunSeconds(1);
+    // The caret blinks; just after a focus it shows.
+    Get<TextField>("Field").Focus();
+    RunFrames();
     EXPECT_TRUE(std::ranges::all_of(Screenshot().Pixels().Pixels(), [](auto pixel) { return pixel >> 24 == 255; }));
     Screenshot::KeepForReview("graphics");
 }
