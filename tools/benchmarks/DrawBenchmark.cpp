@@ -104,6 +104,9 @@ BENCHMARK_DEFINE_F(CardScreen, Scaling)(benchmark::State& state)
 
 BENCHMARK_DEFINE_F(CardScreen, Still)(benchmark::State& state)
 {
+    // Art that comes late from the workers asks for frames until it is all there; count from when it is.
+    Renderer::Draw(_window, Renderer::Quality::Still);
+    Frame();
     for (auto _ : state)
         state.counters["framesDrawn"] += Frame() ? 1 : 0;
 }
