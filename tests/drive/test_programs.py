@@ -17,7 +17,11 @@ import unittest
 BUILD = pathlib.Path(sys.argv.pop(1))
 ASSETS = pathlib.Path(__file__).parent / "assets"
 FIRST_START = pathlib.Path(__file__).parent.parent / "playthroughs/steps/first-start.play"
-HEADLESS = {name: value for name, value in os.environ.items() if "DISPLAY" not in name and "SDL" not in name}
+HEADLESS = {
+    name: value
+    for name, value in os.environ.items()
+    if "DISPLAY" not in name and "SDL" not in name and name != "XDG_RUNTIME_DIR"
+}
 # The desktop's libraries keep memory until the process ends.
 HEADLESS["ASAN_OPTIONS"] = "detect_leaks=0"
 
@@ -132,6 +136,8 @@ class Window(unittest.TestCase):
         for options, display, reason in [
             ([], {}, "no display"),
             ([], {"DISPLAY": ":9999"}, "Cannot open the display"),
+            ([], {"WAYLAND_DISPLAY": "wayland-9"}, "no display"),
+            ([], {"WAYLAND_DISPLAY": "wayland-9", "XDG_RUNTIME_DIR": tempfile.gettempdir()}, "Cannot open the display"),
             (["--size", "big"], {}, "WxH"),
             (["--server", "http://x"], {}, "ws://"),
             (["--nonsense"], {}, "--nonsense"),

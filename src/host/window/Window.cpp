@@ -29,7 +29,10 @@ void StartVideo()
 {
     // Left to itself, SDL falls back to a driver that shows nothing.
     const bool x11 = IsSet("DISPLAY");
-    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    // Wayland finds a display by a bare name only in the runtime folder, and without one its library complains on
+    // stderr by itself.
+    const char* waylandDisplay = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY") && (IsSet("XDG_RUNTIME_DIR") || *waylandDisplay == '/');
     if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER"))
         throw std::runtime_error("There is no display to open a window on.");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
