@@ -1,9 +1,10 @@
 """Bags. Each is drawn about its own top centre and then hung from a hand or a shoulder."""
 
+from ..anatomy import flank
 from ..canvas import Depth, light_of
 from ..colour import GOLD, SILVER, WHITE
 from ..fabric import Fabric
-from ..geometry import SIDES, across, flip, mirrored, moved, oval, pts, steps
+from ..geometry import SIDES, across, corner, flip, mirrored, moved, oval, pts, steps
 from . import trims
 from .cut import family
 
@@ -65,7 +66,9 @@ def saddle_bag(drawing, fabric):
 @bag("handbags")
 def belt_bag(drawing, fabric):
     layer = drawing.on(Depth.BAG)
-    trims.band(layer, fabric.trim, "76,500 40,590 -40,700 -85,738", 13)
+    # The strap runs on round her back, so it is cut off at her side rather than ending in the air.
+    with layer.inside([corner(300, 400), corner(-120, 400), *flip(flank(600, 900)), corner(300, 900)]):
+        trims.band(layer, fabric.trim, "76,500 40,590 -40,700 -96,746", 13)
 
     def at(shape):
         return moved(shape, -14, 664, 1, -0.92)

@@ -263,4 +263,5 @@ def sarong(drawing, fabric):
         for y in (830, 900, 990, 1100):
             layer.fold([(-66, 796), (20, (y + 820) / 2 + 14), (130, y)], fabric.colour, 7)
     _waistband(layer, fabric, 16)
-    trims.bow(layer, fabric, -64, 786, 0.9, 2.6)
+    # Near enough the middle to stay under a fitted jumper.
+    trims.bow(layer, fabric, -50, 786, 0.9, 2.6)

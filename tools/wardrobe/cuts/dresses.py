@@ -118,9 +118,12 @@ def slip_dress(drawing, fabric):
 
 @dress("mini")
 def bodycon(drawing, fabric):
-    layer = _one_piece(drawing, fabric, t.SQUARE, t.pencil(1110), sleeved=True)
-    for y in steps(800, 1060, 7):
-        layer.fold([(-70, y + 24), (10, y + 18), (76 + min(y - 790, 50), y - 8)], fabric.colour, 4, 0.8)
+    skirt = t.pencil(1110)
+    layer = _one_piece(drawing, fabric, t.SQUARE, skirt, sleeved=True)
+    # The ruching runs out to the seams, and no further.
+    with layer.inside(skirt.outline()):
+        for y in steps(800, 1060, 7):
+            layer.fold([(-70, y + 24), (10, y + 18), (76 + min(y - 790, 50), y - 8)], fabric.colour, 4, 0.8)
     t.sleeves(drawing.on(Depth.SLEEVES), fabric, 965)
 
 

@@ -153,7 +153,8 @@ def collar(layer, fabric, point="50,540"):
 
 
 def roll_neck(layer, fabric):
-    with fabric.panel(layer, mirrored("0,464 18,461 31,452! 33,474 41,492! 22,510 0,516"), 7):
+    # Its foot reaches below the crew neckline beneath, so that no skin shows between them.
+    with fabric.panel(layer, mirrored("0,464 18,461 31,452! 33,474 41,492! 24,516 0,525"), 7):
         for x in steps(-30, 30, 11):
             layer.line([(x, 450), (x * 1.05, 485), (x * 1.2, 520)], fabric.dark, 1, 0.35)
 
