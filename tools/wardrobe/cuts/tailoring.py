@@ -5,7 +5,7 @@ from contextlib import contextmanager
 
 from ..anatomy import CROTCH, WAIST, arm_inner, arm_outer, flank, leg_edges, on_leg, torso
 from ..canvas import DISPLAY_ONLY, Depth, light_of, shadow_of
-from ..colour import darker
+from ..colour import darker, lighter
 from ..fabric import MATERIALS
 from ..geometry import (
     SIDES,
@@ -307,6 +307,10 @@ def trousers(layer, fabric, hem, ease=5, top=WAIST):
             shine = 0.2 + 0.5 * MATERIALS[fabric.material]
             for y, height in ((1100, 190), (1480, 140)):
                 layer.glow(on_leg(side, (0, y))[0].x - 8, y, 26, height, light_of(fabric.colour), shine)
+            if MATERIALS[fabric.material] >= 0.5:
+                # A crisp streak down the shin and thigh is what tells leather and satin from cloth.
+                streak = [(on_leg(side, (0, y))[0].x - 12, y) for y in steps(990, min(hem, 1640) - 30, 5)]
+                layer.brush(streak, lighter(light_of(fabric.colour), 0.3), 7, 0.55 * MATERIALS[fabric.material])
             for crease in ("6,962 40,942 84,934", "8,976 44,968 78,972"):
                 layer.fold(flip(crease, side), fabric.colour, 4, 0.7)
             if room(1320) < 12:
