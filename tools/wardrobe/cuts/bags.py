@@ -66,9 +66,9 @@ def saddle_bag(drawing, fabric):
 @bag("handbags")
 def belt_bag(drawing, fabric):
     layer = drawing.on(Depth.BAG)
-    # The strap runs on round her back, so it is cut off at her side rather than ending in the air.
-    with layer.inside([corner(300, 400), corner(-120, 400), *flip(flank(600, 900)), corner(300, 900)]):
-        trims.band(layer, fabric.trim, "76,500 40,590 -40,700 -96,746", 13)
+    # The strap goes on under her arm, so it ends where the arm meets her side rather than in the air.
+    with layer.inside([corner(90, 470), corner(-100, 520), *flip(flank(600, 760)), corner(90, 760)]):
+        trims.band(layer, fabric.trim, "76,500 40,590 -40,700 -62,712! -96,668 -114,630", 13)
 
     def at(shape):
         return moved(shape, -14, 664, 1, -0.92)
