@@ -93,11 +93,12 @@ def _print_masthead(picture, colour):
 
 
 def page(shot, model):
-    """A magazine's front page: the model's head overlaps the masthead."""
+    """A magazine's front page. The model stands just below the masthead, so that only a hat or high hair crosses
+    it: her head in front of its middle letters made the title unreadable."""
     picture = _place(shot.background, PAGE, 0.35)
     is_pale = ImageStat.Stat(picture.crop((0, 60, PAGE[0], 190)).convert("L")).mean[0] > 215
     _print_masthead(picture, PAPER if shot.is_dark else ROSE if is_pale and model % 2 else INK)
-    _pose(picture, shot, model, PAGE[0] / 2, 158, 0.8, mirrored=model % 3 == 1)
+    _pose(picture, shot, model, PAGE[0] / 2, 206, 0.8, mirrored=model % 3 == 1)
     return picture
 
 
