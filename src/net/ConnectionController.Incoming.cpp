@@ -73,8 +73,12 @@ void ConnectionController::HandleWorkerResponse(const WorkerResponse& response)
 
     if (response.ResponseType == ResponseType::ConnectionFailed)
         return ConnectionLost();
-    if (response.Status() == StatusType::Duplicate)
+    if (response.Status() == StatusType::Duplicate) {
+        // A repeat still settles its request, and may be the last one that the flush waits for.
+        if (_connectionState == ClientFlush)
+            HandleClientFlushResponse(removed);
         return;
+    }
     if (response.ResponseType == ResponseType::Rejected)
         LOGGER.ER(response.ToString());
 

@@ -189,9 +189,6 @@ TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnc
     Bridge->Start(true);
 
     EXPECT_TRUE(UntilCount(110, 1));
-    EXPECT_TRUE(UntilAllAnswered());
-    // When the answer was "duplicate", only the next batch finds that the flush is over.
-    Pass(5.1);
     ASSERT_TRUE(UntilSeen("active", 2));
     EXPECT_EQ(Bridge->Connection().SessionIdentifier(), session);
     EXPECT_EQ(Server.Count(101), 1);
@@ -200,8 +197,9 @@ TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnc
 
 TEST_F(ServerLinkTest, NoStoredRequestIsLostWhereverTheSocketIsCut)
 {
-    for (const char* fault : {"connect cut", "100 cut", "100 cut-after", "300 cut", "209 cut 1 1", "209 cut-after 1 1",
-                              "101 cut", "101 cut-after"}) {
+    for (const char* fault :
+         {"connect cut", "100 cut", "100 cut-after", "300 cut", "answer-101 cut", "209 cut 1 1", "209 cut-after 1 1",
+          "answer-200 cut 1 2", "101 cut", "101 cut-after", "answer-250 cut", "answer-102 cut"}) {
         SCOPED_TRACE(fault);
         Server.Do(std::string("fault ") + fault);
         Start();

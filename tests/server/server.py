@@ -6,8 +6,9 @@
 
 Commands (also given with --do before anything connects); each is answered with one line:
 
-    fault STEP KIND [TIMES [SKIP]]   misbehave at a request type, or at "connect": TIMES times (default once),
-                                     after letting SKIP pass
+    fault STEP KIND [TIMES [SKIP]]   misbehave at a request type, at "connect", or at "answer-TYPE" just before
+                                     sending a response of that type: TIMES times (default once), after letting
+                                     SKIP pass
     now KIND                         misbehave on the open sockets at once (kinds marked * only)
     save FILE                        the save game to hand out
     content NAME FILE                newer content, sent to a client that reports another hash for NAME
@@ -120,6 +121,14 @@ class Link:
                     self.server.queue.clear()
                     return await self.misbehave("cut")
                 while self.server.attached is self and self.server.queue:
+                    answer = msgpack.unpackb(self.server.queue[0])["header"]["responseType"]
+                    withheld = self.server.take_fault(f"answer-{answer}")
+                    # The answer stays queued for the next socket that attaches.
+                    await self.misbehave(withheld)
+                    if withheld == "cut":
+                        return
+                    if self.muted:
+                        break
                     await self.send(self.server.queue.pop(0))
 
     async def send(self, frame):
