@@ -305,6 +305,18 @@ TEST_F(ServerLinkTest, GarbageFramesAreDroppedAndANewLoginChangesSocket)
         EXPECT_TRUE(Logged.Contains(line)) << line;
 }
 
+TEST_F(ServerLinkTest, AnOversizedFrameCostsOnlyItsSocket)
+{
+    Connect();
+    Server.Do("now huge");
+    ASSERT_TRUE(UntilSeen("problem"));
+    Pass(4.1);
+    ASSERT_TRUE(Until([&] { return Bridge->Connection().State() == State::Active; }));
+    Settle();
+    EXPECT_EQ(Server.Count(100), 1);
+    EXPECT_TRUE(Logged.Contains("Web socket failed"));
+}
+
 TEST_F(ServerLinkTest, AMuteHandshakeTimesOutWhicheverWayTheClockJumps)
 {
     for (const auto& [step, clock] : {std::pair{100, "0"}, {300, "-9000000"}, {101, "9000000"}}) {

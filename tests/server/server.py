@@ -23,6 +23,7 @@ Kinds of fault:
     cut*           drop the socket without reading the request      cut-after     ... after acting on it
     mute*          fall silent for the rest of the socket           ignore        leave the request unanswered
     garbage*       send undecodable frames first                    reject        answer Rejected
+    huge*          send a frame of over 16 MiB
     other-device*  report another device                            failed*       report a failed connection
     must-update    refuse the version (steps 100 and 101)
     new-login, no-login, no-save, bomb                              spoil the first communication (step 101)
@@ -53,7 +54,7 @@ CONTROL, WEBSERVER, WORKER = 1, 3, 4
 OK, DISALLOWED, DUPLICATE, FAILED, NEW_LOGIN = 0, 2, 5, 100, 112
 CONNECT, SESSION_INIT, FIRST_COMMUNICATION, QUEUES, PING = "connect", 100, 101, 300, 310
 
-SOCKET_FAULTS = {"cut", "mute", "garbage", "other-device", "failed"}
+SOCKET_FAULTS = {"cut", "mute", "garbage", "huge", "other-device", "failed"}
 REQUEST_FAULTS = {"cut-after", "ignore", "reject", "must-update", "new-login", "no-login", "no-save", "bomb"}
 DEFAULT_SAVE = pathlib.Path(__file__).parents[2] / "assets/resources/defaultSave.json"
 
@@ -144,6 +145,8 @@ class Link:
         elif fault == "garbage":
             for frame in garbage_frames():
                 await self.send(frame)
+        elif fault == "huge":
+            await self.send(pack(WORKER, 200, None, {"status": OK, "blob": bytes(16 << 20)}))
         elif fault == "other-device":
             await self.send(pack(WEBSERVER, 601, None, {"requests": []}))
         elif fault == "failed":
