@@ -11,7 +11,10 @@
 #include "net/WebSocket.h"
 #include "support/TestServer.h"
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -344,6 +347,29 @@ TEST_F(ServerLinkTest, GivesUpAfterFourFailedReconnects)
         ASSERT_TRUE(UntilSeen("closed"));
         EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
     }
+}
+
+TEST_F(ServerLinkTest, ASocketThatNeverOpensIsSilenceToo)
+{
+    // The system accepts the connection on the listener's behalf, and nothing ever answers the upgrade.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    Start("ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/v4");
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        ASSERT_TRUE(Until([&] { return Bridge->Connection().State() == State::WebSocketConnecting; }));
+        Pass(14.9);
+        EXPECT_EQ(Seen("problem"), attempt - 1);
+        Pass(0.2);
+        Pass(4.1);
+    }
+    ASSERT_TRUE(UntilSeen("closed"));
+    EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
+    close(listener);
 }
 
 TEST_F(ServerLinkTest, TlsNeedsATrustedCertificateForTheRightHost)
