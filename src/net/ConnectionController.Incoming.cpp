@@ -44,9 +44,6 @@ void ConnectionController::HandleWebServerResponse(const WebserverResponse& resp
             response.Identifiers.front() != _sessionInitIdentifier)
             break;
         Time::SetCurrentTimeServer(response.GetOrDefault("serverTime", 0.0));
-        // The clock has just jumped, and the jump is not silence.
-        ConnectionAlive();
-        _lastReconnectTimestamp = Time::CurrentTimeServer();
         _gameBridge.ServerTimeReceived = true;
         if (_connectionState == SessionInit) {
             LOGGER.I("Session acknowledged (not initialized), connecting to queues.");

@@ -183,6 +183,18 @@ TEST_F(ServerLinkTest, PingsAndReplacesASilentSocketWithinTheSession)
     EXPECT_EQ(Server.Count(300), 2);
 }
 
+TEST_F(ServerLinkTest, AChangedDeviceClockNeitherStallsNorHurriesTheSession)
+{
+    Connect();
+    for (const double change : {-3600.0, 3600.0}) {
+        Clock::SetUtcNow(Clock::UtcNow() + change);
+        Raise(TestRequest(Vote));
+        Pass(5.1);
+        EXPECT_TRUE(Until([&] { return Answers.size() == (change < 0 ? 1u : 2u); })) << change;
+    }
+    EXPECT_THAT(Events, ElementsAre("first", "active"));
+}
+
 TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnce)
 {
     Connect();
