@@ -44,9 +44,6 @@ void ConnectionController::HandleWebServerResponse(const WebserverResponse& resp
             response.Identifiers.front() != _sessionInitIdentifier)
             break;
         Time::SetCurrentTimeServer(response.GetOrDefault("serverTime", 0.0));
-        // The clock has just jumped, and the jump is not silence.
-        ConnectionAlive();
-        _lastReconnectTimestamp = Time::CurrentTimeServer();
         _gameBridge.ServerTimeReceived = true;
         if (_connectionState == SessionInit) {
             LOGGER.I("Session acknowledged (not initialized), connecting to queues.");
@@ -73,8 +70,12 @@ void ConnectionController::HandleWorkerResponse(const WorkerResponse& response)
 
     if (response.ResponseType == ResponseType::ConnectionFailed)
         return ConnectionLost();
-    if (response.Status() == StatusType::Duplicate)
+    if (response.Status() == StatusType::Duplicate) {
+        // A repeat still settles its request, and may be the last one that the flush waits for.
+        if (_connectionState == ClientFlush)
+            HandleClientFlushResponse(removed);
         return;
+    }
     if (response.ResponseType == ResponseType::Rejected)
         LOGGER.ER(response.ToString());
 

@@ -2,7 +2,7 @@
 
 #include "core/log/GameLog.h"
 #include "core/prefs/GamePrefs.h"
-#include "core/time/GameTime.h"
+#include "host/base/Clock.h"
 #include "net/GameBridge.h"
 #include "net/QGSPrefsParameter.h"
 #include "net/QGSUtility.h"
@@ -44,7 +44,7 @@ void ConnectionController::Update()
     if (_connectionState == Closed)
         return;
 
-    const double now = Time::CurrentTimeServer();
+    const double now = Now();
     if (_shouldReconnect) {
         if (now - _lastReconnectTimestamp >= RECONNECT_INTERVAL_SEC)
             Reconnect();
@@ -75,7 +75,7 @@ void ConnectionController::QueueRequest(const Request& request)
 
 void ConnectionController::SendBatchOnNextUpdate()
 {
-    _lastBatchSendTimestamp = Time::CurrentTimeServer() - BATCH_SENDING_INTERVAL;
+    _lastBatchSendTimestamp = Now() - BATCH_SENDING_INTERVAL;
 }
 
 bool ConnectionController::SendRequest(const Request& request)
@@ -146,7 +146,7 @@ void ConnectionController::SendCacheBatch(int size)
     } else if (_connectionState == ClientFlush) {
         ClientFlushDone();
     }
-    _lastBatchSendTimestamp = Time::CurrentTimeServer();
+    _lastBatchSendTimestamp = Now();
 }
 
 void ConnectionController::ResendRequests()
@@ -158,25 +158,25 @@ void ConnectionController::ResendRequests()
         LOGGER.I("Resending requests ({0}).", due.size());
         Send(GameMessage(std::move(due), _sessionIdentifier));
     }
-    _lastRequestsRetrySendTimestamp = Time::CurrentTimeServer();
+    _lastRequestsRetrySendTimestamp = Now();
 }
 
 void ConnectionController::SendPing()
 {
     Send(ControlMessage(RequestType::WSPing, _sessionIdentifier));
-    _lastPingTimestamp = Time::CurrentTimeServer();
+    _lastPingTimestamp = Now();
 }
 
 void ConnectionController::ConnectionAlive()
 {
-    _lastPingTimestamp = _lastServerResponseTimestamp = Time::CurrentTimeServer();
+    _lastPingTimestamp = _lastServerResponseTimestamp = Now();
 }
 
 bool ConnectionController::CheckSilence()
 {
     // The later states only wait for the socket to close, which has a time limit of its own.
     const bool expectsTraffic = _connectionState != Closed && _connectionState <= ReconnectingWebSocket;
-    const double silence = Time::CurrentTimeServer() - _lastServerResponseTimestamp;
+    const double silence = Now() - _lastServerResponseTimestamp;
     if (!expectsTraffic || silence < SILENCE_LIMIT)
         return false;
     LOGGER.W("No ping response in {0}s, signalling connection problem.", silence);
@@ -241,13 +241,13 @@ void ConnectionController::HandleConnectionProblem()
         return ConnectionLost();
     LOGGER.I("Handling connection problem by requesting a reconnect.");
     _shouldReconnect = true;
-    _lastReconnectTimestamp = Time::CurrentTimeServer();
+    _lastReconnectTimestamp = Now();
     _gameBridge.ConnectionProblems();
 }
 
 void ConnectionController::Reconnect()
 {
-    _lastReconnectTimestamp = Time::CurrentTimeServer();
+    _lastReconnectTimestamp = Now();
     --_connectionRetriesLeft;
     LOGGER.I("Reconnecting, current state: {0}", StateName(_connectionState));
     _shouldReconnect = false;
@@ -300,6 +300,11 @@ void ConnectionController::CloseWebSocket()
         return OnClose();
     LOGGER.I("Closing web socket");
     _webSocket.CloseAsync();
+}
+
+double ConnectionController::Now()
+{
+    return Clock::Realtime();
 }
 
 const char* ConnectionController::StateName(ConnectionState state)

@@ -79,6 +79,9 @@ private:
 
     static const GameLog LOGGER;
     static const char* StateName(ConnectionState state);
+    /// The intervals go by the steady clock: neither the server's time nor a change of the device's clock may stall or
+    /// hurry them.
+    static double Now();
 
     // Sending and keeping alive
     void Send(const Message& message);
@@ -142,7 +145,7 @@ private:
     bool _loginReceived = false;
     bool _saveGameReceived = false;
 
-    // On the server's clock
+    // By Now()
     double _lastPingTimestamp = 0;
     double _lastServerResponseTimestamp = 0;
     double _lastReconnectTimestamp = 0;

@@ -11,7 +11,10 @@
 #include "net/WebSocket.h"
 #include "support/TestServer.h"
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -180,6 +183,18 @@ TEST_F(ServerLinkTest, PingsAndReplacesASilentSocketWithinTheSession)
     EXPECT_EQ(Server.Count(300), 2);
 }
 
+TEST_F(ServerLinkTest, AChangedDeviceClockNeitherStallsNorHurriesTheSession)
+{
+    Connect();
+    for (const double change : {-3600.0, 3600.0}) {
+        Clock::SetUtcNow(Clock::UtcNow() + change);
+        Raise(TestRequest(Vote));
+        Pass(5.1);
+        EXPECT_TRUE(Until([&] { return Answers.size() == (change < 0 ? 1u : 2u); })) << change;
+    }
+    EXPECT_THAT(Events, ElementsAre("first", "active"));
+}
+
 TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnce)
 {
     Connect();
@@ -189,9 +204,6 @@ TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnc
     Bridge->Start(true);
 
     EXPECT_TRUE(UntilCount(110, 1));
-    EXPECT_TRUE(UntilAllAnswered());
-    // When the answer was "duplicate", only the next batch finds that the flush is over.
-    Pass(5.1);
     ASSERT_TRUE(UntilSeen("active", 2));
     EXPECT_EQ(Bridge->Connection().SessionIdentifier(), session);
     EXPECT_EQ(Server.Count(101), 1);
@@ -200,8 +212,9 @@ TEST_F(ServerLinkTest, StoppingSendsTheLastBatchEvenWhenTheNextStartFollowsAtOnc
 
 TEST_F(ServerLinkTest, NoStoredRequestIsLostWhereverTheSocketIsCut)
 {
-    for (const char* fault : {"connect cut", "100 cut", "100 cut-after", "300 cut", "209 cut 1 1", "209 cut-after 1 1",
-                              "101 cut", "101 cut-after"}) {
+    for (const char* fault :
+         {"connect cut", "100 cut", "100 cut-after", "300 cut", "answer-101 cut", "209 cut 1 1", "209 cut-after 1 1",
+          "answer-200 cut 1 2", "101 cut", "101 cut-after", "answer-250 cut", "answer-102 cut"}) {
         SCOPED_TRACE(fault);
         Server.Do(std::string("fault ") + fault);
         Start();
@@ -307,6 +320,18 @@ TEST_F(ServerLinkTest, GarbageFramesAreDroppedAndANewLoginChangesSocket)
         EXPECT_TRUE(Logged.Contains(line)) << line;
 }
 
+TEST_F(ServerLinkTest, AnOversizedFrameCostsOnlyItsSocket)
+{
+    Connect();
+    Server.Do("now huge");
+    ASSERT_TRUE(UntilSeen("problem"));
+    Pass(4.1);
+    ASSERT_TRUE(Until([&] { return Bridge->Connection().State() == State::Active; }));
+    Settle();
+    EXPECT_EQ(Server.Count(100), 1);
+    EXPECT_TRUE(Logged.Contains("Web socket failed"));
+}
+
 TEST_F(ServerLinkTest, AMuteHandshakeTimesOutWhicheverWayTheClockJumps)
 {
     for (const auto& [step, clock] : {std::pair{100, "0"}, {300, "-9000000"}, {101, "9000000"}}) {
@@ -334,6 +359,29 @@ TEST_F(ServerLinkTest, GivesUpAfterFourFailedReconnects)
         ASSERT_TRUE(UntilSeen("closed"));
         EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
     }
+}
+
+TEST_F(ServerLinkTest, ASocketThatNeverOpensIsSilenceToo)
+{
+    // The system accepts the connection on the listener's behalf, and nothing ever answers the upgrade.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    Start("ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/v4");
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        ASSERT_TRUE(Until([&] { return Bridge->Connection().State() == State::WebSocketConnecting; }));
+        Pass(14.9);
+        EXPECT_EQ(Seen("problem"), attempt - 1);
+        Pass(0.2);
+        Pass(4.1);
+    }
+    ASSERT_TRUE(UntilSeen("closed"));
+    EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
+    close(listener);
 }
 
 TEST_F(ServerLinkTest, TlsNeedsATrustedCertificateForTheRightHost)

@@ -6,8 +6,9 @@
 
 Commands (also given with --do before anything connects); each is answered with one line:
 
-    fault STEP KIND [TIMES [SKIP]]   misbehave at a request type, or at "connect": TIMES times (default once),
-                                     after letting SKIP pass
+    fault STEP KIND [TIMES [SKIP]]   misbehave at a request type, at "connect", or at "answer-TYPE" just before
+                                     sending a response of that type: TIMES times (default once), after letting
+                                     SKIP pass
     now KIND                         misbehave on the open sockets at once (kinds marked * only)
     save FILE                        the save game to hand out
     content NAME FILE                newer content, sent to a client that reports another hash for NAME
@@ -22,6 +23,7 @@ Kinds of fault:
     cut*           drop the socket without reading the request      cut-after     ... after acting on it
     mute*          fall silent for the rest of the socket           ignore        leave the request unanswered
     garbage*       send undecodable frames first                    reject        answer Rejected
+    huge*          send a frame of over 16 MiB
     other-device*  report another device                            failed*       report a failed connection
     must-update    refuse the version (steps 100 and 101)
     new-login, no-login, no-save, bomb                              spoil the first communication (step 101)
@@ -52,7 +54,7 @@ CONTROL, WEBSERVER, WORKER = 1, 3, 4
 OK, DISALLOWED, DUPLICATE, FAILED, NEW_LOGIN = 0, 2, 5, 100, 112
 CONNECT, SESSION_INIT, FIRST_COMMUNICATION, QUEUES, PING = "connect", 100, 101, 300, 310
 
-SOCKET_FAULTS = {"cut", "mute", "garbage", "other-device", "failed"}
+SOCKET_FAULTS = {"cut", "mute", "garbage", "huge", "other-device", "failed"}
 REQUEST_FAULTS = {"cut-after", "ignore", "reject", "must-update", "new-login", "no-login", "no-save", "bomb"}
 DEFAULT_SAVE = pathlib.Path(__file__).parents[2] / "assets/resources/defaultSave.json"
 
@@ -120,6 +122,14 @@ class Link:
                     self.server.queue.clear()
                     return await self.misbehave("cut")
                 while self.server.attached is self and self.server.queue:
+                    answer = msgpack.unpackb(self.server.queue[0])["header"]["responseType"]
+                    withheld = self.server.take_fault(f"answer-{answer}")
+                    # The answer stays queued for the next socket that attaches.
+                    await self.misbehave(withheld)
+                    if withheld == "cut":
+                        return
+                    if self.muted:
+                        break
                     await self.send(self.server.queue.pop(0))
 
     async def send(self, frame):
@@ -135,6 +145,8 @@ class Link:
         elif fault == "garbage":
             for frame in garbage_frames():
                 await self.send(frame)
+        elif fault == "huge":
+            await self.send(pack(WORKER, 200, None, {"status": OK, "blob": bytes(16 << 20)}))
         elif fault == "other-device":
             await self.send(pack(WEBSERVER, 601, None, {"requests": []}))
         elif fault == "failed":

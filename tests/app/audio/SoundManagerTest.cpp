@@ -9,10 +9,14 @@
 namespace Quorvel::Game {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 class SoundManagerTest : public GameTest
 {
@@ -123,6 +127,20 @@ TEST_F(SoundManagerTest, EffectsWaitForTheirDelayAndHeldSourcesRunOut)
     RunFrames(2);
     EXPECT_FALSE(octave->IsPlaying());
     EXPECT_EQ(Sound.PlayEffectManually("CardShine"), octave);
+}
+
+TEST_F(SoundManagerTest, AMissingClipPlaysNothingAndGivesItsSourceBack)
+{
+    for (int play = 0; play < 5; ++play)
+        Sound.PlayMusicClip("Nowhere", true, false);
+    Sound.PlayEffect("Nowhere");
+    RunFrames(2);
+    EXPECT_THAT(Music(), IsEmpty());
+    EXPECT_THAT(std::exchange(Logged.Faults, {}), AllOf(SizeIs(5), Each(HasSubstr("Nowhere"))));
+
+    Sound.PlayMusicClip("Main");
+    RunFrames(2);
+    EXPECT_THAT(Music(), ElementsAre(At("Main", 0.3f)));
 }
 
 TEST_F(SoundManagerTest, TheWinterPiecePlaysFromDecemberToMidJanuary)
