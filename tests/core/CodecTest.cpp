@@ -157,11 +157,13 @@ TEST_F(Codec, EncoderNamesNestedClassesAndKeepsToItsContext)
     JSONEncoder coder;
     coder.Add("tag", Tag());
     coder.Add("list", list);
+    coder.Add("cloth", "silk");
     coder.Add(std::vector{1});
     list.Add(2);
 
     EXPECT_THROW(coder.Add("tag", 1), std::invalid_argument);
-    EXPECT_EQ(coder.GetString(false), R"({"tag":{"CLASS":"Quorvel.CodecTests.Tag","id":0},"list":["text",2]})");
+    EXPECT_EQ(coder.GetString(false),
+              R"({"tag":{"CLASS":"Quorvel.CodecTests.Tag","id":0},"list":["text",2],"cloth":"silk"})");
 }
 
 TEST_F(Codec, ClassFieldCreatesOnlySubclasses)

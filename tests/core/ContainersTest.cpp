@@ -52,6 +52,8 @@ TEST(OrderedDictionary, MisuseThrowsAndChangesNothing)
                 ThrowsMessage<std::out_of_range>("The given key is not present in the dictionary: x"));
     EXPECT_THAT([&] { map.RemoveAt(3); },
                 ThrowsMessage<std::out_of_range>("The index was outside the bounds of the dictionary: 3"));
+    EXPECT_THAT([&] { map.SetItem(-1, 5); },
+                ThrowsMessage<std::out_of_range>("The index is outside the bounds of the dictionary: -1"));
     map.SortValues();
     EXPECT_THAT(map.Keys(), ElementsAre("c", "b", "a"));
 

@@ -10,10 +10,11 @@ using namespace Quorvel::Core;
 
 namespace {
 
+constexpr int Count = 10000;
+
 const std::string& Clothes()
 {
     static const std::string text = [] {
-        constexpr int Count = 10000;
         std::string list = "[";
         for (int i = 0; i < Count; ++i) {
             list += Format(R"({{"id":{0},"name":"Silk evening dress {1}","category":"dresses","subcategory":"gown",)"
@@ -27,9 +28,23 @@ const std::string& Clothes()
     return text;
 }
 
+// A quick reader is worth nothing if it reads something else: both must see the same records.
+bool ReadersAgree(const std::string& text)
+{
+    const nlohmann::json theirs = nlohmann::json::parse(text);
+    const std::string ours = JSON::SerializeFromNodeTree(JSON::DeserializeToNodeTree(text), false,
+                                                         JSON::IndentType::Spaces, JSON::Precision::Full);
+    return std::ssize(theirs) == Count && nlohmann::json::parse(ours) == theirs;
+}
+
 void Read(benchmark::State& state, auto parse)
 {
     const std::string& text = Clothes();
+    static const bool agree = ReadersAgree(text);
+    if (!agree) {
+        state.SkipWithError("The two readers disagree about the clothes");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(parse(text));
     state.SetBytesProcessed(state.iterations() * std::ssize(text));

@@ -71,11 +71,13 @@ private:
     {
         if constexpr (std::is_floating_point_v<T>)
             return a == b || (std::isnan(a) && std::isnan(b));
-        else if constexpr (requires { a.x, a.y, a.z; })
-            return IsSame(a.x, b.x) && IsSame(a.y, b.y) && IsSame(a.z, b.z);
-        else if constexpr (requires { a.x, a.y; })
-            return IsSame(a.x, b.x) && IsSame(a.y, b.y);
-        else if constexpr (requires { a.has_value(); })
+        else if constexpr (requires { typename T::length_type; }) {
+            // Every component, so that a vector whose w alone changed is news too.
+            for (typename T::length_type i = 0; i < T::length(); ++i)
+                if (!IsSame(a[i], b[i]))
+                    return false;
+            return true;
+        } else if constexpr (requires { a.has_value(); })
             return a && b ? IsSame(*a, *b) : !a && !b;
         else if constexpr (std::same_as<T, std::string>)
             return a == b;

@@ -24,6 +24,7 @@ public:
 
     QUORVEL_PROPERTY(float, Price, _price);
     QUORVEL_PROPERTY(Vec2, Place, _place);
+    QUORVEL_PROPERTY(Vec4, Tint, _tint);
     QUORVEL_PROPERTY(std::string, Title, _title);
     QUORVEL_PROPERTY(std::vector<int>, Ids, _ids);
     QUORVEL_PROPERTY(std::shared_ptr<int>, Record, _record);
@@ -46,13 +47,15 @@ TEST(ModelBase, ValuesCompareByValueAndTheRestByIdentity)
     for (int pass = 0; pass < 2; ++pass) {
         rack.SetPrice(NAN);
         rack.SetPlace({NAN, 1});
+        rack.SetTint({1, 1, 1, pass == 0 ? 0.5F : 1.0F});
         rack.SetTitle("Coats");
         rack.SetOwner(&rack);
         rack.SetRecord(record);
         rack.SetIds({1, 2});
     }
     rack.SetRecord(std::make_shared<int>(1));
-    EXPECT_THAT(rack.Changes, ElementsAre("Price", "Place", "Title", "Owner", "Record", "Ids", "Ids", "Record"));
+    EXPECT_THAT(rack.Changes,
+                ElementsAre("Price", "Place", "Tint", "Title", "Owner", "Record", "Ids", "Tint", "Ids", "Record"));
 }
 
 TEST(ModelBase, FollowsOnlyItsCurrentCollectionAndInnerModel)

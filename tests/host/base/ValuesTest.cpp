@@ -2,6 +2,7 @@
 #include "host/base/Geometry.h"
 #include "host/base/Log.h"
 #include "host/base/Numbers.h"
+#include "host/base/Random.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,28 @@ TEST(Numbers, RoundHalvesToEvenAndSaturate)
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundToInt(value), rounded) << value;
     EXPECT_EQ(ToInt64(0x1p63), INT64_MAX);
+}
+
+TEST(Random, ASeedRepeatsTheDrawsWithinTheirEnds)
+{
+    const auto draw = [] {
+        std::vector<std::tuple<int, int, double, float>> draws;
+        for (int i = 0; i < 1000; ++i) {
+            const int whole = Random::Range(INT_MIN, INT_MAX);
+            const int small = Random::Range(-2, 3);
+            const double unit = Random::NextDouble();
+            const float fraction = Random::Value();
+            EXPECT_TRUE(whole < INT_MAX && small >= -2 && small < 3 && unit < 1 && fraction < 1) << i;
+            draws.emplace_back(whole, small, unit, fraction);
+        }
+        return draws;
+    };
+    Random::Seed(7);
+    const auto first = draw();
+    Random::Seed(7);
+    EXPECT_EQ(draw(), first);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, -5), 5);
 }
 
 TEST(Affine, InverseUndoesAChainOfTransforms)
