@@ -93,6 +93,8 @@ TEST_F(OnlineVotingTest, TheServerGivesPairsAScoreAndThePlayersPlace)
     Shot("results-online");
     Tap("#CollectResults");
     Gone("#CollectResults");
+    Wait(1);
+    Shot("runway-online");
     Play("reveal #Vote");
     Tap("#Vote");
     Tap("#Interlude");
