@@ -148,6 +148,21 @@ TEST_F(RewardsPageTest, OpensNearTodayEvenAtTheEndOrWithTheClockSetBack)
     }
 }
 
+TEST_F(RewardsPageTest, ADayOfTwoResourcesShowsTheAmountOfTheOneItsIconShows)
+{
+    OpenOnDay(0);
+    Systems().GetDailyRewardsController().GetCurrentDailyRewardProfile()->FreeDailyRewards.at(0) =
+        ResourceCollection({.Gems = 6, .Coins = 100});
+    Open<MainMenu>();
+    Tap("#RewardsTab");
+    Until("#Day1/Free");
+    Wait(0.5);
+    EXPECT_TRUE(Shows("6"));
+    EXPECT_FALSE(Shows("100"));
+    Tap("#Day1/Free");
+    Until("+6");
+}
+
 TEST_F(RewardsPageTest, ClosingInMidFlightGivesTheHUDItsTouchesAndItsAmounts)
 {
     OpenOnDay(0);

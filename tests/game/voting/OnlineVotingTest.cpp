@@ -83,6 +83,25 @@ TEST_F(OnlineVotingTest, TheServerGivesPairsAScoreAndThePlayersPlace)
     Play(R"(server until "1" count 291)");
     EXPECT_EQ(State().Voting().BestFinishedSubmissions.at(0)->Rank, 7);
     EXPECT_FALSE(voting.UserLeaderboards().ContainsKey(Entered));
+
+    // The server's score is what the results show, and its pairs are what the player votes on.
+    Play("reveal \"Results\"");
+    Tap("Results");
+    Until("#Votes/Value");
+    EXPECT_TRUE(Shows("+4.00"));
+    Wait(1);
+    Shot("results-online");
+    Tap("#CollectResults");
+    Gone("#CollectResults");
+    Wait(1);
+    Shot("runway-online");
+    Play("reveal #Vote");
+    Tap("#Vote");
+    Tap("#Interlude");
+    Tap("#LeftLook");
+    Until("Amara");
+    Until("<b>Zoe</b>");
+    Play(R"(server until "1" count 209)");
 }
 
 } // namespace

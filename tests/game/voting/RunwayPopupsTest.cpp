@@ -5,6 +5,7 @@
 #include "game/duels/DuelController.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingState.h"
+#include "game/voting/screens/NewVotingMenu.h"
 #include "game/voting/screens/RunwayChallengeDetailsPopup.h"
 #include "game/voting/screens/RunwayLeaderboardPopup.h"
 #include "game/voting/screens/RunwayRewardsMenu.h"
@@ -81,6 +82,32 @@ TEST_F(RunwayPopupsTest, TheResultsPayAtOnceAndOnlyOnce)
     Tap("#CollectResults");
     Gone("#CollectResults");
     EXPECT_EQ(State().Player().Coins(), paid);
+}
+
+TEST_F(RunwayPopupsTest, AChallengeWithoutABackgroundTakesTheFirst)
+{
+    const auto challenge = Challenge(RunwayChallenge);
+    challenge->BackgroundId = -1;
+    State().Give(challenge->Cost);
+    ASSERT_TRUE(Voting().SubmitOutfit(challenge->SuggestedLook, false, *challenge, 1));
+    Play("skip " + std::to_string(challenge->Duration));
+    Wait(0.3);
+    Voting().RunwayChallengeApplied(challenge);
+    Voting().OpenVotingResults(challenge);
+    Until("#CollectResults");
+    Wait(1);
+    Tap("#CollectResults");
+    Gone("#CollectResults");
+
+    Open<RunwayLeaderboardPopup>([](auto& menu) { menu.Setup(RunwayChallenge, {}, "Entry"); });
+    Until("Nobody has placed yet.");
+    Wait(1);
+    Play("tap 20 960");
+    Gone("#RunwayLeaderboardPopup");
+
+    NewVotingMenu::StartAndOpen(Systems(), challenge);
+    Until("#Interlude");
+    Wait(1);
 }
 
 TEST_F(RunwayPopupsTest, ALeaderboardPutsAnUnplacedPlayerFirstAndMayBeEmpty)

@@ -3,6 +3,7 @@
 #include "data/tunables/ParametersData.h"
 #include "game/duels/DuelController.h"
 #include "game/duels/records/DuelBotProfile.h"
+#include "game/voting/VotingAnalytics.h"
 #include "game/voting/records/VotingEvents.h"
 
 #include <gmock/gmock.h>
@@ -196,6 +197,22 @@ TEST_F(VotingPairsTest, SequencesPayWithoutFillingTheCache)
     EXPECT_EQ(Player().Tickets(), tickets + 500);
 }
 
+TEST_F(VotingPairsTest, WithNoTierOpenNothingIsOfferedAndASequenceStillPays)
+{
+    UseProfiles("votingtiers",
+                R"([{"id": 250000, "duration": 86400, "intervals": [["20/01", "21/01"]], "challenges": [275040]}])");
+    Voting().Begin();
+    Answer(RequestType::VotingGetEvents, {}, StatusType::Failed);
+    EXPECT_THAT(Voting().GetOngoingVotingChallenges(), IsEmpty());
+    EXPECT_FALSE(Voting().GetStartingVotingChallenge());
+
+    const int tickets = Player().Tickets();
+    Voting().StartVoting(First);
+    const int paid = Voting().GiveReward(First).Tickets;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Player().Tickets(), tickets + paid);
+}
+
 TEST_F(VotingPairsTest, ABoostOutlastsARestartAndDoesNotAddToTheExtraTicket)
 {
     Voting().ActivateExtraTicketOffer();
@@ -319,6 +336,16 @@ TEST_F(VotingScoreTest, RewardsGoByTheRoundedScoreAndNeverRepeatAGarment)
         State().Give(ResourceCollection({.Clothes = reward.Clothes}));
     }
     EXPECT_TRUE(Voting().GetRewardForScore(state).Clothes.empty());
+}
+
+TEST_F(VotingScoreTest, AChallengeOfNoTierIsReportedUnderSetZero)
+{
+    constexpr int Tierless = 275044;
+    EventQueue::CallEvent(VotingAnalytics::NotEnoughTickets(&_owner, Systems(), *Challenge(Tierless)));
+    EXPECT_EQ(Sent(RequestType::NotEnoughTickets).at(0).Get<PayloadMap>("analytics").Get<std::string>("setId"), "0");
+
+    ASSERT_TRUE(Submit(Tierless));
+    EXPECT_EQ(Sent(RequestType::VotingSubmitOutfit).at(0).Get<PayloadMap>("analytics").Get<std::string>("setId"), "0");
 }
 
 TEST_F(VotingScoreTest, ASubmissionToAChallengeThatHasGoneIsKeptAndSkipped)
