@@ -79,11 +79,8 @@ private:
             return true;
         } else if constexpr (requires { a.has_value(); })
             return a && b ? IsSame(*a, *b) : !a && !b;
-        else if constexpr (std::same_as<T, std::string>)
-            return a == b;
-        else if constexpr (requires { a.begin(); })
-            return false;
-        else if constexpr (requires { a == b; })
+        else if constexpr (std::same_as<T, std::string> || (
+                                                               !requires { a.begin(); } && requires { a == b; }))
             return a == b;
         else
             return false;
