@@ -5,6 +5,8 @@
 #include "host/base/Log.h"
 #include "host/base/Regex.h"
 
+#include <algorithm>
+
 namespace Quorvel::Game {
 
 namespace {

@@ -173,7 +173,7 @@
 
 namespace Quorvel::Game {
 
-#define QUORVEL_ENUMERATOR(name, number) name = number,
+#define QUORVEL_ENUMERATOR(name, number) name = (number),
 enum class MessageType
 {
     QUORVEL_MESSAGE_TYPES(QUORVEL_ENUMERATOR)

@@ -8,6 +8,7 @@
 #include "host/base/Global.h"
 #include "host/base/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvel::Game {

@@ -3,6 +3,8 @@
 #include "core/time/Scheduler.h"
 #include "host/assets/AssetStore.h"
 
+#include <algorithm>
+
 namespace Quorvel::Game {
 
 namespace {

@@ -66,6 +66,18 @@ protected:
     void OnPropertyChanged(std::string_view name);
 
 private:
+    // Lists and maps compare by identity, elsewhere; texts and plain values by value.
+    template <class T>
+    static constexpr bool IsList = requires(const T& x)
+    {
+        x.begin();
+    };
+    template <class T>
+    static constexpr bool HasEquality = requires(const T& x)
+    {
+        x == x;
+    };
+
     template <class T>
     static bool IsSame(const T& a, const T& b)
     {
@@ -79,11 +91,7 @@ private:
             return true;
         } else if constexpr (requires { a.has_value(); })
             return a && b ? IsSame(*a, *b) : !a && !b;
-        else if constexpr (std::same_as<T, std::string>)
-            return a == b;
-        else if constexpr (requires { a.begin(); })
-            return false;
-        else if constexpr (requires { a == b; })
+        else if constexpr (std::same_as<T, std::string> || (!IsList<T> && HasEquality<T>))
             return a == b;
         else
             return false;

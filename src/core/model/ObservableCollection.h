@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+// The field's name and type cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 /// Like QUORVEL_PROPERTY, for a shared ObservableCollection that starts empty. The model announces the changes of one
 /// that came through the setter.
 #define QUORVEL_COLLECTION_PROPERTY(CollectionType, Name, field)                                                       \
@@ -21,6 +23,7 @@ public:                                                                         
         this->SetCollectionProperty(field, std::move(value), #Name);                                                   \
     }                                                                                                                  \
     static_assert(true)
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace Quorvel::Core {
 

@@ -87,12 +87,13 @@ std::string Number(T value, std::string_view format)
     case 'N':
         return number.Fixed({.MinDecimals = decimals, .MaxDecimals = decimals, .Grouped = true});
     case 'G':
-        return number.General(precision.value_or(0) > 0 ? *precision : Decimal::ShownDigits<T>);
+        return number.General(precision.value_or(0) > 0 ? precision.value_or(0) : Decimal::ShownDigits<T>);
     case 'R':
         if constexpr (!integral)
             return Decimal::ExactText(value);
         break;
-    case 'D':
+    // For a floating number this and the next case both fall through to the error.
+    case 'D': // NOLINT(bugprone-branch-clone)
         if constexpr (integral)
             return number.Fixed({.MinWholeDigits = std::max(1, precision.value_or(1))});
         break;

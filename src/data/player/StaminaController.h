@@ -5,6 +5,9 @@
 #include "host/base/Routine.h"
 #include "host/base/Signal.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Quorvel::Game {
 
 class GameSystemProvider;

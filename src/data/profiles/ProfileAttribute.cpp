@@ -4,6 +4,8 @@
 #include "core/utility/StringUtility.h"
 #include "host/base/TypeName.h"
 
+#include <algorithm>
+
 namespace Quorvel::Game::ProfileAttribute {
 
 namespace {

@@ -86,7 +86,9 @@ decltype(auto) Unbox(const Value& value)
         const Plain* object = nullptr;
         if constexpr (std::is_copy_constructible_v<Plain>)
             object = value.GetIf<Plain>();
-        if (!object && !(object = value.As<const Plain*>()))
+        if (!object)
+            object = value.As<const Plain*>();
+        if (!object)
             ThrowMissingArgument(typeid(Plain));
         return const_cast<Plain&>(*object);
     } else {

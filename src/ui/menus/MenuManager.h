@@ -4,6 +4,8 @@
 #include "ui/frame/IUserInterfaceHandler.h"
 #include "ui/menus/MenuHolder.h"
 
+#include <algorithm>
+
 namespace Quorvel::Game {
 
 class TransitionView;

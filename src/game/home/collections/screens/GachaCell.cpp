@@ -63,7 +63,7 @@ void GachaCell::Initialize(BaseMenuView* view, const CellData& data)
 ResourceCollection GachaCell::Price() const
 {
     const bool isFirst = Systems().GetGameState().Player().TotalGachaPacksOpened() == 0;
-    return isFirst || !_set->GachaPackPrice ? ResourceCollection() : *_set->GachaPackPrice;
+    return isFirst ? ResourceCollection() : _set->GachaPackPrice.value_or(ResourceCollection());
 }
 
 void GachaCell::UpdatePrice()
