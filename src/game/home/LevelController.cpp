@@ -18,6 +18,7 @@
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvel::Game {
@@ -33,7 +34,6 @@ LevelController::~LevelController() = default;
 
 void LevelController::Begin()
 {
-    _followers = Player().Followers();
     GameController::OnLoadingFinished().AddOnce({this, &LevelController::SetupAndPullBinders});
 }
 
@@ -52,7 +52,6 @@ void LevelController::SetupAndPullBinders(int, int)
 
 void LevelController::FollowersUpdated(int followers)
 {
-    _followers = followers;
     const ParametersData& parameters = _systems.GetParametersData();
     const int current = Player().InfluencerLevel();
     int level = current;
@@ -135,7 +134,9 @@ void LevelController::TryOpenFollowersNotice(int followersGained, MenuDisplayMod
         return;
     }
     const auto notice = Menus().OpenMenu<FollowersNotice>(mode);
-    notice->Setup(_followers - followersGained).AddFollowers(followersGained);
+    // The gain is in the player's state already, while the binding may not have told us yet (a duel settled at a
+    // start comes before it is set up).
+    notice->Setup(std::max(0, Player().Followers() - followersGained)).AddFollowers(followersGained);
     notice->OnMenuClosed += {this, &LevelController::DiscardActiveNotice};
     _activeNotice = notice.get();
 }

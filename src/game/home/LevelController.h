@@ -53,7 +53,6 @@ private:
 
     GameSystemProvider& _systems;
     std::unique_ptr<BindingEngine> _binder;
-    int _followers = 0;
     Handle<FollowersNotice> _activeNotice;
 };
 

@@ -16,6 +16,7 @@
 #include "game/duels/screens/DuelMode.h"
 #include "game/duels/screens/DuelScoreSide.h"
 #include "game/home/records/MainMenuState.h"
+#include "game/home/screens/FollowersNotice.h"
 #include "support/game/RunningGameTest.h"
 
 namespace Quorvel::Game {
@@ -231,13 +232,21 @@ TEST_F(DuelMenuTest, OnlineARealOpponentIsMetAndAnInterruptedDuelIsSettledAtTheN
             server until "*roundNumbers*opponentUsername*Stylist77*" last 227)");
     Shot("duel-online");
     const int unwornPoints = State().Duel().ActiveDuel->UserUnwornPoints();
+    const int followers = State().Player().Followers();
 
     Restart();
     EXPECT_EQ(Stage(), DuelSubview::Results);
     Play(fmt::format(R"(server until "*260000*win*score*reward*look*analytics*unwornPoints*: {},*" last 204)",
                      unwornPoints));
     Shot("duel-resumed");
+    const int gained = State().Player().Followers() - followers;
+    ASSERT_GT(gained, 0);
     CollectRewards();
+    // Settled before the game has finished loading, the gain must still count up from what the player had.
+    Until("+" + std::to_string(gained));
+    EXPECT_TRUE(Menus().IsMenuOpenOrQueued<FollowersNotice>([&](const FollowersNotice& notice) {
+        return notice.FollowersDataInfo().FollowersBefore == followers;
+    }));
     Until("#Apply");
     Wait(1);
     Shot("duel-resumed-home");
