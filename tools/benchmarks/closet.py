@@ -1,11 +1,15 @@
 #!/usr/bin/python3
-"""Times the closet at 540x960, with the shipped catalogue and with one of 10,000 items.
+"""Times the closet at 540x960, with the shipped catalogue and with one of 10,000 items: opening a category, flinging
+its list, and how long a tapped garment takes to be drawn in full. The driver runs its frames back to back, so that
+wait is told by the clock, and in frames of a window at 60 a second: the one that takes the tap and those that follow
+until the garment's art is there.
 
     tools/benchmarks/closet.py build/release/stylaria-drive
 """
 
 import itertools
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -15,6 +19,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 FIRST_SPARE_ID = 20000
+WINDOW_FRAME_MS = 1000 / 60
 
 SCRIPT = f"""
 include {ROOT}/tests/playthroughs/steps/first-start.play
@@ -24,7 +29,13 @@ stats
 tap "Dresses"
 wait 1
 stats
-""" + 4 * "drag 820 1600 820 700 0.15\nwait 0.4\n" + 4 * "drag 820 700 820 1600 0.15\nwait 0.4\n" + "stats\n"
+""" + 4 * "drag 820 1600 820 700 0.15\nwait 0.4\n" + 4 * "drag 820 700 820 1600 0.15\nwait 0.4\n" + """stats
+wait 1
+stats
+tap #ClothesItems/CELL*:3
+wait 1
+stats
+"""
 
 
 def grow_catalogue(assets, count):
@@ -45,10 +56,12 @@ def grow_catalogue(assets, count):
 def measure(driver, name, assets):
     output = subprocess.run([driver, "--fresh", "--draw", "--size", "540x960", "--assets", assets, "-"], input=SCRIPT,
                             text=True, stdout=subprocess.PIPE, check=True).stdout
-    _, opening, flinging = (json.loads(line) for line in output.splitlines() if line.startswith("{"))
+    _, opening, flinging, _, wearing = (json.loads(line) for line in output.splitlines() if line.startswith("{"))
     print(f"{name}: opening a category {opening['frameMsMax']:.1f} ms; flinging "
           f"{flinging['frameMsP50']:.1f} ms at the median, {flinging['frameMsP99']:.1f} ms at the 99th percentile; "
-          f"main thread's CPU {opening['cpuMsMax']:.1f} and {flinging['cpuMsP99']:.1f} ms")
+          f"main thread's CPU {opening['cpuMsMax']:.1f} and {flinging['cpuMsP99']:.1f} ms; "
+          f"a tapped garment whole after {wearing['sharpAfterMs']:.1f} ms, in frame "
+          f"{math.ceil(wearing['sharpAfterMs'] / WINDOW_FRAME_MS) + 1} at 60 a second")
 
 
 if __name__ == "__main__":

@@ -136,8 +136,15 @@ void Session::RunFrame()
     const auto start = Steady::now();
     const double cpuStart = ThreadCpuMs();
     Engine::RunFrame();
+    // Nothing to draw means that the last picture was whole.
+    bool sharp = true;
     if (_settings.Draw && Engine::TakeRedrawRequest())
-        Renderer::Draw(_picture);
+        sharp = Renderer::Draw(_picture);
+    ++_framesSinceRelease;
+    if (!sharp && _sharpFrom) {
+        _sharpFrom = _framesSinceRelease + 1;
+        _sharpAfterMs = std::chrono::duration<float, std::milli>(Steady::now() - _releasedAt).count();
+    }
     _frameMs.push_back(std::chrono::duration<float, std::milli>(Steady::now() - start).count());
     _frameCpuMs.push_back(static_cast<float>(ThreadCpuMs() - cpuStart));
     ThrowIfFaulted();
@@ -165,8 +172,18 @@ void Session::Tap(Vec2 point)
     Input::PointerDown(point);
     RunFrame();
     Input::PointerUp(point);
+    Released();
     RunFrame();
     RunFrame();
+}
+
+void Session::Released()
+{
+    _framesSinceRelease = 0;
+    _releasedAt = Steady::now();
+    _sharpAfterMs = 0;
+    if (_settings.Draw)
+        _sharpFrom = 1;
 }
 
 void Session::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds)
@@ -183,6 +200,7 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds)
     }
     Wait(restSeconds);
     Input::PointerUp(to);
+    Released();
     RunFrame();
 }
 
@@ -198,10 +216,12 @@ std::string Session::TakeStats()
 {
     const std::vector<float> times = std::exchange(_frameMs, {});
     const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
+    const std::string sharpFrom = _sharpFrom ? std::to_string(*_sharpFrom) : "null";
     return fmt::format(R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
-                       R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"nodes":{}}})",
+                       R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
                        times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1),
-                       Percentile(cpu, 0.99), Percentile(cpu, 1), ResidentMegabytes(), Engine::LiveNodeCount());
+                       Percentile(cpu, 0.99), Percentile(cpu, 1), ResidentMegabytes(), Engine::LiveNodeCount(),
+                       sharpFrom, _sharpAfterMs);
 }
 
 } // namespace Quorvel::Drive

@@ -60,6 +60,8 @@ public:
 private:
     void OnLogged(Log::Channel channel, const std::string& line);
     void OnLoadingPhase(int phase, int totalPhases);
+    /// Starts the count of frames that ends in a whole picture.
+    void Released();
 
     std::optional<Game::GameProcess> _game;
     Settings _settings;
@@ -71,6 +73,13 @@ private:
     std::vector<float> _frameMs;
     /// The main thread's own share of those, which a busy machine does not inflate.
     std::vector<float> _frameCpuMs;
+    /// Counted from the frame that took the last release of a finger, which is 1: from which frame on every one had
+    /// all its art.
+    int _framesSinceRelease = 0;
+    std::optional<int> _sharpFrom;
+    /// By the clock, from the release to the end of the last frame that still lacked some art.
+    std::chrono::steady_clock::time_point _releasedAt;
+    float _sharpAfterMs = 0;
     std::mutex _faultLock;
     std::optional<std::string> _fault;
 };

@@ -142,7 +142,7 @@ bool PassesFilters(const Node& hit, Vec2 screenPoint)
 
 } // namespace
 
-void Draw(Bitmap& target, Quality quality)
+bool Draw(Bitmap& target, Quality quality)
 {
     const Vec2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
     // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
@@ -174,6 +174,7 @@ void Draw(Bitmap& target, Quality quality)
     }
     if (context.Provisional)
         Engine::RequestRedraw();
+    return !context.Provisional;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()

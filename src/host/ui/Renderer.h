@@ -22,8 +22,8 @@ enum class Quality
     Still
 };
 
-/// The whole screen, stretched over the bitmap. Every pixel comes out opaque.
-void Draw(Bitmap& target, Quality quality = Quality::Moving);
+/// The whole screen, stretched over the bitmap. Every pixel comes out opaque. False when some art has still to come.
+bool Draw(Bitmap& target, Quality quality = Quality::Moving);
 
 struct PlacedGraphic
 {
