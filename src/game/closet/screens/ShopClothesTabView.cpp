@@ -11,6 +11,8 @@
 #include "ui/scroll/DynamicCellContainer.h"
 #include "ui/widgets/controls/QuorToggleGroup.h"
 
+#include <fmt/format.h>
+
 namespace Quorvel::Game {
 
 void ShopClothesTabView::Describe(Type<ShopClothesTabView>& type)
@@ -31,7 +33,10 @@ void ShopClothesTabView::Initialize(ShopMenuView& parentView)
     _clothesContainer->Initialize(&parentView);
     _clothesContainer->OnListUpdated += {&parentView, &ShopMenuView::ClothesCellListUpdated};
 
-    const auto setUpSwatch = [this](int, BaseMenuCell& cell, const CellData&) {
+    const auto setUpSwatch = [this](int, BaseMenuCell& cell, const CellData& data) {
+        // Named by its variant, so that a script can tell the colour that is worn.
+        cell.GetNode().SetName(
+            fmt::format("Colour{}", data.As<std::shared_ptr<HairColorProfile>>()->AssetIndex));
         dynamic_cast<ColorElement&>(cell).AddToGroup(*_hairColorGroup);
         MarkIfWorn(cell);
     };
