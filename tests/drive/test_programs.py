@@ -43,6 +43,7 @@ class Driver(unittest.TestCase):
                 until #Switch/Lamp 0
                 tap 540 100
                 gone #Lamp 0
+                gone #Unfilled 0
                 tap #Name
                 type "Adaa"
                 key backspace
@@ -71,6 +72,8 @@ class Driver(unittest.TestCase):
             self.assertRegex(result.stdout, r"tap +0 +400 1080x100 +#\S*Locked +\(not interactable\)")
             self.assertNotIn("Buried", result.stdout)
             self.assertEqual(json.loads(result.stdout.splitlines()[-1])["frames"], 61)
+            # Plain controls have all their art at once.
+            self.assertEqual(json.loads(result.stdout.splitlines()[-1])["sharpFrom"], 1)
             self.assertEqual(struct.unpack(">II", pathlib.Path(folder, "shot.png").read_bytes()[16:24]), (270, 480))
             self.assertTrue(pathlib.Path(folder, "data/kept.txt").exists())
 
@@ -82,6 +85,7 @@ class Driver(unittest.TestCase):
             ("until #Lamp 1", "Lamp is inactive"),
             ('until "the lamp" 1', 'there is "Switch the lamp"'),
             ("gone #Switch 1", "still shows"),
+            ("until #Unfilled 1", "filled to nothing"),
             ('type "x"', "no text field"),
             ("tap Switch", "expected a target"),
             ("wait soon", "a number"),

@@ -5,6 +5,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/Node.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
 #include "host/ui/Input.h"
 #include "host/ui/Label.h"
 #include "host/ui/Selectable.h"
@@ -103,6 +104,13 @@ std::optional<Vec2> Probe(const Graphics& graphics, const Rect& rect, Test test)
     return std::nullopt;
 }
 
+// A bar or a star filled to nothing draws nothing, however opaque it is.
+bool IsEmptied(const Graphic& graphic)
+{
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->FillAmount() <= 0;
+}
+
 bool Answers(Node& node)
 {
     return Input::TapReceiver(&node) || Input::DragReceiver(&node);
@@ -177,7 +185,8 @@ std::optional<Rect> Snapshot::VisiblePart(const Node& node) const
     std::optional<Rect> part;
     for (const Renderer::PlacedGraphic& placed : _graphics) {
         const Node& owner = placed.Item->GetNode();
-        const bool seen = placed.GroupAlpha * (placed.Touchable ? 1 : placed.Item->Alpha()) >= FaintestVisible;
+        const bool seen = placed.GroupAlpha * (placed.Touchable ? 1 : placed.Item->Alpha()) >= FaintestVisible &&
+                          !IsEmptied(*placed.Item);
         if (seen && &owner == &node)
             return placed.Visible;
         if (seen && owner.IsWithin(node))
@@ -273,7 +282,7 @@ std::string Snapshot::WhyNotShown(const Target& target) const
             std::ranges::any_of(_graphics, [&](const auto& placed) { return placed.Item->GetNode().IsWithin(node); });
         return fmt::format(
             "{} is active at {} but {}", ShortPath(node), OneLine(Describe(OnScreen(node))),
-            faded ? "transparent"
+            faded ? "transparent, or filled to nothing"
                   : "draws nothing there: off the screen, scrolled away (see `reveal`), empty or on a disabled canvas");
     }
 
