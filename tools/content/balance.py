@@ -1,9 +1,12 @@
 """Plays the career on paper, as a thrifty player who never pays, and prints how each step went.
 
 She wins no prizes, never enters the runway and buys only until she leads the best bot, so real players have it easier.
+"careless" is the most that a look earns when none of it suits the tags, which must lose to the bot.
 """
 
 from dataclasses import dataclass
+from itertools import groupby
+from statistics import mean
 
 from . import meets, profiles, resource
 
@@ -163,8 +166,13 @@ def play_career():
 
 
 if __name__ == "__main__":
-    print(f"{'duel':26}{'bot':>9}{'player':>9}{'spent':>7}{'coins':>7}{'level':>7}")
-    for duel in play_career():
-        print(
-            f"{duel.name:26}{duel.bot_points:9,.0f}{duel.points:9,.0f}{duel.spent:7}{duel.coins_left:7}{duel.level:7}"
-        )
+    # A set's heading gives its bots' mean, which must grow from set to set.
+    print(f"{'duel':26}{'bot':>9}{'player':>9}{'careless':>9}{'spent':>7}{'coins':>7}{'level':>7}")
+    for set_name, group in groupby(play_career(), lambda duel: duel.set_name):
+        duels = list(group)
+        print(f"{set_name}: the bots' mean {mean(duel.bot_points for duel in duels):,.0f}")
+        for duel in duels:
+            print(
+                f"  {duel.name:24}{duel.bot_points:9,.0f}{duel.points:9,.0f}{duel.careless_points:9,.0f}"
+                f"{duel.spent:7}{duel.coins_left:7}{duel.level:7}"
+            )
