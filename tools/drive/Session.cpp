@@ -217,11 +217,11 @@ std::string Session::TakeStats()
     const std::vector<float> times = std::exchange(_frameMs, {});
     const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
     const std::string sharpFrom = _sharpFrom ? std::to_string(*_sharpFrom) : "null";
-    return fmt::format(R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
-                       R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
-                       times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1),
-                       Percentile(cpu, 0.99), Percentile(cpu, 1), ResidentMegabytes(), Engine::LiveNodeCount(),
-                       sharpFrom, _sharpAfterMs);
+    return fmt::format(
+        R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
+        R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
+        times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1), Percentile(cpu, 0.99),
+        Percentile(cpu, 1), ResidentMegabytes(), Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs);
 }
 
 } // namespace Quorvel::Drive

@@ -69,6 +69,15 @@ protected:
         EXPECT_FALSE(Menus().IsCurrentPage<DuelMenu>());
     }
 
+    /// The test server's latest request of that type must hold these keys, in this order, among others.
+    void ExpectKeys(int requestType, std::initializer_list<std::string_view> keys)
+    {
+        std::string pattern = "*";
+        for (const std::string_view key : keys)
+            pattern += fmt::format("{}*", key);
+        Play(fmt::format(R"(server until "{}" last {})", pattern, requestType));
+    }
+
     /// A picture every so many seconds.
     void Film(const std::string& name, int pictures, double step)
     {
@@ -228,8 +237,12 @@ TEST_F(DuelMenuTest, OnlineARealOpponentIsMetAndAnInterruptedDuelIsSettledAtTheN
             tap #SubmitLook
             until "*Noor*"
             server until "*challengeId*260000*subthemeId*235000*themeId*230000*look*13001*opponentLook*11001*opponentName*Stylist77*unwornItemsCount*" last 203
-            server until "*staminaPrice*timeInCloset*" last 272
             server until "*roundNumbers*opponentUsername*Stylist77*" last 227)");
+    ExpectKeys(272, {"staminaPrice", "challengeId", "themeId", "subthemeId", "tags", "setId", "setNumber",
+                     "themeNumber", "subthemeNumber", "timeInCloset"});
+    ExpectKeys(227, {"roundNumbers", "userScores", "opponentScores", "themeId", "subthemeId", "opponentUsername",
+                     "itemCategories", "numItemsSameMainRoundTags", "numItemsSameSideRoundTags", "eventTags",
+                     "challengeId", "setId", "setNumber", "themeNumber", "subthemeNumber"});
     Shot("duel-online");
     const int unwornPoints = State().Duel().ActiveDuel->UserUnwornPoints();
     const int followers = State().Player().Followers();
@@ -238,15 +251,47 @@ TEST_F(DuelMenuTest, OnlineARealOpponentIsMetAndAnInterruptedDuelIsSettledAtTheN
     EXPECT_EQ(Stage(), DuelSubview::Results);
     Play(fmt::format(R"(server until "*260000*win*score*reward*look*analytics*unwornPoints*: {},*" last 204)",
                      unwornPoints));
+    ExpectKeys(204, {"challengeId",
+                     "subthemeId",
+                     "themeId",
+                     "win",
+                     "score",
+                     "reward",
+                     "look",
+                     "analytics",
+                     "staminaPrice",
+                     "themeId",
+                     "subthemeId",
+                     "challengeId",
+                     "tags",
+                     "win",
+                     "score",
+                     "opponentScore",
+                     "items",
+                     "resultScore",
+                     "recommendedScore",
+                     "unwornScore",
+                     "recommendedPoints",
+                     "unwornPoints",
+                     "numRecommendedItems",
+                     "numUnwornItems",
+                     "reward",
+                     "itemId",
+                     "itemTags",
+                     "itemCategory",
+                     "setId",
+                     "setNumber",
+                     "themeNumber",
+                     "subthemeNumber",
+                     "collectionId"});
     Shot("duel-resumed");
     const int gained = State().Player().Followers() - followers;
     ASSERT_GT(gained, 0);
     CollectRewards();
     // Settled before the game has finished loading, the gain must still count up from what the player had.
     Until("+" + std::to_string(gained));
-    EXPECT_TRUE(Menus().IsMenuOpenOrQueued<FollowersNotice>([&](const FollowersNotice& notice) {
-        return notice.FollowersDataInfo().FollowersBefore == followers;
-    }));
+    EXPECT_TRUE(Menus().IsMenuOpenOrQueued<FollowersNotice>(
+        [&](const FollowersNotice& notice) { return notice.FollowersDataInfo().FollowersBefore == followers; }));
     Until("#Apply");
     Wait(1);
     Shot("duel-resumed-home");

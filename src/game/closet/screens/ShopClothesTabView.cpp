@@ -35,8 +35,7 @@ void ShopClothesTabView::Initialize(ShopMenuView& parentView)
 
     const auto setUpSwatch = [this](int, BaseMenuCell& cell, const CellData& data) {
         // Named by its variant, so that a script can tell the colour that is worn.
-        cell.GetNode().SetName(
-            fmt::format("Colour{}", data.As<std::shared_ptr<HairColorProfile>>()->AssetIndex));
+        cell.GetNode().SetName(fmt::format("Colour{}", data.As<std::shared_ptr<HairColorProfile>>()->AssetIndex));
         dynamic_cast<ColorElement&>(cell).AddToGroup(*_hairColorGroup);
         MarkIfWorn(cell);
     };
