@@ -4,6 +4,7 @@
 #include "game/home/StatusController.h"
 #include "game/home/records/StatusProfile.h"
 #include "game/home/screens/FollowersNotice.h"
+#include "game/home/screens/StatusPopupMenu.h"
 #include "support/game/LoadedGameTest.h"
 #include "support/game/RunningGameTest.h"
 
@@ -123,6 +124,31 @@ TEST_F(PromotionTest, AStatusRewardLeftAtAQuitIsOfferedAgain)
     Gone("Stylist");
     EXPECT_FALSE(Systems().GetStatusController().HasPendingRewards(StatusProfile::INFLUENCER_STATUS));
     Until(std::to_string(State().Player().Tickets()));
+}
+
+TEST_F(PromotionTest, ARiseWhileThePopupWaitsIsShownWithWhatItPays)
+{
+    StatusController& status = Systems().GetStatusController();
+    State().Player().SetFollowers(Systems().GetLevelController().GetTotalFollowersToNextLevel(2) + 1);
+    Until("Level up!");
+    status.IncreaseStatusLevel(StatusProfile::INFLUENCER_STATUS, 1);
+    status.TryOpenStatusPopupMenu();
+    ASSERT_TRUE(Menus().IsMenuOpenOrQueued<StatusPopupMenu>());
+    const ResourceCollection first = status.GetPendingRewards(StatusProfile::INFLUENCER_STATUS);
+    status.IncreaseStatusLevel(StatusProfile::INFLUENCER_STATUS, 1);
+    status.TryOpenStatusPopupMenu();
+    ResourceCollection both = status.GetPendingRewards(StatusProfile::INFLUENCER_STATUS);
+    ASSERT_NE(both, first);
+
+    Tap("#Claim");
+    Until("Stylist");
+    Wait(1.5);
+    both.Followers = both.GachaCoins = 0;
+    EXPECT_TRUE(Menus().IsMenuOpenOrQueued<StatusPopupMenu>(
+        [&](const StatusPopupMenu& popup) { return popup.Rewards() == both; }));
+    const int tickets = State().Player().Tickets();
+    Tap("#Claim");
+    EXPECT_EQ(State().Player().Tickets(), tickets + both.Tickets);
 }
 
 TEST_F(PromotionTest, GainsJoinOneNoticeThatLeavesByItself)
