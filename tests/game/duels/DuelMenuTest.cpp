@@ -235,7 +235,8 @@ TEST_F(DuelMenuTest, OnlineARealOpponentIsMetAndAnInterruptedDuelIsSettledAtTheN
     Dress(Coffee);
     Play(R"(server until "*profileId*260000*" last 205
             tap #SubmitLook
-            until "*Noor*"
+            # Another player's name is shown as it was typed, mark-up and all.
+            until "<b>Noor</b>"
             server until "*challengeId*260000*subthemeId*235000*themeId*230000*look*13001*opponentLook*11001*opponentName*Stylist77*unwornItemsCount*" last 203
             server until "*roundNumbers*opponentUsername*Stylist77*" last 227)");
     ExpectKeys(272, {"staminaPrice", "challengeId", "themeId", "subthemeId", "tags", "setId", "setNumber",
