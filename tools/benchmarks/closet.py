@@ -21,6 +21,7 @@ ROOT = Path(__file__).resolve().parents[2]
 FIRST_SPARE_ID = 20000
 WINDOW_FRAME_MS = 1000 / 60
 
+# The flings go down and up by turns, so that the shipped list never reaches its end and moves as much as the long one.
 SCRIPT = f"""
 include {ROOT}/tests/playthroughs/steps/first-start.play
 include {ROOT}/tests/playthroughs/steps/open-closet.play
@@ -29,7 +30,7 @@ stats
 tap "Dresses"
 wait 1
 stats
-""" + 4 * "drag 820 1600 820 700 0.15\nwait 0.4\n" + 4 * "drag 820 700 820 1600 0.15\nwait 0.4\n" + """stats
+""" + 8 * "drag 820 1600 820 700 0.15\nwait 0.4\ndrag 820 700 820 1600 0.15\nwait 0.4\n" + """stats
 wait 1
 stats
 tap #ClothesItems/CELL*:3
