@@ -129,6 +129,15 @@ TEST_F(DuelMenuTest, ASubmittedOutfitIsPaidForOnceAndPlaysThroughToItsRewards)
     EXPECT_FALSE(Shows("#BackButton")) << "no way leads back into the duel";
 }
 
+TEST_F(DuelMenuTest, AStatusPastTheLadderShowsItsTopTitle)
+{
+    PlayFirstStart();
+    State().Player().IncreaseStatusLevel(255000, 99);
+    Enter(Coffee);
+    Until("Legend");
+    Until("Victory");
+}
+
 TEST_F(DuelMenuTest, TooLittleStaminaKeepsThePlayerInTheCloset)
 {
     PlayFirstStart();
