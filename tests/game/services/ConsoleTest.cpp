@@ -9,6 +9,8 @@
 #include "game/home/records/CollectionProfile.h"
 #include "game/services/console/DebugConsoleLayout.h"
 #include "game/store/records/SpecialOfferState.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/records/TutorialState.h"
 #include "game/voting/VotingController.h"
 #include "game/voting/records/VotingEventState.h"
 #include "game/voting/records/VotingState.h"
@@ -138,6 +140,20 @@ TEST_F(ConsoleTest, CheatsChangeTheSave)
 
     Cheat("GiveTrophies");
     EXPECT_EQ(State().Duel().Stars(), 1);
+}
+
+TEST_F(ConsoleTest, AwayFromTheHomePageTheRunwayCheatOnlyEndsItsTutorialAndProgressWaits)
+{
+    State().Tutorial().FinishedTutorials.Remove(280003);
+    ASSERT_FALSE(Systems().GetTutorial().IsTutorialComplete(280003));
+    Tap("#Cheats");
+    Cheat("OpenClosetMenu");
+    Until("My Closet");
+    Cheat("ProgressSubtheme");
+    Cheat("UnlockRunwayTab");
+    EXPECT_EQ(State().Duel().DuelsWon(), 0);
+    EXPECT_EQ(State().Voting().RunwaySubmissions(), 0);
+    EXPECT_TRUE(Systems().GetTutorial().IsTutorialComplete(280003));
 }
 
 } // namespace

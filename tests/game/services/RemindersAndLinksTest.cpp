@@ -106,6 +106,12 @@ TEST_F(ReminderTest, AreLeftAtAPauseAndTakenBackAtAResume)
     EXPECT_THAT(Scheduled().at(0), in(7 * Hour, 60));
     Play("resume");
 
+    // East of UTC it is eleven at night, and the same day's nine has passed: they wait until the next morning.
+    Clock::SetUtcOffset(13 * Hour);
+    Play("pause");
+    EXPECT_THAT(Scheduled(), ElementsAre(in(10 * Hour, 60), in(34 * Hour, 60), in(82 * Hour, 60), in(178 * Hour, 60)));
+    Play("resume");
+
     Systems().GetParametersData().NotificationParameters = nullptr;
     Play("pause");
     EXPECT_THAT(Scheduled(), IsEmpty());

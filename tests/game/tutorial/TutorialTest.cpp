@@ -8,6 +8,7 @@
 #include "game/tutorial/records/TutorialState.h"
 #include "game/tutorial/screens/TutorialMenu.h"
 #include "game/tutorial/steps/FocusUITutorialStep.h"
+#include "host/scene/Engine.h"
 #include "host/ui/Selectable.h"
 #include "support/game/Records.h"
 #include "support/game/RunningGameTest.h"
@@ -106,6 +107,7 @@ TEST_F(TutorialTest, AClosedStepLeavesNothingBehindAndRunsAgain)
     Controller().OpenTutorial(profile, false);
     Until("Look");
     EXPECT_FALSE(CareerTab().Interactable());
+    EXPECT_FALSE(Engine::Root().Find("BottomBox/Arrow")->ActiveSelf()) << "it points at nothing";
     Controller().ForceCloseTutorial();
     EXPECT_TRUE(CareerTab().Interactable());
     EXPECT_TRUE(Controller().IsTutorialComplete(Id));
@@ -132,6 +134,10 @@ TEST_F(TutorialTest, ATapEndsAStepOnlyWhenItsButtonIsOutOfReach)
         "proceedOnPress": [{"menu": "MainMenu", "element": "Tabs::career"}]}])"),
                               false);
     Until("Press");
+    // The box below points up at the tab, not at the middle of the screen.
+    const Node& arrow = *Engine::Root().Find("BottomBox/Arrow");
+    EXPECT_TRUE(arrow.ActiveInHierarchy());
+    EXPECT_NEAR(arrow.WorldPosition().x, CareerTab().GetNode().WorldRect().Center().x, 1);
     Play("tap 540 900");
     ASSERT_NE(Menu(), nullptr);
     CareerTab().GetNode().SetActive(false);

@@ -10,6 +10,8 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 
+#include <algorithm>
+
 namespace Quorvel::Game {
 
 namespace {
@@ -31,6 +33,7 @@ void TutorialContentBox::Describe(Type<TutorialContentBox>& type)
         .Field("background", &TutorialContentBox::_background)
         .Field("textLabel", &TutorialContentBox::_textLabel)
         .Field("tapPromptLabel", &TutorialContentBox::_tapPromptLabel)
+        .Field("arrow", &TutorialContentBox::_arrow)
         .Field("band", &TutorialContentBox::_band);
 }
 
@@ -58,6 +61,18 @@ void TutorialContentBox::FadeBackground(float alpha)
 void TutorialContentBox::ResizeBand(float height)
 {
     Tweens::SizeDelta(*_band, {_band->SizeDelta().x, height}, BoxChangeDuration);
+}
+
+void TutorialContentBox::PointAt(const Node* target)
+{
+    _arrow->SetActive(target != nullptr);
+    if (!target)
+        return;
+    // An arrow in the middle of the box would point at whatever happens to be there; it keeps clear of the corners.
+    const Rect card = _background->GetNode().WorldRect();
+    const float margin = card.Width() * 0.1f;
+    const float x = std::clamp(target->WorldRect().Center().x, card.Min.x + margin, card.Max.x - margin);
+    _arrow->SetWorldPosition({x, _arrow->WorldPosition().y});
 }
 
 void TutorialMenuView::Describe(Type<TutorialMenuView>& type)
@@ -190,6 +205,10 @@ void TutorialMenuView::SetFocusedUIElements(const std::vector<TutorialFocusData>
     SetWindowsStale(false);
     const auto open = std::ranges::find(records, false, &TutorialFocusData::BlockTouch);
     _tapTarget = open != records.end() && !_blockTouchThroughFocusWindows ? open->Target() : nullptr;
+    const auto shown = std::ranges::find_if(records, [](const TutorialFocusData& record) { return record.Target(); });
+    const Node* pointed = shown != records.end() ? shown->Target() : nullptr;
+    _topBox->PointAt(pointed);
+    _bottomBox->PointAt(pointed);
 }
 
 void TutorialMenuView::SetFocusedCharacters(const std::vector<TutorialCopyCharRenderData>& records)

@@ -20,12 +20,15 @@ public:
     void Fade(bool shown);
     void FadeBackground(float alpha);
     void ResizeBand(float height);
+    /// Slides the arrow along the box to below or above the target, or hides it when there is none.
+    void PointAt(const Node* target);
 
 private:
     Handle<CanvasGroup> _group;
     Handle<CanvasGroup> _background;
     Handle<Label> _textLabel;
     Handle<Label> _tapPromptLabel;
+    Handle<Node> _arrow;
     /// The strip of the screen that the box stands in.
     Handle<Node> _band;
 };
