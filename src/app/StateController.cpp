@@ -51,8 +51,10 @@ void StateController::GameStart()
     _systems.GetGameState().GetUserState().GameStarted(now);
     InstallAttributionController::TrackGameStart();
     const GameController* game = GameController::Instance();
+    // The time since the start is told as a float, as the server has always received it.
+    const double sinceStart = static_cast<float>(Clock::Realtime());
     const double loadTime = game && game->IsResumed() ? static_cast<double>(now - game->GameOpenedTimestamp())
-                                                      : RoundHalfEven(Clock::Realtime() * 1000) / 1000;
+                                                      : RoundHalfEven(sinceStart * 1000) / 1000;
     EventQueue::CallEvent(GameStartedEvent(now, loadTime, _systems.GetLocalization().Language().Code, this));
 }
 
