@@ -41,5 +41,22 @@ TEST_F(SceneControllerTest, ALayerIsReusedUntilOneOfAnotherClassReplacesIt)
     EXPECT_NE(scene.GetActiveLayer<StageLayer>(), nullptr);
 }
 
+TEST_F(SceneControllerTest, AFileWithoutItsLayerLeavesTheOldLayerActive)
+{
+    RegisterDerived<LayerController, BeachLayer, StageLayer>();
+    AddScreen("Scene.BeachLayer", "<BeachLayer/>");
+    AddScreen("Scene.StageLayer", "<Node/>");
+    SceneController& scene = Systems().GetSceneController();
+    scene.LoadNewLayer<BeachLayer>();
+    RunFrames(2);
+
+    bool called = false;
+    scene.LoadNewLayer<StageLayer>(Unowned([&](StageLayer&) { called = true; }));
+    RunFrames(2);
+    EXPECT_FALSE(called);
+    EXPECT_NE(scene.GetActiveLayer<BeachLayer>(), nullptr);
+    EXPECT_TRUE(Logged.Contains("Attempted to instantiate layer which does not exist - Scene.StageLayer"));
+}
+
 } // namespace
 } // namespace Quorvel::Game
