@@ -4,12 +4,15 @@
 #include "data/profiles/ProfileManager.h"
 #include "game/duels/DuelController.h"
 #include "game/voting/VotingController.h"
+#include "game/voting/records/VotingRequests.h"
 #include "game/voting/records/VotingState.h"
 #include "game/voting/screens/NewVotingMenu.h"
 #include "game/voting/screens/RunwayChallengeDetailsPopup.h"
 #include "game/voting/screens/RunwayLeaderboardPopup.h"
 #include "game/voting/screens/RunwayRewardsMenu.h"
+#include "host/ui/Image.h"
 #include "support/game/RunningGameTest.h"
+#include "ui/menus/BaseMenuView.h"
 
 namespace Quorvel::Game {
 namespace {
@@ -131,6 +134,40 @@ TEST_F(RunwayPopupsTest, ALeaderboardPutsAnUnplacedPlayerFirstAndMayBeEmpty)
     Open<RunwayLeaderboardPopup>([](auto& menu) { menu.Setup(RunwayChallenge, {}, "Entry"); });
     Until("Nobody has placed yet.");
     Shot("leaderboard-empty");
+}
+
+TEST_F(RunwayPopupsTest, ALeaderboardAsksForTheRestOfAnEntryFirstAndDrawsNobodyUndressed)
+{
+    Leaderboard entries;
+    for (const int rank : {1, 2}) {
+        LeaderboardData& entry = *entries.emplace_back(std::make_shared<LeaderboardData>());
+        entry.Name = entry.PlayerName = Format("Player {0}", rank);
+        entry.Rank = rank;
+        entry.PlayerLook = entry.AvatarLook = Challenge(RunwayChallenge)->SuggestedLook;
+    }
+    // The second has yet to be completed, and has nothing on.
+    entries[1]->Status = -1;
+    entries[1]->PlayerLook = entries[1]->AvatarLook = std::make_shared<PlayerLook>();
+    Object listener;
+    std::vector<RequestType> requests;
+    const auto record = [&](const WorkerRequestData& request) { requests.push_back(request.GetRequestType()); };
+    EventQueue::Subscribe<VotingLeaderboardShownEvent>({&listener, record});
+    EventQueue::Subscribe<VotingLeaderboardUserFullDataRequestedEvent>({&listener, record});
+
+    const auto popup = Open<RunwayLeaderboardPopup>([&](auto& menu) { menu.Setup(RunwayChallenge, entries, "Entry"); });
+    const auto alpha = [&](std::string_view image) {
+        return popup->View()->GetNode().Find(image)->GetComponent<TextureImage>()->Alpha();
+    };
+    Until("Place 1");
+    Wait(0.6);
+    EXPECT_EQ(alpha("Body"), 1);
+    requests.clear();
+    Tap("Player 2");
+    Until("Place 2");
+    Wait(0.6);
+    EXPECT_EQ(requests, (std::vector{RequestType::VotingLeaderboardUserFullData, RequestType::VotingLeaderboardShown}));
+    EXPECT_EQ(alpha("Body"), 0);
+    EXPECT_EQ(alpha("Portrait/Face"), 0);
 }
 
 TEST_F(RunwayPopupsTest, WithoutTicketsTheClosetStaysOpenAndNothingIsSubmitted)

@@ -51,7 +51,7 @@ void RunwayLeaderboardPlacementCell::Initialize(BaseMenuView* view, const CellDa
     _root->SetAlpha(0);
     Tweens::Fade(*_root, 1, FadeDuration);
     _avatar->SetAlpha(0);
-    if (_entry->IsTopThree() && _entry->PlayerLook && _entry->AvatarLook)
+    if (_entry->IsTopThree() && _entry->PlayerLook && !_entry->PlayerLook->Clothes.empty() && _entry->AvatarLook)
         RenderAvatar();
 }
 

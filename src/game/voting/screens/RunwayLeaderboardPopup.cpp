@@ -77,11 +77,12 @@ void RunwayLeaderboardPopup::OnClose()
 void RunwayLeaderboardPopup::SelectEntry(int index)
 {
     const Entry entry = _playerList.at(index);
+    // The server hears of the request for the rest before it hears that the entry was shown.
+    if (!entry->IsComplete()) {
+        SetIsFetching(true);
+        Systems().GetVotingController().GetVotingLeaderboardUserFullData(entry->Name, entry->Uuid, _challengeId);
+    }
     Select(entry);
-    if (entry->IsComplete())
-        return;
-    SetIsFetching(true);
-    Systems().GetVotingController().GetVotingLeaderboardUserFullData(entry->Name, entry->Uuid, _challengeId);
 }
 
 void RunwayLeaderboardPopup::Select(const Entry& entry)

@@ -115,12 +115,14 @@ void RunwayLeaderboardPopupView::SetSelectedPlayerData(const std::shared_ptr<Lea
                              : "");
     _visitButton->GetNode().SetActive(entry->Name != _playerName);
     VotingLog.D("visit button for player: {0} is active: {1}", entry->Name, _visitButton->GetNode().ActiveSelf());
-    Tweens::Fade(*_particles, entry->PlayerLook && entry->IsTopThree() ? 1 : 0, FadeDuration);
+    // An entry without clothes on shows no one at all.
+    const bool isDressed = entry->PlayerLook && !entry->PlayerLook->Clothes.empty();
+    Tweens::Fade(*_particles, isDressed && entry->IsTopThree() ? 1 : 0, FadeDuration);
 
     _renderRequests = std::make_unique<Object>();
     _pendingRenders = 0;
-    ShowLook(*_bodyImage, entry->PlayerLook, CharacterRenderScope::BodySmall);
-    ShowLook(*_faceImage, entry->PlayerLook ? entry->AvatarLook : nullptr, CharacterRenderScope::FaceSmall);
+    ShowLook(*_bodyImage, isDressed ? entry->PlayerLook : nullptr, CharacterRenderScope::BodySmall);
+    ShowLook(*_faceImage, isDressed ? entry->AvatarLook : nullptr, CharacterRenderScope::FaceSmall);
     UpdateLock();
 }
 
