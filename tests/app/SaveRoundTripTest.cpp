@@ -9,7 +9,11 @@ namespace Quorvel::Game {
 namespace {
 
 constexpr char FullSave[] = R"({"gameState": {
-    "userState": {"firstInstallTime": 4102444801, "hasRated": true},
+    "userState": {
+        "firstInstallTime": 4102444801, "firstGameStartTime": 4102444807, "lastGameStartTime": 4102444808,
+        "lastGameEndTime": 4102444809, "numOfSessions": 3, "totalNumOfSessions": 2000000002, "timeOffset": -7200,
+        "installVersion": "1.4.2", "hasRated": true, "total_purchases": 12.5, "allowedAttribution": 1,
+        "purchases": {"p1": {"productId": "gems.small", "timestamp": 2000000003, "price": 199}}},
     "playerState": {
         "gems": 1, "coins": 2, "followers": 2000000001, "gachaCoins": 4, "influencerLevel": 5, "stamina": 6, "tickets": 7,
         "staminaRechargeStartTime": 4102444802, "statusLevels": {"255000": 3}, "lastCollectedStatusRewards": {"255000": 2},
@@ -17,7 +21,9 @@ constexpr char FullSave[] = R"({"gameState": {
         "lastSubmittedPlayerLook": {"clothes": [12001, 10003], "tucking": true, "hairColorVariant": 200002},
         "profileLook": {"clothes": [11001]}, "totalGachaPacksOpened": 8, "adsWatched": {"IAPGems": 2},
         "topOutfitPurchases": [{"productId": "look", "reward": {"clothes": [11002]}}],
-        "seasonalOfferPurchases": [{"productId": "winter", "offerId": 310000, "reward": {"gems": 9}}],
+        "seasonalOfferPurchases": [{"productId": "winter", "offerId": 310000,
+            "reward": {"gems": 9, "coins": 10, "tickets": 11, "stamina": 12, "followers": 13, "gachaCoins": 14,
+                "clothes": [11004]}}],
         "lastAdResetCalendarDay": 20000},
     "duelState": {
         "finishedThemeSets": [220000], "finishedThemes": [230001, 230000], "subthemesProgress": {"235000": 2}, "stars": 2,
@@ -48,18 +54,21 @@ std::string ReadAndWrite(const std::string& save)
     return state.ToString();
 }
 
-/// The written tree may hold more fields than the expected one.
-void ExpectWithin(const JSONNodePtr& expected, const JSONNodePtr& written, const std::string& path)
+/// Both trees hold the same fields with the same values, in any order. So a field that is saved but missing above
+/// fails here until it is added.
+void ExpectSame(const JSONNodePtr& expected, const JSONNodePtr& written, const std::string& path)
 {
     ASSERT_TRUE(written) << path;
     if (const auto object = NodeAs<JSONObjectNode>(expected)) {
         for (const auto& [key, field] : object->Value)
-            ExpectWithin(field, JSONDecoder(written).GetOr<JSONNodePtr>(key), path + "/" + key);
+            ExpectSame(field, JSONDecoder(written).GetOr<JSONNodePtr>(key), path + "/" + key);
+        for (const auto& [key, field] : NodeAs<JSONObjectNode>(written)->Value)
+            EXPECT_TRUE(key == "CLASS" || object->Value.ContainsKey(key)) << path + "/" + key << " is not tested";
     } else if (const auto list = NodeAs<JSONListNode>(expected)) {
         const auto writtenList = NodeAs<JSONListNode>(written);
         ASSERT_TRUE(writtenList && writtenList->Count() == list->Count()) << path;
         for (int i = 0; i < list->Count(); ++i)
-            ExpectWithin(list->Get(i), writtenList->Get(i), path + "/" + std::to_string(i));
+            ExpectSame(list->Get(i), writtenList->Get(i), path + "/" + std::to_string(i));
     } else if (const auto number = NodeAs<IJSONNumberNode>(expected), other = NodeAs<IJSONNumberNode>(written);
                number && other) {
         EXPECT_EQ(other->ToDouble(), number->ToDouble()) << path;
@@ -75,7 +84,7 @@ using SaveRoundTripTest = GameTest;
 TEST_F(SaveRoundTripTest, EveryRecordKeepsItsValues)
 {
     const std::string written = ReadAndWrite(FullSave);
-    ExpectWithin(JSON::DeserializeToNodeTree(FullSave), JSON::DeserializeToNodeTree(written), "");
+    ExpectSame(JSON::DeserializeToNodeTree(FullSave), JSON::DeserializeToNodeTree(written), "");
     EXPECT_EQ(ReadAndWrite(written), written);
     EXPECT_THAT(Logged.Problems, testing::IsEmpty());
 }

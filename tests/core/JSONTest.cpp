@@ -44,6 +44,38 @@ TEST(JSON, RefusesCutOffAndBottomlessTexts)
     EXPECT_TRUE(Parse(std::string(JSON::MaxDepth, '[') + std::string(JSON::MaxDepth, ']')));
 }
 
+TEST(JSON, AListReadInPiecesIsTheTreesList)
+{
+    for (const char* text : {
+             R"({"x": [1, {"b": 2, "a": 1}, nul, [3]], "y": 4})",
+             R"({"x": [1], "y": [2], "x": [3, 4]})",
+             R"({"x": [1], "x": 5})",
+             R"({"y": [1]})",
+             R"([{"x": [1]}])",
+             R"("x")",
+             "  ",
+         }) {
+        std::string pieces;
+        const bool isList = JSON::ReadListInObject(
+            text, "x", [&](JSONNodePtr node) { pieces += JSON::SerializeFromNodeTree(node) + ","; },
+            [&] { pieces.clear(); });
+        const auto root = NodeAs<JSONObjectNode>(Parse(text));
+        const auto list = root ? root->GetField<JSONListNode>("x") : nullptr;
+        EXPECT_EQ(isList, list != nullptr) << text;
+        if (list) {
+            const std::string whole = JSON::SerializeFromNodeTree(list);
+            EXPECT_EQ("[" + pieces, whole.substr(0, whole.size() - 1) + (list->Count() ? "," : "")) << text;
+        }
+    }
+    for (const char* text : {"", R"({"x": [1)", R"({"x": [1], "y": )", R"({"x": [1, :]})", R"({"a": [1 "x": [2]})"}) {
+        EXPECT_THROW(Parse(text), FormatError) << text;
+        EXPECT_THROW(JSON::ReadListInObject(
+                         text, "x", [](JSONNodePtr) {}, [] {}),
+                     FormatError)
+            << text;
+    }
+}
+
 TEST(JSON, NumbersAreNarrowUnlessStored)
 {
     ExpectRewritten({

@@ -1,8 +1,8 @@
-// Reads, decodes and links a catalogue of clothes, every one of which is some subtheme's reward.
+// Reads, decodes and links a catalogue of clothes, every one of which is some subtheme's reward, from the text of
+// its files as the game does.
 
 #include "app/GameSystemProvider.h"
 #include "app/RegisterTypes.h"
-#include "core/json/JSON.h"
 #include "core/utility/Format.h"
 #include "data/profiles/ProfileLinker.h"
 #include "data/profiles/ProfileManager.h"
@@ -57,11 +57,12 @@ void LoadAndLink(benchmark::State& state)
     ProfileLinker& linker = systems.GetProfileLinker();
 
     const int count = static_cast<int>(state.range());
-    const std::pair<const char*, std::string> files[] = {{"clothes", Clothes(count)},
-                                                         {"duelsubthemes", Subthemes(count)}};
+    const std::pair<const char*, std::string> files[] = {
+        {"clothes", R"({"clothes": )" + Clothes(count) + "}"},
+        {"duelsubthemes", R"({"duelsubthemes": )" + Subthemes(count) + "}"}};
     for (auto _ : state) {
         for (const auto& [key, text] : files)
-            profiles.LoadProfileCategoryFromJson(key, *NodeAs<JSONListNode>(JSON::DeserializeToNodeTree(text)));
+            profiles.LoadProfileCategoryFromText(key, text);
         linker.Begin();
 
         state.PauseTiming();

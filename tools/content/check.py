@@ -247,7 +247,14 @@ class Check:
                     yield f"the bot {bot['id']} enters without meeting the requirement {requirement}"
 
     def _requirements(self, profile):
+        # The game names a requirement's part by the texts of its category or filter, and cannot read any other.
+        readable = set(self._parameters["clothesCategories"]) | {
+            entry["name"] for entry in self._parameters["clothesShopFilters"]
+        }
         for requirement in profile.get("requirements", []):
+            for part in requirement.split("-"):
+                if not part.isdigit() and part not in readable:
+                    yield f"{part} of the requirement {requirement} is no category, filter or id"
             if not any(meets(garment, requirement) for garment in self._lists["clothes"]):
                 yield f"no garment meets the requirement {requirement}"
 

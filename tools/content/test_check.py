@@ -25,6 +25,7 @@ class CheckTest(unittest.TestCase):
             ("Profiles/tutorials.json", "235000::apply", "235000::go", "the cells of Subthemes have no element go"),
             ("Profiles/tutorials.json", "v/tops", "v/hats", "no cell of ClothesCategories answers to v/hats"),
             ("Profiles/votingchallenges.json", '["denim"]', '["tulle"]', "275040: the bot 245100 enters without"),
+            ("Profiles/votingchallenges.json", '["denim"]', '["jeans"]', "275040: jeans of the requirement jeans is no"),
             ("Config/parameters.json", '"maxBaseScore": 8', '"maxBaseScore": 9', '"resourcesWin" has no entry for 11'),
         ):
             with self.subTest(problem):

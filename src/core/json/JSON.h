@@ -2,6 +2,8 @@
 
 #include "core/json/JSONNode.h"
 
+#include <functional>
+
 namespace Quorvel::Core {
 
 class PlainValue;
@@ -31,6 +33,13 @@ constexpr int MaxDepth = 128;
 JSONNodePtr DeserializeToNodeTree(std::string_view text);
 /// The same into plain values; maps keep the order of the text.
 PlainValue Deserialize(std::string_view text);
+
+/// Reads the text as DeserializeToNodeTree would, but hands the elements of the list under `key` of the root object
+/// to `take` one at a time, so that a long list is never whole in memory. Returns whether that tree would have had a
+/// list there: only then are the elements handed out the whole list. Should the key come twice, `restart` is called
+/// before the second list's elements. Throws as DeserializeToNodeTree does.
+bool ReadListInObject(std::string_view text, std::string_view key, const std::function<void(JSONNodePtr)>& take,
+                      const std::function<void()>& restart);
 
 /// The text is pure ASCII. A floating value that is not finite is written as null.
 std::string SerializeFromNodeTree(const IJSONNode* node, bool pretty = false, IndentType indent = IndentType::Spaces,

@@ -218,6 +218,38 @@ public:
 
     Value ReadDocument() { return ReadValue(_scanner.NextToken(), 0); }
 
+    // Follows ReadValue and ReadObject for the root, and ReadList for the one field.
+    bool ReadListInObject(std::string_view key, const std::function<void(Value)>& take,
+                          const std::function<void()>& restart)
+    {
+        if (_scanner.NextToken() != Token::CurlyOpen)
+            return false;
+        _scanner.Skip();
+        bool isList = false;
+        bool started = false;
+        for (Token token = _scanner.NextToken(); token != Token::CurlyClose; token = _scanner.NextToken()) {
+            if (token == Token::Comma)
+                continue;
+            if (token == Token::None)
+                return false;
+            const std::string name = _scanner.ReadString();
+            if (_scanner.NextToken() != Token::Colon)
+                return false;
+            _scanner.Skip();
+            const Token value = _scanner.NextToken();
+            if (name != key || value != Token::SquaredOpen) {
+                ReadValue(value, 1);
+                isList = name == key ? false : isList;
+                continue;
+            }
+            if (std::exchange(started, true))
+                restart();
+            _scanner.Skip();
+            isList = ReadElements(2, take);
+        }
+        return isList;
+    }
+
 private:
     Value ReadValue(Token token, int depth)
     {
@@ -262,13 +294,21 @@ private:
     Value ReadList(int depth)
     {
         std::vector<Value> elements;
+        if (!ReadElements(depth, [&](Value element) { elements.push_back(std::move(element)); }))
+            return {};
+        return TFamily::Make(std::move(elements));
+    }
+
+    /// Whether the list was well formed.
+    bool ReadElements(int depth, const auto& take)
+    {
         for (Token token = _scanner.NextToken(); token != Token::SquaredClose; token = _scanner.NextToken()) {
             if (token == Token::None || token == Token::Colon)
-                return {};
+                return false;
             if (token != Token::Comma)
-                elements.push_back(ReadValue(token, depth));
+                take(ReadValue(token, depth));
         }
-        return TFamily::Make(std::move(elements));
+        return true;
     }
 
     static Value Number(std::string_view word)
@@ -297,6 +337,12 @@ JSONNodePtr DeserializeToNodeTree(std::string_view text)
 PlainValue Deserialize(std::string_view text)
 {
     return Parser<PlainFamily>(text).ReadDocument();
+}
+
+bool ReadListInObject(std::string_view text, std::string_view key, const std::function<void(JSONNodePtr)>& take,
+                      const std::function<void()>& restart)
+{
+    return Parser<NodeFamily>(text).ReadListInObject(key, take, restart);
 }
 
 } // namespace Quorvel::Core::JSON

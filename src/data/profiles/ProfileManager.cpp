@@ -4,6 +4,7 @@
 #include "content/assets/Assets.h"
 #include "content/localization/LocalizationManager.h"
 #include "core/codec/JSONDecoder.h"
+#include "core/json/JSON.h"
 #include "core/log/GameLog.h"
 #include "core/time/GameTime.h"
 #include "host/base/Files.h"
@@ -107,26 +108,24 @@ void ProfileManager::LoadProfileCategoryFromFile(const std::string& key)
 
 bool ProfileManager::LoadDownloadedFile(const std::string& key)
 {
-    const auto list = ParseFile(Files::Read(_serverFolder / key).value_or(""), key);
-    if (!list)
+    std::string text = Files::Read(_serverFolder / key).value_or("");
+    const std::optional<bool> loaded = LoadFromText(key, text);
+    if (!loaded)
         return false;
-    if (!LoadProfileCategoryFromJson(key, *list)) {
+    if (!*loaded) {
         Delete(_serverFolder / key);
         return false;
     }
-    _sources[key] = {list, false};
+    _sources[key] = {std::move(text), nullptr, false};
     return true;
 }
 
 void ProfileManager::LoadPrepackedFile(const std::string& key)
 {
-    const std::string text = Assets::LoadTextFile(PackagedFolder + key);
-    const auto list = ParseFile(text, key);
-    _sources[key] = {list, true};
-    if (list)
-        LoadProfileCategoryFromJson(key, *list);
-    else if (!text.empty())
+    std::string text = Assets::LoadTextFile(PackagedFolder + key);
+    if (!LoadFromText(key, text) && !text.empty())
         Logger.W("Unable to load any profiles from file: {0}", key);
+    _sources[key] = {std::move(text), nullptr, true};
 }
 
 bool ProfileManager::LoadProfileCategoryFromJson(std::string_view key, const JSONListNode& list)
@@ -134,14 +133,53 @@ bool ProfileManager::LoadProfileCategoryFromJson(std::string_view key, const JSO
     const ProfileTypeMetadata* type = ProfileAttribute::Find(key);
     if (!type)
         return false;
-
     List<BaseProfile> loaded;
-    for (const JSONNodePtr& node : list.Value) {
-        if (std::shared_ptr<BaseProfile> profile = LoadProfileFromJson(*type, node))
-            loaded.push_back(std::move(profile));
-        else
-            ++_profilesFailedToLoad[TypeName(*type->ProfileType)];
+    int failed = 0;
+    for (const JSONNodePtr& node : list.Value)
+        LoadInto(loaded, failed, *type, node);
+    return Replace(*type, std::move(loaded), failed);
+}
+
+bool ProfileManager::LoadProfileCategoryFromText(std::string_view key, std::string_view text)
+{
+    return LoadFromText(key, text).value_or(false);
+}
+
+std::optional<bool> ProfileManager::LoadFromText(std::string_view key, std::string_view text)
+{
+    const ProfileTypeMetadata* type = ProfileAttribute::Find(key);
+    if (!type || text.empty())
+        return std::nullopt;
+    List<BaseProfile> loaded;
+    int failed = 0;
+    try {
+        const bool complete = JSON::ReadListInObject(
+            text, key, [&](JSONNodePtr node) { LoadInto(loaded, failed, *type, std::move(node)); },
+            [&] {
+                loaded.clear();
+                failed = 0;
+            });
+        if (!complete)
+            return std::nullopt;
+    } catch (const FormatError&) {
+        return std::nullopt;
     }
+    return Replace(*type, std::move(loaded), failed);
+}
+
+void ProfileManager::LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type,
+                              std::shared_ptr<IJSONNode> node) const
+{
+    if (std::shared_ptr<BaseProfile> profile = LoadProfileFromJson(type, std::move(node)))
+        loaded.push_back(std::move(profile));
+    else
+        ++failed;
+}
+
+bool ProfileManager::Replace(const ProfileTypeMetadata& type, List<BaseProfile> loaded, int failed)
+{
+    if (failed > 0)
+        _profilesFailedToLoad[TypeName(*type.ProfileType)] += failed;
     if (loaded.empty())
         return false;
 
@@ -149,7 +187,7 @@ bool ProfileManager::LoadProfileCategoryFromJson(std::string_view key, const JSO
     for (const std::shared_ptr<BaseProfile>& profile : loaded)
         _profiles[profile->ProfileId] = profile;
     std::erase_if(loaded, [this](const auto& profile) { return _profiles[profile->ProfileId] != profile; });
-    _profilesForTypes[*type->ProfileType] = std::move(loaded);
+    _profilesForTypes[*type.ProfileType] = std::move(loaded);
     return true;
 }
 
@@ -190,8 +228,8 @@ ContentMap ProfileManager::Hashes(std::string_view secretKey)
     for (auto& [key, source] : _sources) {
         if (!std::exchange(source.NeedsOwnHash, false) && !calculateAll)
             continue;
-        if (source.Content)
-            _hashes.SetValue(key, source.Content->GetHash(secretKey));
+        if (const auto list = source.Content ? source.Content : ParseFile(source.Text, key))
+            _hashes.SetValue(key, list->GetHash(secretKey));
         else
             _hashes.Remove(key);
     }
@@ -220,7 +258,7 @@ void ProfileManager::UpdateModel(const ContentMap& modelData, const ContentMap& 
         const std::string* hash = updatedHashes.Find(key);
         if (hash)
             _hashes.SetValue(key, *hash);
-        _sources[key] = {list, hash == nullptr};
+        _sources[key] = {"", list, hash == nullptr};
         anySaved = true;
     }
     if (anySaved)

@@ -5,6 +5,7 @@
 #include "net/GameBridgeSetupData.h"
 
 #include <filesystem>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -37,6 +38,9 @@ public:
     void Load(const Action<>& loadCallback, bool suppressLog, bool resetCache);
     /// Replaces one type's profiles by those of the list. False, with nothing changed, when none of them can be read.
     bool LoadProfileCategoryFromJson(std::string_view key, const JSONListNode& list);
+    /// The same from the text of a file, {key: [profiles]}, read one profile at a time. Also false, with nothing
+    /// changed, when the text holds no such list or is cut off.
+    bool LoadProfileCategoryFromText(std::string_view key, std::string_view text);
 
     /// Null when no profile has the id, or that profile is no T.
     template <class T>
@@ -108,6 +112,8 @@ private:
     /// Where a type's profiles came from.
     struct Source
     {
+        /// A file's text, which is parsed again only for its hash, or a list that came without one.
+        std::string Text;
         std::shared_ptr<JSONListNode> Content;
         /// The held hash may still be that of a copy from the server which is no longer in use.
         bool NeedsOwnHash = false;
@@ -123,6 +129,12 @@ private:
     void LoadPrepackedFile(const std::string& key);
     std::shared_ptr<BaseProfile> LoadProfileFromJson(const ProfileTypeMetadata& type,
                                                      std::shared_ptr<IJSONNode> node) const;
+    /// None when the text holds no list under the key; else whether any of its profiles could be read.
+    std::optional<bool> LoadFromText(std::string_view key, std::string_view text);
+    /// Decodes one element into the list, or counts it among the failures.
+    void LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type,
+                  std::shared_ptr<IJSONNode> node) const;
+    bool Replace(const ProfileTypeMetadata& type, List<BaseProfile> loaded, int failed);
     void HandleProfileLocalizationUpdated(const std::string& key);
 
     void ReadHashFile();

@@ -47,6 +47,15 @@ TEST_F(DailyRewardsTest, UnlocksOnASubmissionAndStartsACycleAtTheLastMidnight)
     EXPECT_EQ(cycle.Get<int>("newDailyRewardsProfileId"), 330002);
 }
 
+TEST_F(DailyRewardsTest, StaysLockedWhenTheTunablesSetNoRequirement)
+{
+    Begin("");
+    State().Voting().AddToRunwaySubmissions(1);
+    EXPECT_FALSE(Daily().IsFeatureUnlocked());
+    EXPECT_FALSE(Daily().ShowDailyRewardsPage);
+    EXPECT_TRUE(Sent(RequestType::UnlockDailyRewardsFeature).empty());
+}
+
 TEST_F(DailyRewardsTest, OnlyWhatIsOpenIsPaidAndOnlyTodayComesWithTickets)
 {
     Begin();

@@ -52,11 +52,13 @@ TEST(VotingTier, OnlyARegularTierBridgesTheLastSecond)
     EXPECT_EQ(Tier(R"(["01/01", "31/12"])", 1)->CurrentChallenge(), 0);
 }
 
-TEST(VotingTier, HasNoChallengeWithoutADuration)
+TEST(VotingTier, HasNoChallengeWithoutADurationOrChallenges)
 {
-    const auto tier = Tier(R"(["01/01", "31/12"])", 0, 0);
-    EXPECT_EQ(tier->CurrentChallenge(), 0);
-    EXPECT_EQ(tier->PreviousChallenge(), 0);
+    for (const auto& tier : {Tier(R"(["01/01", "31/12"])", 0, 0),
+                             Decoded<VotingTierProfile>(R"({"id": 250000, "intervals": [["01/01", "31/12"]]})")}) {
+        EXPECT_EQ(tier->CurrentChallenge(), 0);
+        EXPECT_EQ(tier->PreviousChallenge(), 0);
+    }
 }
 
 TEST(VotingTier, KeepsItsIntervalsThroughWritingAndReading)
