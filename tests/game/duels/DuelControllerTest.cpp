@@ -10,6 +10,8 @@
 #include "game/duels/records/DuelThemeProfile.h"
 #include "game/duels/records/ThemeSetProfile.h"
 #include "game/voting/records/VotingChallengeProfile.h"
+#include "host/base/Files.h"
+#include "host/device/Device.h"
 #include "support/game/LoadedGameTest.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +125,26 @@ TEST_F(DuelControllerTest, ScoresRoundsAndCountsEachBonusOnce)
     EXPECT_DOUBLE_EQ(duel->UserScore.Base, 19.2);
     EXPECT_DOUBLE_EQ(duel->UserScore.Unworn, 12);
     EXPECT_EQ(Duels().GetBaseScoreFromPoints(1000), 80);
+}
+
+TEST_F(DuelControllerTest, ScoringKeepsItsSinglePrecisionSteps)
+{
+    // Each case rounds the other way when its step is taken in double precision, or with 1.2 as written.
+    const auto item = std::make_shared<ClothesProfile>();
+    item->ProfileId = Shoes;
+    item->Category = "tops";
+    item->Style = "glam";
+    item->PrimaryDuelTags = {"boho"};
+    for (const auto& [coefficient, base, recommended] : {std::tuple{"0.1", 2, 1}, {"0.25", 6, 3}}) {
+        UseParameters(fmt::format(R"({{"duelMultiplier": 5, "duelItemValueMapping": {{"tops": 5}},
+            "duelTagCoefficients": {{"eventMainItemMain": {}}}, "recommendedStyle": "glam",
+            "duelBonusScoring": {{"recommendedPointsCoefficient": 1.2}}}})",
+                                  coefficient));
+        const ScoringStruct points = Duels().GetRoundPoints({item}, "boho", true);
+        EXPECT_EQ(points.Base, base) << coefficient;
+        EXPECT_EQ(points.Recommended, recommended) << coefficient;
+        EXPECT_EQ(points.Unworn, 0) << "worn before";
+    }
 }
 
 TEST_F(DuelControllerTest, AnInterruptedDuelKeepsItsUnwornBonus)
@@ -257,6 +279,20 @@ TEST_F(DuelControllerTest, ReportsTheEndWithItsAnalytics)
     EXPECT_EQ(analytics.Get<int>("setNumber"), 1);
     EXPECT_EQ(Sent(RequestType::DuelRoundsEnded).at(0).Get<PayloadMap>("analytics").At("userScores"),
               PayloadValue(std::vector{30, 18}));
+}
+
+TEST_F(DuelControllerTest, KeepsItsFileOfFinishedThemesButForThosePlayedAgain)
+{
+    const auto file = Device::DataFolder() / "DuelData";
+    Files::WriteAtomically(file, R"({"subthemesForCompletedThemes": {"230000": 235001, "230001": 235002}})");
+    Duels().Begin();
+    Start(BotsOnly);
+    Duels().End();
+    EXPECT_EQ(Files::Read(file), R"({"subthemesForCompletedThemes":{"230001":235002}})");
+
+    Files::WriteAtomically(file, "{\"subthemes");
+    Duels().Begin();
+    EXPECT_TRUE(Duels().IsValid()) << "a broken file is passed over";
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST_F(DuelMenuTest, ASubmittedOutfitIsPaidForOnceAndPlaysThroughToItsRewards)
     std::vector<std::string> sounds;
     Systems().GetAudio().EffectPlayed += {&listener, [&](const std::string& sound) { sounds.push_back(sound); }};
     const int stamina = State().Player().Stamina(), coins = State().Player().Coins();
+    const int followers = State().Player().Followers();
 
     Dress(Coffee);
     Wait(0.5);
@@ -119,7 +120,9 @@ TEST_F(DuelMenuTest, ASubmittedOutfitIsPaidForOnceAndPlaysThroughToItsRewards)
     Until("Victory");
     Film("duel-results", 3, 0.7);
     EXPECT_GT(State().Player().Coins(), coins);
-    EXPECT_EQ(Menus().IsCurrentPage<DuelMenu>()->Followers(), State().Player().Followers());
+    // The standing before the duel: the cards show what it brings.
+    EXPECT_GT(State().Player().Followers(), followers);
+    EXPECT_EQ(Menus().IsCurrentPage<DuelMenu>()->Followers(), followers);
     EXPECT_TRUE(Duels().IsSubthemeCompleted(Coffee));
     EXPECT_THAT(sounds, Contains("Sounds.Effects.PvpWin").Times(1));
     CollectRewards();

@@ -211,8 +211,6 @@ void DuelMenu::ShowResults()
     if (_rewards || IsClosingOrClosed())
         return;
     SetAndApplyDuelOutcome();
-    // Again, now with the followers that the duel has brought.
-    SetupPlayer();
     SetCurrentView(Subview::Results);
 }
 
