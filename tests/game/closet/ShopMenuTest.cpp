@@ -284,6 +284,29 @@ TEST_F(ShopMenuTest, TheCategoriesComeBackHoweverSoonTheyAreAskedFor)
     }
 }
 
+TEST_F(ShopMenuTest, FiltersLastUntilTheCategoryIsLeft)
+{
+    Closet = Open<ShopMenu>();
+    Until("My Closet");
+    Browse("dresses");
+    Tap("#OpenFilters");
+    Wait(0.1);
+    EXPECT_TRUE(Shows("#ClothesItems/CELL*")) << "the list stays under the filters while they slide in";
+
+    // A category chosen behind the filters is not opened.
+    Browse("shoes");
+    EXPECT_EQ(Closet->CurrentTab(), ShopTab::Filters);
+    Tap("Red");
+    Tap("#ApplyFilters");
+    Gone("#ApplyFilters");
+    EXPECT_EQ(Closet->ActiveFiltersCount(), 1);
+    EXPECT_THAT(Listed(&ClothesProfile::Category), Each(std::string("dresses")));
+
+    Tap("#CategoryBack");
+    EXPECT_EQ(Closet->ActiveFiltersCount(), 0);
+    EXPECT_FALSE(Closet->Filters()->ColourSetsSet());
+}
+
 TEST_F(ShopMenuTest, ThePopupShowsAScoreOrAnExplanation)
 {
     const auto dress = Systems().GetProfileManager().GetProfile<ClothesProfile>(DaisyDress);
