@@ -257,6 +257,9 @@ void QGSVotingNode::GetVotingLeaderboardUserFullData(const std::string& username
         callback(IntAt(response.Data, "eventId"), entry.get());
     };
     Ask(VotingLeaderboardUserFullDataRequestedEvent(this, username, uuid, challengeId), {this, onAnswer});
+    // Offline nothing answers, and a leaderboard kept from an earlier session online would wait for ever.
+    if (!_systems.IsOnlineMode())
+        callback(challengeId, nullptr);
 }
 
 void QGSVotingNode::LeaderboardResultAcknowledged(int challengeId, const FinishedVotingEventState* addedState,

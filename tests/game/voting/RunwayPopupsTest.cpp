@@ -166,6 +166,8 @@ TEST_F(RunwayPopupsTest, ALeaderboardAsksForTheRestOfAnEntryFirstAndDrawsNobodyU
     Until("Place 2");
     Wait(0.6);
     EXPECT_EQ(requests, (std::vector{RequestType::VotingLeaderboardUserFullData, RequestType::VotingLeaderboardShown}));
+    // Offline nobody answers for the rest, and the list must not stay locked.
+    EXPECT_FALSE(popup->IsFetching());
     EXPECT_EQ(alpha("Body"), 0);
     EXPECT_EQ(alpha("Portrait/Face"), 0);
 }
