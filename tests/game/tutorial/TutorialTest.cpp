@@ -8,8 +8,10 @@
 #include "game/tutorial/records/TutorialState.h"
 #include "game/tutorial/screens/TutorialMenu.h"
 #include "game/tutorial/steps/FocusUITutorialStep.h"
+#include "game/tutorial/steps/SimpleTutorialSteps.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Selectable.h"
+#include "support/game/GameTest.h"
 #include "support/game/Records.h"
 #include "support/game/RunningGameTest.h"
 
@@ -41,6 +43,36 @@ TEST(TutorialProfileTest, KeepsItsOddDefaultsThroughARoundTrip)
     EXPECT_EQ(copy->FocusedUIElements.at(0).Radius(), Vec4(4, 4, 8, 8));
     EXPECT_EQ(copy->FocusedUIElements.at(0).FollowTargetFrequency, 0);
     EXPECT_THAT(json, Not(HasSubstr("contentBoxAlpha")));
+}
+
+using TutorialStepsTest = GameTest;
+
+TEST_F(TutorialStepsTest, ReadsEachStepAsItsKindAndWritesItBack)
+{
+    const auto profile = Tutorial(R"("type": "POPUP", "steps": [
+        {"checkpoint": {"name": "dressed"}},
+        {"CLASS": "Quorvel.Game.NoSuchStep", "text": "plain"},
+        {"CLASS": "Quorvel.Game.HelpOverlayMenu"},
+        {"CLASS": "Quorvel.Game.WaitingTutorialStep", "blockTouch": true, "checkpoint": {"name": "dressed"}},
+        {"CLASS": "Quorvel.Game.GoToVotingTierTutorialStep", "tierLocationType": "Index", "profileId": 7},
+        {"CLASS": "Quorvel.Game.GoToVotingTierTutorialStep", "tierLocationType": "First", "index": 2}])");
+    EXPECT_EQ(profile->MenuType, TutorialMenuType::Popup);
+    ASSERT_EQ(profile->StepCount(), 5) << "what is not a step is left out";
+    EXPECT_EQ(typeid(*profile->Steps[1]), typeid(TutorialStep));
+    EXPECT_EQ(profile->Steps[1]->Text, "plain");
+    EXPECT_TRUE(dynamic_cast<const WaitingTutorialStep&>(*profile->Steps[2]).BlockTouch);
+    EXPECT_EQ(profile->CheckpointCache().at("dressed"), 2);
+
+    const auto& byIndex = dynamic_cast<const GoToVotingTierTutorialStep&>(*profile->Steps[3]);
+    const auto& first = dynamic_cast<const GoToVotingTierTutorialStep&>(*profile->Steps[4]);
+    EXPECT_EQ(byIndex.Index, 0);
+    EXPECT_EQ(byIndex.ProfileId, 0) << "read only for a tier named by id";
+    EXPECT_EQ(first.Index, -1);
+    const std::string json = JSONEncoder::ToJsonString(*profile);
+    EXPECT_THAT(json, HasSubstr(R"({"CLASS":"Quorvel.Game.GoToVotingTierTutorialStep","tierLocationType":"Index",)"
+                                R"("index":0},{"CLASS":"Quorvel.Game.GoToVotingTierTutorialStep",)"
+                                R"("tierLocationType":"First"}])"));
+    EXPECT_THAT(json, HasSubstr(R"("type":"Popup")"));
 }
 
 class TutorialTest : public RunningGameTest
