@@ -1,5 +1,6 @@
 #include "core/codec/JSONEncoder.h"
 #include "core/events/EventQueue.h"
+#include "core/prefs/GamePrefs.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/tunables/ParametersData.h"
 #include "game/tutorial/TutorialController.h"
@@ -175,6 +176,81 @@ TEST_F(TutorialTest, ATapEndsAStepOnlyWhenItsButtonIsOutOfReach)
     CareerTab().GetNode().SetActive(false);
     Play("tap 540 900");
     EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(TutorialTest, StepsWaitTheirDelayShowTheHandWhenAskedAndAFinisherCompletesEarly)
+{
+    const auto profile = Tutorial(R"("steps": [
+        {"CLASS": "Quorvel.Game.WaitingTutorialStep", "blockTouch": true, "tapToContinue": true, "delay": 1.5,
+         "checkpoint": {"name": "one"}},
+        {"CLASS": "Quorvel.Game.WaitingTutorialStep", "blockTouch": true, "tapToContinue": true,
+         "dontShowTapHand": true, "finisher": true},
+        {"CLASS": "Quorvel.Game.WaitingTutorialStep", "blockTouch": true, "tapToContinue": true, "forceTapHand": true,
+         "tapHandDelay": 1, "delay": 1.5, "rerunDelay": 2}])");
+    std::vector<int> reports;
+    EventQueue::Subscribe<TutorialUpdatedEvent>(
+        {&Controller(), [&](const TutorialUpdatedEvent& event) { reports.push_back(event.StepIndex); }});
+    EventQueue::Subscribe<TutorialCompletedEvent>({&Controller(), [&](const auto&) { reports.push_back(-1); }});
+    const auto tapWhenReady = [&] {
+        const bool wasReady = Menu()->CurrentStep()->ReadyForTap();
+        Play("tap 540 900");
+        Wait(0.1);
+        return wasReady;
+    };
+
+    // Each step first waits for the last one to fade out (half a second), then for its own delay.
+    ASSERT_TRUE(Controller().OpenTutorial(profile, false));
+    Wait(1);
+    EXPECT_FALSE(tapWhenReady()) << "still in its delay";
+    Wait(1.2);
+    EXPECT_FALSE(Menu()->TapHandVisible());
+    Wait(2.1);
+    EXPECT_TRUE(Menu()->TapHandVisible());
+    EXPECT_EQ(Menu()->TapToContinueLabel(), "Tap to continue");
+    EXPECT_TRUE(tapWhenReady());
+    EXPECT_EQ(State().Tutorial().TutorialProgress[Id], 0);
+
+    Wait(3);
+    EXPECT_FALSE(Menu()->TapHandVisible());
+    EXPECT_TRUE(tapWhenReady());
+    EXPECT_TRUE(Controller().IsTutorialComplete(Id));
+
+    Wait(3.2);
+    EXPECT_EQ(Menu()->TapToContinueLabel(), "Tap to finish");
+    EXPECT_TRUE(Menu()->TapHandVisible());
+    EXPECT_TRUE(tapWhenReady());
+    Wait(1);
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_THAT(reports, ElementsAre(0, 1, -1, 2));
+
+    // Back from the second step, the last one also waits its rerun delay.
+    State().Tutorial().FinishedTutorials.Remove(Id);
+    State().Tutorial().TutorialProgress[Id] = 1;
+    ASSERT_TRUE(Controller().OpenTutorial(profile, false));
+    Wait(3);
+    EXPECT_FALSE(tapWhenReady());
+    Wait(1.3);
+    EXPECT_TRUE(tapWhenReady());
+}
+
+TEST_F(TutorialTest, OnlyTheClosetTutorialForgetsTheUnsubmittedLookAndEachCompletesOnce)
+{
+    int completions = 0;
+    EventQueue::Subscribe<TutorialCompletedEvent>({&Controller(), [&](const auto&) { ++completions; }});
+    const auto closet = Systems().GetProfileManager().GetProfile<TutorialProfile>(TutorialController::ClosetTutorialId);
+    ASSERT_NE(closet, nullptr);
+    State().Tutorial().FinishedTutorials.Remove(closet->ProfileId);
+    GamePrefs::SetString(GamePrefsParameter::LastNotSubmittedPlayerLook, "{}");
+
+    Controller().CompleteTutorial(Tutorial(R"("steps": [])"));
+    Controller().CompleteTutorial(Tutorial(R"("steps": [])"));
+    Wait(0.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(GamePrefs::HasKey(GamePrefsParameter::LastNotSubmittedPlayerLook));
+    Controller().CompleteTutorial(closet);
+    Wait(0.1);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(GamePrefs::HasKey(GamePrefsParameter::LastNotSubmittedPlayerLook));
 }
 
 TEST_F(TutorialTest, APopupCompletesOnClosingAndAWideScreenCompletesUnseen)
