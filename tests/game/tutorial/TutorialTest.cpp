@@ -253,6 +253,19 @@ TEST_F(TutorialTest, OnlyTheClosetTutorialForgetsTheUnsubmittedLookAndEachComple
     EXPECT_FALSE(GamePrefs::HasKey(GamePrefsParameter::LastNotSubmittedPlayerLook));
 }
 
+TEST_F(TutorialTest, ASecondTutorialDoesNotStartWhileOneIsShown)
+{
+    // Behind a popup, too.
+    const auto first = Tutorial(R"("steps": [{"CLASS": "Quorvel.Game.WaitingTutorialStep", "tapToContinue": true}])");
+    const auto second = Decoded<TutorialProfile>(R"({"id": 284001, "title": "Another", "steps": [{}]})");
+    Systems().GetTutorial().ShowHelpOverlay(HelpTopic::Closet);
+    EXPECT_TRUE(Controller().OpenTutorial(first, false));
+    EXPECT_FALSE(Controller().OpenTutorial(second, false));
+    Wait(1);
+    EXPECT_EQ(Menu()->Profile(), first);
+    EXPECT_FALSE(Controller().IsTutorialComplete(second->ProfileId));
+}
+
 TEST_F(TutorialTest, APopupCompletesOnClosingAndAWideScreenCompletesUnseen)
 {
     ASSERT_TRUE(Controller().OpenTutorial(Tutorial(R"("type": "popup")"), false));
