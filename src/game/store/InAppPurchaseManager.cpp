@@ -90,13 +90,19 @@ void InAppPurchaseManager::PerformPurchase(const InAppProfile& package, std::opt
     Store().Buy(package.ProductId);
 }
 
-bool InAppPurchaseManager::BuyWithGems(const InAppProfile& package)
+bool InAppPurchaseManager::BuyWithGems(const InAppProfile& package, const GameResource* shelf)
 {
     GameState& state = _systems.GetGameState();
     const ResourceCollection& reward = package.Reward;
     if (!state.Player().Take(ResourceCollection({.Gems = package.PriceInGems}))) {
-        EventQueue::CallEvent(NotEnoughGemsEvent(this, package.PriceInGems, reward.Coins, reward.Stamina,
-                                                 reward.GachaCoins, reward.Tickets));
+        // A screen's purchase tells the server what it would have given, but no tickets; a shelf tells only its own
+        // resource.
+        const auto amount = [&](const GameResource& kind) {
+            return !shelf || *shelf == kind ? reward.GetAmountForResource(kind) : 0;
+        };
+        EventQueue::CallEvent(NotEnoughGemsEvent(this, package.PriceInGems, shelf ? 0 : reward.Coins,
+                                                 amount(GameResource::Stamina), amount(GameResource::GachaCoins),
+                                                 shelf ? amount(GameResource::Tickets) : 0));
         return false;
     }
     EventQueue::CallEvent(LocalInappBoughtEvent(this, package));

@@ -7,6 +7,7 @@
 
 namespace Quorvel::Game {
 
+class GameResource;
 class GameSystemProvider;
 class InAppProfile;
 class SpecialOfferProfile;
@@ -80,8 +81,9 @@ public:
     void Resume() override;
 
     void PerformPurchase(const InAppProfile& package, std::optional<OutfitPurchase> outfit = {});
-    /// Takes the package's price in gems and gives its reward. Failing leads the player to the store's gems.
-    bool BuyWithGems(const InAppProfile& package);
+    /// Takes the package's price in gems and gives its reward. Failing leads the player to the store's gems. A shelf
+    /// that sells one resource names it.
+    bool BuyWithGems(const InAppProfile& package, const GameResource* shelf = nullptr);
     /// These two come before a purchase whose reward is not the package's own, and put that reward into the save.
     void ParkTopOutfitPurchase(const InAppProfile& package, const ResourceCollection& reward);
     /// Does nothing for an offer that is not seasonal.

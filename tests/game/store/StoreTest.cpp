@@ -253,6 +253,27 @@ TEST_F(StoreTest, CoinsThatCostTooManyGemsLeadToTheGems)
     EXPECT_THAT(Sent(RequestType::LocalInappBought), SizeIs(0));
 }
 
+// A screen's purchase and a shelf tell the server of a shortfall differently: the first never counts tickets, the
+// second counts only its own resource.
+TEST_F(StoreTest, AShortfallTellsTheServerWhatEachWayOfBuyingWouldHaveGiven)
+{
+    constexpr int Tickets36 = 213001;
+    Player().Take(ResourceCollection({.Gems = Player().Gems()}));
+    Open<InAppMenuTickets>();
+    Tap("#Pack2/Buy");
+    const auto handler = std::make_shared<InAppHandler>(Systems(), Action<const std::string&>(), Action<>());
+    handler->Buy(Package(Tickets36));
+
+    const auto shortfalls = Sent(RequestType::NotEnoughGems);
+    ASSERT_THAT(shortfalls, SizeIs(2));
+    for (const auto& [index, tickets] : {std::pair{0, 36}, {1, 0}}) {
+        const auto& analytics = shortfalls[index].Get<PayloadMap>("analytics");
+        EXPECT_EQ(analytics.Get<int>("price"), 15);
+        EXPECT_EQ(analytics.Get<int>("cash"), 0);
+        EXPECT_EQ(analytics.Get<int>("tickets"), tickets);
+    }
+}
+
 TEST_F(StoreTest, TheStaminaPopupCountsDownAndSellsUntilTheGemsRunOut)
 {
     BecomeSpender();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fmt/chrono.h>
+#include <optional>
 
 namespace Quorvel::Game {
 
@@ -26,7 +27,8 @@ void AddDate(IEncoder& coder, std::string_view key, std::int64_t seconds)
         coder.Add(key, DateText(seconds));
 }
 
-std::int64_t GetDate(IDecoder& coder, std::string_view key)
+/// Nothing for a text that is not a date.
+std::optional<std::int64_t> GetDate(IDecoder& coder, std::string_view key)
 {
     const std::string text = coder.GetOr(key, "");
     if (text.empty())
@@ -37,7 +39,7 @@ std::int64_t GetDate(IDecoder& coder, std::string_view key)
     if (DateText(seconds) == text)
         return seconds;
     GameLog::WarningFormat("{0} is not a date in the form dd/MM/yyyy HH:mm:ss: {1}", key, text);
-    return 0;
+    return std::nullopt;
 }
 
 const RecurringDateInterval* FindFirst(const std::vector<RecurringDateInterval>& seasons, auto matches)
@@ -101,12 +103,15 @@ bool SeasonalOfferData::Decode(IDecoder& coder)
     coder.Get("baseInAppId", BaseInAppId);
     coder.Get("freeInAppId", FreeInAppId);
     coder.Get("reward", Reward);
-    ThrowbackStartDate = GetDate(coder, "throwbackStartDate");
-    ThrowbackEndDate = GetDate(coder, "throwbackEndDate");
+    const std::optional<std::int64_t> throwbackStart = GetDate(coder, "throwbackStartDate");
+    const std::optional<std::int64_t> throwbackEnd = GetDate(coder, "throwbackEndDate");
+    ThrowbackStartDate = throwbackStart.value_or(0);
+    ThrowbackEndDate = throwbackEnd.value_or(0);
     ActiveIntervals =
         DecoderUtility::GetRecurringDateIntervalList(coder, "activeIntervals").value_or(decltype(ActiveIntervals){});
     std::ranges::stable_sort(ActiveIntervals, {}, &RecurringDateInterval::StartDate);
-    return true;
+    // A season whose window cannot be read would open at the wrong time, or never.
+    return throwbackStart && throwbackEnd;
 }
 
 } // namespace Quorvel::Game

@@ -63,12 +63,17 @@ bool SpecialOfferProfile::Decode(IDecoder& coder)
     coder.Get("isDisabledOnIOS", IsDisabledOnOtherPlatform);
     coder.Get("durationType", DurationType, OfferDurationType::Basic);
     SeasonalData = nullptr;
-    if (DurationType == OfferDurationType::Seasonal)
-        coder.Get("seasonalData", SeasonalData, std::make_shared<SeasonalOfferData>());
+    bool hasSoundSeason = true;
+    if (DurationType == OfferDurationType::Seasonal) {
+        // Left null when absent, which is allowed; present and refused is not.
+        hasSoundSeason = coder.Get("seasonalData", SeasonalData) || !SeasonalData;
+        if (!SeasonalData)
+            SeasonalData = std::make_shared<SeasonalOfferData>();
+    }
     coder.Get("forceShowInMenuiOS", ForceShowInMenu);
     coder.Get("menuDisplayPriority", MenuDisplayPriority);
     return hasId && HasIdInRange() && ProfileAttribute::GetIdRangeFor(typeid(InAppProfile)).Contains(InAppId) &&
-           !PopupAddress.empty();
+           !PopupAddress.empty() && hasSoundSeason;
 }
 
 } // namespace Quorvel::Game

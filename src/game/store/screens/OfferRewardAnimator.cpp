@@ -18,6 +18,7 @@ namespace {
 constexpr float AdmireDuration = 2.5f;
 constexpr float FlightDuration = 0.5f;
 constexpr float ShineDelay = 0.5f;
+constexpr float SoundStep = 0.2f;
 
 } // namespace
 
@@ -104,7 +105,8 @@ void OfferRewardAnimator::PresentResource()
         .AppendInterval(_showcaseDuration + AdmireDuration)
         .Append(Tweens::Move(sprite, _hud->GetIconPosition(kind.HudIconName), FlightDuration).SetEase(Ease::InQuad))
         .Join(Tweens::Scale(sprite, 0.1f, FlightDuration).SetEase(Ease::InQuad))
-        .AppendCallback([] { SoundManager::Create().PlayEffect(SoundParameters::HUDResourceCollect); })
+        // A beat after the shine, as the second sound of the element.
+        .AppendCallback([] { SoundManager::Create().PlayEffect(SoundParameters::HUDResourceCollect, 1, SoundStep); })
         .AppendCallback({this, &OfferRewardAnimator::FinishElement})
         .SetTarget(*this);
 }

@@ -41,7 +41,7 @@ void ResourceStoreMenu::OnViewLoaded()
 
 void ResourceStoreMenu::Buy(const std::shared_ptr<InAppProfile>& package)
 {
-    if (Systems().GetInAppPurchaseManager().BuyWithGems(*package))
+    if (Systems().GetInAppPurchaseManager().BuyWithGems(*package, &_resource))
         Menus().OpenMenu<InAppConfirmationMenu>()->Setup(package->Reward.GetAmountForResource(_resource), _resource);
     else
         Close();
