@@ -215,14 +215,15 @@ void QGSVotingNode::OnScoreReceived(const WorkerResponse& response)
         return VotingLog.E("Failed to receive voting score! ({0})", NameOf(response.Status()));
     const PayloadMap& data = response.Data;
     const auto isNumber = [&](const char* key) { return NumberAt(data, key).has_value(); };
-    if (IntAt(data, "finished") <= 0 ||
-        !std::ranges::all_of(std::array{"score", "profileId", "votesFor", "votesAgainst"}, isNumber))
+    const std::optional<double> score = NumberAt(data, "score");
+    if (IntAt(data, "finished") <= 0 || !score ||
+        !std::ranges::all_of(std::array{"profileId", "votesFor", "votesAgainst"}, isNumber))
         return VotingLog.E("Failed to fetch voting score");
 
     const auto submission = _controller.GetVotingState().VotingSubmissions.GetOrDefault(IntAt(data, "profileId"));
     if (!submission)
         return;
-    const double baseScore = _controller.ApplyScore(*submission, *NumberAt(data, "score"));
+    const double baseScore = _controller.ApplyScore(*submission, *score);
     submission->Look = LookAt(data, "look", submission->Look);
     submission->VotesFor = IntAt(data, "votesFor");
     submission->VotesAgainst = IntAt(data, "votesAgainst");
