@@ -12,6 +12,7 @@
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/records/VotingState.h"
 #include "host/base/Numbers.h"
+#include "net/Protocol.h"
 
 namespace Quorvel::Game {
 
@@ -115,7 +116,7 @@ void QGSVotingNode::OnChallengesReceived(const WorkerResponse& response)
     if (response.Status() == StatusType::OK)
         ids = IdsAt(response.Data, "rankedThemes");
     else
-        VotingLog.E("Failed to receive ongoing challenges! ({0}) - will generate!", response.Status());
+        VotingLog.E("Failed to receive ongoing challenges! ({0}) - will generate!", NameOf(response.Status()));
     _controller.VotingChallengesReceived(_systems.GetProfileManager().GetProfiles<VotingChallengeProfile>(ids));
 }
 
@@ -132,7 +133,7 @@ void QGSVotingNode::RequestVotingPairs(int challengeId, int pairsCount)
 void QGSVotingNode::OnPairsReceived(const WorkerResponse& response)
 {
     if (response.Status() != StatusType::OK)
-        return VotingLog.E("Receive voting pair status: {0}", response.Status());
+        return VotingLog.E("Receive voting pair status: {0}", NameOf(response.Status()));
     std::vector<PlayerOutfitData> outfits;
     if (std::optional<JSONDecoder> json = JsonAt(response.Data, "outfits"); !json || !json->Get("list", outfits))
         return VotingLog.E("Failed to receive voting outfits!");
@@ -211,17 +212,18 @@ void QGSVotingNode::GetVotingScore(int challengeId)
 void QGSVotingNode::OnScoreReceived(const WorkerResponse& response)
 {
     if (response.Status() != StatusType::OK)
-        return VotingLog.E("Failed to receive voting score! ({0})", response.Status());
+        return VotingLog.E("Failed to receive voting score! ({0})", NameOf(response.Status()));
     const PayloadMap& data = response.Data;
     const auto isNumber = [&](const char* key) { return NumberAt(data, key).has_value(); };
-    if (IntAt(data, "finished") <= 0 ||
-        !std::ranges::all_of(std::array{"score", "profileId", "votesFor", "votesAgainst"}, isNumber))
+    const std::optional<double> score = NumberAt(data, "score");
+    if (IntAt(data, "finished") <= 0 || !score ||
+        !std::ranges::all_of(std::array{"profileId", "votesFor", "votesAgainst"}, isNumber))
         return VotingLog.E("Failed to fetch voting score");
 
     const auto submission = _controller.GetVotingState().VotingSubmissions.GetOrDefault(IntAt(data, "profileId"));
     if (!submission)
         return;
-    const double baseScore = _controller.ApplyScore(*submission, *NumberAt(data, "score"));
+    const double baseScore = _controller.ApplyScore(*submission, *score);
     submission->Look = LookAt(data, "look", submission->Look);
     submission->VotesFor = IntAt(data, "votesFor");
     submission->VotesAgainst = IntAt(data, "votesAgainst");

@@ -54,6 +54,18 @@ TEST_F(RunwayPopupsTest, TheDetailsNameEachRequirementAndListOwnedPrizesLast)
     Until("#ClothingPopup");
 }
 
+TEST_F(RunwayPopupsTest, TheDetailsCoverIsAWhiteCardUntilItsPictureComes)
+{
+    const auto popup =
+        Open<RunwayChallengeDetailsPopup>([&](auto& menu) { menu.Setup(Challenge(RunwayChallenge), {}); });
+    const auto* cover = popup->View()->GetNode().Find("Cover")->GetComponent<Image>();
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(cover->GetColor(), Color::White()) << frame;
+        Wait(1.0 / 30);
+    }
+    EXPECT_TRUE(cover->GetSprite());
+}
+
 TEST_F(RunwayPopupsTest, ATiersPrizesOpenTheirCloseUp)
 {
     const auto tier = Systems().GetProfileManager().GetProfile<VotingTierProfile>(DailyTier);

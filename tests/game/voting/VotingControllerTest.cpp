@@ -141,6 +141,7 @@ TEST_F(VotingPairsTest, TheServersChallengesHoldAndTheCalendarStandsIn)
 {
     Voting().Begin();
     Answer(RequestType::VotingGetEvents, {}, StatusType::Failed);
+    EXPECT_TRUE(Logged.Contains("Failed to receive ongoing challenges! (Failed) - will generate!"));
     EXPECT_THAT(IdsOf(Voting().GetOngoingVotingChallenges()), ElementsAre(Second));
     Answer(RequestType::VotingGetEvents, {{"rankedThemes", R"(["275042", 1, 275040])"}});
     EXPECT_THAT(IdsOf(Voting().GetOngoingVotingChallenges()), ElementsAre(Third, First));
@@ -153,6 +154,8 @@ TEST_F(VotingPairsTest, TheServersChallengesHoldAndTheCalendarStandsIn)
 TEST_F(VotingPairsTest, BotsFillUpAShortAnswer)
 {
     Voting().FetchUncachedPairsForVoting(First);
+    Answer(RequestType::VotingRequestPair, Outfits(3), StatusType::Timeout);
+    EXPECT_TRUE(Logged.Contains("Receive voting pair status: Timeout"));
     Answer(RequestType::VotingRequestPair, {{"profileId", First}, {"outfits", "{"}});
     EXPECT_EQ(CachedPairs(), 0);
     Answer(RequestType::VotingRequestPair, Outfits(3));
@@ -288,6 +291,8 @@ TEST_F(VotingScoreTest, ASubmissionIsPaidScoredWhenDueAndCollected)
     RunAt(static_cast<double>(submission->StartTime) + 59);
     EXPECT_THAT(Sent(RequestType::VotingGetScore), IsEmpty());
     RunAt(static_cast<double>(submission->StartTime) + 60);
+    Answer(RequestType::VotingGetScore, {}, StatusType::DoesntExist);
+    EXPECT_TRUE(Logged.Contains("Failed to receive voting score! (DoesntExist)"));
     AnswerScore(Second, 0.8, 0);
     AnswerScore(Second, "high");
     EXPECT_FALSE(Voting().IsScoreReady(Second));
