@@ -1,3 +1,4 @@
+#include "core/events/EventQueue.h"
 #include "data/profiles/ProfileManager.h"
 #include "game/home/records/CollectionProfile.h"
 #include "game/home/records/MainMenuState.h"
@@ -64,6 +65,33 @@ TEST_F(MainMenuStateTest, AViewMaySteerItWhileReloading)
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(State.SubthemeId(), 235002);
     EXPECT_FALSE(State.IsDirty());
+}
+
+// A highlighted tier is a one-off request, which must not reload the page; a leaderboard with no entries is not
+// reopened.
+TEST_F(MainMenuStateTest, OnlyTheStepsThatMoveThePageTellTheListeners)
+{
+    std::vector<MainMenuTab> switched;
+    EventQueue::Subscribe<ThemeMenuTabSwitched>(
+        Unowned([&](const ThemeMenuTabSwitched& event) { switched.push_back(event.Tab); }));
+
+    State.OpenVotingOnTier(7);
+    EXPECT_EQ(State.TierId(), 7);
+    State.DeselectVotingTier(false);
+    EXPECT_EQ(State.TierId(), 0);
+    EXPECT_EQ(Changes, 1);
+    State.DeselectVotingTier(true);
+    EXPECT_EQ(Changes, 2);
+
+    State.ReopenLeaderboard({});
+    EXPECT_EQ(State.Tab(), MainMenuTab::Voting);
+    EXPECT_FALSE(State.ShouldReopenLeaderboard());
+
+    State.OpenTab(MainMenuTab::Themes);
+    State.OpenTab(MainMenuTab::Themes);
+    EXPECT_EQ(Changes, 5);
+    EventQueue::ExecuteQueuedEvents();
+    EXPECT_THAT(switched, testing::ElementsAre(MainMenuTab::Themes, MainMenuTab::Themes));
 }
 
 TEST(CollectionProfile, NamesItsUnnamedLooksAndDressesThemOverTheBase)

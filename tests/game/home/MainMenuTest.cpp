@@ -14,10 +14,12 @@
 #include "game/duels/records/ThemeSetProfile.h"
 #include "game/duels/screens/DuelThemeFullscreenView.h"
 #include "game/duels/screens/ThemeSetDetailsBlock.h"
+#include "game/home/GameMenuUtility.h"
 #include "game/home/collections/screens/CollectionCompleteMenu.h"
 #include "game/home/collections/screens/CollectionCompleteNotification.h"
 #include "game/home/records/CollectionEvents.h"
 #include "game/home/records/CollectionProfile.h"
+#include "game/home/screens/SettingsMenu.h"
 #include "game/voting/records/VotingEvents.h"
 #include "game/voting/records/VotingState.h"
 #include "game/voting/records/VotingTierProfile.h"
@@ -220,6 +222,20 @@ TEST_F(MainMenuTest, AMiniVoteCountsDownOnItsCardAndItsResultUnlocksTheNextTheme
     Play("dismiss #Claim");
     Tap("Weekend Plans");
     EXPECT_EQ(Place().ThemeId(), SecondTheme);
+}
+
+// Store and deep-link analytics read this: only the page counts, not what is open over it.
+TEST_F(MainMenuTest, TheMenuPhaseFollowsThePageAndNotItsPopups)
+{
+    const GameMenuUtility& phases = Systems().GetMenuUtility();
+    Open<MainMenu>();
+    Open<SettingsMenu>();
+    EXPECT_EQ(phases.GetCurrentMenuPhase(), MenuPhase::MainMenu);
+    EXPECT_EQ(phases.GetCurrentShopMenuChallenge(), -1);
+
+    Leave();
+    EXPECT_EQ(phases.GetCurrentMenuPhase(), MenuPhase::ClosetToProfile);
+    EXPECT_EQ(phases.GetCurrentShopMenuChallenge(), -1);
 }
 
 TEST_F(MainMenuTest, OnlyTheFirstNoticeShowsUntilItIsTapped)
