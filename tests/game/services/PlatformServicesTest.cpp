@@ -116,7 +116,8 @@ TEST(AdvertisingIdRequest, SaysWhichIdItSends)
     const WorkerRequestData& event = AdvertisingIdChangedEvent("ad-42", nullptr);
     const Request request = event.GenerateRequest();
     EXPECT_EQ(request.Data.Get<std::string>("newAdvertisingId"), "ad-42");
-    EXPECT_TRUE(log.Contains("ad id sending request ad-42"));
+    EXPECT_TRUE(log.Contains("ad id sending request ***"));
+    EXPECT_FALSE(log.Contains("ad-42"));
 }
 
 struct LateCrashServiceTest : LaunchTest, testing::WithParamInterface<std::string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/GameLog.h"
+#include "net/PayloadText.h"
 #include "net/WorkerRequestData.h"
 
 namespace Quorvel::Game {
@@ -25,7 +26,8 @@ struct AdvertisingIdChangedEvent : WorkerRequestData
 
     Request GenerateRequest() const override
     {
-        Core::GameLog::Info("ad id sending request " + AdvertisingId);
+        // The log never shows the identifier itself.
+        Core::GameLog::Info("ad id sending request " + PayloadText::Mask(AdvertisingId));
         return WorkerRequestData::GenerateRequest();
     }
 
