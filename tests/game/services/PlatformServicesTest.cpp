@@ -6,6 +6,7 @@
 #include "host/services/CrashReportService.h"
 #include "host/services/PushService.h"
 #include "net/GameBridge.h"
+#include "support/LogCapture.h"
 #include "support/game/RunningGameTest.h"
 
 namespace Quorvel::Game {
@@ -107,6 +108,16 @@ TEST_F(PlatformServicesTest, LoadingWaitsForThePushTokenWhichIsPassedOnOnlyWhenN
     Wait(0.1);
     EXPECT_THAT(attribution.Tokens, ElementsAre("first-secret", "second-secret"));
     EXPECT_FALSE(Logged.Contains("-secret"));
+}
+
+TEST(AdvertisingIdRequest, SaysWhichIdItSends)
+{
+    Host::LogCapture log;
+    const WorkerRequestData& event = AdvertisingIdChangedEvent("ad-42", nullptr);
+    const Request request = event.GenerateRequest();
+    EXPECT_EQ(request.Data.Get<std::string>("newAdvertisingId"), "ad-42");
+    EXPECT_TRUE(log.Contains("ad id sending request ***"));
+    EXPECT_FALSE(log.Contains("ad-42"));
 }
 
 struct LateCrashServiceTest : LaunchTest, testing::WithParamInterface<std::string>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/GameLog.h"
+#include "net/PayloadText.h"
 #include "net/WorkerRequestData.h"
 
 namespace Quorvel::Game {
@@ -17,9 +19,19 @@ struct AttributionDataUpdated : WorkerRequestData
 struct AdvertisingIdChangedEvent : WorkerRequestData
 {
     AdvertisingIdChangedEvent(const std::string& advertisingId, const Object* sender)
-        : WorkerRequestData(sender, RequestType::UpdateAdID, {{"newAdvertisingId", advertisingId}})
+        : WorkerRequestData(sender, RequestType::UpdateAdID, {{"newAdvertisingId", advertisingId}}),
+          AdvertisingId(advertisingId)
     {
     }
+
+    Request GenerateRequest() const override
+    {
+        // The log never shows the identifier itself.
+        Core::GameLog::Info("ad id sending request " + PayloadText::Mask(AdvertisingId));
+        return WorkerRequestData::GenerateRequest();
+    }
+
+    std::string AdvertisingId;
 };
 
 /// The answer to a platform's own tracking prompt.
