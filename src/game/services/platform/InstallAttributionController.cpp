@@ -74,7 +74,6 @@ struct Link : Object
 
     void OnAttributionReceived(const std::string& conversionData)
     {
-        Logger.I("Attribution received: {0}", conversionData);
         PayloadMap data;
         AttributionController::FillRequestData(data);
         try {

@@ -32,7 +32,6 @@ void OnLoginComplete(const std::vector<std::string>& permissions)
 {
     if (!SocialNetworkController::IsLoggedIn())
         return Logger.IR("User cancelled login");
-    Logger.I("Logged in as {0}", Sdk().UserId());
     for (const std::string& permission : permissions)
         Logger.I("Logged in with permission {0}", permission);
 }
