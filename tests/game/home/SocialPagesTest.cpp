@@ -75,6 +75,8 @@ TEST_F(SocialPagesTest, DamagedOutfitsAndAPanelPastTheEndStillShow)
                 Outfit("Odd", {{"look", "{"}, {"status", "-1"}, {"level", "2147483647"}, {"version", "?"}})},
                9);
     EXPECT_TRUE(Shows("Odd"));
+    // The panel shown first is the last one, and it is the one reported.
+    EXPECT_EQ(Last[RequestType::SocialTabTopOutfitTapped].Get<PayloadMap>("analytics").At("username1"), "Odd");
     Shot("social-damaged");
     Tap("Visit");
     Until("Newcomer");

@@ -38,8 +38,10 @@ void SocialMenu::OnCommunityDataLoaded(const TopOutfits& outfits)
             copy->OutfitLook = Systems().GetPlayerController().GetBaseLook();
         copy->ChangeAvatarLookIfNull(copy->OutfitLook);
     }
+    // A remembered panel can lie past a list fetched anew: the view shows the last one, so report that one.
+    const int shownPanel = shown.empty() ? 0 : std::clamp(_startingPanel, 0, static_cast<int>(shown.size()) - 1);
     SetCommunityData(std::move(shown));
-    SendOutfitShownEvent(_startingPanel);
+    SendOutfitShownEvent(shownPanel);
 }
 
 void SocialMenu::SendOutfitShownEvent(int index)
