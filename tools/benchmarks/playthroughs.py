@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays scripts with every frame drawn, at both window sizes, and prints the frame times after loading.
 
-    tools/benchmarks/playthroughs.py build/release/stylaria-drive tests/playthroughs/{career,closet,runway}.play
+    tools/benchmarks/playthroughs.py build/release/stylaria-drive tests/playthroughs/{career,closet,runway,long-game}.play
 """
 
 import json
@@ -10,11 +10,18 @@ import sys
 from pathlib import Path
 
 LOADING = "steps/first-start.play"
+# A script that takes the notice itself: the loading screen goes once it is accepted.
+NOTICE = "tap #AcceptTerms\n"
 
 
 def measure(driver, script, size):
     # The first `stats` puts the loading aside.
-    text = script.read_text().replace(LOADING, LOADING + "\nstats", 1) + "\nstats\n"
+    text = script.read_text()
+    if LOADING in text:
+        text = text.replace(LOADING, LOADING + "\nstats", 1)
+    else:
+        text = text.replace(NOTICE, NOTICE + "gone #LoadingScreen\nstats\n", 1)
+    text += "\nstats\n"
     output = subprocess.run([driver, "--fresh", "--draw", "--size", size, "-"], input=text, cwd=script.parent,
                             text=True, stdout=subprocess.PIPE, check=True).stdout
     stats = [json.loads(line) for line in output.splitlines() if line.startswith("{")][-1]

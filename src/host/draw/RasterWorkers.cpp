@@ -11,6 +11,8 @@ namespace Quorvel::Host {
 namespace {
 
 constexpr unsigned MostThreads = 6;
+// How often the room of pictures gone may be handed back to the system, at most.
+constexpr auto TrimInterval = std::chrono::seconds(2);
 
 std::shared_ptr<const Raster> OrBlank(const RasterWorkers::Work& work)
 {
@@ -93,13 +95,34 @@ bool RasterWorkers::Withdraw(const Job& job)
 void RasterWorkers::Serve(const std::stop_token& stop)
 {
     std::unique_lock lock(_queueLock);
-    while (_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }) && !stop.stop_requested()) {
+    while (!stop.stop_requested()) {
+        if (_queue.empty())
+            TrimWhenIdle(lock);
+        if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }) || stop.stop_requested())
+            break;
         const std::shared_ptr<Task> task = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
         (*task)();
         lock.lock();
     }
+}
+
+void RasterWorkers::TrimWhenIdle(std::unique_lock<std::mutex>& lock)
+{
+#ifdef M_ARENA_MAX
+    // Pictures freed in the middle of a heap stay resident: at 1080x1920 that came to a hundred megabytes. A worker
+    // with nothing to do hands them back, so that the frames do not wait for it.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - _lastTrim < TrimInterval)
+        return;
+    _lastTrim = now;
+    lock.unlock();
+    malloc_trim(0);
+    lock.lock();
+#else
+    (void)lock;
+#endif
 }
 
 } // namespace Quorvel::Host

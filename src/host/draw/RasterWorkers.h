@@ -39,6 +39,8 @@ private:
 
     RasterWorkers();
     void Serve(const std::stop_token& stop);
+    /// Hands the room of freed pictures back to the system, now and then. Called with the queue's lock held.
+    void TrimWhenIdle(std::unique_lock<std::mutex>& lock);
     /// False when a worker has taken it already.
     bool Withdraw(const Job& job);
 
@@ -46,6 +48,7 @@ private:
     std::mutex _queueLock;
     std::condition_variable_any _queueFilled;
     std::deque<std::shared_ptr<Task>> _queue;
+    std::chrono::steady_clock::time_point _lastTrim;
     /// Last, so that they stop first.
     std::vector<std::jthread> _threads;
 };
