@@ -1,7 +1,9 @@
 #include "game/home/screens/MainMenu.h"
 
+#include "content/localization/LocalizationManager.h"
 #include "core/events/EventQueue.h"
 #include "core/time/GameTime.h"
+#include "data/profiles/ClothesProfile.h"
 #include "data/profiles/ProfileManager.h"
 #include "data/tunables/ParametersData.h"
 #include "game/closet/screens/ShopMenuMode.h"
@@ -169,6 +171,15 @@ TEST_F(MainMenuTest, AReusedPageKeepsNothingOfItsLastSubtheme)
     EXPECT_FALSE(page.Find("Replay")->ActiveSelf());
     EXPECT_FALSE(page.Find("Requirements")->ActiveSelf());
     EXPECT_THAT(page.Find("Tags")->GetComponentsInChildren<BaseMenuCell>(), testing::IsEmpty());
+}
+
+TEST_F(MainMenuTest, ARequirementListNamesItemsAndCategoriesInOrder)
+{
+    const std::string category = Systems().GetParametersData().ClothesCategories.at(0);
+    Profile<DuelChallengeProfile>(260000).Requirements = {"11001", category};
+    OpenTheme("First Impressions");
+    Until(Profile<ClothesProfile>(11001).Name + ", " +
+          Systems().GetLocalization().GetStringForKey("Clothes.Category." + category));
 }
 
 TEST_F(MainMenuTest, TheNextSetReplacesTheOpenOneEvenWhenTheStateChangesMidway)

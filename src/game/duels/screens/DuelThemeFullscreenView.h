@@ -19,6 +19,9 @@ class DuelThemeFullscreenView final : public ExpandingPanel
 public:
     static void Describe(Type<DuelThemeFullscreenView>& type);
 
+    // Its cover fades out as slowly as it faded in, unless the asset says otherwise.
+    DuelThemeFullscreenView() { CollapseOptions().ThumbnailCGMod = 3; }
+
     void Initialize(BaseMenuView* view, const CellData& data) override;
     const std::shared_ptr<DuelThemeProfile>& Profile() const { return _profile; }
 

@@ -68,6 +68,8 @@ protected:
     /// For content that needs the panel's full size. It runs once the panel has that, and only then is the content
     /// faded in.
     virtual Action<> LateSetup() { return {}; }
+    /// For a panel whose defaults differ from these.
+    CollapseAnimationOptions& CollapseOptions() { return _collapse; }
 
 private:
     /// Where the moving parts stand at one end of the animation.
