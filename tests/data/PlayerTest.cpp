@@ -128,6 +128,18 @@ TEST_F(PlayerTest, StaminaCatchesUpAndKeepsItsRhythm)
     EXPECT_NEAR(Stamina.GetStaminaRechargeTimeLeft(), 299, 1);
 }
 
+TEST_F(PlayerTest, APointThatComesLateBringsThoseEarnedMeanwhile)
+{
+    Stamina.Begin();
+    EXPECT_EQ(Player().Stamina(), 13);
+    // Asleep with the game open: the clock runs on without frames, and the timer's wait for the next point is still
+    // counted in frames.
+    Clock::Skip(2 * 300 + 10);
+    RunSeconds(201);
+    EXPECT_EQ(Player().Stamina(), 16);
+    EXPECT_NEAR(Stamina.GetStaminaRechargeTimeLeft(), 299, 1);
+}
+
 TEST_F(PlayerTest, ARechargeStopsAtTheMaximumAndRestartsOnSpending)
 {
     Stamina.Begin();

@@ -113,8 +113,13 @@ void StaminaController::CheckRegeneration(bool restart)
 void StaminaController::AddNextPoint()
 {
     PlayerState& player = Player();
-    player.AddStamina(1, false);
-    EventQueue::CallEvent(PlayerAddStaminaEvent(this, 1, player.MaxStamina(), player.GetRechargeTimestamp()));
+    // A timer fires late when the machine slept with the game open: it owes every point earned since the last.
+    const std::int64_t interval = _systems.GetParametersData().StaminaRechargeInterval;
+    const std::int64_t earned = interval > 0 ? (Now() - player.GetRechargeTimestamp()) / interval : 1;
+    const int room = std::max(1, player.MaxStamina() - player.Stamina());
+    const auto points = static_cast<int>(std::clamp<std::int64_t>(earned, 1, room));
+    player.AddStamina(points, false);
+    EventQueue::CallEvent(PlayerAddStaminaEvent(this, points, player.MaxStamina(), player.GetRechargeTimestamp()));
     _systems.GetUI().GetMenuManager().HUD().AnimateResourceRefresh(GameResource::Stamina.Name);
     _nextPoint.reset();
     CheckRegeneration(true);
