@@ -7,6 +7,7 @@
 #include "content/localization/LocalizationManager.h"
 #include "core/events/EventQueue.h"
 #include "core/prefs/GamePrefs.h"
+#include "core/time/GameTime.h"
 #include "core/utility/StringUtility.h"
 #include "data/profiles/ProfileUtility.h"
 #include "game/home/daily/screens/RewardsPageMenu.h"
@@ -145,8 +146,10 @@ void ShopMenu::VotingMode::ShowSubmission()
 
     VotingController& voting = Systems().GetVotingController();
     const VotingState& state = voting.GetVotingState();
-    Menus().OpenMenu<SubmittedVotingLookMenu>()->Setup(state.VotingSubmissions.GetValue(ChallengeId())->StartTime,
-                                                       _challenge->GetDuration(state), _challenge->ApplyReward);
+    // The controller records the submission, but the popup must open even if it did not.
+    const auto submission = state.VotingSubmissions.GetOrDefault(ChallengeId());
+    const std::int64_t start = submission ? submission->StartTime : static_cast<std::int64_t>(GameTime::Current());
+    Menus().OpenMenu<SubmittedVotingLookMenu>()->Setup(start, _challenge->GetDuration(state), _challenge->ApplyReward);
     voting.OngoingSubmission = nullptr;
 }
 
