@@ -9,6 +9,7 @@
 #include "game/closet/screens/ShopMenuMode.h"
 #include "game/duels/records/Duel.h"
 #include "game/duels/records/DuelState.h"
+#include "host/base/Clock.h"
 #include "support/game/RunningGameTest.h"
 
 namespace Quorvel::Game {
@@ -33,6 +34,8 @@ public:
     std::vector<std::string> Tags;
     std::vector<std::string> RequirementTexts;
     int Submissions = 0;
+
+    using ChallengeMode::TimeInCloset;
 
     ShopMode GetShopMode() const override { return Kind; }
     void LoadLayerBackground() override { LoadBackground(2); }
@@ -241,6 +244,19 @@ TEST_F(ShopMenuTest, WhatCannotBePaidForIsNotSubmitted)
     Wait(0.5);
     EXPECT_FALSE(Owns(PolkaDotDress));
     EXPECT_EQ(Challenge->Submissions, 0);
+}
+
+TEST_F(ShopMenuTest, TimeInTheClosetIsReportedInSinglePrecisionSecondsToTwoDecimals)
+{
+    ASSERT_TRUE(Clock::IsVirtual());
+    const TestChallenge challenge;
+    double before = 0;
+    // Each step lands half a millisecond past the whole one, so that no sum of doubles falls short of it.
+    for (const auto& [elapsed, reported] : {std::pair{1.0045, 1.0}, {1.0055, 1.0}, {1.2345, 1.23}, {1.2355, 1.24}}) {
+        Clock::Skip(elapsed - before);
+        before = elapsed;
+        EXPECT_EQ(challenge.TimeInCloset(), reported) << elapsed;
+    }
 }
 
 TEST_F(ShopMenuTest, AGarmentShowsWithinThreeFramesAndOutlastsThePage)

@@ -18,6 +18,8 @@
 #include "host/base/Clock.h"
 #include "ui/menus/MenuManager.h"
 
+#include <fmt/format.h>
+
 namespace Quorvel::Game {
 
 namespace {
@@ -195,7 +197,10 @@ void ShopMenu::ChallengeMode::FilterBy(const ChallengeRequirement& requirement) 
 
 double ShopMenu::ChallengeMode::TimeInCloset() const
 {
-    return std::round(std::floor((Clock::Realtime() - _timeEntered) * 1000) / 10) / 100;
+    // Whole milliseconds as single-precision seconds, rounded as the two-decimal report shows them: 1.005 is
+    // 1.00499... in single precision and reads back as 1.00.
+    const auto milliseconds = static_cast<float>(std::floor((Clock::Realtime() - _timeEntered) * 1000));
+    return std::stod(fmt::format("{:.2f}", milliseconds / 1000.0f));
 }
 
 void ShopMenu::ChallengeMode::DescribeRequirements(StateInfo& info, const Strings& requirements)
