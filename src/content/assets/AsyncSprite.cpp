@@ -90,6 +90,26 @@ void AsyncSprite::LoadSpriteAdv()
     LoadSprite({this, fadeIn}, {this, markMissing}, {this, hide});
 }
 
+void AsyncSprite::LoadSpriteOverWhite()
+{
+    Image* image = GetImage();
+    if (!image)
+        return;
+    constexpr float SettleSeconds = 0.5f;
+    const auto settle = [this, image = Handle(image)](const std::shared_ptr<Sprite>&) {
+        _fadeIn = Tweens::Fade(*image, 1, SettleSeconds);
+    };
+    const auto markMissing = [this, image = Handle(image)] {
+        _fadeIn.Kill();
+        image->SetColor(MissingColor);
+    };
+    const auto whiten = [this, image = Handle(image)] {
+        _fadeIn.Kill();
+        image->SetColor(Color::White());
+    };
+    LoadSprite({this, settle}, {this, markMissing}, {this, whiten});
+}
+
 void AsyncSprite::FadeTo(const std::string& address)
 {
     if (address == _spriteAssetAddress && _defaultSpriteOverriden)

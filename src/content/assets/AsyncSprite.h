@@ -31,6 +31,8 @@ public:
     void Show(std::string address);
     /// Fades the sprite in, or turns the image red when there is none.
     void LoadSpriteAdv();
+    /// The same, but a white card stands in while it loads, and the picture settles over half a second.
+    void LoadSpriteOverWhite();
     /// The same for this address, in place of what shows, unless that is its picture already.
     void FadeTo(const std::string& address);
     void UnloadSprite();

@@ -2,8 +2,6 @@
 
 #include "content/assets/AsyncSprite.h"
 #include "host/base/Type.h"
-#include "host/motion/Tweens.h"
-#include "host/ui/Image.h"
 #include "host/ui/Label.h"
 #include "ui/scroll/CellContainer.h"
 
@@ -18,15 +16,7 @@ void ShowIfSet(AsyncSprite& picture, const std::string& address)
         return;
     picture.UnloadSprite();
     picture.Initialize(address);
-    const Handle<Image> image = picture.GetImage();
-    if (!image)
-        return;
-    // A help picture keeps its full colour while it loads; a missing one turns red.
-    constexpr float FadeInSeconds = 0.5f;
-    constexpr Color Missing{1, 0, 0, 1};
-    picture.LoadSprite({&picture, [image](const std::shared_ptr<Sprite>&) { Tweens::Fade(*image, 1, FadeInSeconds); }},
-                       {&picture, [image] { image->SetColor(Missing); }},
-                       {&picture, [image] { image->SetColor(Color::White()); }});
+    picture.LoadSpriteOverWhite();
 }
 
 void ShowIfSet(Label& label, const std::string& text)

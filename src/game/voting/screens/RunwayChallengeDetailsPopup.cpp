@@ -11,8 +11,6 @@
 #include "game/voting/screens/RunwayRequirementLabel.h"
 #include "game/voting/screens/RunwayRewardCell.h"
 #include "host/base/Type.h"
-#include "host/motion/Tweens.h"
-#include "host/ui/Image.h"
 #include "host/ui/Label.h"
 #include "ui/scroll/CellContainer.h"
 #include "ui/widgets/rewards/RewardsUtility.h"
@@ -20,9 +18,6 @@
 namespace Quorvel::Game {
 
 namespace {
-
-constexpr float CoverFadeSeconds = 0.5f;
-constexpr Color MissingCoverColor{1, 0, 0, 1};
 
 void ShowAmount(Label& label, std::string_view sprite, int amount)
 {
@@ -105,14 +100,8 @@ void RunwayChallengeDetailsPopupView::SetChallenge(const std::shared_ptr<VotingC
     _nameLabel->SetText(challenge->Name);
     _descriptionLabel->SetText(challenge->Description);
     _costLabel->SetText(Format("<sprite name=\"tickets\" color=#F1DDC4> {0}", challenge->Cost.Tickets));
-    // A white card stands in while the cover loads, and a red one when it cannot.
     _cover->Initialize(challenge->CoverAddress());
-    const Handle<Image> image = _cover->GetImage();
-    if (!image)
-        return;
-    _cover->LoadSprite({this, [image](const auto&) { Tweens::Fade(*image, 1, CoverFadeSeconds); }},
-                       {this, [image] { image->SetColor(MissingCoverColor); }},
-                       {this, [image] { image->SetColor(Color::White()); }});
+    _cover->LoadSpriteOverWhite();
 }
 
 void RunwayChallengeDetailsPopupView::SetDuration(int seconds)
