@@ -117,6 +117,12 @@ TEST_F(CatalogueTest, AnalyticsTextsKeepTheServersForm)
               R"({"Tops": "1, 2", "hair": "6", "haircolor": "0"})");
     EXPECT_EQ(ParseClothesCategoriesToString({6}, Systems()), R"({"hair": "6"})");
     EXPECT_EQ(CountUnwornItems({4, 5, 6}, Systems()), 1);
+
+    UseProfiles("clothes",
+                R"([{"id": 1, "category": "Tops", "primaryDuelTags": ["chic"]}, {"id": 2, "category": ""}])");
+    std::string ids, tags, categories;
+    GetClothesIdTagsCategory({1, 404, 2}, Systems(), ids, tags, categories);
+    EXPECT_EQ(std::tuple(ids, tags, categories), std::tuple("1, 404, 2", R"({"MainTag1": "chic"}, {})", "Tops"));
 }
 
 TEST_F(CatalogueTest, OnlyASelectedItemIsBuyable)

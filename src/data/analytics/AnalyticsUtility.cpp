@@ -47,6 +47,13 @@ int CountItems(const Ids& clothes, const GameSystemProvider& systems, auto match
         std::ranges::count_if(ItemsOf(clothes, systems), [&](const auto& item) { return matches(*item); }));
 }
 
+/// A list may end in an item with no tags or no category; its text still ends on a value.
+std::string WithoutTrailingSeparators(std::string text)
+{
+    text.erase(text.find_last_not_of(", ") + 1);
+    return text;
+}
+
 int PositionOf(int id, const Ids& ids)
 {
     const auto found = std::ranges::find(ids, id);
@@ -152,8 +159,8 @@ void GetClothesIdTagsCategory(const Ids& clothes, const GameSystemProvider& syst
         itemCategories.push_back(item->Category);
     }
     ids = ListToString(clothes, ", ");
-    tags = ListToString(itemTags, ", ");
-    categories = ListToString(itemCategories, ", ");
+    tags = WithoutTrailingSeparators(ListToString(itemTags, ", "));
+    categories = WithoutTrailingSeparators(ListToString(itemCategories, ", "));
 }
 
 std::string ConvertRequirementsToAnalyticsCategories(const ChallengeRequirement::List& requirements)
