@@ -7,6 +7,7 @@
 #include "data/player/PlayerController.h"
 #include "data/player/QGSInventoryNode.h"
 #include "data/player/StaminaController.h"
+#include "data/tunables/ParametersData.h"
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "host/base/Clock.h"
 #include "support/game/LoadedGameTest.h"
@@ -52,6 +53,23 @@ TEST_F(PlayerTest, APriceIsTakenWholeOrItsShortfallIsAnnounced)
 
     EXPECT_TRUE(Player().Take(ResourceCollection({.Gems = 5, .Followers = 9})));
     EXPECT_EQ(Player().Gems(), 0);
+}
+
+TEST_F(PlayerTest, AttributionHearsThePriceInOneCurrency)
+{
+    using Report = std::pair<int, std::string>;
+    std::vector<Report> lacking, spent;
+    Player().CurrencyLacking +=
+        {&Logged, [&](int amount, const std::string& kind) { lacking.emplace_back(amount, kind); }};
+    Player().CurrencySpent += {&Logged, [&](int amount, const std::string& kind) { spent.emplace_back(amount, kind); }};
+
+    // Only the coins fall short, yet the price's gems are what is told.
+    EXPECT_FALSE(Player().Take(ResourceCollection({.Gems = 5, .Coins = 250})));
+    EXPECT_FALSE(Player().Take(ResourceCollection({.Coins = 250})));
+    EXPECT_TRUE(Player().Take(ResourceCollection({.Stamina = 1})));
+    EXPECT_TRUE(Player().Take(ResourceCollection({.Gems = 5, .Coins = 100})));
+    EXPECT_THAT(lacking, ElementsAre(Report{5, "Gems"}, Report{250, "Cash"}));
+    EXPECT_THAT(spent, ElementsAre(Report{5, "Gems"}));
 }
 
 TEST_F(PlayerTest, BuyingPaysTheFashionPriceAndEarnsFollowers)
@@ -107,6 +125,17 @@ TEST_F(PlayerTest, TheClosetStartsFromTheOutfitInProgressOrTheDefaultWithTheLast
     UseSave("{}");
     EXPECT_THAT(player.GetCurrentPlayerLook()->Clothes, ElementsAre(2));
     EXPECT_THAT(player.GetPlayerProfileLook()->Clothes, ElementsAre(1, 3));
+}
+
+TEST_F(PlayerTest, TheDefaultOutfitKeepsTheLastHairColourOnlyWhenAsked)
+{
+    const PlayerController& player = Systems().GetPlayerController();
+    const PlayerLook last(OrderedSet{2, 4}, true, 6);
+    for (const auto& [saved, variant] : {std::pair{false, 0}, {true, 6}}) {
+        Systems().GetParametersData().SaveHairColor = saved;
+        EXPECT_EQ(player.FilterSavedCategories(last)->HairColorVariant, variant) << saved;
+    }
+    EXPECT_EQ(player.GetBaseLook()->HairColorVariant, 4);
 }
 
 TEST_F(PlayerTest, StaminaCatchesUpAndKeepsItsRhythm)
