@@ -177,5 +177,14 @@ TEST(RequestCache, ADamagedFileCostsOnlyItsOwnLists)
     EXPECT_THAT(log.Problems, SizeIs(2));
 }
 
+TEST(RequestCache, AFileThatCannotBeReadIsReported)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "cache.qgs");
+    LogCapture log;
+    EXPECT_EQ(CacheController(folder.Path()).OutgoingCount(), 0);
+    EXPECT_THAT(log.Problems, ElementsAre(HasSubstr("cache.qgs")));
+}
+
 } // namespace
 } // namespace Quorvel::Game
