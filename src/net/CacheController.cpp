@@ -16,8 +16,12 @@ void Load(const std::filesystem::path& path, auto&... caches)
 {
     try {
         const std::optional<std::string> content = Files::Read(path);
-        if (!content)
+        if (!content) {
+            // The next save replaces a file that is there but unreadable, so its loss is worth a line.
+            if (std::filesystem::exists(path))
+                Logger.ER("Cannot read " + path.string());
             return;
+        }
         const PayloadValue lists = MsgPackContext::UnpackStored(PayloadBytes(content->begin(), content->end()));
         std::size_t index = 0;
         (caches.Deserialize(lists.As<PayloadList>().at(index++).As<PayloadBytes>()), ...);

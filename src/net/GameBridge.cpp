@@ -22,10 +22,13 @@ std::unique_ptr<GameBridge> GameBridge::Create(const GameBridgeSetupData& setup)
     if (!setup.IsValid())
         throw std::invalid_argument("Cannot create GameBridge. Invalid GameBridgeSetupData.");
     const bool isOnline = setup.Config->IsServerEnabled();
-    Logger.I("Starting [{0}]", isOnline ? "OnlineGameBridge" : "OfflineGameBridge");
+    std::unique_ptr<GameBridge> bridge;
     if (isOnline)
-        return std::make_unique<OnlineGameBridge>(setup);
-    return std::make_unique<OfflineGameBridge>(setup);
+        bridge = std::make_unique<OnlineGameBridge>(setup);
+    else
+        bridge = std::make_unique<OfflineGameBridge>(setup);
+    Logger.I("Starting [{0}]", isOnline ? "OnlineGameBridge" : "OfflineGameBridge");
+    return bridge;
 }
 
 GameBridge::GameBridge(GameBridgeSetupData setup) : _setup(std::move(setup))

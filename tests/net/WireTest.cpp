@@ -25,6 +25,28 @@ Request Stamped(int number, double timestamp)
     return Request::CreateRequest(RequestType::DuelEnded, std::to_string(number), timestamp);
 }
 
+/// A zlib stream of stored blocks, so that the test needs no compressor of its own.
+PayloadBytes Deflated(std::string_view text, std::size_t blockSize)
+{
+    PayloadBytes stream{0x78, 0x01};
+    std::uint32_t a = 1, b = 0;
+    for (std::size_t at = 0; at < text.size(); at += blockSize) {
+        const std::string_view block = text.substr(at, blockSize);
+        const auto length = static_cast<std::uint16_t>(block.size());
+        stream.push_back(at + blockSize >= text.size() ? 1 : 0);
+        for (std::uint16_t half : {length, static_cast<std::uint16_t>(~length)})
+            stream.insert(stream.end(), {static_cast<std::uint8_t>(half), static_cast<std::uint8_t>(half >> 8)});
+        for (unsigned char letter : block) {
+            stream.push_back(letter);
+            a = (a + letter) % 65521;
+            b = (b + a) % 65521;
+        }
+    }
+    for (int shift = 24; shift >= 0; shift -= 8)
+        stream.push_back(static_cast<std::uint8_t>((b << 16 | a) >> shift));
+    return stream;
+}
+
 std::string Order(const std::vector<Request>& batch)
 {
     std::string order;
@@ -89,6 +111,16 @@ TEST(Wire, ACutZlibStreamIsNoText)
         EXPECT_THROW(QGSUtility::DecompressAndDecode(std::span(hi).first(length)), PayloadError);
 }
 
+TEST(Wire, ATextLongerThanOneReadInflatesWhole)
+{
+    std::string text;
+    for (int line = 0; text.size() < 10'000; ++line)
+        text += "{\"line\": " + std::to_string(line) + "}\n";
+    EXPECT_EQ(QGSUtility::DecompressAndDecode(Deflated(text, 3000)), text);
+    EXPECT_EQ(QGSUtility::DecompressAndDecode(Deflated(text, 4096), text.size()), text);
+    EXPECT_THROW(QGSUtility::DecompressAndDecode(Deflated(text, 4096), text.size() - 1), PayloadError);
+}
+
 TEST(Wire, TheTimeZoneIsReportedInWholeHours)
 {
     Clock::MakeVirtual(1'000'000);
@@ -143,6 +175,15 @@ TEST(RequestCache, ADamagedFileCostsOnlyItsOwnLists)
     LogCapture log;
     EXPECT_EQ(CacheController(folder.Path()).OutgoingCount(), 1);
     EXPECT_THAT(log.Problems, SizeIs(2));
+}
+
+TEST(RequestCache, AFileThatCannotBeReadIsReported)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "cache.qgs");
+    LogCapture log;
+    EXPECT_EQ(CacheController(folder.Path()).OutgoingCount(), 0);
+    EXPECT_THAT(log.Problems, ElementsAre(HasSubstr("cache.qgs")));
 }
 
 } // namespace
