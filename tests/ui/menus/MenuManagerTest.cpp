@@ -33,6 +33,12 @@ struct UniquePopup : Popup
     bool IsUnique() const override { return true; }
 };
 
+struct Tooltip : Popup
+{
+    static void Describe(Type<Tooltip>& type) { type.Base<Popup>(); }
+    bool AutoClose() const override { return true; }
+};
+
 struct Toast : Popup
 {
     static void Describe(Type<Toast>& type) { type.Base<Popup>().Attribute(ViewLayer{UILayer::Notices}); }
@@ -57,6 +63,11 @@ struct Catwalk : BaseMenuPage
 {
     static void Describe(Type<Catwalk>& type) { type.Base<BaseMenuPage>(); }
     bool AllowQueuedPopups() const override { return false; }
+    bool CanBeReopened() const override { return Reopenable; }
+    void OnReopen() override { ++Reopens; }
+
+    bool Reopenable = false;
+    int Reopens = 0;
 };
 
 class MenuManagerTest : public MenusTest
@@ -66,6 +77,7 @@ protected:
     {
         AddMenu<Popup>();
         AddMenu<UniquePopup>();
+        AddMenu<Tooltip>();
         AddMenu<Toast>();
         AddMenu<Consent>();
         AddMenu<Hall>();
@@ -135,6 +147,71 @@ TEST_F(MenuManagerTest, UniqueSingleAndPersistentPopups)
 
     EXPECT_TRUE(OpenFully(MenuDisplayMode::Single)->IsFullyOpen());
     EXPECT_EQ(toast->CurrentState(), Closed);
+}
+
+TEST_F(MenuManagerTest, AnAutoClosingPopupGivesWayAndAUniqueOneReplacesItsClass)
+{
+    FinishLoading();
+    const auto tooltip = OpenFully<Tooltip>();
+    const auto unique = Menus().OpenMenu<UniquePopup>(MenuDisplayMode::Queued);
+    EXPECT_TRUE(tooltip->IsClosingOrClosed());
+    Settle();
+    EXPECT_TRUE(unique->IsFullyOpen());
+
+    // A dropped popup still closes the tooltip, and the unique one under it is then the top menu.
+    const auto tooltipOver = OpenFully<Tooltip>();
+    EXPECT_EQ(OpenFully<UniquePopup>()->CurrentState(), Undefined);
+    EXPECT_TRUE(tooltipOver->IsClosingOrClosed());
+    EXPECT_TRUE(unique->IsFullyOpen());
+
+    // A unique popup takes the place of one of its class that waits.
+    const auto over = OpenFully();
+    const auto queued = Menus().OpenMenu<UniquePopup>();
+    const auto replacing = Menus().OpenMenu<UniquePopup>();
+    EXPECT_TRUE(unique->IsClosingOrClosed());
+    EXPECT_TRUE(queued->IsClosingOrClosed());
+    over->Close();
+    Settle();
+    EXPECT_TRUE(replacing->IsFullyOpen());
+    EXPECT_EQ(queued->CurrentState(), Closing);
+}
+
+TEST_F(MenuManagerTest, StackClearComesWhenOnlyPersistentPopupsRemain)
+{
+    FinishLoading();
+    int clears = 0;
+    EventQueue::Subscribe<MenuStackClear>(Unowned([&](MenuStackClear&) { ++clears; }));
+    std::vector<std::string> order;
+    BaseMenu::AnyMenuClosed() += Unowned([&](BaseMenu&) { order.emplace_back("any"); });
+    const auto toast = OpenFully<Toast>();
+    const auto lower = OpenFully();
+    const auto upper = OpenFully();
+    upper->OnMenuClosed += Unowned([&](BaseMenu&) { order.emplace_back("own"); });
+
+    upper->Close();
+    RunFrames();
+    EXPECT_THAT(order, testing::ElementsAre("own", "any"));
+    EXPECT_EQ(clears, 0);
+    lower->Close();
+    RunFrames();
+    EXPECT_EQ(clears, 1);
+    EXPECT_TRUE(toast->IsFullyOpen());
+}
+
+TEST_F(MenuManagerTest, OpeningTheCurrentPageAgainOnlyReopensIt)
+{
+    FinishLoading();
+    const auto catwalk = Menus().OpenPage<Catwalk>();
+    Settle();
+    const auto popup = OpenFully();
+    for (const bool reopenable : {false, true}) {
+        catwalk->Reopenable = reopenable;
+        EXPECT_EQ(Menus().OpenPage<Catwalk>(), catwalk);
+    }
+    Settle();
+    EXPECT_EQ(catwalk->Reopens, 1);
+    EXPECT_THAT(Menus().PageStack(), testing::ElementsAre(&TypeOf<Hall>()));
+    EXPECT_TRUE(popup->IsFullyOpen());
 }
 
 TEST_F(MenuManagerTest, ClosingIsFinalInEveryFrameOfOpening)
