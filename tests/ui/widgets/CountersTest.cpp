@@ -1,5 +1,6 @@
 #include "host/ui/Label.h"
 #include "support/game/GameTest.h"
+#include "ui/widgets/resources/DelayedValueLabel.h"
 #include "ui/widgets/resources/PlayerResourceCell.h"
 
 namespace Quorvel::Game {
@@ -60,6 +61,15 @@ TEST_F(CountersTest, APairCountsItsFirstNumber)
     counter.SetAmount(7, false);
     counter.AnimateCellRefresh(false);
     EXPECT_EQ(ShownAfter(0), "7");
+}
+
+TEST_F(CountersTest, APairsMaximumEndsAtAFurtherSlash)
+{
+    LoadCounter("DividedDelayedValueTextLabel").SetAmountDivided(3, 10, true);
+    auto& label = Get<DividedDelayedValueTextLabel>("Amount");
+    label.SetValue("6/20/3");
+    label.RefreshValue(true, false);
+    EXPECT_EQ(ShownAfter(0.6), "6/20");
 }
 
 } // namespace

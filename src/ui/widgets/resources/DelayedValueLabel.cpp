@@ -82,8 +82,10 @@ std::optional<DelayedValueLabel::Count> DividedDelayedValueTextLabel::PlanCount(
     const std::size_t slash = value.find('/');
     if (shownSlash == std::string::npos || slash == std::string::npos)
         return std::nullopt;
+    // Only the part up to a further "/" is the maximum.
+    const std::string maximum = value.substr(slash + 1, value.find('/', slash + 1) - slash - 1);
     return Count{NumberIn(shown.substr(0, shownSlash)), NumberIn(value.substr(0, slash)),
-                 "/" + StringUtility::ToThousandsString(NumberIn(value.substr(slash)))};
+                 "/" + StringUtility::ToThousandsString(NumberIn(maximum))};
 }
 
 } // namespace Quorvel::Game

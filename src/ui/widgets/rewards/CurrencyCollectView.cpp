@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* COLLECT = "Collect";
 
-// Stepping round by the golden angle spreads any number of icons evenly.
-constexpr float BurstStepDegrees = 137.5f;
-constexpr float BurstRadius = 230;
-
 } // namespace
 
 void CurrencyCollectView::Describe(Type<CurrencyCollectView>& type)
@@ -59,28 +55,25 @@ void CurrencyCollectView::CollectClicked()
     Node& gem = _gem->GetNode();
     gem.SetParent(_overlay, Keep::World);
     const float copies = std::max(0.0f, _gemsCount - 1);
-    int index = 0;
-    for (; static_cast<float>(index) < copies; ++index) {
+    for (int index = 0; static_cast<float>(index) < copies; ++index) {
         const float delay = _startMovingDelay + static_cast<float>(index) * _delayBetweenGems;
         Node& copy = gem.Clone(_overlay);
         copy.SetActive(false);
-        GetResourceSequence(delay, copy, index);
+        GetResourceSequence(delay, copy);
         sound.PlayEffect(SoundParameters::HUDResourceCollect, 1, delay + 0.2f);
     }
     const float lastDelay = _startMovingDelay + copies * _delayBetweenGems;
-    GetResourceSequence(lastDelay, gem, index);
+    GetResourceSequence(lastDelay, gem);
 
     Scheduler::ScheduleIn({this, [this] { OnCollectClickedTriggered(); }}, _flightDuration + lastDelay - 0.5f);
 }
 
-Sequence CurrencyCollectView::GetResourceSequence(float delay, Node& icon, int index)
+Sequence CurrencyCollectView::GetResourceSequence(float delay, Node& icon)
 {
-    const Vec2 burst =
-        Affine::From(icon.WorldPosition(), BurstStepDegrees * static_cast<float>(index)).Point({BurstRadius, 0});
     return Sequence()
         .AppendInterval(delay)
         .AppendCallback({&icon, [&icon] { icon.SetActive(true); }})
-        .Append(Tweens::Path(icon, {burst, _targetPosition}, _flightDuration).SetEase(Ease::InOutSine))
+        .Append(Tweens::Move(icon, _targetPosition, _flightDuration).SetEase(Ease::InOutSine))
         .Join(Tweens::Scale(icon, icon.LocalScale() * 0.1f, _flightDuration).SetEase(Ease::InQuint))
         .AppendCallback({&icon, [&icon] { icon.SetActive(false); }});
 }

@@ -8,7 +8,7 @@ namespace Quorvel::Game {
 class AsyncSprite;
 class GameResource;
 
-/// The base of the popups that present one currency. Collecting sends a burst of small icons to its counter in the HUD.
+/// The base of the popups that present one currency. Collecting streams small icons to its counter in the HUD.
 class CurrencyCollectView : public BaseMenuView
 {
 public:
@@ -23,7 +23,7 @@ protected:
 private:
     void SetCurrency(const GameResource* currency);
     void CollectClicked();
-    Sequence GetResourceSequence(float delay, Node& icon, int index);
+    Sequence GetResourceSequence(float delay, Node& icon);
 
     Handle<Animator> _collectAnimator;
     /// The small icon that flies, and the pattern of its copies.

@@ -9,7 +9,8 @@ Sequence Linear(Node& particle, const Node& origin, const Node& destination, Act
     particle.SetWorldPosition(origin.WorldPosition());
     const Sequence flight;
     flight.Append(Tweens::Move(particle, destination.WorldPosition(), 1))
-        .Join(Sequence().Append(Tweens::Scale(particle, 2, 0.2f)).Append(Tweens::Scale(particle, 1, 0.8f)))
+        .Join(Tweens::Scale(particle, 2, 0.2f))
+        .Append(Tweens::Scale(particle, 1, 0.8f))
         .OnKill(std::move(onComplete));
     return flight;
 }
