@@ -117,6 +117,21 @@ TEST(CollectionUtility, ThresholdLookups)
     EXPECT_EQ(GetClosestRoundedKey({}, 7), 1);
 }
 
+TEST(CollectionUtility, ListToStringPutsTheSeparatorOnlyBetweenElements)
+{
+    using Texts = std::vector<std::string>;
+    const std::vector<std::optional<int>> sizes{std::nullopt, 38};
+    ExpectTexts({
+        {ListToString(Texts{"a", "b", "c"}, ", "), "a, b, c"},
+        // One empty text is no separator, however the join is done.
+        {ListToString(Texts{""}, ", "), ""},
+        {ListToString(Texts{"", ""}, ", "), ", "},
+        {ListToString(Texts{}, ", "), ""},
+        {ListToString(Texts{"a", "b"}), "ab"},
+        {ListToString(sizes, "/"), "/38"},
+    });
+}
+
 TEST(CollectionUtility, RandomPicks)
 {
     const std::vector list{1, 2, 3};
