@@ -210,10 +210,10 @@ void Driver::Put(Command& command)
 
 void Driver::Tutorials(Command& command)
 {
-    const std::string state = command.Take("done or due").Text;
-    if (state != "done" && state != "due")
+    const Word state = command.Take("done or due");
+    if (state.Text != "done" && state.Text != "due")
         throw std::runtime_error("tutorials are either done or due");
-    _session.SetTutorialsDone(state == "done");
+    _session.SetTutorialsDone(state.Text == "done");
 }
 
 void Driver::Include(Command& command)
