@@ -93,6 +93,25 @@ TEST_F(ScrollRectTest, StickyHeadersAreReportedAsSoonAsTheyLeave)
     EXPECT_THAT(heard, ElementsAre("top B", "bottom -", "top A", "bottom D"));
 }
 
+TEST_F(ScrollRectTest, ASidewaysStickyViewReportsTheHeadersNearestEachSide)
+{
+    Load(R"(<StickyScrollRect name="List" direction="Horizontal" size="1000 1000" scrollSensitivity="550">
+        <Row rect="left 3000" spacing="500" align="MiddleLeft">
+          <StickyElement name="A" width="100"/><StickyElement name="B" width="100"/>
+          <StickyElement name="C" width="100"/><StickyElement name="D" width="100"/>
+        </Row></StickyScrollRect>)");
+    std::vector<std::string> heard;
+    const auto listener = [&](const std::string& edge) {
+        return Unowned(
+            [&, edge](StickyElement* element) { heard.push_back(edge + (element ? element->GetNode().Name() : "-")); });
+    };
+    Get<StickyScrollRect>("List").SetHorizontalStickyListeners(listener("left "), listener("right "));
+    RunFrames();
+    Finger::Wheel(Middle, {0, 1});
+    Finger::Wheel(Middle, {0, 1});
+    EXPECT_THAT(heard, ElementsAre("right C", "left A", "right D", "left B", "right -"));
+}
+
 struct LazyPicture : Component, IDynamicLoadComponent
 {
     void Load() override { Loaded = true; }
