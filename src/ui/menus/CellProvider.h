@@ -19,6 +19,8 @@ public:
     virtual CellData ItemAt(int index) const = 0;
     /// Null outside the list, and while the cell is loading or scrolled away.
     virtual BaseMenuCell* CellAt(int index) const = 0;
+    /// The list's own item, also where ItemAt holds it back.
+    virtual CellData ListedItemAt(int index) const { return ItemAt(index); }
 
     /// -1 when it is not in the list.
     virtual int GetIndexOf(const CellData& item) const;
@@ -43,7 +45,7 @@ public:
     TCell* GetCellFor(Condition condition) const
     {
         for (int index = 0; index < Count(); ++index)
-            if (const auto item = GetItemAt<TItem>(index); item && condition(*item))
+            if (const auto item = ListedItemAt(index).TryAs<TItem>(); item && condition(*item))
                 return GetCellAt<TCell>(index);
         return nullptr;
     }

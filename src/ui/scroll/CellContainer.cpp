@@ -194,6 +194,11 @@ CellData CellContainer::ItemAt(int index) const
     return index >= 0 && index < std::min(Count(), _cellList.Count()) ? _valueList.GetItem(index).second : CellData();
 }
 
+CellData CellContainer::ListedItemAt(int index) const
+{
+    return index >= 0 && index < Count() ? _valueList.GetItem(index).second : CellData();
+}
+
 BaseMenuCell* CellContainer::CellAt(int index) const
 {
     return index >= 0 && index < Count() ? _cellList.GetOrDefault(_valueList.GetItem(index).first).Get() : nullptr;

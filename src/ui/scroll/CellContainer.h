@@ -50,6 +50,7 @@ public:
     int GetIndexOf(const CellData& item) const override { return _valueList.IndexOf(item.Key()); }
     /// Empty until there are that many cells.
     CellData ItemAt(int index) const override;
+    CellData ListedItemAt(int index) const override;
     BaseMenuCell* CellAt(int index) const override;
 
 protected:

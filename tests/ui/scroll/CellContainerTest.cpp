@@ -69,6 +69,22 @@ TEST_F(CellContainerTest, ListsGivenWhileCellsLoadLeaveOneFilledCellForEachItem)
     EXPECT_THAT(NumbersUnder("List"), ElementsAre(1, 2, 3));
 }
 
+TEST_F(CellContainerTest, AConditionFindsAKeptCellWhileNewOnesLoad)
+{
+    List->InitializeWithoutView();
+    List->UpdateList(std::vector{1});
+    RunFrames(2);
+    List->UpdateList(std::vector{4, 5, 1});
+    const auto cellOf = [&](int number) {
+        return List->GetCellFor<NumberCell, int>([=](int item) { return item == number; });
+    };
+    ASSERT_NE(cellOf(1), nullptr);
+    EXPECT_EQ(cellOf(1)->Number, 1);
+    EXPECT_EQ(cellOf(5), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(cellOf(5)->Number, 5);
+}
+
 TEST_F(CellContainerTest, RegistersEachCellOnceAndSurvivesOneThatThrows)
 {
     auto& view = *Load("<Node use='UI.Kit.Page'><BaseMenuView/></Node>").GetComponent<BaseMenuView>();

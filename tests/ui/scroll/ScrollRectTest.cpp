@@ -37,6 +37,41 @@ TEST_F(ScrollRectTest, TheGamesViewStepsByTheWheelScalesFlingsAndCanBeBlocked)
     EXPECT_EQ(OffsetOf(wrapper.View()), before);
 }
 
+TEST_F(ScrollRectTest, FlingsFadeAndEdgesTakeTheContentBack)
+{
+    Load(R"(<Node><BaseScrollRect name="Free" movementType="Unrestricted"><Node rect="top 90000"/></BaseScrollRect>
+        <BaseScrollRect name="Elastic" scrollSensitivity="50"><Node rect="top 9000"/></BaseScrollRect>
+        <BaseScrollRect name="Clamped" movementType="Clamped" scrollSensitivity="50"><Node rect="top 9000"/></BaseScrollRect>
+      </Node>)");
+    RunFrames(2);
+    auto& free = Get<BaseScrollRect>("Free");
+    free.SetVelocity({0, 1000});
+    RunSeconds(1);
+    EXPECT_NEAR(free.Velocity().y, 135, 0.01);
+    RunSeconds(3);
+    EXPECT_EQ(free.Velocity(), Vec2(0, 0));
+
+    // Out past the top, by the wheel and then by a fling.
+    for (const std::string_view name : {"Elastic", "Clamped"}) {
+        auto& view = Get<BaseScrollRect>(name);
+        view.OnWheelScroll({.ScrollDelta = {0, 1}});
+        view.SetVelocity({0, -2000});
+        float furthest = OffsetOf(view).y;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            furthest = std::min(furthest, OffsetOf(view).y);
+        }
+        EXPECT_NEAR(OffsetOf(view).y, 0, 0.001) << name;
+        // The spring lets the content out and comes to rest; the hard edge holds it however fast it still goes.
+        if (name == "Elastic") {
+            EXPECT_LT(furthest, -50);
+            EXPECT_EQ(view.Velocity(), Vec2(0, 0));
+        } else {
+            EXPECT_GE(furthest, -0.001f);
+        }
+    }
+}
+
 TEST_F(ScrollRectTest, StickyHeadersAreReportedAsSoonAsTheyLeave)
 {
     Load(R"(<StickyScrollRect name="List" size="1000 1000" scrollSensitivity="550">
@@ -56,6 +91,25 @@ TEST_F(ScrollRectTest, StickyHeadersAreReportedAsSoonAsTheyLeave)
     Finger::Wheel(Middle, {0, -1});
     Finger::Wheel(Middle, {0, 1});
     EXPECT_THAT(heard, ElementsAre("top B", "bottom -", "top A", "bottom D"));
+}
+
+TEST_F(ScrollRectTest, ASidewaysStickyViewReportsTheHeadersNearestEachSide)
+{
+    Load(R"(<StickyScrollRect name="List" direction="Horizontal" size="1000 1000" scrollSensitivity="550">
+        <Row rect="left 3000" spacing="500" align="MiddleLeft">
+          <StickyElement name="A" width="100"/><StickyElement name="B" width="100"/>
+          <StickyElement name="C" width="100"/><StickyElement name="D" width="100"/>
+        </Row></StickyScrollRect>)");
+    std::vector<std::string> heard;
+    const auto listener = [&](const std::string& edge) {
+        return Unowned(
+            [&, edge](StickyElement* element) { heard.push_back(edge + (element ? element->GetNode().Name() : "-")); });
+    };
+    Get<StickyScrollRect>("List").SetHorizontalStickyListeners(listener("left "), listener("right "));
+    RunFrames();
+    Finger::Wheel(Middle, {0, 1});
+    Finger::Wheel(Middle, {0, 1});
+    EXPECT_THAT(heard, ElementsAre("right C", "left A", "right D", "left B", "right -"));
 }
 
 struct LazyPicture : Component, IDynamicLoadComponent
@@ -105,6 +159,9 @@ TEST_F(ScrollRectTest, ARowHandsDragsAcrossItToThePage)
     EXPECT_THAT(moves(), near(-300, 300));
     Finger::Wheel(Middle, {0, -1});
     EXPECT_THAT(moves(), near(-300, 420));
+    // Exactly across is the row's own direction.
+    Finger::Swipe(Middle, {-300, 300});
+    EXPECT_THAT(moves(), near(-600, 420));
 }
 
 TEST_F(ScrollRectTest, ListenersFollowThePosition)
@@ -130,6 +187,27 @@ TEST_F(ScrollRectTest, ListenersFollowThePosition)
     EXPECT_THAT(segments, ElementsAre(1, 2, 0));
     EXPECT_NEAR(Get<CanvasGroup>("Page").Alpha(), 0.5, 0.001);
     EXPECT_NEAR(OffsetOf(Get<ScrollView>("Twin")).y, 200, 0.01);
+}
+
+TEST_F(ScrollRectTest, EveryPositionHasADotAndPlainSegmentsCountFromTheTop)
+{
+    // The end dots also take a list pulled past its edge.
+    for (const auto& [position, lit] : {std::pair(0.25f, 1), {0.0f, 0}, {-0.1f, 0}, {0.99f, 3}, {1.2f, 3}})
+        for (int dot = 0; dot < 4; ++dot)
+            EXPECT_EQ(ScrollPositionIndicator::IsInSegment(position, dot, 4, 0.25f), dot == lit) << position << dot;
+
+    Load(R"(<Node name="Page"><ScrollView name="List"><Node rect="top 2920"/></ScrollView>
+        <ScrollPositionSegmentSelector scrollRect="#List" numberOfSegments="4"/></Node>)");
+    auto& selector = Get<ScrollPositionSegmentSelector>("Page");
+    std::vector<int> segments;
+    selector.SegmentActivated += Unowned([&](int segment) { segments.push_back(segment); });
+    selector.SetNumberOfSegments(0);
+    EXPECT_EQ(selector.NumberOfSegments(), 4);
+    for (const float position : {0.9f, 0.8f, 0.1f, 0.5f}) {
+        Get<ScrollView>("List").SetVerticalNormalizedPosition(position);
+        RunFrames();
+    }
+    EXPECT_THAT(segments, ElementsAre(0, 3, 1));
 }
 
 } // namespace

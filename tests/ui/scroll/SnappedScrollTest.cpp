@@ -97,6 +97,9 @@ TEST_F(SnappedScrollTest, StaysOnItsPageAsOthersComeAndGo)
     EXPECT_EQ(Pager->GetPanel(0), nullptr);
     AddPage(8, 5);
     EXPECT_EQ(Shown(), 8);
+    // A page put where the shown one is takes its place on screen.
+    AddPage(9, 0);
+    EXPECT_EQ(Shown(), 9);
 
     Pager->SetSidePanelSpacingToOffsetFromSide(60, 0.1f);
     EXPECT_FLOAT_EQ(Get<SnappedScroll>("Pager").AutomaticLayoutSpacing(), 0.025f);
