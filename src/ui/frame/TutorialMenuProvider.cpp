@@ -59,7 +59,7 @@ BaseMenuCell* QueryCell(const ICellProvider& list, std::string_view query)
         return number && *number >= 0 && *number < list.Count() ? list.CellAt(*number) : nullptr;
 
     for (int index = 0; index < list.Count(); ++index) {
-        const CellData item = list.ItemAt(index);
+        const CellData item = list.ListedItemAt(index);
         if ((pieces[0] == "v" && item.ToString() == value) || (pieces[0] == "p" && number && IsProfile(item, *number)))
             return list.CellAt(index);
     }
