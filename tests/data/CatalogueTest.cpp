@@ -58,6 +58,29 @@ TEST_F(CatalogueTest, DesignFiltersWidenEachOtherAndTheRestNarrow)
     EXPECT_THAT(listed(), ElementsAre(4));
 }
 
+TEST_F(CatalogueTest, HiddenItemsStayOutOfTheShopUnlessTunedOrStyledAndIdsNarrowFirst)
+{
+    const ClothesList all = Profiles().GetProfiles<ClothesProfile>({1, 2, 3, 4, 5});
+    ShopFilters filters;
+    const auto listed = [&](bool styleFilter) {
+        std::vector<int> ids;
+        for (const auto& item : ProfileUtility::Filter(all, Tunables, Inventory(), filters, styleFilter))
+            ids.push_back(item->ProfileId);
+        return ids;
+    };
+    EXPECT_THAT(listed(false), ElementsAre(1, 2));
+    EXPECT_THAT(listed(true), ElementsAre(1, 2, 3, 4, 5));
+    UseParameters(R"({"ignoreHideInShop": true})");
+    EXPECT_THAT(listed(false), ElementsAre(1, 2, 3));
+
+    // A colour may widen only what the chosen ids left.
+    filters.ItemIds()->Add(2);
+    filters.ItemIds()->Add(3);
+    filters.Materials()->Add("silk");
+    filters.ColourSets()->Add("red");
+    EXPECT_THAT(listed(false), ElementsAre(2));
+}
+
 TEST_F(CatalogueTest, ContentThatArrivesLaterIsLinkedToo)
 {
     UseParameters(R"({"influencerLevelRewards": {"4": {"clothes": [2, 3]}}})");

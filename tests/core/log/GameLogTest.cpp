@@ -36,6 +36,16 @@ TEST(GameLog, TagsTheHostsLinesAndPrefixesTheCrashLogs)
     EXPECT_THAT(crashLog, ElementsAre("07 pins", "Error: {torn}", "Warning: loose thread"));
 }
 
+TEST(GameLog, ColoursTheTagRedGreenBlueAlpha)
+{
+    std::vector<std::string> raw;
+    Object listener;
+    Log::AddListener({&listener, [&](Log::Channel, const std::string& line) { raw.push_back(line); }});
+    GameLog::Warning("{frayed}");
+    GameLog::CreateLogger("Seam", {0.2f, 1.5f, -1, 0.5f}).IR("x");
+    EXPECT_THAT(raw, ElementsAre("[<color=#A6BAA8FF>QuorLog</color>] {frayed}", "[<color=#33FF0080>Seam</color>] x"));
+}
+
 TEST(GameLog, WritesTheCrashLogOnTheMainThreadOnly)
 {
     LogCapture logged;
