@@ -105,6 +105,19 @@ protected:
     }
 };
 
+TEST_F(MenuManagerTest, LayersDrawInTheirOrderAndOverlayPopupsAboveAll)
+{
+    const auto names = [](std::string_view path) {
+        std::vector<std::string> children;
+        for (const Node* child : NodeAt(path).Children())
+            children.push_back(child->Name());
+        return children;
+    };
+    EXPECT_THAT(names("MenuCanvas/Main"), testing::ElementsAre("Pages", "Menus", "HUD", "MenuOverlay", "Notices",
+                                                               "ResourceAnimations", "Tutorials", "Transitions"));
+    EXPECT_THAT(names("MenuCanvas/Overlay"), testing::ElementsAre("OverlayPopups"));
+}
+
 TEST_F(MenuManagerTest, PopupsQueueStackAndHandBackTheFocus)
 {
     FinishLoading();
