@@ -4,7 +4,7 @@ from svg import PLUM, ROSE, Picture, box, circle, line, path, place, sparkle
 from treasure import GILT
 
 WHITE = "#FFFFFF"
-CARD_EDGE = "#EADDD6"
+CARD_EDGE = "#E2D0C8"
 
 
 def hanger(p):
@@ -78,9 +78,9 @@ def check(p):
 
 def collections():
     p = Picture(256).glow(128, 226, 104, 16, PLUM, 0.22)
-    return p.add(place(14, 84, 1, card(p, "#E2D2F6", blouse), turn=-20),
-                 place(146, 50, 1, card(p, "#D5EEE6", skirt), turn=20),
-                 place(80, 58, 1.05, card(p, "#F8D3D7", dress)),
+    return p.add(place(14, 84, 1, card(p, "#D4BEF2", blouse), turn=-20),
+                 place(146, 50, 1, card(p, "#BCE5D6", skirt), turn=20),
+                 place(80, 58, 1.05, card(p, "#F7C4CB", dress)),
                  place(184, 178, 1, check(p)),
                  path(sparkle(42, 44, 14) + sparkle(224, 56, 9), "#F1CF80"))
 
