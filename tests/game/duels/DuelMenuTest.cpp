@@ -17,6 +17,7 @@
 #include "game/duels/screens/DuelScoreSide.h"
 #include "game/home/records/MainMenuState.h"
 #include "game/home/screens/FollowersNotice.h"
+#include "host/ui/Image.h"
 #include "support/game/RunningGameTest.h"
 
 namespace Quorvel::Game {
@@ -188,6 +189,9 @@ TEST_F(DuelMenuTest, OfflineAReplayWaitsForItsBotAndSkippingPaysOnce)
     Enter(Coffee);
     Wait(13);
     EXPECT_TRUE(Shows("Finding a rival"));
+    const auto* face = Menus().IsCurrentPage<DuelMenu>()->View()->GetNode().Find("UserCard/Portrait/Window/Face");
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->GetComponent<TextureImage>()->GetTexture()) << "her own face does not wait for the rival";
     Play("until #Front 3\nuntil \"Showtime!\" 4");
 
     Tap("#Skip");

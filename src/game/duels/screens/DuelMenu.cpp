@@ -89,6 +89,7 @@ void DuelMenu::OnViewLoaded()
     }
 
     SetupPlayer();
+    SetupPlayerCharacter();
     SetSubthemeProfile(_activeDuel->Subtheme);
     if (_activeDuel->Opponent)
         ResumeDuel();
@@ -143,7 +144,7 @@ void DuelMenu::ResumeDuel()
              layer.LoadBackground(Address::Background(_activeDuel->BackgroundId()));
          }});
     SetupData();
-    SetupCharacters();
+    SetupOpponentCharacter();
     ShowResults();
 }
 
@@ -170,7 +171,7 @@ void DuelMenu::OnOpponentFound(const std::shared_ptr<DuelOpponentState>& opponen
     SetOpponentName(name.empty() ? Localization()->GetStringForKey("DuelMenu.DefaultOpponentName") : name);
     SetOpponentStatusLevel(_playerStatusLevel);
     SetOpponentLevel(_playerLevel);
-    SetupCharacters();
+    SetupOpponentCharacter();
     SetupData();
     SetDuelReady();
 }
@@ -185,17 +186,25 @@ void DuelMenu::SetDuelReady()
         begin();
 }
 
-void DuelMenu::SetupCharacters()
+void DuelMenu::RequestAvatar(const std::shared_ptr<PlayerLook>& look, CharacterRenderScope scope,
+                             void (DuelMenu::*set)(Avatar))
 {
-    const auto request = [this](const auto& look, CharacterRenderScope scope, void (DuelMenu::*set)(Avatar)) {
-        Systems().GetCharacterCache().GetRenderedLook(
-            look, scope, {this, [this, set](CharacterRenderController& render) { (this->*set)(&render); }});
-    };
+    Systems().GetCharacterCache().GetRenderedLook(
+        look, scope, {this, [this, set](CharacterRenderController& render) { (this->*set)(&render); }});
+}
+
+// The player's card shows while a replay waits for its rival, so her face cannot wait for the rival's.
+void DuelMenu::SetupPlayerCharacter()
+{
+    RequestAvatar(_activeDuel->PlayerLook, CharacterRenderScope::FaceSmall, &DuelMenu::SetPlayerFaceAvatar);
+    RequestAvatar(_activeDuel->PlayerLook, CharacterRenderScope::BodySmall, &DuelMenu::SetPlayerBodyAvatar);
+}
+
+void DuelMenu::SetupOpponentCharacter()
+{
     const auto& opponentLook = _activeDuel->Opponent->OpponentLook();
-    request(_activeDuel->PlayerLook, CharacterRenderScope::FaceSmall, &DuelMenu::SetPlayerFaceAvatar);
-    request(_activeDuel->PlayerLook, CharacterRenderScope::BodySmall, &DuelMenu::SetPlayerBodyAvatar);
-    request(opponentLook, CharacterRenderScope::FaceSmall, &DuelMenu::SetOpponentFaceAvatar);
-    request(opponentLook, CharacterRenderScope::BodySmall, &DuelMenu::SetOpponentBodyAvatar);
+    RequestAvatar(opponentLook, CharacterRenderScope::FaceSmall, &DuelMenu::SetOpponentFaceAvatar);
+    RequestAvatar(opponentLook, CharacterRenderScope::BodySmall, &DuelMenu::SetOpponentBodyAvatar);
 }
 
 void DuelMenu::SetupData()

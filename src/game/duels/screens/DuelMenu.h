@@ -9,6 +9,7 @@
 namespace Quorvel::Game {
 
 class CharacterRenderController;
+enum class CharacterRenderScope;
 struct AvailableDuelsUpdated;
 
 /// Plays the duel in progress, from meeting the opponent to the reward cards. There is no way back out of it.
@@ -78,7 +79,10 @@ private:
     void OnAvailableDuelsUpdated(const AvailableDuelsUpdated& event);
     void OnOpponentFound(const std::shared_ptr<DuelOpponentState>& opponent);
     void SetDuelReady();
-    void SetupCharacters();
+    void RequestAvatar(const std::shared_ptr<PlayerLook>& look, CharacterRenderScope scope,
+                       void (DuelMenu::*set)(Avatar));
+    void SetupPlayerCharacter();
+    void SetupOpponentCharacter();
     void SetupData();
     void SetAndApplyDuelOutcome();
     int CollectionPositionOf(int clothesId) const;
