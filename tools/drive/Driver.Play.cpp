@@ -25,6 +25,8 @@ constexpr double DragSeconds = 0.3;
 constexpr double RestSeconds = 0.7;
 // Something that pulses for ever is tapped on the move after this long.
 constexpr double SettleSeconds = 1;
+// How many frames on end a target must keep its place to be at rest.
+constexpr int FramesAtRest = 2;
 constexpr int MostRevealDrags = 200;
 
 [[noreturn]] void GiveUp(double seconds, const std::string& reason)
@@ -114,17 +116,31 @@ void Driver::Tap(Command& command)
     if (target.What == Target::Kind::Point)
         return session.Tap(target.Point);
 
-    // Like a player, wait for what is still sliding into place.
+    // Like a player, wait for what is still sliding into place. One frame in the same place can be the turn of a
+    // swing past it, when the two frames fall either side of the turn, as frames in real time do now and then.
+    // How long it has been on the move counts in the game's time: a stalled frame moves things on by a third of a
+    // second at most, however long it took.
     std::optional<Vec2> point;
+    Vec2 restingAt{0, 0};
+    int framesAtRest = 0;
     double touchableSince = 0;
     const auto ready = [&] {
         const std::optional<Vec2> before = std::exchange(point, Snapshot().TapPoint(target));
+        if (!point)
+            return false;
         if (!before)
-            touchableSince = Clock::Realtime();
-        return before && point &&
-               (glm::distance(*before, *point) < 1 || Clock::Realtime() > touchableSince + SettleSeconds);
+            touchableSince = Clock::FrameTime();
+        if (before && glm::distance(restingAt, *point) < 1) {
+            ++framesAtRest;
+        } else {
+            restingAt = *point;
+            framesAtRest = 0;
+        }
+        return before && (framesAtRest >= FramesAtRest || Clock::FrameTime() > touchableSince + SettleSeconds);
     };
-    if (!session.WaitUntil(seconds, ready) && !point)
+    // Out of patience, it taps what is touchable, even on the move.
+    session.WaitUntil(seconds, ready);
+    if (!point)
         GiveUp(seconds, Snapshot().WhyNotTouchable(target));
     session.Tap(*point);
 }
