@@ -2,6 +2,10 @@
 """Plays `long-game` with every frame drawn, then 100 more duels and 500 votes, and prints how memory and frames
 fare along the way. Between duels the game is an hour in the background, for stamina.
 
+Resident memory moves with the last time the workers handed freed room back, so it is read twice: as each stretch
+ends, and settled, after 3 s more on the same screen, by which time the workers have done so. The frames of those 3 s
+are left out.
+
     tools/benchmarks/career.py build/release/stylaria-drive [WxH]
 """
 
@@ -13,6 +17,9 @@ from pathlib import Path
 PLAYTHROUGHS = Path(__file__).resolve().parents[2] / "tests/playthroughs"
 STEPS = PLAYTHROUGHS / "steps"
 
+# The figures of a stretch, then resident memory once the workers have handed back what they can.
+STATS = "stats\nwait 3\nstats\n"
+
 # The last duel of the first chapter, whose theme the career tab shows, replayed in the look that won it.
 OPEN_THEME = "seek #CareerTab\ntap #CareerTab\n"
 LOOK = (("Dresses", "Disco Sequin Mini"), ("Jackets", "Black Biker Jacket"), ("Shoes", "Red Stilettos"),
@@ -20,14 +27,14 @@ LOOK = (("Dresses", "Disco Sequin Mini"), ("Jackets", "Black Biker Jacket"), ("S
 DUEL = "seek #CareerTab\ntap #DuelDot:3\ntap #*235010*/Apply\n" + "".join(
     f'reveal "{category}"\ntap "{category}"\ntap #OwnedSection\nreveal "{item}"\ntap "{item}"\ntap #CategoryBack\n'
     for category, item in LOOK) + f"include {STEPS}/win-duel.play\npause\nskip 3600\nresume\nwait 1\n"
-VOTES = f"seek #RunwayTab\ntap #RunwayTab\ntap #Vote\n" + 10 * (10 * f"include {STEPS}/five-votes.play\n" + "stats\n")
+VOTES = f"seek #RunwayTab\ntap #RunwayTab\ntap #Vote\n" + 10 * (10 * f"include {STEPS}/five-votes.play\n" + STATS)
 
 
 def script():
     # The first `stats` puts the loading aside.
     game = (PLAYTHROUGHS / "long-game.play").read_text()
     game = game.replace("tap #AcceptTerms\n", "tap #AcceptTerms\ngone #LoadingScreen\nstats\n", 1)
-    return game + "stats\n" + OPEN_THEME + 10 * (10 * DUEL + "stats\n") + VOTES
+    return game + STATS + OPEN_THEME + 10 * (10 * DUEL + STATS) + VOTES
 
 
 if __name__ == "__main__":
@@ -35,8 +42,11 @@ if __name__ == "__main__":
     output = subprocess.run([Path(sys.argv[1]).resolve(), "--fresh", "--draw", "--size", size, "-"], input=script(),
                             cwd=PLAYTHROUGHS, text=True, stdout=subprocess.PIPE, check=True).stdout
     stats = [json.loads(line) for line in output.splitlines() if line.startswith("{")][1:]
+    stretches, settled = stats[0::2], stats[1::2]
     names = ["long-game"] + [f"{10 * n} more duels" for n in range(1, 11)] + [f"{50 * n} votes" for n in range(1, 11)]
-    for name, figures in zip(names, stats):
+    for name, figures, calm in zip(names, stretches, settled):
         print(f"{name} at {size}: {figures['frames']} frames; {figures['frameMsP99']:.1f} ms at the 99th percentile, "
               f"{figures['frameMsMax']:.1f} ms at most; main thread's CPU {figures['cpuMsP99']:.1f} and "
-              f"{figures['cpuMsMax']:.1f} ms; {figures['rssMb']:.1f} MB, {figures['nodes']} nodes")
+              f"{figures['cpuMsMax']:.1f} ms; {figures['rssMb']:.1f} MB, settled {calm['rssMb']:.1f} MB, of which "
+              f"{calm['heapInUseMb']:.1f} MB in use on the heap and {calm['rasterCacheMb']:.1f} MB of rasters; "
+              f"{calm['nodes']} nodes")

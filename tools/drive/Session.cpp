@@ -10,6 +10,7 @@
 #include "host/base/Numbers.h"
 #include "host/base/Random.h"
 #include "host/device/Device.h"
+#include "host/draw/RasterCache.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Input.h"
 #include "host/ui/Renderer.h"
@@ -18,6 +19,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <thread>
 #include <unistd.h>
 
@@ -54,6 +56,22 @@ double ResidentMegabytes()
     double resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double Megabytes(std::size_t bytes)
+{
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
+
+// What the heap holds, and how much of it is free: freed room stays resident until it is handed back.
+std::pair<double, double> HeapMegabytes()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return {Megabytes(heap.uordblks + heap.hblkhd), Megabytes(heap.fordblks)};
+#else
+    return {0, 0};
+#endif
 }
 
 } // namespace
@@ -217,11 +235,14 @@ std::string Session::TakeStats()
     const std::vector<float> times = std::exchange(_frameMs, {});
     const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
     const std::string sharpFrom = _sharpFrom ? std::to_string(*_sharpFrom) : "null";
+    const auto [heapInUse, heapFree] = HeapMegabytes();
     return fmt::format(
         R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
-        R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
+        R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
+        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
         times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1), Percentile(cpu, 0.99),
-        Percentile(cpu, 1), ResidentMegabytes(), Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs);
+        Percentile(cpu, 1), ResidentMegabytes(), heapInUse, heapFree, Megabytes(Host::RasterCache::Shared().Bytes()),
+        Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs);
 }
 
 } // namespace Quorvel::Drive

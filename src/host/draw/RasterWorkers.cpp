@@ -76,13 +76,21 @@ std::shared_ptr<const Raster> RasterWorkers::Get(const RasterCache::Key& key, co
 
 void RasterWorkers::BeginFrame()
 {
+    bool replaced = false;
     for (auto at = _jobs.begin(); at != _jobs.end();) {
         Job& job = at->second;
         const bool finished = job.Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (finished)
             RasterCache::Shared().Get(at->first, [&] { return OrBlank([&] { return job.Result.get(); }); });
+        replaced = replaced || finished;
         const bool over = finished || (!std::exchange(job.Wanted, false) && Withdraw(job));
         at = over ? _jobs.erase(at) : std::next(at);
+    }
+    // What the new rasters pushed out of the cache is freed now, after the workers may have handed back the rest.
+    if (replaced) {
+        const std::lock_guard lock(_queueLock);
+        _trimDue = true;
+        _queueFilled.notify_one();
     }
 }
 
@@ -96,32 +104,39 @@ void RasterWorkers::Serve(const std::stop_token& stop)
 {
     std::unique_lock lock(_queueLock);
     while (!stop.stop_requested()) {
-        if (_queue.empty())
-            TrimWhenIdle(lock);
-        if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }) || stop.stop_requested())
+        if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty() || _trimDue; }) || stop.stop_requested())
             break;
+        if (_queue.empty()) {
+            TrimWhenIdle(lock, stop);
+            continue;
+        }
         const std::shared_ptr<Task> task = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
         (*task)();
         lock.lock();
+        _trimDue = true;
     }
 }
 
-void RasterWorkers::TrimWhenIdle(std::unique_lock<std::mutex>& lock)
+void RasterWorkers::TrimWhenIdle(std::unique_lock<std::mutex>& lock, const std::stop_token& stop)
 {
 #ifdef M_ARENA_MAX
     // Pictures freed in the middle of a heap stay resident: at 1080x1920 that came to a hundred megabytes. A worker
-    // with nothing to do hands them back, so that the frames do not wait for it.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - _lastTrim < TrimInterval)
+    // with nothing to do hands them back, so that the frames do not wait for it. Waiting out the interval, rather than
+    // passing it up, makes sure that the room of the last pictures replaced is handed back too.
+    if (_queueFilled.wait_until(lock, stop, _lastTrim + TrimInterval, [this] { return !_queue.empty() || !_trimDue; })
+        || stop.stop_requested())
         return;
-    _lastTrim = now;
+    _trimDue = false;
+    _lastTrim = std::chrono::steady_clock::now();
     lock.unlock();
     malloc_trim(0);
     lock.lock();
 #else
     (void)lock;
+    (void)stop;
+    _trimDue = false;
 #endif
 }
 

@@ -39,8 +39,9 @@ private:
 
     RasterWorkers();
     void Serve(const std::stop_token& stop);
-    /// Hands the room of freed pictures back to the system, now and then. Called with the queue's lock held.
-    void TrimWhenIdle(std::unique_lock<std::mutex>& lock);
+    /// Hands the room of freed pictures back to the system, at most now and then, unless work comes first. Called with
+    /// the queue's lock held.
+    void TrimWhenIdle(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
     /// False when a worker has taken it already.
     bool Withdraw(const Job& job);
 
@@ -49,6 +50,8 @@ private:
     std::condition_variable_any _queueFilled;
     std::deque<std::shared_ptr<Task>> _queue;
     std::chrono::steady_clock::time_point _lastTrim;
+    /// Whether pictures were made or let go of since the room was last handed back.
+    bool _trimDue = false;
     /// Last, so that they stop first.
     std::vector<std::jthread> _threads;
 };
