@@ -236,13 +236,13 @@ std::string Session::TakeStats()
     const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
     const std::string sharpFrom = _sharpFrom ? std::to_string(*_sharpFrom) : "null";
     const auto [heapInUse, heapFree] = HeapMegabytes();
-    return fmt::format(
-        R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
-        R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
-        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
-        times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1), Percentile(cpu, 0.99),
-        Percentile(cpu, 1), ResidentMegabytes(), heapInUse, heapFree, Megabytes(Host::RasterCache::Shared().Bytes()),
-        Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs);
+    return fmt::format(R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
+                       R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
+                       R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
+                       times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1),
+                       Percentile(cpu, 0.99), Percentile(cpu, 1), ResidentMegabytes(), heapInUse, heapFree,
+                       Megabytes(Host::RasterCache::Shared().Bytes()), Engine::LiveNodeCount(), sharpFrom,
+                       _sharpAfterMs);
 }
 
 } // namespace Quorvel::Drive

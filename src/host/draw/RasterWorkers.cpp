@@ -125,8 +125,9 @@ void RasterWorkers::TrimWhenIdle(std::unique_lock<std::mutex>& lock, const std::
     // Pictures freed in the middle of a heap stay resident: at 1080x1920 that came to a hundred megabytes. A worker
     // with nothing to do hands them back, so that the frames do not wait for it. Waiting out the interval, rather than
     // passing it up, makes sure that the room of the last pictures replaced is handed back too.
-    if (_queueFilled.wait_until(lock, stop, _lastTrim + TrimInterval, [this] { return !_queue.empty() || !_trimDue; })
-        || stop.stop_requested())
+    if (_queueFilled.wait_until(lock, stop, _lastTrim + TrimInterval,
+                                [this] { return !_queue.empty() || !_trimDue; }) ||
+        stop.stop_requested())
         return;
     _trimDue = false;
     _lastTrim = std::chrono::steady_clock::now();
