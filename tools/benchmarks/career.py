@@ -3,8 +3,8 @@
 fare along the way. Between duels the game is an hour in the background, for stamina.
 
 Resident memory moves with the last time the workers handed freed room back, so it is read twice: as each stretch
-ends, and settled, after 3 s more on the same screen, by which time the workers have done so. The frames of those 3 s
-are left out.
+ends, and settled, after 3 s by the wall clock without frames (`idle`), in which an idle worker hands back what it
+can, as it would in a window.
 
     tools/benchmarks/career.py build/release/stylaria-drive [WxH]
 """
@@ -18,7 +18,7 @@ PLAYTHROUGHS = Path(__file__).resolve().parents[2] / "tests/playthroughs"
 STEPS = PLAYTHROUGHS / "steps"
 
 # The figures of a stretch, then resident memory once the workers have handed back what they can.
-STATS = "stats\nwait 3\nstats\n"
+STATS = "stats\nidle 3\nstats\n"
 
 # The last duel of the first chapter, whose theme the career tab shows, replayed in the look that won it.
 OPEN_THEME = "seek #CareerTab\ntap #CareerTab\n"

@@ -12,9 +12,11 @@
 #include "host/ui/ScrollView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fmt/format.h>
 #include <iostream>
 #include <map>
+#include <thread>
 
 namespace Quorvel::Drive {
 
@@ -89,6 +91,13 @@ void Driver::Wait(Command& command)
 {
     const double seconds = command.TakeAmount("SECONDS");
     Running().Wait(seconds);
+}
+
+void Driver::Idle(Command& command)
+{
+    // The game's own threads keep the wall clock, which the frames outrun: this lets them catch up.
+    const double seconds = command.TakeAmount("SECONDS");
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void Driver::Until(Command& command)

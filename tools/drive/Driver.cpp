@@ -110,7 +110,7 @@ void Driver::Execute(Command& command)
         {"tree", &Driver::Tree},       {"monkey", &Driver::Monkey},      {"stats", &Driver::Stats},
         {"include", &Driver::Include}, {"options", &Driver::AddOptions}, {"put", &Driver::Put},
         {"restart", &Driver::Restart}, {"server", &Driver::Server},      {"tutorials", &Driver::Tutorials},
-        {"seek", &Driver::Seek}};
+        {"seek", &Driver::Seek},       {"idle", &Driver::Idle}};
 
     std::string known;
     for (const auto& [name, method] : Commands) {

@@ -46,6 +46,7 @@ private:
     void Restart(Command& command);
     void Server(Command& command);
     void Wait(Command& command);
+    void Idle(Command& command);
     void Until(Command& command);
     void Gone(Command& command);
     void Tap(Command& command);
