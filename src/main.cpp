@@ -1,6 +1,7 @@
 #include "app/GameProcess.h"
 #include "host/audio/AudioDevice.h"
 #include "host/device/CommandLine.h"
+#include "host/device/Device.h"
 #include "host/window/Window.h"
 
 #include <cstdlib>
@@ -18,8 +19,14 @@ int main(int argc, char** argv)
         // First: it changes the environment, which is safe only while there is one thread.
         const AudioDevice speakers;
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
-        const Quorvel::Game::GameProcess game(options);
-        window.Run();
+        try {
+            const Quorvel::Game::GameProcess game(options);
+            window.Run();
+        } catch (const FolderInUseError& error) {
+            // Started from a menu, the game would go without a word.
+            window.ShowError(error.what());
+            throw;
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "stylaria: " << error.what() << '\n';

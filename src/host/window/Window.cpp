@@ -100,6 +100,11 @@ Window::~Window()
     SDL_Quit();
 }
 
+void Window::ShowError(const std::string& text) const
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), text.c_str(), _window);
+}
+
 void Window::Run()
 {
     using Steady = std::chrono::steady_clock;
