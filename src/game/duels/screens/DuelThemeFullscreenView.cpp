@@ -128,7 +128,8 @@ void DuelThemeFullscreenView::BuildPages()
     std::size_t votesSeen = last.Votes.size();
     for (int index = 0; index < Count(); ++index) {
         const bool isMiniVote = _subthemes[index]->IsMinivoteSubtheme();
-        if ((isMiniVote ? votesSeen++ >= votes : duelsSeen++ >= duels))
+        std::size_t& seen = isMiniVote ? votesSeen : duelsSeen;
+        if (seen++ >= (isMiniVote ? votes : duels))
             continue;
         Node& page = pager.AddCellNow(isMiniVote ? _votingSubthemeCellAsset : _duelSubthemeCellAsset, index,
                                       isMiniVote ? *_votingToggle : *_duelToggle);
