@@ -84,7 +84,8 @@ void GameController::ShowKeptSaveNotice()
 {
     if (!_keptSaveNotice)
         return;
-    const auto [path, whole] = *std::exchange(_keptSaveNotice, std::nullopt);
+    const auto [path, whole] = *_keptSaveNotice;
+    _keptSaveNotice.reset();
     const LocalizationManager& texts = Systems().GetLocalization();
     ActivatedMenus().OpenMenu<GenericPopup>()->Setup(
         texts.GetStringForKey("SaveDamaged.Title"),
