@@ -1,11 +1,9 @@
 // Any text must load as a content profile file, or be refused, without a fault. The file's first key picks its kind,
 // as {"duelbots": [...]} does, so that a seed of each kind keeps to it.
 
-#include "app/RegisterTypes.h"
 #include "data/profiles/ProfileAttribute.h"
 #include "data/profiles/ProfileManager.h"
-#include "host/RegisterTypes.h"
-#include "host/base/Log.h"
+#include "fuzz/GameFuzzing.h"
 
 using namespace Quorvel::Game;
 
@@ -28,9 +26,7 @@ std::string KindOf(std::string_view text)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Log::SetPrintThreshold(Log::Channel::Fault);
-    RegisterTypes();
-    RegisterGameTypes();
+    PrepareGameFuzzing();
     return 0;
 }
 

@@ -1,21 +1,20 @@
 // Any text must load into the game state or throw, and the state must then write a save that reads back the same,
-// with nothing in it that reads as damaged.
+// but for the order of a map's entries, with nothing in it that reads as damaged.
 
 #include "app/GameState.h"
-#include "app/RegisterTypes.h"
 #include "core/codec/JSONDecoder.h"
-#include "host/RegisterTypes.h"
-#include "host/base/Log.h"
+#include "core/json/JSON.h"
+#include "core/utility/CollectionUtility.h"
+#include "fuzz/GameFuzzing.h"
 
 #include <cstdlib>
+#include <iostream>
 
 using namespace Quorvel::Game;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Log::SetPrintThreshold(Log::Channel::Fault);
-    RegisterTypes();
-    RegisterGameTypes();
+    PrepareGameFuzzing();
     return 0;
 }
 
@@ -33,7 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState again;
     JSONDecoder decoder(written);
     decoder.Get(GameState::RootKey, again);
-    if (!decoder.Damaged().empty() || again.ToString() != written)
-        std::abort();
-    return 0;
+    // A parsed object has its fields in the order of their keys, so a map's entries may come back in another order.
+    const auto sorted = [](const std::string& save) {
+        return JSON::SerializeFromNodeTree(JSON::DeserializeToNodeTree(save), false, JSON::IndentType::Spaces,
+                                           JSON::Precision::Full);
+    };
+    if (decoder.Damaged().empty() && sorted(again.ToString()) == sorted(written))
+        return 0;
+    std::cerr << "Damaged on the second read: " << CollectionUtility::ListToString(decoder.Damaged(), ", ")
+              << "\nWritten:\n"
+              << written << "\nWritten again:\n"
+              << again.ToString() << '\n';
+    std::abort();
 }

@@ -1,12 +1,10 @@
 // Any text must build as a screen file, or be refused with an error, without a fault. The game's classes and shipped
 // assets are there, so that a file may use the kit and name real components.
 
-#include "app/RegisterTypes.h"
 #include "core/events/EventQueue.h"
-#include "host/RegisterTypes.h"
+#include "fuzz/GameFuzzing.h"
 #include "host/assets/AssetStore.h"
 #include "host/base/Clock.h"
-#include "host/base/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/SceneFile.h"
 
@@ -14,10 +12,8 @@ using namespace Quorvel::Game;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Log::SetPrintThreshold(Log::Channel::Fault);
+    PrepareGameFuzzing();
     Clock::MakeVirtual(1'780'000'000, 1.0 / 30);
-    RegisterTypes();
-    RegisterGameTypes();
     AssetStore::Open("assets");
     EventQueue::Create();
     return 0;
