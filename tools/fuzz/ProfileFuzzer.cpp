@@ -1,9 +1,9 @@
 // Any text must load as a content profile file, or be refused, without a fault. The file's first key picks its kind,
 // as {"duelbots": [...]} does, so that a seed of each kind keeps to it.
 
+#include "GameFuzzing.h"
 #include "data/profiles/ProfileAttribute.h"
 #include "data/profiles/ProfileManager.h"
-#include "fuzz/GameFuzzing.h"
 
 using namespace Quorvel::Game;
 

@@ -1,11 +1,11 @@
 // Any text must load into the game state or throw, and the state must then write a save that reads back the same,
 // but for the order of a map's entries, with nothing in it that reads as damaged.
 
+#include "GameFuzzing.h"
 #include "app/GameState.h"
 #include "core/codec/JSONDecoder.h"
 #include "core/json/JSON.h"
 #include "core/utility/CollectionUtility.h"
-#include "fuzz/GameFuzzing.h"
 
 #include <cstdlib>
 #include <iostream>

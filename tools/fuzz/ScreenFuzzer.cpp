@@ -1,8 +1,8 @@
 // Any text must build as a screen file, or be refused with an error, without a fault. The game's classes and shipped
 // assets are there, so that a file may use the kit and name real components.
 
+#include "GameFuzzing.h"
 #include "core/events/EventQueue.h"
-#include "fuzz/GameFuzzing.h"
 #include "host/assets/AssetStore.h"
 #include "host/base/Clock.h"
 #include "host/scene/Engine.h"
