@@ -26,12 +26,14 @@ namespace {
 
 constexpr std::size_t IdLength = 32;
 
-/// Holds the data folder for this process. The system lets go when the process ends, however it ends.
+/// Holds the data folder for this process. The system lets go when the process ends, however it ends; a program that
+/// it starts does not inherit the hold.
 class FolderLock
 {
 public:
     FolderLock() = default;
-    explicit FolderLock(const fs::path& folder) : _folder(folder), _descriptor(open(folder.c_str(), O_RDONLY))
+    explicit FolderLock(const fs::path& folder)
+        : _folder(folder), _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC))
     {
         if (_descriptor < 0)
             throw std::runtime_error(fmt::format("Cannot open the data folder {}: {}.", folder.string(),
