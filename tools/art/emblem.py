@@ -36,7 +36,3 @@ def make():
         target = DESKTOP / f"{size}x{size}.png"
         target.parent.mkdir(parents=True, exist_ok=True)
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(target), str(source)], check=True)
-
-
-if __name__ == "__main__":
-    make()
