@@ -14,7 +14,9 @@ DESKTOP = Path(__file__).resolve().parents[2] / "desktop" / "icons"
 
 def emblem():
     p = Picture(256)
-    p.add(path(box(16, 16, 224, 224, 52), p.slant(PLUM, NIGHT)))
+    # A faint rim keeps the tile's edge on a dark panel.
+    p.add(path(box(16, 16, 224, 224, 52), p.slant(PLUM, NIGHT)),
+          line(box(18, 18, 220, 220, 50), "#FFFFFF", 4, opacity=0.12))
     # A soft light behind the dress, so that the tile is not flat at the large sizes.
     p.glow(128, 150, 110, 96, "#FFFFFF", 0.09)
     # The dress hangs by its straps from the hanger's arms: a fitted bodice, a waistband and a flared skirt.
