@@ -1,6 +1,8 @@
 #include "app/GameProcess.h"
+#include "host/assets/AssetStore.h"
 #include "host/audio/AudioDevice.h"
 #include "host/device/CommandLine.h"
+#include "host/draw/Sprite.h"
 #include "host/window/Window.h"
 
 #include <cstdlib>
@@ -19,6 +21,9 @@ int main(int argc, char** argv)
         const AudioDevice speakers;
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
         const Quorvel::Game::GameProcess game(options);
+        // The same picture as the desktop's menus show.
+        if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
+            window.SetIcon(*icon);
         window.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
