@@ -1,7 +1,9 @@
 #include "app/GameProcess.h"
+#include "host/assets/AssetStore.h"
 #include "host/audio/AudioDevice.h"
 #include "host/device/CommandLine.h"
 #include "host/device/Device.h"
+#include "host/draw/Sprite.h"
 #include "host/window/Window.h"
 
 #include <cstdlib>
@@ -21,6 +23,9 @@ int main(int argc, char** argv)
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
         try {
             const Quorvel::Game::GameProcess game(options);
+            // The same picture as the desktop's menus show.
+            if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
+                window.SetIcon(*icon);
             window.Run();
         } catch (const FolderInUseError& error) {
             // Started from a menu, the game would go without a word.

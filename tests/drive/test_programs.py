@@ -197,6 +197,35 @@ class Window(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
 
+    def test_the_window_shows_the_game_icon(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24"], stdout=subprocess.PIPE)
+        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
+        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], env=env)
+
+        icon = []
+        for _ in range(600):
+            found = subprocess.run(["xdotool", "search", "--name", "^Stylaria$"], env=env, capture_output=True, text=True)
+            if found.stdout:
+                read = subprocess.run(["xprop", "-id", found.stdout.split()[0], "-notype", "-f", "_NET_WM_ICON", "32c",
+                                       "_NET_WM_ICON"], env=env, capture_output=True, text=True)
+                icon = [int(value) for value in read.stdout.partition("=")[2].split(",") if value.strip()]
+                if icon:
+                    break
+            time.sleep(0.1)
+        self.assertEqual(icon[:2], [128, 128])
+        pixels = icon[2:]
+        # Drawn at twice its size, in the same place, and with its colours no darker where it is half clear.
+        for (x, y), expected in [((10, 10), 0), ((33, 33), 0xFFFF0000), ((94, 62), 0xFFFF0000), ((33, 95), None)]:
+            with self.subTest(x=x, y=y):
+                if expected is None:
+                    self.assertIn(pixels[y * 128 + x], (0x7F0000FF, 0x800000FF))
+                else:
+                    self.assertEqual(pixels[y * 128 + x], expected)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0)
+
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))
         self.addCleanup(process.terminate)

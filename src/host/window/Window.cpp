@@ -8,6 +8,7 @@
 #include "host/ui/Renderer.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +17,8 @@ namespace Quorvel::Host {
 namespace {
 
 constexpr int PausedPollMs = 250;
+// Desktops scale the icon down for their bars; one this large stays sharp in a task switcher.
+constexpr int IconSide = 128;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -103,6 +106,34 @@ Window::~Window()
 void Window::ShowError(const std::string& text) const
 {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), text.c_str(), _window);
+}
+
+void Window::SetIcon(const Picture& icon)
+{
+    const std::shared_ptr<const Raster> raster = icon.RasterAt({IconSide, IconSide});
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, raster->Width, raster->Height, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (!surface)
+        throw std::runtime_error(std::string("Cannot make the window's icon: ") + SDL_GetError());
+    SDL_FillRect(surface.get(), nullptr, 0);
+    // Ours are premultiplied; an icon handed to the desktop is not.
+    const Bitmap& ink = raster->Ink;
+    for (int y = 0; y < ink.Height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     std::ptrdiff_t{raster->Top + y} * surface->pitch) +
+                    raster->Left;
+        std::transform(ink.Row(y), ink.Row(y) + ink.Width(), row, [](std::uint32_t pixel) {
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 0)
+                return std::uint32_t{0};
+            const auto straight = [&](int shift) {
+                return ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha << shift;
+            };
+            return alpha << 24 | straight(16) | straight(8) | straight(0);
+        });
+    }
+    SDL_SetWindowIcon(_window, surface.get());
 }
 
 void Window::Run()

@@ -3,6 +3,7 @@
 #include "host/base/Geometry.h"
 #include "host/base/Object.h"
 #include "host/draw/Bitmap.h"
+#include "host/draw/Picture.h"
 
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// What the desktop shows for the window in its bars and switchers.
+    void SetIcon(const Picture& icon);
 
     /// Runs frames until the window is closed, a signal asks to end, or the game asks to quit.
     void Run();
