@@ -18,7 +18,8 @@ int main(int argc, char** argv)
         if (!CommandLine("stylaria", "Stylaria, a fashion game.", options).Parse({argv + 1, argv + argc}))
             return EXIT_SUCCESS;
 
-        // First: it changes the environment, which is safe only while there is one thread.
+        // First: these change the environment, which is safe only while there is one thread.
+        Window::SetAppId("org.quorvel.Stylaria");
         const AudioDevice speakers;
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
         try {

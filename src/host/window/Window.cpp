@@ -10,7 +10,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+#include <wayland-client.h>
 
 namespace Quorvel::Host {
 
@@ -28,6 +30,35 @@ bool IsSet(const char* variable)
     return value && *value;
 }
 
+// SDL takes the seat for granted as it starts, and crashes on a compositor that has none, as a headless one may.
+bool WaylandOffersSeat()
+{
+    // That socket can be taken only once, and SDL needs it.
+    if (IsSet("WAYLAND_SOCKET"))
+        return true;
+    const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(wl_display_connect(nullptr),
+                                                                                wl_display_disconnect);
+    // SDL says why, when it fails in the same way.
+    if (!display)
+        return true;
+    static constexpr wl_registry_listener Listener = {
+        .global =
+            [](void* found, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+                if (std::string_view(interface) == wl_seat_interface.name)
+                    *static_cast<bool*>(found) = true;
+            },
+        // The registry is dropped after one round trip, before anything could leave it.
+        .global_remove = [](void*, wl_registry*, std::uint32_t) {},
+    };
+    bool seat = false;
+    wl_registry* registry = wl_display_get_registry(display.get());
+    wl_registry_add_listener(registry, &Listener, &seat);
+    // A compositor that breaks off here would leave SDL without a seat too.
+    const bool answered = wl_display_roundtrip(display.get()) >= 0;
+    wl_registry_destroy(registry);
+    return seat && answered;
+}
+
 void StartVideo()
 {
     // Left to itself, SDL falls back to a driver that shows nothing.
@@ -35,7 +66,13 @@ void StartVideo()
     // Wayland finds a display by a bare name only in the runtime folder, and without one its library complains on
     // stderr by itself.
     const char* waylandDisplay = SDL_getenv("WAYLAND_DISPLAY");
-    const bool wayland = IsSet("WAYLAND_DISPLAY") && (IsSet("XDG_RUNTIME_DIR") || *waylandDisplay == '/');
+    bool wayland = IsSet("WAYLAND_DISPLAY") && (IsSet("XDG_RUNTIME_DIR") || *waylandDisplay == '/');
+    if (wayland && !WaylandOffersSeat()) {
+        if (!x11)
+            throw std::runtime_error(
+                "Cannot open a window: the Wayland desktop offers no seat (keyboard, mouse or touch screen).");
+        wayland = false;
+    }
     if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER"))
         throw std::runtime_error("There is no display to open a window on.");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
@@ -84,6 +121,12 @@ void HandleKey(const SDL_Keysym& pressed)
 }
 
 } // namespace
+
+void Window::SetAppId(const std::string& id)
+{
+    // Read from the environment alone, by the Wayland driver only; a player's own choice stands.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+}
 
 Window::Window(const std::string& title, int width, int height)
 {

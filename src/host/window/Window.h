@@ -16,6 +16,10 @@ namespace Quorvel::Host {
 class Window : public Object
 {
 public:
+    /// How a Wayland desktop ties the window to the game's desktop entry: the entry's id. It goes through the
+    /// environment, so it must come before any other thread starts.
+    static void SetAppId(const std::string& id);
+
     /// Throws, with a one-line message, when there is no display.
     Window(const std::string& title, int width, int height);
     ~Window() override;
