@@ -2,6 +2,7 @@
 #include "host/assets/AssetStore.h"
 #include "host/audio/AudioDevice.h"
 #include "host/device/CommandLine.h"
+#include "host/device/Device.h"
 #include "host/draw/Sprite.h"
 #include "host/window/Window.h"
 
@@ -21,11 +22,17 @@ int main(int argc, char** argv)
         Window::SetAppId("org.quorvel.Stylaria");
         const AudioDevice speakers;
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
-        const Quorvel::Game::GameProcess game(options);
-        // The same picture as the desktop's menus show.
-        if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
-            window.SetIcon(*icon);
-        window.Run();
+        try {
+            const Quorvel::Game::GameProcess game(options);
+            // The same picture as the desktop's menus show.
+            if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
+                window.SetIcon(*icon);
+            window.Run();
+        } catch (const FolderInUseError& error) {
+            // Started from a menu, the game would go without a word.
+            window.ShowError(error.what());
+            throw;
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "stylaria: " << error.what() << '\n';

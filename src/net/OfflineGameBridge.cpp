@@ -73,21 +73,24 @@ bool OfflineGameBridge::LoadLocalSave()
         RequireGameState(*text);
         damaged = SaveGameLoader().LoadSaveGame(*text);
     } catch (const std::exception& error) {
-        KeepAside(error.what(), [] { return SetAside(SAVE_GAME_FILENAME); });
+        KeepAside(error.what(), true, [] { return SetAside(SAVE_GAME_FILENAME); });
         return false;
     }
     if (!damaged.empty()) {
         const std::string fields =
             "Some values could not be read as they stood: " + CollectionUtility::ListToString(damaged, ", ") + ".";
-        KeepAside(fields, [&text] { return KeepCopy(SAVE_GAME_FILENAME, *text); });
+        KeepAside(fields, false, [&text] { return KeepCopy(SAVE_GAME_FILENAME, *text); });
     }
     return true;
 }
 
-void OfflineGameBridge::KeepAside(const std::string& reason, const std::function<std::filesystem::path()>& keep)
+void OfflineGameBridge::KeepAside(const std::string& reason, bool whole,
+                                  const std::function<std::filesystem::path()>& keep)
 {
     try {
-        Logger.W("The save game is damaged, and is kept as {0}. {1}", keep().string(), reason);
+        const std::string kept = keep().string();
+        Logger.W("The save game is damaged, and is kept as {0}. {1}", kept, reason);
+        SaveKeptAside(kept, whole);
     } catch (const std::exception& error) {
         // Then the only copy is the file itself, and no save of this run may replace it.
         _mayOverwrite = false;
@@ -98,17 +101,29 @@ void OfflineGameBridge::KeepAside(const std::string& reason, const std::function
 
 void OfflineGameBridge::SaveIfChanged()
 {
-    if (!_setup.GameLoadedCheckCallback() || !_mayOverwrite)
+    if (!_setup.GameLoadedCheckCallback())
         return;
+    if (!_mayOverwrite) {
+        ReportSaveFailed();
+        return;
+    }
     std::string text = _setup.StateController->GetEncodedState();
     if (text == _savedText)
         return;
     try {
         SaveLocalSaveGame(text, SAVE_GAME_FILENAME);
         _savedText = std::move(text);
+        _saveFailing = false;
     } catch (const std::system_error& error) {
         Logger.E("The game could not be saved. {0}", error.what());
+        ReportSaveFailed();
     }
+}
+
+void OfflineGameBridge::ReportSaveFailed()
+{
+    if (!std::exchange(_saveFailing, true))
+        SavingFailed();
 }
 
 } // namespace Quorvel::Game

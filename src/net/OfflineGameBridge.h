@@ -29,8 +29,10 @@ private:
 
     bool LoadLocalSave();
     /// Keeps the file as it is under a new name, before anything can overwrite it.
-    void KeepAside(const std::string& reason, const std::function<std::filesystem::path()>& keep);
+    void KeepAside(const std::string& reason, bool whole, const std::function<std::filesystem::path()>& keep);
     void SaveIfChanged();
+    /// Once, until a save works again.
+    void ReportSaveFailed();
 
     OfflineController _offlineController;
     /// What this run last wrote to the file.
@@ -38,6 +40,7 @@ private:
     double _nextAutosave = 0;
     /// False when a damaged save could not be kept aside.
     bool _mayOverwrite = true;
+    bool _saveFailing = false;
 };
 
 } // namespace Quorvel::Game

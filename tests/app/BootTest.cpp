@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 namespace Quorvel::Game {
 namespace {
 
@@ -239,6 +241,45 @@ TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
         EXPECT_EQ(Files::Read(Device::DataFolder() / fmt::format("SaveGame.damaged-{}.sav", ++number)), damaged);
         EXPECT_EQ(Files::Read(SaveFile()), damaged) << "a loaded save is overwritten only by the next save";
     }
+}
+
+TEST_F(BootTest, ThePlayerIsToldWhereADamagedSaveWentAndOnceWhenSavingFails)
+{
+    PlayFirstStart();
+    const std::string good = State().ToString();
+    const std::pair<std::string, std::string> saves[] = {
+        {"junk", "Your saved game could not be read, so a new game has begun. *SaveGame.damaged-1.sav"},
+        {std::regex_replace(good, std::regex(R"("coins": \d+)"), R"("coins": "3510")"),
+         "Part of your saved game could not be read, * kept as *SaveGame.damaged-2.sav"},
+    };
+    for (const auto& [save, told] : saves) {
+        Game().ReloadGame();
+        Files::WriteAtomically(SaveFile(), save);
+        Gone("#LoadingScreen");
+        Until(told);
+        Shot(save == "junk" ? "save-unreadable" : "save-damaged-in-part");
+        Tap("Okay");
+        Gone(told);
+    }
+
+    // A folder in the save's place makes every save fail.
+    const auto saveFails = [this](bool fails) {
+        std::filesystem::remove_all(SaveFile());
+        if (fails)
+            std::filesystem::create_directories(SaveFile() / "in the way");
+        GiveGems(1);
+        Wait(31);
+    };
+    saveFails(true);
+    Until("Progress not saved");
+    Shot("save-failed");
+    Tap("Okay");
+    saveFails(true);
+    EXPECT_FALSE(Shows("Progress not saved"));
+    saveFails(false);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
+    saveFails(true);
+    Until("Progress not saved");
 }
 
 } // namespace

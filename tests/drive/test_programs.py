@@ -179,6 +179,26 @@ class Saves(unittest.TestCase):
         self.assertGreater(len(saves), 10, "The game was hardly saving")
         self.assertEqual(list(folder.glob("data/*damaged*")), [])
 
+    def test_a_second_copy_on_one_data_folder_leaves_it_alone(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())) / "data"
+        command = [BUILD / "stylaria-drive", "--data-dir", folder]
+        subprocess.run([*command, FIRST_START], capture_output=True, check=True)
+        with subprocess.Popen([*command, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as first:
+            first.stdin.write("gone #LoadingScreen\nstats\n")
+            first.stdin.flush()
+            self.assertTrue(first.stdout.readline(), "The first copy did not load")
+            before = {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+            second = subprocess.run([*command, FIRST_START], capture_output=True, text=True, check=False)
+            self.assertEqual(second.returncode, 1)
+            # The driver names the script's line first, as for any failure.
+            self.assertIn(f"The data folder {folder} is in use", second.stderr.splitlines()[-1])
+            self.assertEqual({path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}, before)
+            first.stdin.close()
+            self.assertEqual(first.wait(60), 0)
+        # Once the first has gone, the folder is free again.
+        subprocess.run([*command, "-"], input="gone #LoadingScreen\n", capture_output=True, text=True, check=True)
+
     def test_a_data_folder_that_cannot_be_written_gets_a_clear_message(self):
         # Not even root may write to these.
         for folder, reason in [("/dev/null/saves", "Cannot create"), ("/proc/self", "Cannot write to")]:

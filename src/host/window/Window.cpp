@@ -146,6 +146,11 @@ Window::~Window()
     SDL_Quit();
 }
 
+void Window::ShowError(const std::string& text) const
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), text.c_str(), _window);
+}
+
 void Window::SetIcon(const Picture& icon)
 {
     const std::shared_ptr<const Raster> raster = icon.RasterAt({IconSide, IconSide});

@@ -31,6 +31,8 @@ public:
 
     /// Runs frames until the window is closed, a signal asks to end, or the game asks to quit.
     void Run();
+    /// A message in a box of its own, until the player dismisses it: for when the game cannot start.
+    void ShowError(const std::string& text) const;
 
 private:
     void HandleEvent(const SDL_Event& event);
