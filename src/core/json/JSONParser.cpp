@@ -7,6 +7,9 @@
 #include "host/base/Unicode.h"
 
 #include <charconv>
+#include <memory>
+#include <numeric>
+#include <span>
 
 namespace Quorvel::Core::JSON {
 namespace {
@@ -181,31 +184,133 @@ private:
     std::size_t _position = 0;
 };
 
-struct NodeFamily
+/// Room for one node, which is never moved.
+template <class T>
+struct ArenaAllocator
 {
+    using value_type = T;
+
+    explicit ArenaAllocator(NodeArena* arena) : Arena(arena) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) // NOLINT(google-explicit-constructor)
+    {
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Arena->Allocate(count * sizeof(T))); }
+    void deallocate(T* /*memory*/, std::size_t /*count*/) { Arena->Release(); }
+
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const
+    {
+        return Arena == other.Arena;
+    }
+
+    NodeArena* Arena;
+};
+
+class NodeFamily
+{
+public:
     using Value = JSONNodePtr;
 
-    static Value Make(std::string text) { return std::make_shared<JSONStringNode>(std::move(text)); }
-    static Value Make(bool flag) { return std::make_shared<JSONBoolNode>(flag); }
-    static Value Make(std::int64_t number) { return std::make_shared<JSONIntNode>(number); }
-    static Value Make(double number) { return std::make_shared<JSONFloatNode>(number); }
-    static Value Make(std::vector<Value> elements) { return std::make_shared<JSONListNode>(std::move(elements)); }
+    NodeFamily() : _arena(NodeArena::Open()) {}
+    ~NodeFamily() { _arena->Seal(); }
+    NodeFamily(const NodeFamily&) = delete;
+    NodeFamily& operator=(const NodeFamily&) = delete;
 
-    static Value Make(JSONFields fields)
+    /// Nodes made from now on share no memory with those before, which can then be freed apart, and on any thread.
+    void Renew()
     {
-        // Sorts this level only: the objects below are in order already.
-        auto object = JSONObjectNode::Create();
-        object->Value = std::move(fields);
-        object->Value.SortKeys(StringUtility::CompareOrdinal);
+        _arena->Seal();
+        _arena = NodeArena::Open();
+    }
+
+    Value Make(std::string text) { return Node<JSONStringNode>(std::move(text)); }
+    Value Make(bool flag) { return Node<JSONBoolNode>(flag); }
+    Value Make(std::int64_t number) { return Node<JSONIntNode>(number); }
+    Value Make(double number) { return Node<JSONFloatNode>(number); }
+
+    Value MakeList(std::span<Value> elements)
+    {
+        return Node<JSONListNode>(JSONElements(std::make_move_iterator(elements.begin()),
+                                               std::make_move_iterator(elements.end()), NodeAllocator<Value>(_arena)));
+    }
+
+    /// Objects come out in key order, and of a key that comes twice the later value stands. The objects below are in
+    /// order already.
+    Value MakeObject(std::span<std::pair<std::string, Value>> fields)
+    {
+        SortPositions(fields);
+        JSONFields::Entries entries{NodeAllocator<JSONFields::Entry>(_arena)};
+        entries.reserve(fields.size());
+        for (const std::uint32_t position : _order) {
+            auto& field = fields[position];
+            if (!entries.empty() && entries.back().first == field.first)
+                entries.back().second = std::move(field.second);
+            else
+                entries.push_back(std::move(field));
+        }
+        auto object = std::allocate_shared<JSONObjectNode>(ArenaAllocator<JSONObjectNode>(_arena));
+        object->Value = JSONFields::FromUnique(std::move(entries));
         return object;
     }
+
+private:
+    template <class T, class TArgument>
+    Value Node(TArgument&& argument)
+    {
+        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<TArgument>(argument));
+    }
+
+    /// Sorts the fields' positions into _order, stably, so that each field is moved only once.
+    void SortPositions(std::span<const std::pair<std::string, Value>> fields)
+    {
+        const auto before = [&](std::uint32_t a, std::uint32_t b) {
+            return StringUtility::CompareOrdinal(fields[a].first, fields[b].first) < 0;
+        };
+        _order.resize(fields.size());
+        std::iota(_order.begin(), _order.end(), 0);
+        // Most objects are small, and a stable sort would allocate.
+        constexpr std::size_t InsertionLimit = 32;
+        if (fields.size() > InsertionLimit) {
+            std::ranges::stable_sort(_order, before);
+            return;
+        }
+        for (std::size_t i = 1; i < _order.size(); ++i) {
+            const std::uint32_t position = _order[i];
+            std::size_t j = i;
+            for (; j > 0 && before(position, _order[j - 1]); --j)
+                _order[j] = _order[j - 1];
+            _order[j] = position;
+        }
+    }
+
+    NodeArena* _arena;
+    std::vector<std::uint32_t> _order;
 };
 
 struct PlainFamily
 {
     using Value = PlainValue;
 
+    static void Renew() {}
+
     static Value Make(auto content) { return Value(std::move(content)); }
+
+    static Value MakeList(std::span<Value> elements)
+    {
+        return Value(PlainList(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end())));
+    }
+
+    /// In the order of the text, where a key that comes again keeps its first place.
+    static Value MakeObject(std::span<std::pair<std::string, Value>> fields)
+    {
+        PlainMap map;
+        map.Reserve(static_cast<int>(fields.size()));
+        for (auto& [key, value] : fields)
+            map.SetValue(key, std::move(value));
+        return Value(std::move(map));
+    }
 };
 
 template <class TFamily>
@@ -245,7 +350,10 @@ public:
             if (std::exchange(started, true))
                 restart();
             _scanner.Skip();
-            isList = ReadElements(2, take);
+            isList = ReadElements(2, [&](Value element) {
+                _family.Renew();
+                take(std::move(element));
+            });
         }
         return isList;
     }
@@ -261,42 +369,49 @@ private:
             _scanner.Skip();
             return token == Token::CurlyOpen ? ReadObject(depth + 1) : ReadList(depth + 1);
         case Token::String:
-            return TFamily::Make(_scanner.ReadString());
+            return _family.Make(_scanner.ReadString());
         case Token::Number:
             return Number(_scanner.ReadWord());
         case Token::True:
         case Token::False:
-            return TFamily::Make(token == Token::True);
+            return _family.Make(token == Token::True);
         default:
             return {};
         }
     }
 
+    // An object's fields and a list's elements gather at the end of these stacks until it closes, so that its node
+    // is made once, at its final size.
     Value ReadObject(int depth)
     {
-        constexpr int UsualFieldCount = 8;
-        OrderedDictionary<std::string, Value> fields;
-        fields.Reserve(UsualFieldCount);
-        for (Token token = _scanner.NextToken(); token != Token::CurlyClose; token = _scanner.NextToken()) {
+        const std::size_t first = _fields.size();
+        Value object;
+        for (Token token = _scanner.NextToken();; token = _scanner.NextToken()) {
             if (token == Token::Comma)
                 continue;
-            if (token == Token::None)
-                return {};
-            const std::string key = _scanner.ReadString();
+            if (token == Token::CurlyClose)
+                object = _family.MakeObject(std::span(_fields).subspan(first));
+            if (token == Token::None || token == Token::CurlyClose)
+                break;
+            std::string key = _scanner.ReadString();
             if (_scanner.NextToken() != Token::Colon)
-                return {};
+                break;
             _scanner.Skip();
-            fields.SetValue(key, ReadValue(_scanner.NextToken(), depth));
+            Value value = ReadValue(_scanner.NextToken(), depth);
+            _fields.emplace_back(std::move(key), std::move(value));
         }
-        return TFamily::Make(std::move(fields));
+        _fields.erase(_fields.begin() + static_cast<std::ptrdiff_t>(first), _fields.end());
+        return object;
     }
 
     Value ReadList(int depth)
     {
-        std::vector<Value> elements;
-        if (!ReadElements(depth, [&](Value element) { elements.push_back(std::move(element)); }))
-            return {};
-        return TFamily::Make(std::move(elements));
+        const std::size_t first = _elements.size();
+        Value list;
+        if (ReadElements(depth, [&](Value element) { _elements.push_back(std::move(element)); }))
+            list = _family.MakeList(std::span(_elements).subspan(first));
+        _elements.erase(_elements.begin() + static_cast<std::ptrdiff_t>(first), _elements.end());
+        return list;
     }
 
     /// Whether the list was well formed.
@@ -311,20 +426,23 @@ private:
         return true;
     }
 
-    static Value Number(std::string_view word)
+    Value Number(std::string_view word)
     {
         if (word.find('.') != std::string_view::npos)
-            return TFamily::Make(NumberText::ParseDouble(word).value_or(0));
+            return _family.Make(NumberText::ParseDouble(word).value_or(0));
         if (const auto whole = NumberText::ParseLong(word))
-            return TFamily::Make(*whole);
+            return _family.Make(*whole);
         // 1e-5 and 1E+20 have no point, yet only a floating node can hold them.
         if (word.find_first_of("eE") != std::string_view::npos)
             if (const auto real = NumberText::ParseDouble(word))
-                return TFamily::Make(*real);
-        return TFamily::Make(std::int64_t{0});
+                return _family.Make(*real);
+        return _family.Make(std::int64_t{0});
     }
 
     Scanner _scanner;
+    TFamily _family;
+    std::vector<std::pair<std::string, Value>> _fields;
+    std::vector<Value> _elements;
 };
 
 } // namespace
