@@ -114,13 +114,13 @@ public:
         return reinterpret_cast<T*>(room + NodeArena::Alignment);
     }
 
-    void deallocate(T* memory, std::size_t count)
+    void deallocate(T* memory, std::size_t /*count*/)
     {
         if (!_arena)
-            return ::operator delete(memory, count * sizeof(T));
+            return ::operator delete(memory);
         std::byte* room = reinterpret_cast<std::byte*>(memory) - NodeArena::Alignment;
         if (*reinterpret_cast<bool*>(room))
-            ::operator delete(room, count * sizeof(T) + NodeArena::Alignment);
+            ::operator delete(room);
         else
             _arena->Release();
     }
