@@ -8,7 +8,7 @@
 
 #include <charconv>
 #include <memory>
-#include <numeric>
+#include <optional>
 #include <span>
 
 namespace Quorvel::Core::JSON {
@@ -101,6 +101,20 @@ public:
             text += ReadUnescaped();
         }
         return text;
+    }
+
+    /// A string without escapes, as it stands in the text; nothing is consumed for one with escapes.
+    std::optional<std::string_view> ReadPlainString()
+    {
+        const std::size_t start = _position;
+        Skip();
+        const std::string_view plain = ReadUnescaped();
+        if (AtEnd() || _text[_position] == '"') {
+            Skip();
+            return plain;
+        }
+        _position = start;
+        return std::nullopt;
     }
 
 private:
@@ -212,6 +226,10 @@ class NodeFamily
 {
 public:
     using Value = JSONNodePtr;
+    using List = std::shared_ptr<JSONListNode>;
+    using Object = std::shared_ptr<JSONObjectNode>;
+
+    static constexpr bool SortsFields = true;
 
     NodeFamily() : _arena(NodeArena::Open()) {}
     ~NodeFamily() { _arena->Seal(); }
@@ -230,89 +248,116 @@ public:
     Value Make(std::int64_t number) { return Node<JSONIntNode>(number); }
     Value Make(double number) { return Node<JSONFloatNode>(number); }
 
-    Value MakeList(std::span<Value> elements)
+    // A container is made before what it holds, so that a tree lies in memory in the order in which it is walked.
+    List NewList(std::size_t count)
     {
-        return Node<JSONListNode>(JSONElements(std::make_move_iterator(elements.begin()),
-                                               std::make_move_iterator(elements.end()), NodeAllocator<Value>(_arena)));
+        auto list = Node<JSONListNode>(JSONElements(NodeAllocator<Value>(_arena)));
+        list->Value.reserve(count);
+        return list;
     }
 
-    /// Objects come out in key order, and of a key that comes twice the later value stands. The objects below are in
-    /// order already.
-    Value MakeObject(std::span<std::pair<std::string, Value>> fields)
+    static void Add(const List& list, Value element) { list->Value.push_back(std::move(element)); }
+    static Value Close(List list) { return list; }
+
+    Object NewObject(std::size_t count)
     {
-        SortPositions(fields);
-        JSONFields::Entries entries{NodeAllocator<JSONFields::Entry>(_arena)};
-        entries.reserve(fields.size());
-        for (const std::uint32_t position : _order) {
-            auto& field = fields[position];
-            if (!entries.empty() && entries.back().first == field.first)
-                entries.back().second = std::move(field.second);
-            else
-                entries.push_back(std::move(field));
-        }
-        auto object = std::allocate_shared<JSONObjectNode>(ArenaAllocator<JSONObjectNode>(_arena));
-        object->Value = JSONFields::FromUnique(std::move(entries));
+        auto object = Node<JSONObjectNode>();
+        _entries.emplace_back(NodeAllocator<JSONFields::Entry>(_arena)).reserve(count);
+        return object;
+    }
+
+    /// The fields come in key order, each key once.
+    void Add(const Object& /*object*/, std::string key, Value value)
+    {
+        _entries.back().emplace_back(std::move(key), std::move(value));
+    }
+
+    Value Close(Object object)
+    {
+        object->Value = JSONFields::FromUnique(std::move(_entries.back()));
+        _entries.pop_back();
         return object;
     }
 
 private:
-    template <class T, class TArgument>
-    Value Node(TArgument&& argument)
+    template <class T, class... TArguments>
+    std::shared_ptr<T> Node(TArguments&&... arguments)
     {
-        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<TArgument>(argument));
-    }
-
-    /// Sorts the fields' positions into _order, stably, so that each field is moved only once.
-    void SortPositions(std::span<const std::pair<std::string, Value>> fields)
-    {
-        const auto before = [&](std::uint32_t a, std::uint32_t b) {
-            return StringUtility::CompareOrdinal(fields[a].first, fields[b].first) < 0;
-        };
-        _order.resize(fields.size());
-        std::iota(_order.begin(), _order.end(), 0);
-        // Most objects are small, and a stable sort would allocate.
-        constexpr std::size_t InsertionLimit = 32;
-        if (fields.size() > InsertionLimit) {
-            std::ranges::stable_sort(_order, before);
-            return;
-        }
-        for (std::size_t i = 1; i < _order.size(); ++i) {
-            const std::uint32_t position = _order[i];
-            std::size_t j = i;
-            for (; j > 0 && before(position, _order[j - 1]); --j)
-                _order[j] = _order[j - 1];
-            _order[j] = position;
-        }
+        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<TArguments>(arguments)...);
     }
 
     NodeArena* _arena;
-    std::vector<std::uint32_t> _order;
+    std::vector<JSONFields::Entries> _entries; ///< Of the objects being made, innermost last.
 };
 
 struct PlainFamily
 {
     using Value = PlainValue;
+    using List = PlainList;
+    using Object = PlainMap;
+
+    /// In the order of the text, where a key that comes again keeps its first place and its last value.
+    static constexpr bool SortsFields = false;
 
     static void Renew() {}
 
     static Value Make(auto content) { return Value(std::move(content)); }
 
-    static Value MakeList(std::span<Value> elements)
+    static List NewList(std::size_t count)
     {
-        return Value(PlainList(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end())));
+        List list;
+        list.reserve(count);
+        return list;
     }
 
-    /// In the order of the text, where a key that comes again keeps its first place.
-    static Value MakeObject(std::span<std::pair<std::string, Value>> fields)
+    static void Add(List& list, Value element) { list.push_back(std::move(element)); }
+    static Value Close(List list) { return Value(std::move(list)); }
+
+    static Object NewObject(std::size_t count)
     {
-        PlainMap map;
-        map.Reserve(static_cast<int>(fields.size()));
-        for (auto& [key, value] : fields)
-            map.SetValue(key, std::move(value));
-        return Value(std::move(map));
+        Object map;
+        map.Reserve(static_cast<int>(count));
+        return map;
     }
+
+    static void Add(Object& map, const std::string& key, Value value) { map.SetValue(key, std::move(value)); }
+    static Value Close(Object map) { return Value(std::move(map)); }
 };
 
+/// One value of a text as it is scanned, before its node is made: a container is followed by what it holds, and an
+/// object's fields each by a key. An element of a list is made as soon as it is scanned, and then kept made.
+template <class TValue>
+struct Piece
+{
+    enum class Kind : std::uint8_t
+    {
+        Null,
+        String,
+        Bool,
+        Int,
+        Float,
+        List,
+        Object,
+        Made
+    };
+
+    Kind Type = Kind::Null;
+    std::uint32_t Members = 0; ///< Of a container.
+    std::uint32_t End = 0;     ///< Of a container: the position after all that it holds.
+    union {
+        bool Flag;
+        std::int64_t Whole = 0;
+        double Real;
+    };
+    /// A string, as it stands in the text, or in Text where it had escapes.
+    std::string_view View;
+    bool Escaped = false;
+    std::string Text;
+    TValue Made;
+};
+
+/// Reads in two steps: the scan checks the text and lays its values out in pieces, and only then are the values
+/// made, so that an object's fields can be made in key order, which is the order in which they are walked.
 template <class TFamily>
 class Parser
 {
@@ -321,9 +366,13 @@ public:
 
     explicit Parser(std::string_view text) : _scanner(text) {}
 
-    Value ReadDocument() { return ReadValue(_scanner.NextToken(), 0); }
+    Value ReadDocument()
+    {
+        Scan(_scanner.NextToken(), 0);
+        return Make(0);
+    }
 
-    // Follows ReadValue and ReadObject for the root, and ReadList for the one field.
+    // Follows Scan and ScanObject for the root, and ScanList for the one field.
     bool ReadListInObject(std::string_view key, const std::function<void(Value)>& take,
                           const std::function<void()>& restart)
     {
@@ -343,23 +392,37 @@ public:
             _scanner.Skip();
             const Token value = _scanner.NextToken();
             if (name != key || value != Token::SquaredOpen) {
-                ReadValue(value, 1);
+                Scan(value, 1);
+                _pieces.clear();
                 isList = name == key ? false : isList;
                 continue;
             }
             if (std::exchange(started, true))
                 restart();
             _scanner.Skip();
-            isList = ReadElements(2, [&](Value element) {
+            isList = ScanElements([&](Token element) {
+                Scan(element, 2);
+                Value made = Make(0);
+                _pieces.clear();
                 _family.Renew();
-                take(std::move(element));
+                take(std::move(made));
             });
         }
         return isList;
     }
 
 private:
-    Value ReadValue(Token token, int depth)
+    using Kind = typename Piece<Value>::Kind;
+
+    Piece<Value>& Push(Kind type)
+    {
+        Piece<Value>& piece = _pieces.emplace_back();
+        piece.Type = type;
+        return piece;
+    }
+
+    /// Lays out one value. What is no value, or a container that is not well formed, is null.
+    void Scan(Token token, int depth)
     {
         switch (token) {
         case Token::CurlyOpen:
@@ -367,82 +430,213 @@ private:
             if (depth == MaxDepth)
                 throw FormatError("The JSON text is nested too deeply.");
             _scanner.Skip();
-            return token == Token::CurlyOpen ? ReadObject(depth + 1) : ReadList(depth + 1);
+            return token == Token::CurlyOpen ? ScanObject(depth + 1) : ScanList(depth + 1);
         case Token::String:
-            return _family.Make(_scanner.ReadString());
+            return ScanString();
         case Token::Number:
-            return Number(_scanner.ReadWord());
+            return ScanNumber(_scanner.ReadWord());
         case Token::True:
         case Token::False:
-            return _family.Make(token == Token::True);
+            Push(Kind::Bool).Flag = token == Token::True;
+            return;
         default:
-            return {};
+            Push(Kind::Null);
+            return;
         }
     }
 
-    // An object's fields and a list's elements gather at the end of these stacks until it closes, so that its node
-    // is made once, at its final size.
-    Value ReadObject(int depth)
+    void ScanObject(int depth)
     {
-        const std::size_t first = _fields.size();
-        Value object;
+        const std::size_t at = _pieces.size();
+        Push(Kind::Object);
+        std::uint32_t members = 0;
         for (Token token = _scanner.NextToken();; token = _scanner.NextToken()) {
             if (token == Token::Comma)
                 continue;
             if (token == Token::CurlyClose)
-                object = _family.MakeObject(std::span(_fields).subspan(first));
-            if (token == Token::None || token == Token::CurlyClose)
+                return Close(at, members);
+            if (token == Token::None)
                 break;
-            std::string key = _scanner.ReadString();
+            ScanString();
             if (_scanner.NextToken() != Token::Colon)
                 break;
             _scanner.Skip();
-            Value value = ReadValue(_scanner.NextToken(), depth);
-            _fields.emplace_back(std::move(key), std::move(value));
+            Scan(_scanner.NextToken(), depth);
+            ++members;
         }
-        _fields.erase(_fields.begin() + static_cast<std::ptrdiff_t>(first), _fields.end());
-        return object;
+        Fail(at);
     }
 
-    Value ReadList(int depth)
+    void ScanList(int depth)
     {
-        const std::size_t first = _elements.size();
-        Value list;
-        if (ReadElements(depth, [&](Value element) { _elements.push_back(std::move(element)); }))
-            list = _family.MakeList(std::span(_elements).subspan(first));
-        _elements.erase(_elements.begin() + static_cast<std::ptrdiff_t>(first), _elements.end());
-        return list;
+        const std::size_t at = _pieces.size();
+        Push(Kind::List);
+        std::uint32_t members = 0;
+        if (!ScanElements([&](Token token) {
+                const std::size_t element = _pieces.size();
+                Scan(token, depth);
+                ++members;
+                // Elements are walked in their order: made now, they lie in it, and the pieces stay few.
+                if (const Kind type = _pieces[element].Type; type == Kind::List || type == Kind::Object) {
+                    Value made = Make(element);
+                    _pieces.erase(_pieces.begin() + static_cast<std::ptrdiff_t>(element), _pieces.end());
+                    Push(Kind::Made).Made = std::move(made);
+                }
+            }))
+            return Fail(at);
+        Close(at, members);
     }
 
     /// Whether the list was well formed.
-    bool ReadElements(int depth, const auto& take)
+    bool ScanElements(const auto& scan)
     {
         for (Token token = _scanner.NextToken(); token != Token::SquaredClose; token = _scanner.NextToken()) {
             if (token == Token::None || token == Token::Colon)
                 return false;
             if (token != Token::Comma)
-                take(ReadValue(token, depth));
+                scan(token);
         }
         return true;
     }
 
-    Value Number(std::string_view word)
+    // Most strings have no escape: they are copied once, from the text into their node.
+    void ScanString()
+    {
+        Piece<Value>& piece = Push(Kind::String);
+        if (const auto plain = _scanner.ReadPlainString()) {
+            piece.View = *plain;
+        } else {
+            piece.Text = _scanner.ReadString();
+            piece.Escaped = true;
+        }
+    }
+
+    std::string TakeText(std::size_t at)
+    {
+        Piece<Value>& piece = _pieces[at];
+        return piece.Escaped ? std::move(piece.Text) : std::string(piece.View);
+    }
+
+    void Close(std::size_t at, std::uint32_t members)
+    {
+        _pieces[at].Members = members;
+        _pieces[at].End = static_cast<std::uint32_t>(_pieces.size());
+    }
+
+    void Fail(std::size_t at)
+    {
+        _pieces.erase(_pieces.begin() + static_cast<std::ptrdiff_t>(at), _pieces.end());
+        Push(Kind::Null);
+    }
+
+    void ScanNumber(std::string_view word)
     {
         if (word.find('.') != std::string_view::npos)
-            return _family.Make(NumberText::ParseDouble(word).value_or(0));
-        if (const auto whole = NumberText::ParseLong(word))
-            return _family.Make(*whole);
+            return Real(NumberText::ParseDouble(word).value_or(0));
+        if (const auto whole = NumberText::ParseLong(word)) {
+            Push(Kind::Int).Whole = *whole;
+            return;
+        }
         // 1e-5 and 1E+20 have no point, yet only a floating node can hold them.
         if (word.find_first_of("eE") != std::string_view::npos)
             if (const auto real = NumberText::ParseDouble(word))
-                return _family.Make(*real);
-        return _family.Make(std::int64_t{0});
+                return Real(*real);
+        Push(Kind::Int).Whole = 0;
+    }
+
+    void Real(double value) { Push(Kind::Float).Real = value; }
+
+    std::size_t After(std::size_t at) const
+    {
+        const Piece<Value>& piece = _pieces[at];
+        return piece.Type == Kind::List || piece.Type == Kind::Object ? piece.End : at + 1;
+    }
+
+    Value Make(std::size_t at)
+    {
+        Piece<Value>& piece = _pieces[at];
+        switch (piece.Type) {
+        case Kind::Made:
+            return std::move(piece.Made);
+        case Kind::String:
+            return _family.Make(TakeText(at));
+        case Kind::Bool:
+            return _family.Make(piece.Flag);
+        case Kind::Int:
+            return _family.Make(piece.Whole);
+        case Kind::Float:
+            return _family.Make(piece.Real);
+        case Kind::List: {
+            auto list = _family.NewList(piece.Members);
+            for (std::size_t element = at + 1; element < piece.End; element = After(element))
+                _family.Add(list, Make(element));
+            return _family.Close(std::move(list));
+        }
+        case Kind::Object:
+            return MakeObject(at);
+        case Kind::Null:
+            break;
+        }
+        return {};
+    }
+
+    Value MakeObject(std::size_t at)
+    {
+        // The keys' positions, sorted where the family wants, gather at the end of _keys while the object is made.
+        const std::size_t first = _keys.size();
+        for (std::size_t key = at + 1; key < _pieces[at].End; key = After(key + 1))
+            _keys.push_back(static_cast<std::uint32_t>(key));
+        const std::span<std::uint32_t> keys = std::span(_keys).subspan(first);
+        if constexpr (TFamily::SortsFields)
+            SortKeys(keys);
+
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // Of a key that comes twice, the later value stands.
+            if (i + 1 < keys.size() && TFamily::SortsFields && Key(keys[i]) == Key(keys[i + 1]))
+                continue;
+            keys[kept++] = keys[i];
+        }
+        auto object = _family.NewObject(kept);
+        for (std::size_t i = 0; i < kept; ++i) {
+            const std::uint32_t key = _keys[first + i];
+            std::string name = TakeText(key);
+            _family.Add(object, std::move(name), Make(key + 1));
+        }
+        _keys.resize(first);
+        return _family.Close(std::move(object));
+    }
+
+    std::string_view Key(std::uint32_t at) const
+    {
+        return _pieces[at].Escaped ? std::string_view(_pieces[at].Text) : _pieces[at].View;
+    }
+
+    /// Stable, so that of equal keys the later stays later.
+    void SortKeys(std::span<std::uint32_t> keys) const
+    {
+        const auto before = [&](std::uint32_t a, std::uint32_t b) {
+            return StringUtility::CompareOrdinal(Key(a), Key(b)) < 0;
+        };
+        // Most objects are small, and a stable sort would allocate.
+        constexpr std::size_t InsertionLimit = 32;
+        if (keys.size() > InsertionLimit) {
+            std::ranges::stable_sort(keys, before);
+            return;
+        }
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            const std::uint32_t key = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && before(key, keys[j - 1]); --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
     }
 
     Scanner _scanner;
     TFamily _family;
-    std::vector<std::pair<std::string, Value>> _fields;
-    std::vector<Value> _elements;
+    std::vector<Piece<Value>> _pieces;
+    std::vector<std::uint32_t> _keys;
 };
 
 } // namespace
