@@ -91,7 +91,8 @@ private:
             // Most of a text needs no escape, and goes in as one piece.
             const std::size_t plain = PlainRun(text, position);
             _text.append(text, position, plain - position);
-            if ((position = plain) == text.size())
+            position = plain;
+            if (position == text.size())
                 break;
             const char32_t c = Unicode::Next(text, position);
             if (const auto known = std::ranges::find(Escaped, c); known != Escaped.end()) {
