@@ -2,6 +2,7 @@
 
 #include "core/json/JSON.h"
 #include "core/log/GameLog.h"
+#include "core/utility/CollectionUtility.h"
 #include "host/base/Clock.h"
 #include "net/LocalSaveController.h"
 
@@ -31,6 +32,7 @@ void OfflineGameBridge::Start(bool soft)
     _nextAutosave = Clock::Realtime() + AutosaveInterval;
     if (!soft) {
         _savedText.clear();
+        _mayOverwrite = true;
         if (!LoadLocalSave()) {
             Logger.I("Loading default save game.");
             SaveGameLoader().LoadSaveGame(GetDefaultSaveGameString().value_or("{}"));
@@ -62,23 +64,41 @@ void OfflineGameBridge::HandleEventData(const WorkerRequestData& event)
 
 bool OfflineGameBridge::LoadLocalSave()
 {
+    std::optional<std::string> text;
+    std::vector<std::string> damaged;
     try {
-        const std::optional<std::string> text = GetLocalSaveGameString(SAVE_GAME_FILENAME);
-        if (text) {
-            RequireGameState(*text);
-            SaveGameLoader().LoadSaveGame(*text);
-        }
-        return text.has_value();
+        text = GetLocalSaveGameString(SAVE_GAME_FILENAME);
+        if (!text)
+            return false;
+        RequireGameState(*text);
+        damaged = SaveGameLoader().LoadSaveGame(*text);
     } catch (const std::exception& error) {
-        Logger.E("The save game is damaged, and is kept as {0}. {1}", SetAside(SAVE_GAME_FILENAME).string(),
-                 error.what());
+        KeepAside(error.what(), [] { return SetAside(SAVE_GAME_FILENAME); });
         return false;
+    }
+    if (!damaged.empty()) {
+        const std::string fields =
+            "Some values could not be read as they stood: " + CollectionUtility::ListToString(damaged, ", ") + ".";
+        KeepAside(fields, [&text] { return KeepCopy(SAVE_GAME_FILENAME, *text); });
+    }
+    return true;
+}
+
+void OfflineGameBridge::KeepAside(const std::string& reason, const std::function<std::filesystem::path()>& keep)
+{
+    try {
+        Logger.W("The save game is damaged, and is kept as {0}. {1}", keep().string(), reason);
+    } catch (const std::exception& error) {
+        // Then the only copy is the file itself, and no save of this run may replace it.
+        _mayOverwrite = false;
+        Logger.E("The save game is damaged, and could not be kept aside, so this game will not be saved. {0} {1}",
+                 reason, error.what());
     }
 }
 
 void OfflineGameBridge::SaveIfChanged()
 {
-    if (!_setup.GameLoadedCheckCallback())
+    if (!_setup.GameLoadedCheckCallback() || !_mayOverwrite)
         return;
     std::string text = _setup.StateController->GetEncodedState();
     if (text == _savedText)

@@ -54,7 +54,11 @@ protected:
         AppTicker::Tick();
     }
 
-    void LoadSaveGame(const std::string& text) override { Save = text; }
+    std::vector<std::string> LoadSaveGame(const std::string& text) override
+    {
+        Save = text;
+        return Damaged;
+    }
     std::string GetEncodedState() const override { return Save; }
     ContentMap Hashes(std::string_view) override { return ContentHashes; }
     void UpdateModel(const ContentMap& modelData, const ContentMap& updatedHashes) override
@@ -66,6 +70,8 @@ protected:
     Config Settings;
     bool IsLoaded = false;
     std::string Save;
+    /// What the next load reports as damaged.
+    std::vector<std::string> Damaged;
     ContentMap Content;
     ContentMap ContentHashes{{"parameters", "shipped"}};
     std::vector<std::string> Events;
