@@ -14,6 +14,7 @@ It exits non-zero if any picture differs or is missing from either side.
 
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -29,14 +30,21 @@ PARALLEL = 3
 
 
 def expand(script, lines=None):
-    """The script's lines, with each include replaced by the lines of the file it names."""
+    """The script's lines, with each include replaced by the lines of the file it names, and the files that a line
+    reads named in full: the script that is played lies elsewhere."""
     lines = [] if lines is None else lines
     for line in script.read_text().splitlines():
         words = line.split()
+        reads = 2 if words[:2] == ["server", "start"] else 1 if words[:1] in (["put"], ["include"]) else None
+        if reads is not None and len(words) > reads:
+            # Beside the script, then in the working folder.
+            found = next((place / words[reads] for place in (script.parent, ROOT) if (place / words[reads]).exists()),
+                         None)
+            if found:
+                words[reads] = str(found.resolve())
+                line = " ".join(words)
         if words and words[0] == "include":
-            name = Path(words[1])
-            beside = script.parent / name
-            expand(beside if beside.exists() else name, lines)
+            expand(Path(words[1]), lines)
         else:
             lines.append(line)
     return lines
@@ -54,14 +62,12 @@ def with_shots(script, folder):
 
 def shoot(driver, folder, script, size):
     out = (folder / size / script.stem).resolve()
-    # Beside the script, so that what it names is found where it would be, and run from the root, as CTest does.
-    played = script.parent / f".pictures-{script.stem}-{size}.play"
-    played.write_text(with_shots(script, out))
-    try:
+    # From the root, as CTest plays it.
+    with tempfile.TemporaryDirectory() as scratch:
+        played = Path(scratch) / script.name
+        played.write_text(with_shots(script, out))
         run = subprocess.run([driver, "--fresh", "--size", size, played], cwd=ROOT, text=True,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=False)
-    finally:
-        played.unlink()
     count = len(list(out.glob("*.png")))
     status = "" if run.returncode == 0 else f", FAILED: {run.stderr.strip().splitlines()[-1:]}"
     return run.returncode == 0, f"{script.stem} at {size}: {count} pictures{status}"
