@@ -1,5 +1,6 @@
 #include "core/containers/OrderedDictionary.h"
 #include "core/utility/CollectionUtility.h"
+#include "core/utility/Decimal.h"
 #include "core/utility/FileUtility.h"
 #include "core/utility/GenericsUtility.h"
 #include "core/utility/StringUtility.h"
@@ -44,6 +45,19 @@ TEST(Format, NumbersRoundOnTheirDecimalText)
         {ToText(1e15), "1E+15"},
         {ToText(NAN, "F2"), "NaN"},
     });
+}
+
+TEST(Decimal, MultipliesExactlyAndReadsBackAsTheNearestDouble)
+{
+    const std::tuple<double, double, double> cases[] = {
+        {9.99, 0.7, 6.993}, {0.5, 0.2, 0.1},    {-1.25, 4, -5},        {-2, -0.5, 1},
+        {0, 3.5, 0},        {999, 999, 998001}, {1e-10, 1e-10, 1e-20}, {1e200, 1e200, INFINITY},
+    };
+    for (const auto& [left, right, product] : cases)
+        EXPECT_EQ((Decimal::Of(left) * Decimal::Of(right)).ToDouble(), product) << left << " x " << right;
+
+    const Decimal wide = Decimal::Of(123456789012345.0);
+    EXPECT_EQ((wide * wide).Fixed({}), "15241578753238669120562399025");
 }
 
 TEST(Format, Placeholders)

@@ -293,9 +293,9 @@ TEST_F(ServerLinkTest, NoStoredRequestIsLostWhenTheGameIsKilled)
 TEST_F(ServerLinkTest, ABadHandshakeEndsInItsEvent)
 {
     const std::pair<const char*, const char*> cases[] = {{"100 must-update", "update"}, {"101 must-update", "update"},
-                                                         {"101 no-login", "failed"},    {"101 no-save", "failed"},
-                                                         {"101 bomb", "problem"},       {"300 other-device", "other"},
-                                                         {"101 failed", "failed"}};
+                                                         {"101 no-login", "failed"},    {"101 bad-login", "failed"},
+                                                         {"101 no-save", "failed"},     {"101 bomb", "problem"},
+                                                         {"300 other-device", "other"}, {"101 failed", "failed"}};
     for (const auto& [fault, event] : cases) {
         SCOPED_TRACE(fault);
         Server.Do(std::string("fault ") + fault);

@@ -26,7 +26,7 @@ Kinds of fault:
     huge*          send a frame of over 16 MiB
     other-device*  report another device                            failed*       report a failed connection
     must-update    refuse the version (steps 100 and 101)
-    new-login, no-login, no-save, bomb                              spoil the first communication (step 101)
+    new-login, no-login, bad-login, no-save, bomb                   spoil the first communication (step 101)
 """
 
 import argparse
@@ -55,7 +55,9 @@ OK, DISALLOWED, DUPLICATE, FAILED, NEW_LOGIN = 0, 2, 5, 100, 112
 CONNECT, SESSION_INIT, FIRST_COMMUNICATION, QUEUES, PING = "connect", 100, 101, 300, 310
 
 SOCKET_FAULTS = {"cut", "mute", "garbage", "huge", "other-device", "failed"}
-REQUEST_FAULTS = {"cut-after", "ignore", "reject", "must-update", "new-login", "no-login", "no-save", "bomb"}
+REQUEST_FAULTS = {
+    "cut-after", "ignore", "reject", "must-update", "new-login", "no-login", "bad-login", "no-save", "bomb"
+}
 DEFAULT_SAVE = pathlib.Path(__file__).parents[2] / "assets/resources/defaultSave.json"
 
 
@@ -182,7 +184,7 @@ class Link:
     def first_communication(self, answer, data, fault):
         account = self.server.account
         if fault != "no-login":
-            status = {"must-update": DISALLOWED, "new-login": NEW_LOGIN}.get(fault, OK)
+            status = {"must-update": DISALLOWED, "new-login": NEW_LOGIN, "bad-login": FAILED}.get(fault, OK)
             location = {"country": "France", "country-code": "FR", "latitude": 48.85, "longitude": 2.35}
             answer(201, {"status": status, "username": account.username, "location": location})
         if fault == "new-login":

@@ -181,13 +181,14 @@ Routine SoundManager::PlayMusicClipManaged(std::string address, bool loop, Handl
         co_await FadeIn(source, fadeInDuration);
 }
 
+// Both fades take their first step in the frame they start, so that no frame is heard at the old volume.
 Routine SoundManager::FadeIn(Handle<AudioSource> source, float duration)
 {
     _lastFadeInSource = source;
     for (float time = 0; time < duration;) {
-        co_await NextFrame{};
         time += Clock::DeltaTime();
         source->SetVolume(source == _lastFadeInSource ? Lerp(0, MUSIC_VOLUME, time / duration) : 0);
+        co_await NextFrame{};
     }
 }
 
@@ -195,9 +196,9 @@ Routine SoundManager::FadeOut(Handle<AudioSource> source, float duration)
 {
     const float startVolume = source->Volume();
     for (float time = 0; time < duration;) {
-        co_await NextFrame{};
         time += Clock::DeltaTime();
         source->SetVolume(Lerp(startVolume, 0, time / duration));
+        co_await NextFrame{};
     }
     EndPlay(source);
 }

@@ -56,8 +56,10 @@ int UserState::CalendarDaysPlaying() const
 {
     if (_firstGameStartTime == 0)
         return 0;
-    const auto dayOf = [](double time) { return std::floor(time / GameTime::DAY); };
-    return ToInt(dayOf(GameTime::Current()) - dayOf(static_cast<double>(_firstGameStartTime)));
+    // Both times are taken in single precision, which today is good to about two minutes: near midnight a start or
+    // a look may count on the other side of it.
+    const auto dayOf = [](float time) { return FloorToInt(time / static_cast<float>(GameTime::DAY)); };
+    return dayOf(static_cast<float>(GameTime::Current())) - dayOf(static_cast<float>(_firstGameStartTime));
 }
 
 UserCategory UserState::GetUserCategory() const

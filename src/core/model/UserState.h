@@ -59,7 +59,7 @@ public:
 
     /// Whole spans of 24 hours since the first start.
     int DaysPlaying() const;
-    /// UTC midnights since the first start.
+    /// UTC midnights since the first start, with both times rounded to single precision.
     int CalendarDaysPlaying() const;
 
     UserCategory GetUserCategory() const;

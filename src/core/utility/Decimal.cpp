@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <system_error>
+#include <vector>
 
 namespace Quorvel::Core {
 namespace {
@@ -62,6 +64,42 @@ void Decimal::Shift(int places)
 {
     if (!_digits.empty())
         _point += places;
+}
+
+Decimal operator*(const Decimal& left, const Decimal& right)
+{
+    Decimal product;
+    if (left._digits.empty() || right._digits.empty())
+        return product;
+    std::vector<int> columns(left._digits.size() + right._digits.size());
+    for (std::size_t i = 0; i < left._digits.size(); ++i)
+        for (std::size_t j = 0; j < right._digits.size(); ++j)
+            columns[i + j + 1] += (left._digits[i] - '0') * (right._digits[j] - '0');
+    for (std::size_t k = columns.size() - 1; k > 0; --k) {
+        columns[k - 1] += columns[k] / 10;
+        columns[k] %= 10;
+    }
+    product._negative = left._negative != right._negative;
+    product._point = left._point + right._point;
+    for (const int digit : columns)
+        product._digits += static_cast<char>('0' + digit);
+    if (product._digits.front() == '0') {
+        product._digits.erase(0, 1);
+        --product._point;
+    }
+    product.DropTrailingZeros();
+    return product;
+}
+
+double Decimal::ToDouble() const
+{
+    if (_digits.empty())
+        return 0;
+    const std::string text = _digits + 'e' + std::to_string(_point - std::ssize(_digits));
+    double magnitude = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), magnitude).ec == std::errc::result_out_of_range)
+        magnitude = _point > 0 ? std::numeric_limits<double>::infinity() : 0;
+    return _negative ? -magnitude : magnitude;
 }
 
 std::string Decimal::Fixed(const Layout& layout) const

@@ -39,6 +39,10 @@ public:
 
     /// Multiplies by a power of ten.
     void Shift(int places);
+    /// Exact, however many digits it takes.
+    friend Decimal operator*(const Decimal& left, const Decimal& right);
+    /// The nearest double.
+    double ToDouble() const;
 
     /// Without an exponent.
     std::string Fixed(const Layout& layout) const;
@@ -46,6 +50,7 @@ public:
     std::string General(int precision) const;
 
 private:
+    Decimal() = default;
     /// From "-12", "1.25e+03" and the like.
     explicit Decimal(const std::string& text);
     static Decimal Rounded(double value, int digits);

@@ -6,6 +6,7 @@
 #include "core/log/GameLog.h"
 #include "core/model/UserState.h"
 #include "core/prefs/GamePrefs.h"
+#include "core/utility/Decimal.h"
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerState.h"
 #include "data/profiles/ProfileManager.h"
@@ -192,7 +193,9 @@ InAppPurchaseManager::PriceData InAppPurchaseManager::PriceOf(const std::string&
     }
     const double share = ParametersUtility::GetTaxMultiplierForCurrency(
         _systems.GetParametersData(), product->CurrencyCode, DeviceLocale::StoreCountryCode());
-    return {product->CurrencyCode, product->LocalPrice * share, grossPrice};
+    // A store states prices in decimals; multiplied in binary, the net price could end a digit off.
+    const double netPrice = (Decimal::Of(product->LocalPrice) * Decimal::Of(share)).ToDouble();
+    return {product->CurrencyCode, netPrice, grossPrice};
 }
 
 void InAppPurchaseManager::PurchasingInitialized()

@@ -30,6 +30,7 @@ struct ProductData
 {
     std::string PriceText;
     std::string CurrencyCode;
+    /// A decimal in the store, of which the game reads fifteen significant digits.
     double LocalPrice = 0;
 };
 

@@ -74,6 +74,25 @@ std::vector<Node*> ScrollSnapContainer::GetToggles() const
     return pagination ? pagination->Children() : std::vector<Node*>();
 }
 
+Node& ScrollSnapContainer::AddCellNow(std::string_view address, int index, const Node& toggleTemplate)
+{
+    Node& panel = AssetStore::InstantiateNow(address, &Content());
+    AddToggle(toggleTemplate, index);
+    _snappedScroll->PlacePanel(panel, index);
+    return panel;
+}
+
+void ScrollSnapContainer::MoveCellWithPagination(const Component& cell, int index)
+{
+    Node& panel = cell.GetNode();
+    if (panel.Parent() != &Content())
+        return;
+    const std::vector<Node*> toggles = GetToggles();
+    if (panel.SiblingIndex() < std::ssize(toggles))
+        toggles[panel.SiblingIndex()]->SetSiblingIndex(index);
+    panel.SetSiblingIndex(index);
+}
+
 void ScrollSnapContainer::RemoveCellWithPagination(const Component& cell)
 {
     if (cell.GetNode().Parent() == &Content())

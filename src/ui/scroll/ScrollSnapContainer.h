@@ -51,6 +51,10 @@ public:
     Node& AddToggle(int index);
     std::vector<Node*> GetToggles() const;
 
+    /// A page made at once from a screen file, with a copy of the toggle, both at the index.
+    Node& AddCellNow(std::string_view address, int index, const Node& toggleTemplate);
+    /// A page's toggle is the one at the page's own index.
+    void MoveCellWithPagination(const Component& cell, int index);
     void RemoveCellWithPagination(const Component& cell);
     void RemoveAll();
 

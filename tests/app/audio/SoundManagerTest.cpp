@@ -74,6 +74,26 @@ TEST_F(SoundManagerTest, AFadeOutSparesANewerPlayOfTheSamePiece)
     EXPECT_THAT(Music(), ElementsAre(At("Main", 0.3f)));
 }
 
+TEST_F(SoundManagerTest, AFadeTakesItsFirstStepInTheFrameItStarts)
+{
+    // Three frames long.
+    Sound.PlayMusicClip("Main", true, true, true, 0.1f);
+    std::vector<float> heard;
+    for (int frame = 0; frame < 30 && heard.size() < 3; ++frame) {
+        RunFrames(1);
+        if (!Music().empty())
+            heard.push_back(Music().front().second);
+    }
+    EXPECT_THAT(heard, ElementsAre(FloatNear(0.1f, 1e-4f), FloatNear(0.2f, 1e-4f), FloatNear(0.3f, 1e-4f)));
+
+    Sound.StopAllMusicClips(true, 0.1f);
+    EXPECT_THAT(Music(), ElementsAre(At("Main", 0.2f)));
+    RunFrames(2);
+    EXPECT_THAT(Music(), ElementsAre(At("Main", 0)));
+    RunFrames(2);
+    EXPECT_THAT(Music(), IsEmpty());
+}
+
 TEST_F(SoundManagerTest, ASinglePieceCallsOffOneThatIsStillWaiting)
 {
     CrossFadeTo("Main", 4);

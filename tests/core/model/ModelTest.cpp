@@ -79,18 +79,29 @@ TEST(ModelBase, FollowsOnlyItsCurrentCollectionAndInnerModel)
     EXPECT_THAT(sizes->Items(), ElementsAre(40, 42, 38));
 }
 
-TEST(UserState, CountsDaysExactlyAtMidnight)
+TEST(UserState, CountsCalendarDaysOnSinglePrecisionTimes)
 {
     constexpr std::int64_t Midnight = 20'000 * 86400LL;
     Clock::MakeVirtual(Midnight + 1);
+    EXPECT_EQ(UserState().CalendarDaysPlaying(), 0);
+
+    // A float holds only every 128th second at these times.
+    const std::tuple<std::int64_t, std::int64_t, int> cases[] = {{Midnight - 1, Midnight + 1, 0},
+                                                                 {Midnight + 1, Midnight + 86399, 1},
+                                                                 {Midnight - 100, Midnight + 1, 1},
+                                                                 {Midnight + 43200, Midnight + 172800, 2}};
+    for (const auto& [start, now, days] : cases) {
+        UserState user;
+        user.GameStarted(start);
+        Clock::SetUtcNow(static_cast<double>(now));
+        EXPECT_EQ(user.CalendarDaysPlaying(), days) << start - Midnight << " " << now - Midnight;
+    }
     UserState user;
-    EXPECT_EQ(user.CalendarDaysPlaying(), 0);
     user.GameStarted(Midnight - 1);
     user.GameStarted(Midnight + 1);
-    EXPECT_EQ(user.CalendarDaysPlaying(), 1);
+    Clock::SetUtcNow(Midnight + 86398);
     EXPECT_EQ(user.DaysPlaying(), 0);
     Clock::SetUtcNow(Midnight + 86399);
-    EXPECT_EQ(user.CalendarDaysPlaying(), 1);
     EXPECT_EQ(user.DaysPlaying(), 1);
 }
 

@@ -15,6 +15,7 @@
 #include "game/duels/records/DuelThemeProfile.h"
 #include "game/duels/records/ThemeSetProfile.h"
 #include "game/duels/screens/DuelThemeFullscreenView.h"
+#include "game/duels/screens/SubthemeCell.h"
 #include "game/duels/screens/ThemeSetDetailsBlock.h"
 #include "game/home/GameMenuUtility.h"
 #include "game/home/collections/screens/CollectionCompleteMenu.h"
@@ -172,6 +173,59 @@ TEST_F(MainMenuTest, AReusedPageKeepsNothingOfItsLastSubtheme)
     EXPECT_FALSE(page.Find("Replay")->ActiveSelf());
     EXPECT_FALSE(page.Find("Requirements")->ActiveSelf());
     EXPECT_THAT(page.Find("Tags")->GetComponentsInChildren<BaseMenuCell>(), testing::IsEmpty());
+}
+
+TEST_F(MainMenuTest, TheNextThemeKeepsThePagesAndTogglesOfTheLastByKind)
+{
+    struct Page
+    {
+        Handle<Node> Card;
+        Handle<Node> Toggle;
+        int Subtheme;
+    };
+    const auto open = [this](int theme) {
+        Place().OpenThemeDetails(FirstSet, theme, 0);
+        Wait(2);
+        const DuelThemeFullscreenView& view = *Showing<DuelThemeFullscreenView>().at(0);
+        const std::vector<Node*> toggles = view.GetNode().Find("Dots")->Children();
+        EXPECT_EQ(std::ssize(toggles), view.Count());
+        std::vector<Page> pages;
+        for (int index = 0; index < view.Count(); ++index) {
+            const auto& card = dynamic_cast<const SubthemeCell&>(*view.CellAt(index));
+            pages.push_back({&card.GetNode(), toggles.at(index), card.SubthemeProfile()->ProfileId});
+        }
+        return pages;
+    };
+    const auto expectSame = [](const Page& now, const Page& before) {
+        EXPECT_EQ(now.Card.Get(), before.Card.Get());
+        EXPECT_EQ(now.Toggle.Get(), before.Toggle.Get());
+    };
+    constexpr int ThirdTheme = 230002;
+    Profile<DuelThemeProfile>(FirstTheme).Subthemes = {235000, 235001, 235002, 235008};
+    Profile<DuelThemeProfile>(SecondTheme).Subthemes = {235004, 235007, 235005, 235006};
+
+    const std::vector<Page> duels = open(FirstTheme);
+    ASSERT_EQ(duels.size(), 4u);
+    // The fourth duel page goes with its toggle, and the mini vote's page and toggle come in at its place.
+    const std::vector<Page> mixed = open(SecondTheme);
+    ASSERT_EQ(mixed.size(), 4u);
+    EXPECT_FALSE(duels[3].Card || duels[3].Toggle);
+    expectSame(mixed[0], duels[0]);
+    expectSame(mixed[2], duels[1]);
+    expectSame(mixed[3], duels[2]);
+    EXPECT_EQ(mixed[1].Toggle->Name(), "VoteDot");
+    std::vector<int> subthemes;
+    for (const Page& page : mixed)
+        subthemes.push_back(page.Subtheme);
+    EXPECT_THAT(subthemes, ElementsAre(235004, 235007, 235005, 235006));
+
+    // The same kinds in another order: nothing is made, and the vote's page takes its toggle to the end.
+    const std::vector<Page> shipped = open(ThirdTheme);
+    ASSERT_EQ(shipped.size(), 4u);
+    expectSame(shipped[0], mixed[0]);
+    expectSame(shipped[1], mixed[2]);
+    expectSame(shipped[2], mixed[3]);
+    expectSame(shipped[3], mixed[1]);
 }
 
 TEST_F(MainMenuTest, ARequirementListNamesItemsAndCategoriesInOrder)

@@ -14,7 +14,9 @@
 #include "game/store/screens/ResourceStoreMenus.h"
 #include "host/scene/Engine.h"
 #include "host/services/AdService.h"
+#include "host/services/Service.h"
 #include "host/services/StandIn.h"
+#include "host/services/StoreService.h"
 #include "host/ui/Button.h"
 #include "net/WorkerRequestData.h"
 #include "support/game/RunningGameTest.h"
@@ -145,6 +147,55 @@ TEST_F(StoreTest, ASeasonalRewardSurvivesAReloadOnEitherSideOfThePayment)
         Gone("#LoadingScreen");
         EXPECT_EQ(Player().Gems(), expected) << payFirst;
         EXPECT_FALSE(Systems().GetSpecialOfferManager().IsActive(*offer));
+    }
+}
+
+/// The test sheet, with a price in euros for one product.
+class EuroStore final : public IStoreService
+{
+public:
+    EuroStore(std::string productId, double price) : _productId(std::move(productId)), _price(price) {}
+
+    void Initialize(std::vector<InAppObject> products, IStoreListener& listener) override
+    {
+        _sheet->Initialize(std::move(products), listener);
+    }
+    void Buy(const std::string& productId) override { _sheet->Buy(productId); }
+    std::optional<ProductData> GetProductData(const std::string& productId) const override
+    {
+        if (productId != _productId)
+            return std::nullopt;
+        return ProductData{.PriceText = "EUR", .CurrencyCode = "EUR", .LocalPrice = _price};
+    }
+    void HandBack(PurchaseHandle product) override { _sheet->HandBack(product); }
+
+private:
+    std::unique_ptr<IStoreService> _sheet = IStoreService::CreateForDesktop();
+    std::string _productId;
+    double _price;
+};
+
+TEST_F(StoreTest, TheNetPriceIsTaxedInDecimals)
+{
+    const std::string euroProduct = Package(MoreGems)->ProductId;
+    Service<IStoreService>::Install<EuroStore>(euroProduct, 4.99);
+    Reload();
+    Listen();
+    ParametersData::ByName<double> euroTaxes;
+    euroTaxes.SetValue("MEAN", 0.8);
+    Systems().GetParametersData().Taxes.SetValue("EUR", euroTaxes);
+
+    // In binary, 4.99 x 0.8 is 3.9920000000000004. A package's dollar price is a float, and 1.99 is read to fifteen
+    // digits as 1.99000000953674, which the default share of 0.7 takes to 1.393000006675718.
+    EXPECT_EQ(Purchases().GetProductPriceData(euroProduct).NetPrice, 3.992);
+    EXPECT_EQ(Purchases().GetProductPriceData(*Package(FortyGems)).NetPrice, 1.393000006675718);
+
+    Purchases().ProcessPurchase(euroProduct, "paid", 0);
+    Purchases().OnPurchaseFailed(euroProduct, "UserCancelled", true);
+    for (const RequestType type : {RequestType::InappSuccess, RequestType::InappFail}) {
+        const auto sent = Sent(type);
+        ASSERT_THAT(sent, SizeIs(1));
+        EXPECT_EQ(sent[0].Get<PayloadMap>("analytics").Get<double>("localPrice"), 3.992);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/records/DuelThemeProfile.h"
 #include "game/duels/records/ThemeSetProfile.h"
+#include "game/duels/screens/DuelSubthemeCell.h"
 #include "game/duels/screens/SubthemeCell.h"
 #include "game/home/records/MainMenuState.h"
 #include "game/voting/records/VotingEvents.h"
@@ -26,17 +27,18 @@ namespace {
 /// The most of the parent's width that a neighbouring page may take.
 constexpr float NeighbourShare = 0.05f;
 
-// Takes a page of the same kind out of the list. Null when there is none.
-SubthemeCell* TakeSpare(std::vector<SubthemeCell*>& spare, bool isMiniVote)
+/// The pages of each kind, in the order they stand.
+struct Pages
 {
-    const auto match = std::ranges::find(
-        spare, isMiniVote, [](const SubthemeCell* page) { return page->SubthemeProfile()->IsMinivoteSubtheme(); });
-    if (match == spare.end())
-        return nullptr;
-    SubthemeCell* page = *match;
-    spare.erase(match);
-    return page;
-}
+    std::vector<SubthemeCell*> Duels;
+    std::vector<SubthemeCell*> Votes;
+
+    explicit Pages(const ScrollSnapContainer& pager)
+    {
+        for (SubthemeCell* page : pager.Content().GetComponentsInChildren<SubthemeCell>(Search::IncludeInactive))
+            (dynamic_cast<DuelSubthemeCell*>(page) ? Duels : Votes).push_back(page);
+    }
+};
 
 } // namespace
 
@@ -104,32 +106,46 @@ void DuelThemeFullscreenView::SetupThemeScreen()
     FinishSetup();
 }
 
-// The last theme's pages are used again, each for a subtheme of its kind.
+// The last theme's pages serve again, each kind in its order, so that only the difference is removed or added.
+// Each page stays with its toggle: they share an index, and so a toggle always shows its own page's kind.
 void DuelThemeFullscreenView::BuildPages()
 {
     ScrollSnapContainer& pager = *_subthemeContentController;
-    std::vector<SubthemeCell*> spare = pager.Content().GetComponentsInChildren<SubthemeCell>(Search::IncludeInactive);
-    for (SubthemeCell* page : spare) {
-        page->GetNode().SetActive(false);
-        page->Unregister();
-    }
-    for (Node* toggle : pager.GetToggles())
-        toggle->DestroyImmediate();
+    const Pages last(pager);
+    const std::size_t duels = std::ranges::count(_subthemes, false, &DuelSubthemeProfile::IsMinivoteSubtheme);
+    const std::size_t votes = _subthemes.size() - duels;
+    for (const auto& [pages, needed] : {std::pair{&last.Duels, duels}, {&last.Votes, votes}})
+        for (std::size_t index = 0; index < pages->size(); ++index) {
+            SubthemeCell& page = *(*pages)[index];
+            page.GetNode().SetActive(false);
+            page.Unregister();
+            if (index >= needed)
+                pager.RemoveCellWithPagination(page);
+        }
 
+    // The missing pages go where the first subthemes of their kind stand.
+    std::size_t duelsSeen = last.Duels.size();
+    std::size_t votesSeen = last.Votes.size();
     for (int index = 0; index < Count(); ++index) {
         const bool isMiniVote = _subthemes[index]->IsMinivoteSubtheme();
-        Handle<SubthemeCell> page = TakeSpare(spare, isMiniVote);
-        if (!page) {
-            const std::string& asset = isMiniVote ? _votingSubthemeCellAsset : _duelSubthemeCellAsset;
-            page = AssetStore::InstantiateNow(asset, &pager.Content()).GetComponent<SubthemeCell>();
-        }
-        pager.AddToggle(isMiniVote ? *_votingToggle : *_duelToggle, index);
-        page->GetNode().SetSiblingIndex(index);
-        page->GetNode().SetActive(true);
-        page->InitializeAndRegister(BaseView(), _subthemes[index]);
+        std::size_t& seen = isMiniVote ? votesSeen : duelsSeen;
+        if (seen++ >= (isMiniVote ? votes : duels))
+            continue;
+        Node& page = pager.AddCellNow(isMiniVote ? _votingSubthemeCellAsset : _duelSubthemeCellAsset, index,
+                                      isMiniVote ? *_votingToggle : *_duelToggle);
+        page.GetComponent<SubthemeCell>()->InitializeAndRegister(BaseView(), _subthemes[index]);
     }
-    for (SubthemeCell* page : spare)
-        page->GetNode().DestroyImmediate();
+
+    Pages now(pager);
+    std::size_t duelsTaken = 0;
+    std::size_t votesTaken = 0;
+    for (int index = 0; index < Count(); ++index) {
+        const bool isMiniVote = _subthemes[index]->IsMinivoteSubtheme();
+        SubthemeCell& page = *(isMiniVote ? now.Votes.at(votesTaken++) : now.Duels.at(duelsTaken++));
+        page.GetNode().SetActive(true);
+        page.InitializeAndRegister(BaseView(), _subthemes[index]);
+        pager.MoveCellWithPagination(page, index);
+    }
 }
 
 void DuelThemeFullscreenView::FinishSetup()
