@@ -10,4 +10,5 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # What only the host may see.
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 cairo pangocairo librsvg-2.0 glib-2.0 fontconfig openal sndfile libcurl)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 cairo pangocairo librsvg-2.0 glib-2.0 fontconfig openal sndfile libcurl
+                  wayland-client)

@@ -35,6 +35,13 @@ if(STYLARIA_CHECKED)
     add_link_options(${sanitizers})
 endif()
 
+if(STYLARIA_FUZZ)
+    # The whole game is instrumented, so that a fuzzer reaches its real readers; each fuzzer adds the fuzzing entry.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-omit-frame-pointer ${sanitizers})
+    add_link_options(${sanitizers})
+endif()
+
 # Every .cpp file under the given folders.
 function(find_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

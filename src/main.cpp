@@ -1,6 +1,9 @@
 #include "app/GameProcess.h"
+#include "host/assets/AssetStore.h"
 #include "host/audio/AudioDevice.h"
 #include "host/device/CommandLine.h"
+#include "host/device/Device.h"
+#include "host/draw/Sprite.h"
 #include "host/window/Window.h"
 
 #include <cstdlib>
@@ -15,11 +18,21 @@ int main(int argc, char** argv)
         if (!CommandLine("stylaria", "Stylaria, a fashion game.", options).Parse({argv + 1, argv + argc}))
             return EXIT_SUCCESS;
 
-        // First: it changes the environment, which is safe only while there is one thread.
+        // First: these change the environment, which is safe only while there is one thread.
+        Window::SetAppId("org.quorvel.Stylaria");
         const AudioDevice speakers;
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
-        const Quorvel::Game::GameProcess game(options);
-        window.Run();
+        try {
+            const Quorvel::Game::GameProcess game(options);
+            // The same picture as the desktop's menus show.
+            if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
+                window.SetIcon(*icon);
+            window.Run();
+        } catch (const FolderInUseError& error) {
+            // Started from a menu, the game would go without a word.
+            window.ShowError(error.what());
+            throw;
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "stylaria: " << error.what() << '\n';

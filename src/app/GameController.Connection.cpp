@@ -26,6 +26,8 @@ void GameController::SubscribeToGameBridgeEvents()
     bridge.OtherDeviceActive += {this, &GameController::OnOtherDeviceActive};
     bridge.MustUpdate += {this, &GameController::OnMustUpdate};
     bridge.FirstCommunicationDone += {this, &GameController::OnFirstCommunicationDone};
+    bridge.SaveKeptAside += {this, &GameController::OnSaveKeptAside};
+    bridge.SavingFailed += {this, &GameController::OnSavingFailed};
 }
 
 void GameController::OnConnectionClosed()
@@ -69,6 +71,34 @@ void GameController::OnFirstCommunicationDone()
 {
     if (!DeviceLocale::IsStoreCountryCodeAvailable())
         DeviceLocale::SetStoreCountryCode(GetGameBridge().Location.CountryCode);
+}
+
+void GameController::OnSaveKeptAside(const std::string& path, bool whole)
+{
+    // The save is read before the first page opens, which would close a popup opened now.
+    _keptSaveNotice = {path, whole};
+    OnLoadingFinished().AddOnce({this, [this](int, int) { ShowKeptSaveNotice(); }});
+}
+
+void GameController::ShowKeptSaveNotice()
+{
+    if (!_keptSaveNotice)
+        return;
+    const auto [path, whole] = *_keptSaveNotice;
+    _keptSaveNotice.reset();
+    const LocalizationManager& texts = Systems().GetLocalization();
+    ActivatedMenus().OpenMenu<GenericPopup>()->Setup(
+        texts.GetStringForKey("SaveDamaged.Title"),
+        texts.GetFormattedStringForKey(whole ? "SaveDamaged.Body" : "SaveDamaged.PartBody", path),
+        texts.GetStringForKey("Common.OkayButton"));
+}
+
+void GameController::OnSavingFailed()
+{
+    const LocalizationManager& texts = Systems().GetLocalization();
+    ActivatedMenus().OpenMenu<GenericPopup>()->Setup(texts.GetStringForKey("SaveFailed.Title"),
+                                                     texts.GetStringForKey("SaveFailed.Body"),
+                                                     texts.GetStringForKey("Common.OkayButton"));
 }
 
 void GameController::DisplayReloadingGenericPopup(std::string_view titleKey, std::string_view bodyKey)

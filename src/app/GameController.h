@@ -4,6 +4,8 @@
 #include "host/base/Signal.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +93,9 @@ private:
     void OnOtherDeviceActive();
     void OnMustUpdate();
     void OnFirstCommunicationDone();
+    void OnSaveKeptAside(const std::string& path, bool whole);
+    void ShowKeptSaveNotice();
+    void OnSavingFailed();
     void DisplayReloadingGenericPopup(std::string_view titleKey, std::string_view bodyKey);
     MenuManager& ActivatedMenus() const;
 
@@ -101,6 +106,8 @@ private:
     /// Dropping it ends it: all that it waits for is silenced with it.
     std::shared_ptr<LoadingSequence> _loading;
     Handle<GenericPopup> _restartPopup;
+    /// Where a damaged save was kept, and whether none of it could be read, until loading has finished.
+    std::optional<std::pair<std::string, bool>> _keptSaveNotice;
     std::int64_t _gameOpenedTimestamp = 0;
     /// In percent.
     int _progress = 0;

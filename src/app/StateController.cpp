@@ -11,6 +11,7 @@
 #include "core/model/UserState.h"
 #include "core/time/GameTime.h"
 #include "data/player/PlayerState.h"
+#include "game/home/LevelController.h"
 #include "game/services/platform/InstallAttributionController.h"
 #include "game/store/screens/MissingResourcesMenu.h"
 #include "host/base/Clock.h"
@@ -29,15 +30,25 @@ StateController::StateController(GameSystemProvider& systems) : _systems(systems
 
 StateController::~StateController() = default;
 
-void StateController::LoadSaveGame(const std::string& text)
+std::vector<std::string> StateController::LoadSaveGame(const std::string& text)
 {
     auto state = std::make_unique<GameState>();
-    if (!text.empty())
-        JSONDecoder(text).Get(GameState::RootKey, *state);
+    std::vector<std::string> damaged;
+    if (!text.empty()) {
+        JSONDecoder decoder(text);
+        decoder.Get(GameState::RootKey, *state);
+        const std::string root = std::string(GameState::RootKey) + ".";
+        for (const std::string& path : decoder.Damaged())
+            damaged.push_back(path.starts_with(root) ? path.substr(root.size()) : path);
+    }
+    for (const std::string& key : _systems.GetLevelController().KeepOnLadder(state->Player()))
+        if (std::string path = "playerState." + key; std::ranges::find(damaged, path) == damaged.end())
+            damaged.push_back(std::move(path));
     _gameState = std::move(state);
     _gameState->Player().CurrencySpent += &InstallAttributionController::TrackCurrencySpent;
     _gameState->Player().CurrencyLacking += &InstallAttributionController::TrackNotEnoughResources;
     _systems.OnSaveGameLoaded();
+    return damaged;
 }
 
 std::string StateController::GetEncodedState() const

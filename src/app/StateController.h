@@ -19,7 +19,7 @@ public:
     GameState* GetGameState() const { return _gameState.get(); }
 
     /// Replaces the save; what the text lacks starts empty. A damaged text throws and changes nothing.
-    void LoadSaveGame(const std::string& text) override;
+    std::vector<std::string> LoadSaveGame(const std::string& text) override;
     std::string GetEncodedState() const override;
 
     void GameStart();

@@ -4,6 +4,7 @@
 
 #include "core/log/GameLog.h"
 #include "core/prefs/GamePrefs.h"
+#include "core/utility/CollectionUtility.h"
 #include "net/GameBridge.h"
 #include "net/PayloadText.h"
 #include "net/QGSPrefsParameter.h"
@@ -142,8 +143,11 @@ void ConnectionController::HandleSaveGame(const WorkerResponse& response)
     _gameBridge.Blacklisted = response.Data.ContainsKey("blacklisted");
     if (response.Status() != StatusType::OK)
         return;
-    _gameBridge.SaveGameLoader().LoadSaveGame(
+    const std::vector<std::string> damaged = _gameBridge.SaveGameLoader().LoadSaveGame(
         QGSUtility::DecompressAndDecode(response.Data.Get<PayloadBytes>("savegame")));
+    if (!damaged.empty())
+        LOGGER.W("The server's save game has values that could not be read as they stood: {0}.",
+                 CollectionUtility::ListToString(damaged, ", "));
     _saveGameReceived = true;
 }
 

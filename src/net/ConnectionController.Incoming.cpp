@@ -65,12 +65,14 @@ void ConnectionController::HandleWebServerResponse(const WebserverResponse& resp
 
 void ConnectionController::HandleWorkerResponse(const WorkerResponse& response)
 {
+    // Read before the request leaves the cache: an answer that throws here leaves it to be sent again.
+    const StatusType status = response.Status();
     const bool hasIdentifier = !response.Identifier.empty();
     const bool removed = hasIdentifier && _cacheController.RemoveMessage(response.Identifier);
 
     if (response.ResponseType == ResponseType::ConnectionFailed)
         return ConnectionLost();
-    if (response.Status() == StatusType::Duplicate) {
+    if (status == StatusType::Duplicate) {
         // A repeat still settles its request, and may be the last one that the flush waits for.
         if (_connectionState == ClientFlush)
             HandleClientFlushResponse(removed);

@@ -53,6 +53,10 @@ public:
     Signal<> MustUpdate;
     Signal<> OtherDeviceActive;
     Signal<> TooManyRejected;
+    /// Offline: the save could not be read, whole (true) or in part, and the file as it was is kept under this name.
+    Signal<const std::string&, bool> SaveKeptAside;
+    /// Offline: a save has failed, for the first time since the last one that worked.
+    Signal<> SavingFailed;
 
     // What the server has told us
     std::string LatestVersion;

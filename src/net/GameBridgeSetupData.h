@@ -33,7 +33,9 @@ protected:
 class ISaveGameLoader
 {
 public:
-    virtual void LoadSaveGame(const std::string& text) = 0;
+    /// Returns the values that were there but could not be read as they stood, by path ("playerState.coins"). They
+    /// now hold what a new player has, or the nearest value in range.
+    virtual std::vector<std::string> LoadSaveGame(const std::string& text) = 0;
 
 protected:
     ~ISaveGameLoader() = default;

@@ -32,15 +32,31 @@ std::optional<std::string> GetDefaultSaveGameString()
     return AssetStore::ReadResource(DEFAULT_SAVE_GAME_PATH);
 }
 
-std::filesystem::path SetAside(std::string_view name)
+namespace {
+
+std::filesystem::path UnusedDamagedPath(std::string_view name)
 {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = GetSaveGameFullPath(fmt::format("{}.damaged-{}", name, number));
-        if (!std::filesystem::exists(aside)) {
-            std::filesystem::rename(GetSaveGameFullPath(name), aside);
+        if (!std::filesystem::exists(aside))
             return aside;
-        }
     }
+}
+
+} // namespace
+
+std::filesystem::path SetAside(std::string_view name)
+{
+    std::filesystem::path aside = UnusedDamagedPath(name);
+    std::filesystem::rename(GetSaveGameFullPath(name), aside);
+    return aside;
+}
+
+std::filesystem::path KeepCopy(std::string_view name, std::string_view text)
+{
+    std::filesystem::path aside = UnusedDamagedPath(name);
+    Files::WriteAtomically(aside, text);
+    return aside;
 }
 
 } // namespace Quorvel::Game::LocalSaveController

@@ -23,5 +23,7 @@ std::optional<std::string> GetDefaultSaveGameString();
 
 /// Gives the file a name that nothing will overwrite, and returns it. Throws when it cannot.
 std::filesystem::path SetAside(std::string_view name);
+/// The same for a file that stays where it is: a copy of its text goes under that name.
+std::filesystem::path KeepCopy(std::string_view name, std::string_view text);
 
 } // namespace Quorvel::Game::LocalSaveController

@@ -3,6 +3,9 @@
 #include "net/GameBridge.h"
 #include "net/OfflineController.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace Quorvel::Game {
 
 /// The bridge of a game without a server: the save lives in a local file, and the loading sequence sees the same
@@ -25,12 +28,19 @@ private:
     void HandleEventData(const WorkerRequestData& event) override;
 
     bool LoadLocalSave();
+    /// Keeps the file as it is under a new name, before anything can overwrite it.
+    void KeepAside(const std::string& reason, bool whole, const std::function<std::filesystem::path()>& keep);
     void SaveIfChanged();
+    /// Once, until a save works again.
+    void ReportSaveFailed();
 
     OfflineController _offlineController;
     /// What this run last wrote to the file.
     std::string _savedText;
     double _nextAutosave = 0;
+    /// False when a damaged save could not be kept aside.
+    bool _mayOverwrite = true;
+    bool _saveFailing = false;
 };
 
 } // namespace Quorvel::Game

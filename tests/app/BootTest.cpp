@@ -1,8 +1,11 @@
 #include "app/GameController.h"
 #include "app/loading/LoadingScreen.h"
 #include "core/events/EventQueue.h"
+#include "core/json/JSON.h"
 #include "core/model/UserState.h"
+#include "data/player/InventoryState.h"
 #include "data/player/PlayerState.h"
+#include "data/tunables/ParametersData.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
 #include "net/LocalSaveController.h"
@@ -11,6 +14,8 @@
 #include "support/game/RunningGameTest.h"
 
 #include <fmt/format.h>
+
+#include <regex>
 
 namespace Quorvel::Game {
 namespace {
@@ -191,6 +196,90 @@ TEST_F(BootTest, ADamagedSaveIsKeptAsideAndTheGameStartsAnew)
         EXPECT_EQ(State().Player().Gems(), gems);
         EXPECT_EQ(Files::Read(Device::DataFolder() / fmt::format("SaveGame.damaged-{}.sav", ++number)), damaged);
     }
+}
+
+TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
+{
+    PlayFirstStart();
+    const std::string good = State().ToString();
+    const auto edited = [&good](const char* record, const char* key, const char* value) {
+        const auto root = NodeAs<JSONObjectNode>(JSON::DeserializeToNodeTree(good));
+        auto& state = root->GetField<JSONObjectNode>("gameState")->Value;
+        (*key ? NodeAs<JSONObjectNode>(state[record])->Value[key] : state[record]) = JSON::DeserializeToNodeTree(value);
+        return JSON::SerializeFromNodeTree(root, true);
+    };
+    const int highest = Systems().GetParametersData().MaxInfluencerLevel;
+    const struct
+    {
+        const char* Record;
+        const char* Key;
+        const char* Value;
+        const char* Field;
+        std::function<bool()> Holds;
+    } cases[] = {
+        {"playerState", "coins", R"("3510")", "playerState.coins", [] { return State().Player().Coins() == 0; }},
+        {"inventoryState", "ownedClothes", R"("10001")", "inventoryState.ownedClothes",
+         [] { return State().Inventory().OwnedClothes().Count() == 0; }},
+        {"playerState", "", "[1, 2, 3]", "playerState", [] { return State().Player().InfluencerLevel() == 1; }},
+        {"playerState", "gems", "-40", "playerState.gems", [] { return State().Player().Gems() == 0; }},
+        {"playerState", "influencerLevel", "2147483648", "playerState.influencerLevel",
+         [] { return State().Player().InfluencerLevel() == 1; }},
+        {"playerState", "influencerLevel", "-2147483648", "playerState.influencerLevel",
+         [] { return State().Player().InfluencerLevel() == 1; }},
+        {"playerState", "influencerLevel", "100000", "playerState.influencerLevel",
+         [highest] { return State().Player().InfluencerLevel() == highest; }},
+    };
+    int number = 0;
+    for (const auto& entry : cases) {
+        const std::string damaged = edited(entry.Record, entry.Key, entry.Value);
+        Game().ReloadGame();
+        Files::WriteAtomically(SaveFile(), damaged);
+        Gone("#LoadingScreen");
+
+        EXPECT_TRUE(entry.Holds()) << entry.Field;
+        EXPECT_TRUE(Logged.Contains(fmt::format("could not be read as they stood: {}.", entry.Field))) << entry.Field;
+        EXPECT_EQ(Files::Read(Device::DataFolder() / fmt::format("SaveGame.damaged-{}.sav", ++number)), damaged);
+        EXPECT_EQ(Files::Read(SaveFile()), damaged) << "a loaded save is overwritten only by the next save";
+    }
+}
+
+TEST_F(BootTest, ThePlayerIsToldWhereADamagedSaveWentAndOnceWhenSavingFails)
+{
+    PlayFirstStart();
+    const std::string good = State().ToString();
+    const std::pair<std::string, std::string> saves[] = {
+        {"junk", "Your saved game could not be read, so a new game has begun. *SaveGame.damaged-1.sav"},
+        {std::regex_replace(good, std::regex(R"("coins": \d+)"), R"("coins": "3510")"),
+         "Part of your saved game could not be read, * kept as *SaveGame.damaged-2.sav"},
+    };
+    for (const auto& [save, told] : saves) {
+        Game().ReloadGame();
+        Files::WriteAtomically(SaveFile(), save);
+        Gone("#LoadingScreen");
+        Until(told);
+        Shot(save == "junk" ? "save-unreadable" : "save-damaged-in-part");
+        Tap("Okay");
+        Gone(told);
+    }
+
+    // A folder in the save's place makes every save fail.
+    const auto saveFails = [this](bool fails) {
+        std::filesystem::remove_all(SaveFile());
+        if (fails)
+            std::filesystem::create_directories(SaveFile() / "in the way");
+        GiveGems(1);
+        Wait(31);
+    };
+    saveFails(true);
+    Until("Progress not saved");
+    Shot("save-failed");
+    Tap("Okay");
+    saveFails(true);
+    EXPECT_FALSE(Shows("Progress not saved"));
+    saveFails(false);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
+    saveFails(true);
+    Until("Progress not saved");
 }
 
 } // namespace

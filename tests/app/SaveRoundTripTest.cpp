@@ -1,7 +1,10 @@
 #include "app/GameState.h"
 #include "core/codec/JSONDecoder.h"
 #include "core/json/JSON.h"
+#include "core/model/UserState.h"
 #include "game/home/records/DailyRewardsState.h"
+#include "host/base/Files.h"
+#include "net/LocalSaveController.h"
 #include "support/game/GameTest.h"
 
 namespace Quorvel::Game {
@@ -47,10 +50,13 @@ constexpr char FullSave[] = R"({"gameState": {
         "dynamicDailyRewardData": {"profileId": 330002, "freeDailyRewardClothes": [11002],
             "premiumDailyRewardClothes": [11003], "fillerRewards": [{"coins": 50}], "thumbnailId": 11003}}}})";
 
-std::string ReadAndWrite(const std::string& save)
+std::string ReadAndWrite(const std::string& save, std::vector<std::string>* damaged = nullptr)
 {
     GameState state;
-    JSONDecoder(save).Get(GameState::RootKey, state);
+    JSONDecoder decoder(save);
+    decoder.Get(GameState::RootKey, state);
+    if (damaged)
+        *damaged = decoder.Damaged();
     return state.ToString();
 }
 
@@ -87,6 +93,27 @@ TEST_F(SaveRoundTripTest, EveryRecordKeepsItsValues)
     ExpectSame(JSON::DeserializeToNodeTree(FullSave), JSON::DeserializeToNodeTree(written), "");
     EXPECT_EQ(ReadAndWrite(written), written);
     EXPECT_THAT(Logged.Problems, testing::IsEmpty());
+}
+
+TEST_F(SaveRoundTripTest, NothingThatTheGameWritesReadsAsDamaged)
+{
+    std::vector<std::string> saves{FullSave, GameState().ToString(),
+                                   LocalSaveController::GetDefaultSaveGameString().value_or("")};
+    for (const auto& entry : std::filesystem::directory_iterator("tests/playthroughs/saves"))
+        saves.push_back(Files::Read(entry.path()).value_or(""));
+    for (const std::string& save : saves) {
+        std::vector<std::string> damaged;
+        EXPECT_EQ(ReadAndWrite(ReadAndWrite(save), &damaged), ReadAndWrite(save));
+        EXPECT_THAT(damaged, testing::IsEmpty()) << save.substr(0, 100);
+    }
+}
+
+TEST_F(SaveRoundTripTest, SpendingBeyondAFloatKeepsThePlayerAWhale)
+{
+    GameState state;
+    JSONDecoder(ReadAndWrite(R"({"gameState": {"userState": {"total_purchases": 1.0e39}}})"))
+        .Get(GameState::RootKey, state);
+    EXPECT_EQ(state.GetUserState().GetUserCategory(), UserCategory::Whale);
 }
 
 TEST_F(SaveRoundTripTest, WhatANewStateLacksStaysAbsent)

@@ -60,9 +60,11 @@ TEST_F(DownloadsTest, EachNewLevelFetchesTheCoversOfTheLockedThemesWithinReach)
     RunFrames(10);
     EXPECT_THAT(std::exchange(Downloaded, {}), ElementsAre("Thumbs.Theme.000002"));
 
-    // As after a reload, which replaces the player.
-    UseSave(R"({"playerState": {"influencerLevel": 0}})");
+    // As after a reload, which replaces the player: the new one starts from her own level.
+    UseSave(R"({"playerState": {"influencerLevel": 1}})");
     controller.Begin();
+    RunFrames(10);
+    EXPECT_THAT(std::exchange(Downloaded, {}), ElementsAre("Thumbs.Theme.000002"));
     Player().SetInfluencerLevel(4);
     RunFrames(10);
     EXPECT_THAT(Downloaded, ElementsAre("Thumbs.Theme.000003"));

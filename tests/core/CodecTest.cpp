@@ -230,6 +230,57 @@ TEST_F(Codec, SubDecodersOutliveTheirParentAndReadByIndex)
     EXPECT_EQ(key, "a");
 }
 
+TEST_F(Codec, ReadingNamesEachValueThatWasThereButDidNotFit)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"name":"Gala","cloth":"silk","owner":9,"clothes":[1,null],"main":{"id":3.0},"spare":null,"flags":null})",
+         {}},
+        {R"({"name":5,"tucked":"yes","savedAt":"noon"})", {"name", "tucked", "savedAt"}},
+        {R"({"clothes":"10001","main":[1,2,3],"boards":[]})", {"clothes", "main", "boards"}},
+        // A tag without its id refuses to be read, so it is named as well as its field.
+        {R"({"main":{"id":"3"},"spare":{"id":2147483648},"owner":1.0e30})", {"owner", "main.id", "main", "spare.id"}},
+        {R"({"main":{"id":2.5},"clothes":[1,"x",2,3.5,7]})", {"clothes", "main.id"}},
+        {R"({"cloth":"Velvet","weights":{"Linen":1.5},"boards":{"x":{"item1":1,"item2":[]}}})",
+         {"cloth", "boards", "weights"}},
+        {R"({"steps":[{"CLASS":"Quorvel.CodecTests.Stranger"},4],"dates":[["a","b"],7]})", {"dates", "steps"}},
+    };
+    for (const auto& [text, damaged] : cases) {
+        JSONDecoder decoder(R"({"outfit":)" + text + "}");
+        Outfit outfit;
+        decoder.Get("outfit", outfit);
+        std::vector<std::string> expected;
+        for (const std::string& field : damaged)
+            expected.push_back("outfit." + field);
+        EXPECT_EQ(decoder.Damaged(), expected) << text;
+    }
+
+    // A sub-decoder reports to the decoder that it came from, by the whole path.
+    JSONDecoder decoder(R"({"a":{"b":{"n":"x"}}})");
+    JSONDecoder sub;
+    decoder.Get("a", sub);
+    sub.GetOr<int>("b");
+    JSONDecoder inner;
+    sub.Get("b", inner);
+    inner.GetOr<int>("n");
+    EXPECT_THAT(decoder.Damaged(), ElementsAre("a.b", "a.b.n"));
+}
+
+TEST_F(Codec, ANumberBeyondItsTypeIsHeldAtItsEndBothWays)
+{
+    constexpr float FloatMax = std::numeric_limits<float>::max();
+    constexpr double DoubleMax = std::numeric_limits<double>::max();
+    EXPECT_EQ(Read<float>("1.0e39"), FloatMax);
+    EXPECT_EQ(Read<float>("-1.0e39"), -FloatMax);
+
+    JSONEncoder coder;
+    coder.Add("f", std::numeric_limits<float>::infinity());
+    coder.Add("d", -std::numeric_limits<double>::infinity());
+    JSONDecoder stored(coder.GetStoredString(false));
+    EXPECT_EQ(stored.GetOr<float>("f"), FloatMax);
+    EXPECT_EQ(stored.GetOr<double>("d"), -DoubleMax);
+    EXPECT_THAT(stored.Damaged(), testing::IsEmpty());
+}
+
 TEST_F(Codec, GeometryLeavesOutZeros)
 {
     JSONEncoder coder;

@@ -7,10 +7,12 @@ import pathlib
 import random
 import select
 import signal
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -29,6 +31,57 @@ HEADLESS["ASAN_OPTIONS"] = "detect_leaks=0"
 def drive(script, *options):
     command = [BUILD / "stylaria-drive", "--fresh", "--assets", ASSETS, *options, "-"]
     return subprocess.run(command, input=script, capture_output=True, text=True, check=False)
+
+
+def wayland_message(sender, opcode, payload):
+    return struct.pack("=II", sender, (8 + len(payload)) << 16 | opcode) + payload
+
+
+def wayland_string(text):
+    data = text.encode() + b"\0"
+    return struct.pack("=I", len(data)) + data + b"\0" * (-len(data) % 4)
+
+
+def serve_seatless_compositor(path):
+    """Answers as a Wayland compositor with no seat (no keyboard, mouse or touch screen), as a headless one may be:
+    it lists its globals and answers every sync, and takes no notice of anything else."""
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(str(path))
+    listener.listen()
+    globals_ = [("wl_compositor", 4), ("wl_shm", 1), ("xdg_wm_base", 3)]
+
+    def answer(client):
+        with client:
+            pending = b""
+            while data := client.recv(65536):
+                pending += data
+                while len(pending) >= 8:
+                    sender, word = struct.unpack("=II", pending[:8])
+                    opcode, size = word & 0xFFFF, word >> 16
+                    if len(pending) < size:
+                        break
+                    message, pending = pending[:size], pending[size:]
+                    if sender != 1:
+                        continue
+                    (new_id,) = struct.unpack_from("=I", message, 8)
+                    if opcode == 1:  # wl_display.get_registry
+                        for name, (interface, version) in enumerate(globals_, 1):
+                            client.sendall(wayland_message(new_id, 0, struct.pack("=I", name) + wayland_string(
+                                interface) + struct.pack("=I", version)))
+                    elif opcode == 0:  # wl_display.sync: the callback's done, then its id is free
+                        client.sendall(wayland_message(new_id, 0, struct.pack("=I", 0)))
+                        client.sendall(wayland_message(1, 1, struct.pack("=I", new_id)))
+
+    def serve():
+        while True:
+            try:
+                client, _ = listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=answer, args=(client,), daemon=True).start()
+
+    threading.Thread(target=serve, daemon=True).start()
+    return listener
 
 
 class Driver(unittest.TestCase):
@@ -126,6 +179,26 @@ class Saves(unittest.TestCase):
         self.assertGreater(len(saves), 10, "The game was hardly saving")
         self.assertEqual(list(folder.glob("data/*damaged*")), [])
 
+    def test_a_second_copy_on_one_data_folder_leaves_it_alone(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())) / "data"
+        command = [BUILD / "stylaria-drive", "--data-dir", folder]
+        subprocess.run([*command, FIRST_START], capture_output=True, check=True)
+        with subprocess.Popen([*command, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as first:
+            first.stdin.write("gone #LoadingScreen\nstats\n")
+            first.stdin.flush()
+            self.assertTrue(first.stdout.readline(), "The first copy did not load")
+            before = {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+            second = subprocess.run([*command, FIRST_START], capture_output=True, text=True, check=False)
+            self.assertEqual(second.returncode, 1)
+            # The driver names the script's line first, as for any failure.
+            self.assertIn(f"The data folder {folder} is in use", second.stderr.splitlines()[-1])
+            self.assertEqual({path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}, before)
+            first.stdin.close()
+            self.assertEqual(first.wait(60), 0)
+        # Once the first has gone, the folder is free again.
+        subprocess.run([*command, "-"], input="gone #LoadingScreen\n", capture_output=True, text=True, check=True)
+
     def test_a_data_folder_that_cannot_be_written_gets_a_clear_message(self):
         # Not even root may write to these.
         for folder, reason in [("/dev/null/saves", "Cannot create"), ("/proc/self", "Cannot write to")]:
@@ -137,11 +210,17 @@ class Saves(unittest.TestCase):
 
 class Window(unittest.TestCase):
     def test_a_bad_start_is_one_line(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        seatless = str(folder / "wayland-seatless")
+        self.addCleanup(serve_seatless_compositor(seatless).close)
         for options, display, reason in [
             ([], {}, "no display"),
             ([], {"DISPLAY": ":9999"}, "Cannot open the display"),
             ([], {"WAYLAND_DISPLAY": "wayland-9"}, "no display"),
             ([], {"WAYLAND_DISPLAY": "wayland-9", "XDG_RUNTIME_DIR": tempfile.gettempdir()}, "Cannot open the display"),
+            ([], {"WAYLAND_DISPLAY": seatless}, "offers no seat"),
+            # Without a seat Wayland is not tried at all, even after X has failed.
+            ([], {"WAYLAND_DISPLAY": seatless, "DISPLAY": ":9999"}, "Cannot open the display"),
             (["--size", "big"], {}, "WxH"),
             (["--server", "http://x"], {}, "ws://"),
             (["--nonsense"], {}, "--nonsense"),
@@ -174,6 +253,35 @@ class Window(unittest.TestCase):
         await_pixel(260, 5, "000000")
         subprocess.run(["xdotool", "mousemove", "525", "90", "click", "1"], env=env, check=True)
         await_pixel(270, 5, "ff0000")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0)
+
+    def test_the_window_shows_the_game_icon(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24"], stdout=subprocess.PIPE)
+        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
+        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], env=env)
+
+        icon = []
+        for _ in range(600):
+            found = subprocess.run(["xdotool", "search", "--name", "^Stylaria$"], env=env, capture_output=True, text=True)
+            if found.stdout:
+                read = subprocess.run(["xprop", "-id", found.stdout.split()[0], "-notype", "-f", "_NET_WM_ICON", "32c",
+                                       "_NET_WM_ICON"], env=env, capture_output=True, text=True)
+                icon = [int(value) for value in read.stdout.partition("=")[2].split(",") if value.strip()]
+                if icon:
+                    break
+            time.sleep(0.1)
+        self.assertEqual(icon[:2], [128, 128])
+        pixels = icon[2:]
+        # Drawn at twice its size, in the same place, and with its colours no darker where it is half clear.
+        for (x, y), expected in [((10, 10), 0), ((33, 33), 0xFFFF0000), ((94, 62), 0xFFFF0000), ((33, 95), None)]:
+            with self.subTest(x=x, y=y):
+                if expected is None:
+                    self.assertIn(pixels[y * 128 + x], (0x7F0000FF, 0x800000FF))
+                else:
+                    self.assertEqual(pixels[y * 128 + x], expected)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
 

@@ -54,7 +54,11 @@ protected:
         AppTicker::Tick();
     }
 
-    void LoadSaveGame(const std::string& text) override { Save = text; }
+    std::vector<std::string> LoadSaveGame(const std::string& text) override
+    {
+        Save = text;
+        return {};
+    }
     std::string GetEncodedState() const override { return Save; }
     ContentMap Hashes(std::string_view) override { return ContentHashes; }
     void UpdateModel(const ContentMap& modelData, const ContentMap& updatedHashes) override

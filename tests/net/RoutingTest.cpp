@@ -122,6 +122,28 @@ TEST_F(RoutingTest, ACallbackMayThrowOrStopTheBridge)
     EXPECT_THAT(Events.back(), SizeIs(40));
 }
 
+TEST_F(RoutingTest, AnAnswerThatCannotBeReadKeepsItsRequest)
+{
+    Connect();
+    Send();
+    const std::string identifier = Socket->Sent.back().Identifier;
+    WorkerResponse unreadable(ResponseType::EventProcessed, identifier, StatusType::OK);
+    unreadable.Data["status"] = "0";
+    Socket->OnMessage(unreadable);
+    EXPECT_THAT(Answers, IsEmpty());
+
+    // The next batch sends it again, and its answer reaches the callback.
+    Socket->Sent.clear();
+    for (int step = 0; step < 60 && Socket->Sent.empty(); ++step) {
+        Clock::Skip(0.5);
+        Socket->OnMessage(WorkerResponse(ResponseType::WSPong, "", StatusType::OK));
+        Bridge.Update();
+    }
+    ASSERT_THAT(Socket->Sent, Contains(Field(&Request::Identifier, identifier)));
+    Socket->OnMessage(WorkerResponse(ResponseType::EventProcessed, identifier, StatusType::OK));
+    EXPECT_THAT(Answers, SizeIs(1));
+}
+
 TEST_F(RoutingTest, AnAnswerOutsideTheActiveStateIsParkedUntilTheResume)
 {
     Connect();

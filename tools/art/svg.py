@@ -43,10 +43,14 @@ class Picture:
         fill = self.radial(f"{colour}/{opacity}", f"{colour}/{opacity * 0.4:.2f}", f"{colour}/0")
         return self.add(ellipse(x, y, rx, ry, fill))
 
+    @staticmethod
+    def target(folder, address):
+        return ART / folder / f"{address}.svg"
+
     def save(self, folder, address):
         definitions = "".join(f'<{tag} id="{name}" {geometry}>{stops}</{tag}>'
                               for (tag, geometry, stops), name in self.definitions.items())
-        target = ART / folder / f"{address}.svg"
+        target = self.target(folder, address)
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
                           f'viewBox="0 0 {self.width} {self.height}"><defs>{definitions}</defs>\n'

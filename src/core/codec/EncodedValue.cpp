@@ -2,6 +2,9 @@
 
 #include "core/json/JSONNode.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Quorvel::Core {
 namespace {
 
@@ -12,6 +15,19 @@ bool ReadAs(const IJSONNode* node, T& value, auto member)
     if (typed)
         value = std::invoke(member, *typed);
     return typed != nullptr;
+}
+
+/// An integer is changed when it reads as some other number: beyond the type's range, or with its fraction dropped.
+template <class T>
+bool ReadNumber(const IJSONNode* node, T& value, bool& changed, auto member)
+{
+    if (!ReadAs<IJSONNumberNode>(node, value, member))
+        return false;
+    if (const auto* whole = NodeAs<JSONIntNode>(node))
+        changed = changed || value != whole->Value;
+    else
+        changed = changed || static_cast<double>(value) != NodeAs<JSONFloatNode>(node)->Value;
+    return true;
 }
 
 } // namespace
@@ -61,22 +77,30 @@ bool EncodedValue::Read(bool& value) const
     return ReadAs<JSONBoolNode>(_node, value, &JSONBoolNode::Value);
 }
 
-bool EncodedValue::Read(int& value) const
+bool EncodedValue::Read(int& value, bool& changed) const
 {
-    return ReadAs<IJSONNumberNode>(_node, value, &IJSONNumberNode::ToInt);
+    return ReadNumber(_node, value, changed, &IJSONNumberNode::ToInt);
 }
 
-bool EncodedValue::Read(std::int64_t& value) const
+bool EncodedValue::Read(std::int64_t& value, bool& changed) const
 {
-    return ReadAs<IJSONNumberNode>(_node, value, &IJSONNumberNode::ToLong);
+    return ReadNumber(_node, value, changed, &IJSONNumberNode::ToLong);
 }
 
-bool EncodedValue::Read(float& value) const
+bool EncodedValue::Read(float& value, bool& changed) const
 {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    const auto* floating = NodeAs<JSONFloatNode>(_node);
+    // Narrowing would make it infinite, which no save can hold: the nearest value that it can is kept.
+    if (floating && std::isfinite(floating->Value) && std::abs(floating->Value) > Largest) {
+        value = static_cast<float>(std::copysign(Largest, floating->Value));
+        changed = true;
+        return true;
+    }
     return ReadAs<IJSONNumberNode>(_node, value, &IJSONNumberNode::ToFloat);
 }
 
-bool EncodedValue::Read(double& value) const
+bool EncodedValue::Read(double& value, bool& /*changed*/) const
 {
     return ReadAs<IJSONNumberNode>(_node, value, &IJSONNumberNode::ToDouble);
 }

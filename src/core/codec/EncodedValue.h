@@ -30,12 +30,13 @@ public:
     EncodedValue At(int index) const;
     const std::string& KeyAt(int index) const;
 
-    /// False, with the value untouched, for another kind. Any number converts to any number type.
+    /// False, with the value untouched, for another kind. Any number converts to any number type; `changed` tells
+    /// that it did not fit as it stood (a fraction dropped, a value beyond the type's range held at its end).
     bool Read(bool& value) const;
-    bool Read(int& value) const;
-    bool Read(std::int64_t& value) const;
-    bool Read(float& value) const;
-    bool Read(double& value) const;
+    bool Read(int& value, bool& changed) const;
+    bool Read(std::int64_t& value, bool& changed) const;
+    bool Read(float& value, bool& changed) const;
+    bool Read(double& value, bool& changed) const;
     bool Read(std::string& value) const;
 
 private:

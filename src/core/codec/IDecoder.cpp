@@ -3,7 +3,48 @@
 #include "core/json/JSONNode.h"
 #include "core/utility/Format.h"
 
+#include <algorithm>
+
 namespace Quorvel::Core {
+
+const std::vector<std::string>& IDecoder::Damaged() const
+{
+    static const std::vector<std::string> none;
+    return _damaged ? *_damaged : none;
+}
+
+void IDecoder::NoteDamaged(std::string_view key)
+{
+    if (!_damaged)
+        _damaged = std::make_shared<std::vector<std::string>>();
+    std::string path = CurrentPath(key);
+    if (std::ranges::find(*_damaged, path) == _damaged->end())
+        _damaged->push_back(std::move(path));
+}
+
+std::string IDecoder::CurrentPath(std::string_view key) const
+{
+    std::string path = _prefix;
+    const auto append = [&path](std::string_view step) {
+        if (step.empty())
+            return;
+        if (!path.empty())
+            path += '.';
+        path += step;
+    };
+    for (std::string_view step : _path)
+        append(step);
+    append(key);
+    return path;
+}
+
+void IDecoder::ShareDamage(IDecoder& sub)
+{
+    if (!_damaged)
+        _damaged = std::make_shared<std::vector<std::string>>();
+    sub._damaged = _damaged;
+    sub._prefix = CurrentPath({});
+}
 
 JSONNodePtr IDecoder::CopyOf(EncodedValue value)
 {

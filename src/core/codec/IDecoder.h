@@ -7,6 +7,10 @@
 #include "core/utility/MiscUtility.h"
 #include "core/utility/NumberText.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Quorvel::Core {
 
 /// What a record reads its fields from. Every read tells whether it found the value in the form asked for; elements
@@ -15,6 +19,8 @@ namespace Quorvel::Core {
 /// A null shared_ptr gets a new record of the class that "CLASS" names (a registered subclass, which is an Object),
 /// else of its own class. A record that exists already, by value or behind a pointer, is read into. Reading into a
 /// JSONDecoder gives a sub-decoder over the value, and reading into a JSONNodePtr gives a copy of the value's tree.
+///
+/// Reading forgives, but it keeps count: see Damaged.
 class IDecoder
 {
 public:
@@ -25,7 +31,9 @@ public:
     bool Get(std::string_view key, T& value)
     {
         Reset(value);
-        return Read(Current().Field(key), value);
+        const EncodedValue from = Current().Field(key);
+        const PathStep step(*this, key);
+        return Checked(from, Read(from, value));
     }
 
     template <class T>
@@ -43,7 +51,9 @@ public:
     bool Get(std::string_view key, T& value, std::type_identity_t<T> fallback)
     {
         value = fallback;
-        return Read(Current().Field(key), value);
+        const EncodedValue from = Current().Field(key);
+        const PathStep step(*this, key);
+        return Checked(from, Read(from, value));
     }
 
     template <class T>
@@ -71,12 +81,12 @@ public:
         const EncodedValue element = Current().IsList() ? Current().At(index) : EncodedValue();
         if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
             if (element.IsInteger() != std::integral<T>)
-                return false;
+                return Checked(element, false);
         }
         if constexpr (requires { CustomForm<T>::ReadElement; })
-            return CustomForm<T>::ReadElement(element.Node(), value);
+            return Checked(element, CustomForm<T>::ReadElement(element.Node(), value));
         else
-            return Read(element, value);
+            return Checked(element, Read(element, value));
     }
 
     /// The name of the current object's field at a position.
@@ -89,6 +99,14 @@ public:
     /// The elements of the current list or fields of the current object; -1 for anything else.
     int Count() const { return Current().Count(); }
 
+    /// The fields read so far whose values were there but could not be read as asked, or did not fit and were
+    /// changed: a text for a number, a list for a record, an element that was skipped, an unknown member's name, an
+    /// integer beyond its type. Each is named once, by its path from the first decoder: "playerState.coins". Its
+    /// sub-decoders add to the same list.
+    const std::vector<std::string>& Damaged() const;
+    /// For a record that finds a value it never writes under the key, and brings it into range.
+    void NoteDamaged(std::string_view key);
+
 protected:
     virtual EncodedValue Current() const = 0;
     /// Runs the record's Decode with `from` as the current value.
@@ -97,6 +115,29 @@ protected:
     virtual std::shared_ptr<const IJSONNode> Share(EncodedValue value) const = 0;
 
 private:
+    /// The key of the value being read, for as long as it is.
+    class PathStep
+    {
+    public:
+        PathStep(IDecoder& decoder, std::string_view key) : _path(decoder._path) { _path.push_back(key); }
+        ~PathStep() { _path.pop_back(); }
+        PathStep(const PathStep&) = delete;
+        PathStep& operator=(const PathStep&) = delete;
+
+    private:
+        std::vector<std::string_view>& _path;
+    };
+
+    /// A value that is there (null is not) and was not found in the form asked for is damaged.
+    bool Checked(EncodedValue from, bool found)
+    {
+        if (from && !found)
+            NoteDamaged({});
+        return found;
+    }
+    void ShareDamage(IDecoder& sub);
+    std::string CurrentPath(std::string_view key) const;
+
     static std::shared_ptr<IJSONNode> CopyOf(EncodedValue value);
     static void RequireList(EncodedValue value, std::string_view key);
     static bool ReadTextPair(EncodedValue from, std::pair<std::string, std::string>& pair, bool skipOtherKinds);
@@ -112,22 +153,36 @@ private:
     bool Read(EncodedValue from, T& value)
     {
         using namespace ValueKinds;
-        if constexpr (requires { from.Read(value); }) {
+        if constexpr (requires(bool changed) { from.Read(value, changed); }) {
+            bool changed = false;
+            const bool found = from.Read(value, changed);
+            if (changed)
+                NoteDamaged({});
+            return found;
+        } else if constexpr (requires { from.Read(value); }) {
             return from.Read(value);
         } else if constexpr (std::is_enum_v<T>) {
             std::string name;
             if (!from.Read(name))
                 return false;
-            value = MiscUtility::EnumFromString(name, value);
+            if (const std::optional<T> member = MiscUtility::TryParseEnum<T>(name)) {
+                value = *member;
+            } else {
+                value = MiscUtility::EnumFromString(name, value);
+                NoteDamaged({});
+            }
             return true;
         } else if constexpr (Decodable<T>) {
+            NoteUnlessObject(from);
             return from && ReadRecord(from, value);
         } else if constexpr (Record<T>) {
+            NoteUnlessObject(from);
             if (from && !value)
                 value = RecordFactory::Create<typename T::element_type>(from);
             return from && value && ReadRecord(from, *value);
         } else if constexpr (std::derived_from<T, IDecoder>) {
             value = T(Share(from));
+            ShareDamage(value);
             return static_cast<bool>(from);
         } else if constexpr (Tree<T>) {
             value = CopyOf(from);
@@ -173,9 +228,10 @@ private:
         for (int i = 0, count = from.Count(); i < count; ++i) {
             typename T::value_type element{};
             if constexpr (ValueKinds::TextPair<typename T::value_type>) {
-                if (!ReadTextPair(from.At(i), element, true))
+                if (!Checked(from.At(i), ReadTextPair(from.At(i), element, true)))
                     continue;
             } else if (!ReadMember(from.At(i), element)) {
+                Checked(from.At(i), false);
                 continue;
             }
             if constexpr (requires { values.Add(element); })
@@ -201,12 +257,14 @@ private:
             return false;
         for (int i = 0, count = from.Count(); i < count; ++i) {
             const std::optional<TKey> key = ParseKey<TKey>(from.KeyAt(i));
-            if (!key)
+            if (!key) {
+                NoteDamaged({});
                 continue;
+            }
             if constexpr (numbered && List<TValue>)
                 RequireList(from.At(i), from.KeyAt(i));
             TValue entry{};
-            if (!ReadMember(from.At(i), entry) && !keepsEmpty)
+            if (!Checked(from.At(i), ReadMember(from.At(i), entry)) && !keepsEmpty)
                 continue;
             const std::size_t before = map.size();
             TValue& slot = map[*key];
@@ -229,6 +287,18 @@ private:
         else
             return name;
     }
+
+    /// Only a record that was written can be read back as one.
+    void NoteUnlessObject(EncodedValue from)
+    {
+        if (from && !from.IsObject())
+            NoteDamaged({});
+    }
+
+    std::vector<std::string_view> _path;
+    /// A sub-decoder's path from the first decoder.
+    std::string _prefix;
+    std::shared_ptr<std::vector<std::string>> _damaged;
 };
 
 } // namespace Quorvel::Core

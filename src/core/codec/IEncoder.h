@@ -3,7 +3,9 @@
 #include "core/codec/ValueKinds.h"
 #include "core/utility/Format.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Quorvel::Core {
 
@@ -75,7 +77,11 @@ private:
         } else if constexpr (std::integral<T>) {
             WriteInteger(key, static_cast<std::int64_t>(value));
         } else if constexpr (std::floating_point<T>) {
-            WriteFloating(key, value);
+            // JSON has no infinity, and null would read back as zero: the largest value of the type stands in.
+            if (std::isinf(value))
+                WriteFloating(key, std::copysign(std::numeric_limits<T>::max(), value));
+            else
+                WriteFloating(key, value);
         } else if constexpr (std::is_null_pointer_v<T>) {
             WriteNode(key, nullptr);
         } else if constexpr (Text<T>) {

@@ -314,7 +314,22 @@ bool PlayerState::Decode(IDecoder& coder)
     GameLog::InfoFormat("seasonal offer purchases: {0}",
                         CollectionUtility::ListToString(_seasonalOfferPurchases, ", "));
     coder.Get("lastAdResetCalendarDay", _lastAdResetCalendarDay);
+    KeepWalletInRange(coder);
     return true;
+}
+
+void PlayerState::KeepWalletInRange(IDecoder& coder)
+{
+    // Nothing in the game takes an amount below zero, and a price could never be paid from one.
+    const std::pair<const char*, int*> amounts[] = {{"gems", &_gems},           {"coins", &_coins},
+                                                    {"followers", &_followers}, {"gachaCoins", &_gachaCoins},
+                                                    {"stamina", &_stamina},     {"tickets", &_tickets}};
+    for (const auto& [key, amount] : amounts) {
+        if (*amount < 0) {
+            *amount = 0;
+            coder.NoteDamaged(key);
+        }
+    }
 }
 
 } // namespace Quorvel::Game

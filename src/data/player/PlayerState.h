@@ -101,6 +101,7 @@ private:
     friend class GameState;
 
     void Give(const ResourceCollection& reward, bool staminaOverhead);
+    void KeepWalletInRange(IDecoder& coder);
 
     std::int64_t _staminaRechargeStartTime = 0;
     OrderedDictionary<std::string, int> _adsWatched;

@@ -50,6 +50,24 @@ void LevelController::SetupAndPullBinders(int, int)
     _binder->PullInitialValues();
 }
 
+std::vector<std::string> LevelController::KeepOnLadder(PlayerState& player) const
+{
+    // Stepping up from far below the ladder would take billions of steps, and its rewards would never end.
+    std::vector<std::string> changed;
+    const int level =
+        std::clamp(player.InfluencerLevel(), 1, std::max(1, _systems.GetParametersData().MaxInfluencerLevel));
+    if (level != player.InfluencerLevel()) {
+        player.SetInfluencerLevel(level);
+        changed.emplace_back("influencerLevel");
+    }
+    const int claimed = std::clamp(player.LastCollectedInfluencerReward(), 1, level);
+    if (claimed != player.LastCollectedInfluencerReward()) {
+        player.SetLastCollectedInfluencerReward(claimed);
+        changed.emplace_back("lastCollectedInfluencerReward");
+    }
+    return changed;
+}
+
 void LevelController::FollowersUpdated(int followers)
 {
     const ParametersData& parameters = _systems.GetParametersData();

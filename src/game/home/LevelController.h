@@ -28,6 +28,9 @@ public:
     void End() override;
     /// When loading has finished: starts following the player, and checks the level once.
     void SetupAndPullBinders(int phase, int totalPhases);
+    /// Brings a loaded player onto the ladder: a level from 1 to the highest, and no reward claimed beyond it. Returns
+    /// the keys of the fields that it changed.
+    std::vector<std::string> KeepOnLadder(PlayerState& player) const;
 
     /// The count that must be exceeded to leave the level.
     int GetTotalFollowersToNextLevel(int level) const;

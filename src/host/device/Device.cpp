@@ -6,9 +6,11 @@
 #include "host/base/Random.h"
 #include "host/device/Preferences.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/file.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -24,6 +26,48 @@ namespace {
 
 constexpr std::size_t IdLength = 32;
 
+/// Holds the data folder for this process. The system lets go when the process ends, however it ends; a program that
+/// it starts does not inherit the hold.
+class FolderLock
+{
+public:
+    FolderLock() = default;
+    explicit FolderLock(const fs::path& folder)
+        : _folder(folder), _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (_descriptor < 0)
+            throw std::runtime_error(fmt::format("Cannot open the data folder {}: {}.", folder.string(),
+                                                 std::generic_category().message(errno)));
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+            close(_descriptor);
+            throw FolderInUseError(
+                fmt::format("The data folder {} is in use by another copy of the game, which must be closed first.",
+                            folder.string()));
+        }
+    }
+    FolderLock(FolderLock&& other) noexcept
+        : _folder(std::move(other._folder)), _descriptor(std::exchange(other._descriptor, -1))
+    {
+    }
+    FolderLock& operator=(FolderLock&& other) noexcept
+    {
+        std::swap(_folder, other._folder);
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    ~FolderLock()
+    {
+        if (_descriptor >= 0)
+            close(_descriptor);
+    }
+
+    const fs::path& Folder() const { return _folder; }
+
+private:
+    fs::path _folder;
+    int _descriptor = -1;
+};
+
 struct DeviceState
 {
     ~DeviceState()
@@ -34,6 +78,7 @@ struct DeviceState
     }
 
     Options Settings;
+    FolderLock Lock;
     fs::path ThrowawayFolder;
     std::string Id;
     int TargetFrameRate = 30;
@@ -125,6 +170,11 @@ void Device::Configure(Options options)
     if (access(options.DataDir.c_str(), W_OK | X_OK) != 0)
         throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", options.DataDir.string(),
                                              std::generic_category().message(errno)));
+    // Two copies on one folder would overwrite each other's progress. A restart in this process keeps its hold.
+    if (State().Lock.Folder() != options.DataDir) {
+        State().Lock = FolderLock();
+        State().Lock = FolderLock(options.DataDir);
+    }
 
     if (options.Locale.empty())
         options.Locale = SystemLocale();

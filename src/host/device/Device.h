@@ -3,6 +3,7 @@
 #include "host/base/Signal.h"
 #include "host/device/Options.h"
 
+#include <stdexcept>
 #include <string_view>
 
 namespace Quorvel::Host {
@@ -14,6 +15,13 @@ enum class InstallMode
     DeveloperBuild
 };
 
+/// Another copy of the game holds the data folder.
+class FolderInUseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The machine the game runs on and the life of the program on it.
 //
 /// Until Configure is called the device is a throwaway one: English, offline, with a temporary data folder that is
@@ -21,7 +29,8 @@ enum class InstallMode
 class Device
 {
 public:
-    /// Creates the data folder. Throws, with a message fit to show, if it cannot or if it lies inside the assets.
+    /// Creates the data folder, and holds it until the device is reset. Throws, with a message fit to show, if it
+    /// cannot, if it lies inside the assets, or (FolderInUseError, changing nothing in it) if another process holds it.
     static void Configure(Options options);
     static const Options& GetOptions();
 

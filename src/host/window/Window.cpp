@@ -8,14 +8,19 @@
 #include "host/ui/Renderer.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+#include <wayland-client.h>
 
 namespace Quorvel::Host {
 
 namespace {
 
 constexpr int PausedPollMs = 250;
+// Desktops scale the icon down for their bars; one this large stays sharp in a task switcher.
+constexpr int IconSide = 128;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -25,6 +30,35 @@ bool IsSet(const char* variable)
     return value && *value;
 }
 
+// SDL takes the seat for granted as it starts, and crashes on a compositor that has none, as a headless one may.
+bool WaylandOffersSeat()
+{
+    // That socket can be taken only once, and SDL needs it.
+    if (IsSet("WAYLAND_SOCKET"))
+        return true;
+    const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(wl_display_connect(nullptr),
+                                                                                wl_display_disconnect);
+    // SDL says why, when it fails in the same way.
+    if (!display)
+        return true;
+    static constexpr wl_registry_listener Listener = {
+        .global =
+            [](void* found, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+                if (std::string_view(interface) == wl_seat_interface.name)
+                    *static_cast<bool*>(found) = true;
+            },
+        // The registry is dropped after one round trip, before anything could leave it.
+        .global_remove = [](void*, wl_registry*, std::uint32_t) {},
+    };
+    bool seat = false;
+    wl_registry* registry = wl_display_get_registry(display.get());
+    wl_registry_add_listener(registry, &Listener, &seat);
+    // A compositor that breaks off here would leave SDL without a seat too.
+    const bool answered = wl_display_roundtrip(display.get()) >= 0;
+    wl_registry_destroy(registry);
+    return seat && answered;
+}
+
 void StartVideo()
 {
     // Left to itself, SDL falls back to a driver that shows nothing.
@@ -32,7 +66,13 @@ void StartVideo()
     // Wayland finds a display by a bare name only in the runtime folder, and without one its library complains on
     // stderr by itself.
     const char* waylandDisplay = SDL_getenv("WAYLAND_DISPLAY");
-    const bool wayland = IsSet("WAYLAND_DISPLAY") && (IsSet("XDG_RUNTIME_DIR") || *waylandDisplay == '/');
+    bool wayland = IsSet("WAYLAND_DISPLAY") && (IsSet("XDG_RUNTIME_DIR") || *waylandDisplay == '/');
+    if (wayland && !WaylandOffersSeat()) {
+        if (!x11)
+            throw std::runtime_error(
+                "Cannot open a window: the Wayland desktop offers no seat (keyboard, mouse or touch screen).");
+        wayland = false;
+    }
     if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER"))
         throw std::runtime_error("There is no display to open a window on.");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
@@ -82,6 +122,12 @@ void HandleKey(const SDL_Keysym& pressed)
 
 } // namespace
 
+void Window::SetAppId(const std::string& id)
+{
+    // Read from the environment alone, by the Wayland driver only; a player's own choice stands.
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+}
+
 Window::Window(const std::string& title, int width, int height)
 {
     StartVideo();
@@ -98,6 +144,39 @@ Window::~Window()
 {
     SDL_DestroyWindow(_window);
     SDL_Quit();
+}
+
+void Window::ShowError(const std::string& text) const
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), text.c_str(), _window);
+}
+
+void Window::SetIcon(const Picture& icon)
+{
+    const std::shared_ptr<const Raster> raster = icon.RasterAt({IconSide, IconSide});
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, raster->Width, raster->Height, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (!surface)
+        throw std::runtime_error(std::string("Cannot make the window's icon: ") + SDL_GetError());
+    SDL_FillRect(surface.get(), nullptr, 0);
+    // Ours are premultiplied; an icon handed to the desktop is not.
+    const Bitmap& ink = raster->Ink;
+    for (int y = 0; y < ink.Height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     std::ptrdiff_t{raster->Top + y} * surface->pitch) +
+                    raster->Left;
+        std::transform(ink.Row(y), ink.Row(y) + ink.Width(), row, [](std::uint32_t pixel) {
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 0)
+                return std::uint32_t{0};
+            const auto straight = [&](int shift) {
+                return ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha << shift;
+            };
+            return alpha << 24 | straight(16) | straight(8) | straight(0);
+        });
+    }
+    SDL_SetWindowIcon(_window, surface.get());
 }
 
 void Window::Run()

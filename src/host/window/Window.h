@@ -3,6 +3,7 @@
 #include "host/base/Geometry.h"
 #include "host/base/Object.h"
 #include "host/draw/Bitmap.h"
+#include "host/draw/Picture.h"
 
 #include <string>
 
@@ -15,14 +16,23 @@ namespace Quorvel::Host {
 class Window : public Object
 {
 public:
+    /// How a Wayland desktop ties the window to the game's desktop entry: the entry's id. It goes through the
+    /// environment, so it must come before any other thread starts.
+    static void SetAppId(const std::string& id);
+
     /// Throws, with a one-line message, when there is no display.
     Window(const std::string& title, int width, int height);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// What the desktop shows for the window in its bars and switchers.
+    void SetIcon(const Picture& icon);
+
     /// Runs frames until the window is closed, a signal asks to end, or the game asks to quit.
     void Run();
+    /// A message in a box of its own, until the player dismisses it: for when the game cannot start.
+    void ShowError(const std::string& text) const;
 
 private:
     void HandleEvent(const SDL_Event& event);

@@ -42,6 +42,8 @@ TEST_F(PromptsTest, TheRatingPromptComesAtAnExactCountAndOnceARun)
         trigger->Type = RatePopupTriggerType::LevelUp;
         trigger->Amount = 5;
         Systems().GetParametersData().RateTriggers = {trigger};
+        // A reward is never claimed beyond the level reached; a save that says so is kept as damaged.
+        State().Player().SetInfluencerLevel(level);
         State().Player().SetLastCollectedInfluencerReward(level);
         EventQueue::CallEvent(LevelUpRewardCollected(nullptr, level, {}, ""));
         Wait(1);

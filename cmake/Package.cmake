@@ -1,0 +1,18 @@
+# A Debian package of what `install` puts in place: cpack --config build/release/CPackConfig.cmake.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME stylaria)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fashion game: dress up, win style duels and walk the runway")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Dress your character from a closet of more than 230 pieces, win career duels by reading the brief better than "
+    "your rival, submit looks to runway votes, and collect clothes. Complete offline, and saved as you play.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Stylaria developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The libraries that the game links are read from the program itself. Its fonts are not libraries, so they are named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ebgaramond, fonts-manrope, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
+include(CPack)
