@@ -82,6 +82,10 @@ void NewVotingMenuView::OnPostInitialize()
 
 void NewVotingMenuView::OnOpen()
 {
+    // A video hides the pages and opens this view again. What the first opening began is still under way by then,
+    // and showing the pair once more would take a vote in the middle of a result, which counts nowhere.
+    if (std::exchange(_openedBefore, true))
+        return;
     WhenPairIsReady({this, &NewVotingMenuView::ShowPair});
 }
 
