@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Quorvel::Core {
 namespace {
 
@@ -74,6 +76,46 @@ TEST(JSON, AListReadInPiecesIsTheTreesList)
                      FormatError)
             << text;
     }
+}
+
+TEST(JSON, LargeObjectsAreSortedAndIndexed)
+{
+    // Past the few fields that are sorted in place and looked up by a scan; "k05" comes twice, and the later stands.
+    std::string text = "{";
+    for (int i = 40; i > 0; --i)
+        text += Format("\"k{0:D2}\":{0},", i);
+    text += R"("k05":"last"})";
+    const auto object = NodeAs<JSONObjectNode>(Parse(text));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Count(), 40);
+    EXPECT_EQ(object->Value.GetItem(0).first, "k01");
+    EXPECT_EQ(object->Value.GetItem(39).first, "k40");
+    EXPECT_EQ(object->GetField<JSONStringNode>("k05")->Value, "last");
+    EXPECT_EQ(object->GetField<JSONIntNode>("k33")->Value, 33);
+}
+
+// A read tree shares its memory among its nodes: any part must stay whole once the rest has gone, grow, and die on
+// another thread. The sanitizers tell if it does not.
+TEST(JSON, PartsOfAReadTreeLiveOnTheirOwn)
+{
+    auto root = NodeAs<JSONObjectNode>(Parse(R"({"list":[1,{"a":[2]}],"o":{"x":"a text longer than a short one"}})"));
+    ASSERT_TRUE(root);
+    auto list = root->GetField<JSONListNode>("list");
+    const auto object = root->GetField<JSONObjectNode>("o");
+    root.reset();
+
+    for (int i = 0; i < 100; ++i) {
+        list->Add(std::make_shared<JSONIntNode>(i));
+        object->Add(Format("k{0}", i), list->Get(1));
+    }
+    object->Value.RemoveAt(0);
+    const JSONElements copy = list->Value;
+    EXPECT_EQ(JSON::SerializeFromNodeTree(copy[1]), R"({"a":[2]})");
+    EXPECT_EQ(list->Count(), 102);
+    EXPECT_EQ(object->Count(), 100);
+
+    std::thread([list = std::move(list)]() mutable { list.reset(); }).join();
+    EXPECT_EQ(JSON::SerializeFromNodeTree(object->Get(99)), R"({"a":[2]})");
 }
 
 TEST(JSON, NumbersAreNarrowUnlessStored)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -63,11 +64,13 @@ struct Comparer2
 
 /// A list whose items carry unique keys and are found by key in constant time. As with a vector, adding or removing
 /// an item invalidates references; a walk that is under way then throws at its next step.
-template <class TKey, class TItem, class TKeyOf, class TComparer = KeyComparer<TKey>>
+template <class TKey, class TItem, class TKeyOf, class TComparer = KeyComparer<TKey>,
+          class TAllocator = std::allocator<TItem>>
 class KeyedCollection2
 {
 public:
     using Lookup = typename TComparer::Lookup;
+    using Items = std::vector<TItem, TAllocator>;
 
     template <class TOwner, class TValue>
     class Iterator
@@ -111,6 +114,10 @@ public:
     using const_iterator = Iterator<const KeyedCollection2, const TItem>;
 
     static decltype(auto) GetKeyForItem(const TItem& item) { return TKeyOf{}(item); }
+
+    KeyedCollection2() = default;
+    /// Takes items whose keys are known to differ: one index is built, where adding them one by one builds several.
+    explicit KeyedCollection2(Items items) : _items(std::move(items)), _slots(_items.get_allocator()) { Reindex(); }
 
     int Count() const { return static_cast<int>(_items.size()); }
     void Reserve(int count) { _items.reserve(count); }
@@ -205,7 +212,7 @@ public:
     void Clear()
     {
         _slots.clear();
-        std::vector<TItem>().swap(_items);
+        Items(_items.get_allocator()).swap(_items);
     }
 
     /// Sorts stably by a three-way comparison.
@@ -225,7 +232,7 @@ public:
         Sort([&](const TItem& a, const TItem& b) { return compare(GetKeyForItem(a), GetKeyForItem(b)); });
     }
 
-    const std::vector<TItem>& Items() const { return _items; }
+    const Items& GetItems() const { return _items; }
 
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, Count()}; }
@@ -276,8 +283,9 @@ private:
             Enter(i);
     }
 
-    std::vector<TItem> _items;
-    std::vector<int> _slots; ///< Open addressing: positions in _items, -1 where free.
+    Items _items;
+    std::vector<int, typename std::allocator_traits<TAllocator>::template rebind_alloc<int>>
+        _slots; ///< Open addressing: positions in _items, -1 where free.
 };
 
 } // namespace Quorvel::Core

@@ -8,7 +8,8 @@ namespace Quorvel::Core {
 
 /// A map that keeps its entries in the order in which they were added. Walk it with `for (auto& [key, value] : map)`.
 /// Adding or removing an entry invalidates references to values; removal costs time in proportion to the count.
-template <class TKey, class TValue, class TComparer = KeyComparer<TKey>>
+template <class TKey, class TValue, class TComparer = KeyComparer<TKey>,
+          class TAllocator = std::allocator<std::pair<TKey, TValue>>>
 class OrderedDictionary
 {
 public:
@@ -23,7 +24,7 @@ private:
     {
         const TKey& operator()(const Entry& entry) const { return entry.first; }
     };
-    using Storage = KeyedCollection2<TKey, Entry, KeyOf, TComparer>;
+    using Storage = KeyedCollection2<TKey, Entry, KeyOf, TComparer, TAllocator>;
 
 public:
     using iterator = typename Storage::iterator;
@@ -34,6 +35,16 @@ public:
     {
         for (const Entry& entry : entries)
             _entries.Add(entry);
+    }
+
+    using Entries = typename Storage::Items;
+
+    /// Entries whose keys are known to differ, in their order.
+    static OrderedDictionary FromUnique(Entries entries)
+    {
+        OrderedDictionary map;
+        map._entries = Storage(std::move(entries));
+        return map;
     }
 
     int Count() const { return _entries.Count(); }
@@ -54,7 +65,7 @@ public:
     const TValue* Find(Lookup key) const
     {
         const int index = IndexOf(key);
-        return index < 0 ? nullptr : &_entries.Items()[index].second;
+        return index < 0 ? nullptr : &_entries.GetItems()[index].second;
     }
 
     /// Throws for an absent key.
@@ -131,9 +142,9 @@ public:
     }
 
     /// Equal entries in the same order.
-    bool operator==(const OrderedDictionary& other) const { return _entries.Items() == other._entries.Items(); }
+    bool operator==(const OrderedDictionary& other) const { return _entries.GetItems() == other._entries.GetItems(); }
 
-    std::size_t size() const { return _entries.Items().size(); }
+    std::size_t size() const { return _entries.GetItems().size(); }
     bool empty() const { return IsEmpty(); }
     iterator begin() { return _entries.begin(); }
     iterator end() { return _entries.end(); }
@@ -146,7 +157,7 @@ private:
     {
         std::vector<T> column;
         column.reserve(size());
-        for (const Entry& entry : _entries.Items())
+        for (const Entry& entry : _entries.GetItems())
             column.push_back(entry.*member);
         return column;
     }

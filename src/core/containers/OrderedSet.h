@@ -27,7 +27,7 @@ public:
     bool Contains(Lookup element) const { return _elements.Contains(element); }
     int IndexOf(Lookup element) const { return _elements.IndexOf(element); }
     const T& At(int index) const { return _elements.At(index); }
-    const std::vector<T>& Items() const { return _elements.Items(); }
+    const std::vector<T>& Items() const { return _elements.GetItems(); }
 
     /// False when the element was there already; it then keeps its place.
     bool Add(T element)

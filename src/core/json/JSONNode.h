@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/OrderedDictionary.h"
+#include "core/json/NodeArena.h"
 
 #include <cstdint>
 #include <memory>
@@ -137,7 +138,9 @@ public:
     std::string ToString() const override;
 };
 
-class JSONListNode final : public JSONValueNode<std::vector<JSONNodePtr>, JSONKind::List, IJSONCollectionNode>
+using JSONElements = std::vector<JSONNodePtr, NodeAllocator<JSONNodePtr>>;
+
+class JSONListNode final : public JSONValueNode<JSONElements, JSONKind::List, IJSONCollectionNode>
 {
 public:
     using JSONValueNode::JSONValueNode;
@@ -153,7 +156,8 @@ public:
     std::string ToString() const override;
 };
 
-using JSONFields = OrderedDictionary<std::string, JSONNodePtr>;
+using JSONFields = OrderedDictionary<std::string, JSONNodePtr, KeyComparer<std::string>,
+                                     NodeAllocator<std::pair<std::string, JSONNodePtr>>>;
 
 /// Keeps its fields in the order in which they are added. One that is parsed or made from a map starts in key order.
 class JSONObjectNode final : public JSONValueNode<JSONFields, JSONKind::Object, IJSONCollectionNode>

@@ -7,6 +7,9 @@
 #include "host/base/Unicode.h"
 
 #include <charconv>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace Quorvel::Core::JSON {
 namespace {
@@ -100,6 +103,20 @@ public:
         return text;
     }
 
+    /// A string without escapes, as it stands in the text; nothing is consumed for one with escapes.
+    std::optional<std::string_view> ReadPlainString()
+    {
+        const std::size_t start = _position;
+        Skip();
+        const std::string_view plain = ReadUnescaped();
+        if (AtEnd() || _text[_position] == '"') {
+            Skip();
+            return plain;
+        }
+        _position = start;
+        return std::nullopt;
+    }
+
 private:
     static bool IsWordBreak(char c)
     {
@@ -181,33 +198,166 @@ private:
     std::size_t _position = 0;
 };
 
-struct NodeFamily
+/// Room for one node, which is never moved.
+template <class T>
+struct ArenaAllocator
 {
-    using Value = JSONNodePtr;
+    using value_type = T;
 
-    static Value Make(std::string text) { return std::make_shared<JSONStringNode>(std::move(text)); }
-    static Value Make(bool flag) { return std::make_shared<JSONBoolNode>(flag); }
-    static Value Make(std::int64_t number) { return std::make_shared<JSONIntNode>(number); }
-    static Value Make(double number) { return std::make_shared<JSONFloatNode>(number); }
-    static Value Make(std::vector<Value> elements) { return std::make_shared<JSONListNode>(std::move(elements)); }
-
-    static Value Make(JSONFields fields)
+    explicit ArenaAllocator(NodeArena* arena) : Arena(arena) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) // NOLINT(google-explicit-constructor)
     {
-        // Sorts this level only: the objects below are in order already.
-        auto object = JSONObjectNode::Create();
-        object->Value = std::move(fields);
-        object->Value.SortKeys(StringUtility::CompareOrdinal);
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Arena->Allocate(count * sizeof(T))); }
+    void deallocate(T* /*memory*/, std::size_t /*count*/) { Arena->Release(); }
+
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const
+    {
+        return Arena == other.Arena;
+    }
+
+    NodeArena* Arena;
+};
+
+class NodeFamily
+{
+public:
+    using Value = JSONNodePtr;
+    using List = std::shared_ptr<JSONListNode>;
+    using Object = std::shared_ptr<JSONObjectNode>;
+
+    static constexpr bool SortsFields = true;
+
+    NodeFamily() : _arena(NodeArena::Open()) {}
+    ~NodeFamily() { _arena->Seal(); }
+    NodeFamily(const NodeFamily&) = delete;
+    NodeFamily& operator=(const NodeFamily&) = delete;
+
+    /// Nodes made from now on share no memory with those before, which can then be freed apart, and on any thread.
+    void Renew()
+    {
+        _arena->Seal();
+        _arena = NodeArena::Open();
+    }
+
+    Value Make(std::string text) { return Node<JSONStringNode>(std::move(text)); }
+    Value Make(bool flag) { return Node<JSONBoolNode>(flag); }
+    Value Make(std::int64_t number) { return Node<JSONIntNode>(number); }
+    Value Make(double number) { return Node<JSONFloatNode>(number); }
+
+    // A container is made before what it holds, so that a tree lies in memory in the order in which it is walked.
+    List NewList(std::size_t count)
+    {
+        auto list = Node<JSONListNode>(JSONElements(NodeAllocator<Value>(_arena)));
+        list->Value.reserve(count);
+        return list;
+    }
+
+    static void Add(const List& list, Value element) { list->Value.push_back(std::move(element)); }
+    static Value Close(List list) { return list; }
+
+    Object NewObject(std::size_t count)
+    {
+        auto object = Node<JSONObjectNode>();
+        _entries.emplace_back(NodeAllocator<JSONFields::Entry>(_arena)).reserve(count);
         return object;
     }
+
+    /// The fields come in key order, each key once.
+    void Add(const Object& /*object*/, std::string key, Value value)
+    {
+        _entries.back().emplace_back(std::move(key), std::move(value));
+    }
+
+    Value Close(Object object)
+    {
+        object->Value = JSONFields::FromUnique(std::move(_entries.back()));
+        _entries.pop_back();
+        return object;
+    }
+
+private:
+    template <class T, class... TArguments>
+    std::shared_ptr<T> Node(TArguments&&... arguments)
+    {
+        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<TArguments>(arguments)...);
+    }
+
+    NodeArena* _arena;
+    std::vector<JSONFields::Entries> _entries; ///< Of the objects being made, innermost last.
 };
 
 struct PlainFamily
 {
     using Value = PlainValue;
+    using List = PlainList;
+    using Object = PlainMap;
+
+    /// In the order of the text, where a key that comes again keeps its first place and its last value.
+    static constexpr bool SortsFields = false;
+
+    static void Renew() {}
 
     static Value Make(auto content) { return Value(std::move(content)); }
+
+    static List NewList(std::size_t count)
+    {
+        List list;
+        list.reserve(count);
+        return list;
+    }
+
+    static void Add(List& list, Value element) { list.push_back(std::move(element)); }
+    static Value Close(List list) { return Value(std::move(list)); }
+
+    static Object NewObject(std::size_t count)
+    {
+        Object map;
+        map.Reserve(static_cast<int>(count));
+        return map;
+    }
+
+    static void Add(Object& map, const std::string& key, Value value) { map.SetValue(key, std::move(value)); }
+    static Value Close(Object map) { return Value(std::move(map)); }
 };
 
+/// One value of a text as it is scanned, before its node is made: a container is followed by what it holds, and an
+/// object's fields each by a key. An element of a list is made as soon as it is scanned, and then kept made.
+template <class TValue>
+struct Piece
+{
+    enum class Kind : std::uint8_t
+    {
+        Null,
+        String,
+        Bool,
+        Int,
+        Float,
+        List,
+        Object,
+        Made
+    };
+
+    Kind Type = Kind::Null;
+    std::uint32_t Members = 0; ///< Of a container.
+    std::uint32_t End = 0;     ///< Of a container: the position after all that it holds.
+    union {
+        bool Flag;
+        std::int64_t Whole = 0;
+        double Real;
+    };
+    /// A string, as it stands in the text, or in Text where it had escapes.
+    std::string_view View;
+    bool Escaped = false;
+    std::string Text;
+    TValue Made;
+};
+
+/// Reads in two steps: the scan checks the text and lays its values out in pieces, and only then are the values
+/// made, so that an object's fields can be made in key order, which is the order in which they are walked.
 template <class TFamily>
 class Parser
 {
@@ -216,9 +366,13 @@ public:
 
     explicit Parser(std::string_view text) : _scanner(text) {}
 
-    Value ReadDocument() { return ReadValue(_scanner.NextToken(), 0); }
+    Value ReadDocument()
+    {
+        Scan(_scanner.NextToken(), 0);
+        return Make(0);
+    }
 
-    // Follows ReadValue and ReadObject for the root, and ReadList for the one field.
+    // Follows Scan and ScanObject for the root, and ScanList for the one field.
     bool ReadListInObject(std::string_view key, const std::function<void(Value)>& take,
                           const std::function<void()>& restart)
     {
@@ -238,20 +392,37 @@ public:
             _scanner.Skip();
             const Token value = _scanner.NextToken();
             if (name != key || value != Token::SquaredOpen) {
-                ReadValue(value, 1);
+                Scan(value, 1);
+                _pieces.clear();
                 isList = name == key ? false : isList;
                 continue;
             }
             if (std::exchange(started, true))
                 restart();
             _scanner.Skip();
-            isList = ReadElements(2, take);
+            isList = ScanElements([&](Token element) {
+                Scan(element, 2);
+                Value made = Make(0);
+                _pieces.clear();
+                _family.Renew();
+                take(std::move(made));
+            });
         }
         return isList;
     }
 
 private:
-    Value ReadValue(Token token, int depth)
+    using Kind = typename Piece<Value>::Kind;
+
+    Piece<Value>& Push(Kind type)
+    {
+        Piece<Value>& piece = _pieces.emplace_back();
+        piece.Type = type;
+        return piece;
+    }
+
+    /// Lays out one value. What is no value, or a container that is not well formed, is null.
+    void Scan(Token token, int depth)
     {
         switch (token) {
         case Token::CurlyOpen:
@@ -259,72 +430,213 @@ private:
             if (depth == MaxDepth)
                 throw FormatError("The JSON text is nested too deeply.");
             _scanner.Skip();
-            return token == Token::CurlyOpen ? ReadObject(depth + 1) : ReadList(depth + 1);
+            return token == Token::CurlyOpen ? ScanObject(depth + 1) : ScanList(depth + 1);
         case Token::String:
-            return TFamily::Make(_scanner.ReadString());
+            return ScanString();
         case Token::Number:
-            return Number(_scanner.ReadWord());
+            return ScanNumber(_scanner.ReadWord());
         case Token::True:
         case Token::False:
-            return TFamily::Make(token == Token::True);
+            Push(Kind::Bool).Flag = token == Token::True;
+            return;
         default:
-            return {};
+            Push(Kind::Null);
+            return;
         }
     }
 
-    Value ReadObject(int depth)
+    void ScanObject(int depth)
     {
-        constexpr int UsualFieldCount = 8;
-        OrderedDictionary<std::string, Value> fields;
-        fields.Reserve(UsualFieldCount);
-        for (Token token = _scanner.NextToken(); token != Token::CurlyClose; token = _scanner.NextToken()) {
+        const std::size_t at = _pieces.size();
+        Push(Kind::Object);
+        std::uint32_t members = 0;
+        for (Token token = _scanner.NextToken();; token = _scanner.NextToken()) {
             if (token == Token::Comma)
                 continue;
+            if (token == Token::CurlyClose)
+                return Close(at, members);
             if (token == Token::None)
-                return {};
-            const std::string key = _scanner.ReadString();
+                break;
+            ScanString();
             if (_scanner.NextToken() != Token::Colon)
-                return {};
+                break;
             _scanner.Skip();
-            fields.SetValue(key, ReadValue(_scanner.NextToken(), depth));
+            Scan(_scanner.NextToken(), depth);
+            ++members;
         }
-        return TFamily::Make(std::move(fields));
+        Fail(at);
     }
 
-    Value ReadList(int depth)
+    void ScanList(int depth)
     {
-        std::vector<Value> elements;
-        if (!ReadElements(depth, [&](Value element) { elements.push_back(std::move(element)); }))
-            return {};
-        return TFamily::Make(std::move(elements));
+        const std::size_t at = _pieces.size();
+        Push(Kind::List);
+        std::uint32_t members = 0;
+        if (!ScanElements([&](Token token) {
+                const std::size_t element = _pieces.size();
+                Scan(token, depth);
+                ++members;
+                // Elements are walked in their order: made now, they lie in it, and the pieces stay few.
+                if (const Kind type = _pieces[element].Type; type == Kind::List || type == Kind::Object) {
+                    Value made = Make(element);
+                    _pieces.erase(_pieces.begin() + static_cast<std::ptrdiff_t>(element), _pieces.end());
+                    Push(Kind::Made).Made = std::move(made);
+                }
+            }))
+            return Fail(at);
+        Close(at, members);
     }
 
     /// Whether the list was well formed.
-    bool ReadElements(int depth, const auto& take)
+    bool ScanElements(const auto& scan)
     {
         for (Token token = _scanner.NextToken(); token != Token::SquaredClose; token = _scanner.NextToken()) {
             if (token == Token::None || token == Token::Colon)
                 return false;
             if (token != Token::Comma)
-                take(ReadValue(token, depth));
+                scan(token);
         }
         return true;
     }
 
-    static Value Number(std::string_view word)
+    // Most strings have no escape: they are copied once, from the text into their node.
+    void ScanString()
+    {
+        Piece<Value>& piece = Push(Kind::String);
+        if (const auto plain = _scanner.ReadPlainString()) {
+            piece.View = *plain;
+        } else {
+            piece.Text = _scanner.ReadString();
+            piece.Escaped = true;
+        }
+    }
+
+    std::string TakeText(std::size_t at)
+    {
+        Piece<Value>& piece = _pieces[at];
+        return piece.Escaped ? std::move(piece.Text) : std::string(piece.View);
+    }
+
+    void Close(std::size_t at, std::uint32_t members)
+    {
+        _pieces[at].Members = members;
+        _pieces[at].End = static_cast<std::uint32_t>(_pieces.size());
+    }
+
+    void Fail(std::size_t at)
+    {
+        _pieces.erase(_pieces.begin() + static_cast<std::ptrdiff_t>(at), _pieces.end());
+        Push(Kind::Null);
+    }
+
+    void ScanNumber(std::string_view word)
     {
         if (word.find('.') != std::string_view::npos)
-            return TFamily::Make(NumberText::ParseDouble(word).value_or(0));
-        if (const auto whole = NumberText::ParseLong(word))
-            return TFamily::Make(*whole);
+            return Real(NumberText::ParseDouble(word).value_or(0));
+        if (const auto whole = NumberText::ParseLong(word)) {
+            Push(Kind::Int).Whole = *whole;
+            return;
+        }
         // 1e-5 and 1E+20 have no point, yet only a floating node can hold them.
         if (word.find_first_of("eE") != std::string_view::npos)
             if (const auto real = NumberText::ParseDouble(word))
-                return TFamily::Make(*real);
-        return TFamily::Make(std::int64_t{0});
+                return Real(*real);
+        Push(Kind::Int).Whole = 0;
+    }
+
+    void Real(double value) { Push(Kind::Float).Real = value; }
+
+    std::size_t After(std::size_t at) const
+    {
+        const Piece<Value>& piece = _pieces[at];
+        return piece.Type == Kind::List || piece.Type == Kind::Object ? piece.End : at + 1;
+    }
+
+    Value Make(std::size_t at)
+    {
+        Piece<Value>& piece = _pieces[at];
+        switch (piece.Type) {
+        case Kind::Made:
+            return std::move(piece.Made);
+        case Kind::String:
+            return _family.Make(TakeText(at));
+        case Kind::Bool:
+            return _family.Make(piece.Flag);
+        case Kind::Int:
+            return _family.Make(piece.Whole);
+        case Kind::Float:
+            return _family.Make(piece.Real);
+        case Kind::List: {
+            auto list = _family.NewList(piece.Members);
+            for (std::size_t element = at + 1; element < piece.End; element = After(element))
+                _family.Add(list, Make(element));
+            return _family.Close(std::move(list));
+        }
+        case Kind::Object:
+            return MakeObject(at);
+        case Kind::Null:
+            break;
+        }
+        return {};
+    }
+
+    Value MakeObject(std::size_t at)
+    {
+        // The keys' positions, sorted where the family wants, gather at the end of _keys while the object is made.
+        const std::size_t first = _keys.size();
+        for (std::size_t key = at + 1; key < _pieces[at].End; key = After(key + 1))
+            _keys.push_back(static_cast<std::uint32_t>(key));
+        const std::span<std::uint32_t> keys = std::span(_keys).subspan(first);
+        if constexpr (TFamily::SortsFields)
+            SortKeys(keys);
+
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // Of a key that comes twice, the later value stands.
+            if (i + 1 < keys.size() && TFamily::SortsFields && Key(keys[i]) == Key(keys[i + 1]))
+                continue;
+            keys[kept++] = keys[i];
+        }
+        auto object = _family.NewObject(kept);
+        for (std::size_t i = 0; i < kept; ++i) {
+            const std::uint32_t key = _keys[first + i];
+            std::string name = TakeText(key);
+            _family.Add(object, std::move(name), Make(key + 1));
+        }
+        _keys.resize(first);
+        return _family.Close(std::move(object));
+    }
+
+    std::string_view Key(std::uint32_t at) const
+    {
+        return _pieces[at].Escaped ? std::string_view(_pieces[at].Text) : _pieces[at].View;
+    }
+
+    /// Stable, so that of equal keys the later stays later.
+    void SortKeys(std::span<std::uint32_t> keys) const
+    {
+        const auto before = [&](std::uint32_t a, std::uint32_t b) {
+            return StringUtility::CompareOrdinal(Key(a), Key(b)) < 0;
+        };
+        // Most objects are small, and a stable sort would allocate.
+        constexpr std::size_t InsertionLimit = 32;
+        if (keys.size() > InsertionLimit) {
+            std::ranges::stable_sort(keys, before);
+            return;
+        }
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            const std::uint32_t key = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && before(key, keys[j - 1]); --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
     }
 
     Scanner _scanner;
+    TFamily _family;
+    std::vector<Piece<Value>> _pieces;
+    std::vector<std::uint32_t> _keys;
 };
 
 } // namespace

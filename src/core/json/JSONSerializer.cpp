@@ -5,6 +5,7 @@
 #include "core/utility/Format.h"
 #include "host/base/Unicode.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace Quorvel::Core::JSON {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int SpacesPerIndent = 2;
 constexpr int TabsPerIndent = 1;
+constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
+constexpr std::string_view Letters = "\"\\bfnrt";
 
 class Serializer
 {
@@ -70,7 +73,12 @@ private:
 
     void Write(std::monostate) { _text += "null"; }
     void Write(bool flag) { _text += flag ? "true" : "false"; }
-    void Write(std::integral auto number) { _text += std::to_string(number); }
+    void Write(std::integral auto number)
+    {
+        constexpr int MostCharacters = 24;
+        char digits[MostCharacters];
+        _text.append(digits, std::to_chars(digits, digits + MostCharacters, number).ptr);
+    }
     void Write(std::floating_point auto number)
     {
         _text += std::isfinite(number) ? Decimal::ExactText(number) : "null";
@@ -78,14 +86,16 @@ private:
 
     void Write(const std::string& text)
     {
-        constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
-        constexpr std::string_view Letters = "\"\\bfnrt";
         _text += '"';
         for (std::size_t position = 0; position < text.size();) {
+            // Most of a text needs no escape, and goes in as one piece.
+            const std::size_t plain = PlainRun(text, position);
+            _text.append(text, position, plain - position);
+            position = plain;
+            if (position == text.size())
+                break;
             const char32_t c = Unicode::Next(text, position);
-            if (c >= ' ' && c <= '~' && c != '"' && c != '\\') {
-                _text += static_cast<char>(c);
-            } else if (const auto known = std::ranges::find(Escaped, c); known != Escaped.end()) {
+            if (const auto known = std::ranges::find(Escaped, c); known != Escaped.end()) {
                 _text += {'\\', Letters[known - Escaped.begin()]};
             } else if (c <= 0xFFFF) {
                 WriteCodeUnit(c);
@@ -97,16 +107,40 @@ private:
         _text += '"';
     }
 
-    void WriteCodeUnit(unsigned unit) { _text += Format("\\u{0:x4}", unit); }
+    /// Where the printable ASCII from a position ends.
+    static std::size_t PlainRun(const std::string& text, std::size_t position)
+    {
+        while (position < text.size()) {
+            const char c = text[position];
+            if (c < ' ' || c > '~' || c == '"' || c == '\\')
+                break;
+            ++position;
+        }
+        return position;
+    }
 
-    template <class T>
-    void Write(const std::vector<T>& list)
+    void WriteCodeUnit(unsigned unit)
+    {
+        constexpr std::string_view HexDigits = "0123456789abcdef";
+        constexpr int Nibble = 4;
+        constexpr unsigned NibbleMask = 0xF;
+        const char escape[] = {'\\',
+                               'u',
+                               HexDigits[(unit >> (3 * Nibble)) & NibbleMask],
+                               HexDigits[(unit >> (2 * Nibble)) & NibbleMask],
+                               HexDigits[(unit >> Nibble) & NibbleMask],
+                               HexDigits[unit & NibbleMask]};
+        _text.append(escape, sizeof escape);
+    }
+
+    template <class T, class TAllocator>
+    void Write(const std::vector<T, TAllocator>& list)
     {
         WriteMembers('[', list, ']');
     }
 
-    template <class T>
-    void Write(const OrderedDictionary<std::string, T>& map)
+    template <class T, class... TRest>
+    void Write(const OrderedDictionary<std::string, T, TRest...>& map)
     {
         WriteMembers('{', map, '}');
     }
