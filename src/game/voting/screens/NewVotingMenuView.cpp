@@ -202,6 +202,8 @@ void NewVotingMenuView::OnRightCharacterChosen()
 void NewVotingMenuView::Vote(const NewVotingMenu::Slots& side, VotedForPlayerBox& box)
 {
     const int slot = NewVotingMenu::SlotOf(_roundNumber);
+    // A copy, as the vote stores new pairs into these slots before the name is sent on.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::optional<NewVotingMenu::PlayerData> chosen = side[slot];
     if (!_votingOpen || !chosen)
         return;
