@@ -26,20 +26,15 @@ void VotingChallengeProfile::Encode(IEncoder& coder) const
     coder.Add("closetDescription", ClosetDescription);
     coder.Add("duration", Duration);
     coder.Add("firstDuration", FirstDuration);
-    if (!Cost.IsEmpty())
-        coder.Add("cost", Cost);
+    coder.AddIf(!Cost.IsEmpty(), "cost", Cost);
     coder.AddIfSet("runwayRewards", RunwayRewards);
-    if (!ApplyReward.IsEmpty())
-        coder.Add("applyReward", ApplyReward);
+    coder.AddIf(!ApplyReward.IsEmpty(), "applyReward", ApplyReward);
     coder.AddIfSet("baseRequirements", BaseRequirements);
     coder.Add("hint", Hint);
-    if (PresetResult >= 0)
-        coder.Add("presetResult", PresetResult);
-    if (BackgroundId >= 0)
-        coder.Add("backgroundId", BackgroundId);
+    coder.AddIf(PresetResult >= 0, "presetResult", PresetResult);
+    coder.AddIf(BackgroundId >= 0, "backgroundId", BackgroundId);
     coder.AddIfSet("darkBackground", DarkBackground);
-    if (CoverId > 0)
-        coder.Add("coverId", CoverId);
+    coder.AddIf(CoverId > 0, "coverId", CoverId);
     coder.Add("suggestedLook", SuggestedLook);
     coder.Add("styles", Styles);
     coder.Add("scoreMultiplier", ScoreMultiplier);
