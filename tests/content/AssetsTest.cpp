@@ -2,6 +2,7 @@
 
 #include "content/ProfanityDetector.h"
 #include "content/assets/AsyncSprite.h"
+#include "host/assets/AssetStore.h"
 #include "host/ui/Image.h"
 #include "host/ui/Label.h"
 #include "support/game/GameTest.h"
@@ -101,6 +102,23 @@ TEST_F(AssetsTest, ARecycledThumbnailNeverShowsItsLastPicture)
         EXPECT_EQ(Shown(reused), "Shoe") << frames;
         EXPECT_EQ(reused.GetImage()->GetColor(), Color::White());
     }
+}
+
+TEST_F(AssetsTest, AThumbnailUnloadedOrDestroyedLeavesItsPictureToBeFreed)
+{
+    const std::size_t before = AssetStore::LoadedCount();
+    AsyncSprite& unloaded = NewThumbnail();
+    AsyncSprite& destroyed = NewThumbnail();
+    unloaded.Show("Thumbs.11046");
+    destroyed.Show("Thumbs.14023");
+    RunFrames(3);
+    ASSERT_EQ(Shown(destroyed), "Thumbs.14023");
+    EXPECT_EQ(AssetStore::LoadedCount(), before + 2);
+
+    unloaded.UnloadSprite();
+    destroyed.GetNode().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(AssetStore::LoadedCount(), before);
 }
 
 TEST_F(AssetsTest, AMissingSpriteFailsOnce)

@@ -45,8 +45,8 @@ if __name__ == "__main__":
     stretches, settled = stats[0::2], stats[1::2]
     names = ["long-game"] + [f"{10 * n} more duels" for n in range(1, 11)] + [f"{50 * n} votes" for n in range(1, 11)]
     for name, figures, calm in zip(names, stretches, settled):
-        print(f"{name} at {size}: {figures['frames']} frames; {figures['frameMsP99']:.1f} ms at the 99th percentile, "
-              f"{figures['frameMsMax']:.1f} ms at most; main thread's CPU {figures['cpuMsP99']:.1f} and "
-              f"{figures['cpuMsMax']:.1f} ms; {figures['rssMb']:.1f} MB, settled {calm['rssMb']:.1f} MB, of which "
+        print(f"{name} at {size}: {figures['frames']} frames, {figures['drawn']} drawn; "
+              f"{figures['drawnMsP99']:.1f} ms at the 99th percentile of those drawn, {figures['frameMsMax']:.1f} ms "
+              f"at most; main thread's CPU {figures['drawnCpuMsP99']:.1f} and {figures['cpuMsMax']:.1f} ms; {figures['rssMb']:.1f} MB, settled {calm['rssMb']:.1f} MB, of which "
               f"{calm['heapInUseMb']:.1f} MB in use on the heap and {calm['rasterCacheMb']:.1f} MB of rasters; "
               f"{calm['nodes']} nodes")

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Plays scripts with every frame drawn, at both window sizes, and prints the frame times after loading.
+"""Plays scripts with every frame drawn that changed, at both window sizes, and prints the frame times after loading:
+the percentiles of the frames that drew, and the longest of all.
 
     tools/benchmarks/playthroughs.py build/release/stylaria-drive tests/playthroughs/{career,closet,runway,long-game}.play
 """
@@ -25,9 +26,10 @@ def measure(driver, script, size):
     output = subprocess.run([driver, "--fresh", "--draw", "--size", size, "-"], input=text, cwd=script.parent,
                             text=True, stdout=subprocess.PIPE, check=True).stdout
     stats = [json.loads(line) for line in output.splitlines() if line.startswith("{")][-1]
-    print(f"{script.stem} at {size}: {stats['frames']} frames; {stats['frameMsP50']:.1f} ms at the median, "
-          f"{stats['frameMsP99']:.1f} ms at the 99th percentile, {stats['frameMsMax']:.1f} ms at most; "
-          f"main thread's CPU {stats['cpuMsP99']:.1f} and {stats['cpuMsMax']:.1f} ms; {stats['rssMb']:.0f} MB")
+    print(f"{script.stem} at {size}: {stats['frames']} frames, {stats['drawn']} drawn; of those drawn "
+          f"{stats['drawnMsP50']:.1f} ms at the median, {stats['drawnMsP99']:.1f} ms at the 99th percentile and "
+          f"main thread's CPU {stats['drawnCpuMsP99']:.1f} ms; of all, {stats['frameMsMax']:.1f} ms at most, "
+          f"CPU {stats['cpuMsMax']:.1f} ms; {stats['rssMb']:.0f} MB")
 
 
 if __name__ == "__main__":

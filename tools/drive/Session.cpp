@@ -37,11 +37,16 @@ int FramesIn(double seconds)
     return CeilToInt(seconds * Session::FramesPerSecond - 1e-6);
 }
 
-double ThreadCpuMs()
+double CpuMs(clockid_t clock)
 {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double ThreadCpuMs()
+{
+    return CpuMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 float Percentile(std::vector<float> times, double share)
@@ -156,15 +161,22 @@ void Session::RunFrame()
     Engine::RunFrame();
     // Nothing to draw means that the last picture was whole.
     bool sharp = true;
-    if (_settings.Draw && Engine::TakeRedrawRequest())
+    const bool drawn = _settings.Draw && Engine::TakeRedrawRequest();
+    if (drawn)
         sharp = Renderer::Draw(_picture);
     ++_framesSinceRelease;
     if (!sharp && _sharpFrom) {
         _sharpFrom = _framesSinceRelease + 1;
         _sharpAfterMs = std::chrono::duration<float, std::milli>(Steady::now() - _releasedAt).count();
     }
-    _frameMs.push_back(std::chrono::duration<float, std::milli>(Steady::now() - start).count());
-    _frameCpuMs.push_back(static_cast<float>(ThreadCpuMs() - cpuStart));
+    const float ms = std::chrono::duration<float, std::milli>(Steady::now() - start).count();
+    const auto cpuMs = static_cast<float>(ThreadCpuMs() - cpuStart);
+    _frameMs.push_back(ms);
+    _frameCpuMs.push_back(cpuMs);
+    if (drawn) {
+        _drawnMs.push_back(ms);
+        _drawnCpuMs.push_back(cpuMs);
+    }
     ThrowIfFaulted();
 }
 
@@ -234,15 +246,19 @@ std::string Session::TakeStats()
 {
     const std::vector<float> times = std::exchange(_frameMs, {});
     const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
+    const std::vector<float> drawn = std::exchange(_drawnMs, {});
+    const std::vector<float> drawnCpu = std::exchange(_drawnCpuMs, {});
     const std::string sharpFrom = _sharpFrom ? std::to_string(*_sharpFrom) : "null";
     const auto [heapInUse, heapFree] = HeapMegabytes();
-    return fmt::format(R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
-                       R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
-                       R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
-                       times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1),
-                       Percentile(cpu, 0.99), Percentile(cpu, 1), ResidentMegabytes(), heapInUse, heapFree,
-                       Megabytes(Host::RasterCache::Shared().Bytes()), Engine::LiveNodeCount(), sharpFrom,
-                       _sharpAfterMs);
+    return fmt::format(
+        R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
+        R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"drawn":{},"drawnMsP50":{:.3f},"drawnMsP99":{:.3f},)"
+        R"("drawnCpuMsP99":{:.3f},"processCpuMs":{:.1f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
+        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
+        times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1), Percentile(cpu, 0.99),
+        Percentile(cpu, 1), drawn.size(), Percentile(drawn, 0.5), Percentile(drawn, 0.99), Percentile(drawnCpu, 0.99),
+        CpuMs(CLOCK_PROCESS_CPUTIME_ID), ResidentMegabytes(), heapInUse, heapFree,
+        Megabytes(Host::RasterCache::Shared().Bytes()), Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs);
 }
 
 } // namespace Quorvel::Drive

@@ -73,6 +73,9 @@ private:
     std::vector<float> _frameMs;
     /// The main thread's own share of those, which a busy machine does not inflate.
     std::vector<float> _frameCpuMs;
+    /// The same for the frames that drew a picture, with --draw.
+    std::vector<float> _drawnMs;
+    std::vector<float> _drawnCpuMs;
     /// Counted from the frame that took the last release of a finger, which is 1: from which frame on every one had
     /// all its art.
     int _framesSinceRelease = 0;

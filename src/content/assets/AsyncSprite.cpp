@@ -128,6 +128,12 @@ void AsyncSprite::UnloadSprite()
         image->SetSprite(nullptr);
 }
 
+void AsyncSprite::OnDestroy()
+{
+    CancelRequests();
+    Assets::ReleaseAsset(_assetHandle);
+}
+
 void AsyncSprite::UnregisterCallbacks()
 {
     _onSuccessCallback = nullptr;

@@ -39,6 +39,10 @@ public:
     /// A load under way then completes silently.
     void UnregisterCallbacks();
 
+protected:
+    /// What it loaded goes with it.
+    void OnDestroy() override;
+
 private:
     void SpriteExists(bool exists);
     void LoadSpriteFromAssets();

@@ -63,7 +63,7 @@ bool AssetHandle::Release() const
     AssetOperation& operation = *self._operation;
     operation.Released = true;
     operation.Work = nullptr;
-    operation.Results.clear();
+    AssetStore::Forget(std::exchange(operation.Results, {}));
     operation.OnCompleted.clear();
     if (operation.Instance)
         operation.Instance->Destroy();

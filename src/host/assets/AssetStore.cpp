@@ -51,6 +51,15 @@ struct AssetStore::State : Object
 
     void CompletePending()
     {
+        // An image may hold a released picture until the end of the frame that destroys it.
+        std::erase_if(Released, [this](const Key& key) {
+            const auto found = Loaded.find(key);
+            if (found != Loaded.end() && found->second.use_count() > 1)
+                return false;
+            if (found != Loaded.end())
+                Loaded.erase(found);
+            return true;
+        });
         // What a callback asks for waits for the next frame.
         for (const AssetHandle& handle : std::exchange(Pending, {}))
             Complete(handle);
@@ -74,6 +83,8 @@ struct AssetStore::State : Object
     std::map<Key, std::shared_ptr<Asset>> Loaded;
     std::map<Key, std::shared_ptr<Asset>> Added;
     std::set<Key> Loading;
+    /// Loaded, and let go of by a load since: they go once nothing else holds them.
+    std::set<Key> Released;
     std::vector<AssetHandle> Pending;
 };
 
@@ -83,6 +94,7 @@ void AssetStore::Open(const std::filesystem::path& assetsFolder)
     state.Addresses = Catalogue(assetsFolder);
     state.Folder = assetsFolder;
     state.Loaded.clear();
+    state.Released.clear();
 }
 
 const std::filesystem::path& AssetStore::Folder()
@@ -234,6 +246,12 @@ std::vector<std::string> AssetStore::ListResources(std::string_view folder)
     if (!prefix.empty() && !prefix.ends_with('/'))
         prefix += '/';
     return State::Get().Addresses.ResourcesStartingWith(prefix);
+}
+
+void AssetStore::Forget(const std::vector<std::shared_ptr<Asset>>& released)
+{
+    for (const std::shared_ptr<Asset>& asset : released)
+        State::Get().Released.emplace(asset->Address(), typeid(*asset));
 }
 
 void AssetStore::UnloadUnused()

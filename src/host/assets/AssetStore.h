@@ -96,6 +96,8 @@ private:
     using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path&)>;
 
     static void AddLoader(std::string extension, std::type_index type, Loader load);
+    /// What a released load had goes once nobody else holds it, so that all a long list has shown does not stay read.
+    static void Forget(const std::vector<std::shared_ptr<Asset>>& released);
     static bool Exists(std::string_view address, std::type_index type);
     static std::shared_ptr<Asset> Get(std::string_view address, std::type_index type);
     static AssetHandle Load(std::string address, std::type_index type);

@@ -80,10 +80,12 @@ void RasterWorkers::BeginFrame()
     for (auto at = _jobs.begin(); at != _jobs.end();) {
         Job& job = at->second;
         const bool finished = job.Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (finished)
+        // What the last frame did not draw, a cell scrolled away or a picture let go of, would only crowd the cache.
+        const bool wanted = std::exchange(job.Wanted, false);
+        if (finished && wanted)
             RasterCache::Shared().Get(at->first, [&] { return OrBlank([&] { return job.Result.get(); }); });
         replaced = replaced || finished;
-        const bool over = finished || (!std::exchange(job.Wanted, false) && Withdraw(job));
+        const bool over = finished || (!wanted && Withdraw(job));
         at = over ? _jobs.erase(at) : std::next(at);
     }
     // What the new rasters pushed out of the cache is freed now, after the workers may have handed back the rest.

@@ -24,7 +24,7 @@ public:
     bool Prepare(const RasterCache::Key& key, Work work);
     /// The raster now: from the cache, from the worker that has it in hand, or made on the spot.
     std::shared_ptr<const Raster> Get(const RasterCache::Key& key, const Work& work);
-    /// Moves what is finished into the cache, and calls off what nobody asked for in the last frame.
+    /// Moves what is finished into the cache, and calls off or drops what nobody asked for in the last frame.
     void BeginFrame();
 
 private:

@@ -1,6 +1,7 @@
 #include "host/draw/SpriteRenderer.h"
 
 #include "host/base/Type.h"
+#include "host/scene/Engine.h"
 
 namespace Quorvel::Host {
 
@@ -18,31 +19,37 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite)
 {
     _sprite = std::move(sprite);
     _resolution = {};
-    RequestRedraw();
+    Redraw();
 }
 
 void SpriteRenderer::SetColor(Color color)
 {
     _color = color;
-    RequestRedraw();
+    Redraw();
 }
 
 void SpriteRenderer::SetMaterial(std::shared_ptr<Material> material)
 {
     _material = std::move(material);
-    RequestRedraw();
+    Redraw();
 }
 
 void SpriteRenderer::SetSortingLayer(SortingLayer layer)
 {
     _sortingLayer = layer;
-    RequestRedraw();
+    Redraw();
 }
 
 void SpriteRenderer::SetSortingOrder(int order)
 {
     _order = order;
-    RequestRedraw();
+    Redraw();
+}
+
+void SpriteRenderer::Redraw() const
+{
+    if (IsActiveAndEnabled())
+        Engine::RequestRedraw();
 }
 
 Rect SpriteRenderer::Frame() const

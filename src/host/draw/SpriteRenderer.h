@@ -32,6 +32,9 @@ public:
     void Draw(DrawContext& context, const Affine& toDevice);
 
 private:
+    /// Masks do not clip a sprite, so it asks whenever it is shown.
+    void Redraw() const;
+
     std::shared_ptr<Sprite> _sprite;
     std::shared_ptr<Material> _material;
     Color _color{1, 1, 1, 1};

@@ -78,7 +78,7 @@ void Component::CancelInvoke()
 
 void Component::RequestRedraw() const
 {
-    if (_shown)
+    if (_shown && !Scene::Get().RedrawRequested && _node->CanBeSeen())
         Engine::RequestRedraw();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/base/Delegate.h"
+#include "host/base/Geometry.h"
 #include "host/base/Handle.h"
 #include "host/base/Object.h"
 #include "host/base/Routine.h"
@@ -64,8 +65,11 @@ protected:
     /// The node or one of its ancestors has a new parent.
     virtual void OnParentChanged() {}
 
-    /// Call it when something that is drawn has changed.
+    /// Call it when something that is drawn has changed. Nothing is asked for while the node cannot be seen.
     void RequestRedraw() const;
+    /// How far the node's descendants can show on the screen, in world units, given how far its ancestors let them: a
+    /// mask narrows the window, a canvas that is drawn on its own opens it again. Empty hides them.
+    virtual Rect WindowForChildren(Rect window) const { return window; }
 
 private:
     friend class Node;

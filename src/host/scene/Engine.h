@@ -58,6 +58,8 @@ struct Screen
     static Vec2 Size() { return {Width, Height}; }
     static Vec2 ToWorld(Vec2 screenPoint) { return screenPoint - Size() * 0.5f; }
     static Vec2 FromWorld(Vec2 worldPoint) { return worldPoint + Size() * 0.5f; }
+    /// The whole screen in world points.
+    static Rect WorldRect() { return {Size() * -0.5f, Size() * 0.5f}; }
     /// In screen points. All of it, unless a platform with a notch says otherwise.
     static Rect SafeArea();
     static void SetSafeArea(Rect area);

@@ -128,6 +128,8 @@ void Node::SetParent(Node* parent, Keep keep)
     const float z = WorldZ();
 
     Node* oldParent = _parent;
+    // Where it was may be the only place it could be seen.
+    RequestRedraw();
     Unlink();
     Link(parent);
     Moved();
@@ -207,8 +209,37 @@ std::vector<Component*> Node::ComponentsInSubtree(Search search) const
 
 void Node::RequestRedraw() const
 {
-    if (_activeInHierarchy)
+    // Only the first request of a frame pays for the walk up the tree.
+    if (!Scene::Get().RedrawRequested && CanBeSeen())
         Engine::RequestRedraw();
+}
+
+bool Node::CanBeSeen() const
+{
+    if (!_activeInHierarchy)
+        return false;
+    std::vector<const Node*> above;
+    for (const Node* node = _parent; node; node = node->_parent)
+        above.push_back(node);
+    if ((above.empty() ? this : above.back()) != Scene::Get().Root.Get() || _layer != 0)
+        return true;
+    // From the top down, as the renderer narrows it.
+    Rect window = Screen::WorldRect();
+    const auto narrow = [&window](const Node& node) {
+        for (const Component* component : node._components)
+            if (component->_shown)
+                window = component->WindowForChildren(window);
+    };
+    for (auto node = above.rbegin(); node != above.rend(); ++node) {
+        if ((*node)->_layer != 0)
+            return true;
+        narrow(**node);
+    }
+    if (!window.IsEmpty())
+        return true;
+    // Its own mask clips only its children, but a canvas of its own is drawn whatever the masks above leave.
+    narrow(*this);
+    return !window.IsEmpty();
 }
 
 void Node::NotifyChildrenChanged()

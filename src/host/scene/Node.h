@@ -201,8 +201,11 @@ public:
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 point) const;
 
-    /// Asks for a new picture if this node is active. The node's own setters do so themselves.
+    /// Asks for a new picture if this node can be seen. The node's own setters do so themselves.
     void RequestRedraw() const;
+    /// Active, and not inside a part of the screen that the masks above it clip away. A node that hangs outside the
+    /// screen's tree, or under another layer, counts as seen, since a camera may draw it.
+    bool CanBeSeen() const;
 
 private:
     friend class Component;

@@ -20,6 +20,11 @@ Rect Canvas::PixelRect() const
     return {{0, 0}, Screen::Size()};
 }
 
+Rect Canvas::WindowForChildren(Rect window) const
+{
+    return SortsItself() ? Screen::WorldRect() : window;
+}
+
 void CanvasGroup::Describe(Type<CanvasGroup>& type)
 {
     type.Base<Component>()

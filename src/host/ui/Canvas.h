@@ -26,6 +26,8 @@ public:
     SortKey Sorting() const { return {_sortingLayer, _order}; }
     /// In screen points.
     Rect PixelRect() const;
+    /// A canvas that sorts itself is drawn apart from the masks around it.
+    Rect WindowForChildren(Rect window) const override;
 
 private:
     SortingLayer _sortingLayer = SortingLayer::Interface;

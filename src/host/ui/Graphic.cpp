@@ -43,4 +43,9 @@ void Mask::Describe(Type<Mask>& type)
     type.Base<Component>().Field("radius", &Mask::Radius, &Mask::SetRadius);
 }
 
+Rect Mask::WindowForChildren(Rect window) const
+{
+    return window.Intersection(GetNode().WorldRect());
+}
+
 } // namespace Quorvel::Host

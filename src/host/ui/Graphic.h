@@ -81,6 +81,7 @@ public:
 
     RoundedRect Shape() const { return {GetNode().LocalRect(), _radius}; }
     void Affect(Appearance& appearance) const override { appearance.Clip = this; }
+    Rect WindowForChildren(Rect window) const override;
 
 private:
     CornerRadii _radius{0};

@@ -45,7 +45,7 @@ struct Inherited
     SortKey Sorting{SortingLayer::Interface};
     int Run = 0;
     float Alpha = 1;
-    Rect Window{Screen::Size() * -0.5f, Screen::Size() * 0.5f};
+    Rect Window = Screen::WorldRect();
     bool Touchable = true;
 };
 
@@ -90,7 +90,7 @@ private:
                 add(kind, item);
 
         if (look.Clip)
-            state.Window = state.Window.Intersection(node.WorldRect());
+            state.Window = look.Clip->WindowForChildren(state.Window);
         const bool masked = look.Clip && !state.Window.IsEmpty();
         if (masked)
             add(Step::Kind::BeginMask, nullptr);
@@ -106,7 +106,8 @@ private:
         if (const auto* canvas = Exactly<Canvas>(&component)) {
             state.Touchable &= canvas->Touchable();
             if (canvas->SortsItself())
-                state = {canvas->Sorting(), ++_runs, state.Alpha, Inherited{}.Window, state.Touchable};
+                state = {canvas->Sorting(), ++_runs, state.Alpha, canvas->WindowForChildren(state.Window),
+                         state.Touchable};
             return canvas->Enabled();
         }
         if (!component.Enabled())

@@ -27,6 +27,7 @@
 #include "game/voting/records/VotingState.h"
 #include "game/voting/records/VotingTierProfile.h"
 #include "game/voting/screens/VotingTierCell.h"
+#include "host/scene/Engine.h"
 #include "support/game/RunningGameTest.h"
 #include "ui/menus/BaseMenuView.h"
 
@@ -290,6 +291,22 @@ TEST_F(MainMenuTest, AMiniVoteCountsDownOnItsCardAndItsResultUnlocksTheNextTheme
 }
 
 // Store and deep-link analytics read this: only the page counts, not what is open over it.
+TEST_F(MainMenuTest, PagesAtRestAskForNoPictureWhileTheRunwayCountsDownOutOfSight)
+{
+    const auto asksAtRest = [this] {
+        Wait(1);
+        Engine::TakeRedrawRequest();
+        Wait(3);
+        return Engine::TakeRedrawRequest();
+    };
+    // The runway's open calls count down on the first page.
+    EXPECT_TRUE(asksAtRest());
+    for (const char* tab : {"#CareerTab", "#CollectionsTab", "#ProfileTab"}) {
+        Tap(tab);
+        EXPECT_FALSE(asksAtRest()) << tab;
+    }
+}
+
 TEST_F(MainMenuTest, TheMenuPhaseFollowsThePageAndNotItsPopups)
 {
     const GameMenuUtility& phases = Systems().GetMenuUtility();

@@ -82,6 +82,28 @@ TEST_F(AssetStoreTest, AnAssetIsSharedUntilNobodyHoldsIt)
     EXPECT_EQ(AssetStore::LoadedCount(), 0u);
 }
 
+TEST_F(AssetStoreTest, WhatAReleasedLoadHadGoesOnceNothingElseHoldsIt)
+{
+    const AssetHandle first = AssetStore::Load<TextAsset>("Notes.One");
+    const AssetHandle second = AssetStore::Load<TextAsset>("Notes.Two");
+    const AssetHandle again = AssetStore::Load<TextAsset>("Notes.Two");
+    AssetStore::Get<SceneFile>("Box");
+    RunFrames();
+    std::shared_ptr<TextAsset> shown = first.Result<TextAsset>();
+    first.Release();
+    second.Release();
+    RunFrames();
+    // One is still shown, the other still loaded by a request, and what was only read stays for the next.
+    EXPECT_EQ(AssetStore::LoadedCount(), 3u);
+    shown.reset();
+    RunFrames();
+    EXPECT_EQ(AssetStore::LoadedCount(), 2u);
+    again.Release();
+    RunFrames();
+    EXPECT_EQ(AssetStore::LoadedCount(), 1u);
+    EXPECT_EQ(AssetStore::Get<TextAsset>("Notes.One")->Text, "one");
+}
+
 TEST_F(AssetStoreTest, NamesAreNeverPaths)
 {
     EXPECT_EQ(AssetStore::ReadResource("Config/game"), "{}");

@@ -174,6 +174,39 @@ TEST_F(RendererTest, LabelsWrapShrinkAndFindTheirLinks)
     EXPECT_EQ(legal.IndexAt(legal.CaretAt(4).Center()), 4u);
 }
 
+TEST_F(RendererTest, OnlyWhatTheMasksLetShowAsksForAFrame)
+{
+    // Two pages side by side in a window, as tabs slide; the right one is out of sight.
+    Load(R"(<Mask name="Window">
+              <Node name="Strip" rect="span 0 0 2 1">
+                <Mask name="Left" rect="span 0 0 0.5 1"><Label name="Shown" text="a"/></Mask>
+                <Mask name="Right" rect="span 0.5 0 1 1">
+                  <Label name="Hidden" text="a"/>
+                  <Node name="Popup"><Canvas sortingLayer="Overlay"/><Label name="Floating" text="a"/></Node>
+                </Mask>
+              </Node>
+            </Mask>)");
+    Node& strip = NodeAt("Strip");
+    const auto asks = [](const std::function<void()>& change) {
+        RunFrames();
+        Engine::TakeRedrawRequest();
+        change();
+        return Engine::TakeRedrawRequest();
+    };
+    const auto text = [](const char* name, const char* text) { return [=] { Get<Label>(name).SetText(text); }; };
+
+    EXPECT_FALSE(asks(text("Hidden", "b")));
+    EXPECT_TRUE(asks(text("Shown", "b")));
+    EXPECT_TRUE(asks(text("Floating", "b")));
+    // Leaving a place in sight is seen there.
+    EXPECT_TRUE(asks([&] { NodeAt("Shown").SetParent(&NodeAt("Right")); }));
+    EXPECT_FALSE(asks(text("Shown", "c")));
+    // The window slides over, and the other page is seen.
+    EXPECT_TRUE(asks([&] { strip.SetAnchoredPosition({-Screen::Width, 0}); }));
+    EXPECT_TRUE(asks(text("Hidden", "c")));
+    EXPECT_TRUE(asks(text("Shown", "d")));
+}
+
 TEST_F(RendererTest, ParticlesRunOutAfterAStopAndThenCostNoFrames)
 {
     Load(
