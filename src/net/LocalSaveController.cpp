@@ -34,10 +34,15 @@ std::optional<std::string> GetDefaultSaveGameString()
 
 namespace {
 
+std::filesystem::path DamagedPath(std::string_view name, int number)
+{
+    return GetSaveGameFullPath(fmt::format("{}.damaged-{}", name, number));
+}
+
 std::filesystem::path UnusedDamagedPath(std::string_view name)
 {
     for (int number = 1;; ++number) {
-        std::filesystem::path aside = GetSaveGameFullPath(fmt::format("{}.damaged-{}", name, number));
+        std::filesystem::path aside = DamagedPath(name, number);
         if (!std::filesystem::exists(aside))
             return aside;
     }
@@ -54,9 +59,17 @@ std::filesystem::path SetAside(std::string_view name)
 
 std::filesystem::path KeepCopy(std::string_view name, std::string_view text)
 {
-    std::filesystem::path aside = UnusedDamagedPath(name);
-    Files::WriteAtomically(aside, text);
-    return aside;
+    // The game may end before anything overwrites the save, and then the next start finds the same damage: one copy
+    // of it is enough.
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = DamagedPath(name, number);
+        if (!std::filesystem::exists(aside)) {
+            Files::WriteAtomically(aside, text);
+            return aside;
+        }
+        if (Files::Read(aside) == text)
+            return aside;
+    }
 }
 
 } // namespace Quorvel::Game::LocalSaveController

@@ -206,7 +206,7 @@ TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
         const auto root = NodeAs<JSONObjectNode>(JSON::DeserializeToNodeTree(good));
         auto& state = root->GetField<JSONObjectNode>("gameState")->Value;
         (*key ? NodeAs<JSONObjectNode>(state[record])->Value[key] : state[record]) = JSON::DeserializeToNodeTree(value);
-        return JSON::SerializeFromNodeTree(root, true);
+        return JSON::SerializeFromNodeTree(root, true, JSON::IndentType::Spaces, JSON::Precision::Full);
     };
     const int highest = Systems().GetParametersData().MaxInfluencerLevel;
     const struct

@@ -139,6 +139,9 @@ TEST(JSON, TextsAreEscapedAndKeysOrderedByCodeUnit)
         {R"("\ud83d\udc57\ud83d\u0041")", R"("\ud83d\udc57\ufffdA")"},
         {"\"\xFF\"", R"("\ufffd")"},
         {R"({"b":0,"\uff21":0,"👗":0,"2":0,"B":0,"10":0})", R"({"10":0,"2":0,"B":0,"b":0,"\ud83d\udc57":0,"\uff21":0})"},
+        // Escaped texts before, inside and after a list that is dropped, among elements made as they are read.
+        {R"([{"a\n":"b\t"},{"k\"":[nul,"c\r":1},"d\\",{"e\/":["f\r"]}])",
+         R"([{"a\n":"b\t"},{"c\r":1,"k\"":null},"d\\",{"e/":["f\r"]}])"},
     });
 }
 
@@ -153,6 +156,8 @@ TEST(JSON, PlainValuesKeepOrderAndPrecision)
 {
     const std::string text = R"({"z":4294967296,"a":[1E+20,1E-05,0.30000000000000004,"x",null,true]})";
     EXPECT_EQ(JSON::Serialize(JSON::Deserialize(text)), text);
+    EXPECT_EQ(JSON::Serialize(JSON::Deserialize(R"({"b\t":[{"z":1,"y\n":["x\r"]},{"v\"":[nul,"u\r":1},"w\\"]})")),
+              R"({"b\t":[{"z":1,"y\n":["x\r"]},{"v\"":null,"u\r":1},"w\\"]})");
     EXPECT_EQ(JSON::Serialize(PlainList{12001, 0.1F, "x"}), R"([12001,0.1,"x"])");
 }
 

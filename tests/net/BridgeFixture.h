@@ -57,7 +57,7 @@ protected:
     std::vector<std::string> LoadSaveGame(const std::string& text) override
     {
         Save = text;
-        return {};
+        return Damaged;
     }
     std::string GetEncodedState() const override { return Save; }
     ContentMap Hashes(std::string_view) override { return ContentHashes; }
@@ -70,6 +70,8 @@ protected:
     Config Settings;
     bool IsLoaded = false;
     std::string Save;
+    /// What the stand-in loader reports as read only in part.
+    std::vector<std::string> Damaged;
     ContentMap Content;
     ContentMap ContentHashes{{"parameters", "shipped"}};
     std::vector<std::string> Events;

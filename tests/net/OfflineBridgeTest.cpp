@@ -78,6 +78,22 @@ TEST_F(OfflineBridgeTest, ADamagedSaveIsKeptAside)
     EXPECT_TRUE(Logged.Contains("The save game is damaged"));
 }
 
+TEST_F(OfflineBridgeTest, ASaveReadInPartIsKeptOnceWhileNothingOverwritesIt)
+{
+    Damaged = {"playerState.coins"};
+    SaveLocalSaveGame(Progress, SAVE_GAME_FILENAME);
+    Bridge.Start(false);
+    Bridge.Start(false);
+    EXPECT_EQ(Save, Progress);
+    EXPECT_EQ(GetLocalSaveGameString("SaveGame.damaged-1"), Progress);
+    EXPECT_EQ(GetLocalSaveGameString("SaveGame.damaged-2"), std::nullopt);
+
+    const std::string other = Progress + " ";
+    SaveLocalSaveGame(other, SAVE_GAME_FILENAME);
+    Bridge.Start(false);
+    EXPECT_EQ(GetLocalSaveGameString("SaveGame.damaged-2"), other);
+}
+
 TEST_F(OfflineBridgeTest, AnswersAVotingRequestAtOnceAndDropsOthers)
 {
     Bridge.Start(false);

@@ -1,24 +1,14 @@
 #pragma once
 
-// What a record's .cpp includes. Either direction takes one line a field:
+// What a record's .cpp includes. A record lists its fields once, for both directions: see core/codec/FieldList.h.
+// What a read does beyond the list goes in Decode, with one line a field:
 //
-//     void Outfit::Encode(IEncoder& coder) const
-//     {
-//         coder.Add("clothes", Clothes);
-//         coder.AddIfSet("tucking", Tucking);
-//         coder.Add("rarity", Rarity);
-//     }
-//
-//     bool Outfit::Decode(IDecoder& coder)
-//     {
-//         coder.Get("clothes", Clothes);
-//         coder.Get("tucking", Tucking);
-//         coder.Get("rarity", Rarity, RarityType::Common);
-//         return true;
-//     }
+//     coder.Get("clothes", Clothes);
+//     coder.Get("rarity", Rarity, RarityType::Common);
 //
 // A field is a bool, number, text, enum (by member name) or record (by value or shared_ptr), or an optional, pair,
 // vector, set or map of such, nested at will. Vectors, colours and rectangles need core/codec/GeometryCodec.h.
 
+#include "core/codec/FieldList.h"
 #include "core/codec/IDecoder.h"
 #include "core/codec/IEncoder.h"

@@ -13,6 +13,12 @@ const std::vector<std::string>& IDecoder::Damaged() const
     return _damaged ? *_damaged : none;
 }
 
+const std::vector<std::string>& IDecoder::AskedKeys() const
+{
+    static const std::vector<std::string> none;
+    return _asked ? *_asked : none;
+}
+
 void IDecoder::NoteDamaged(std::string_view key)
 {
     if (!_damaged)

@@ -107,6 +107,11 @@ public:
     /// For a record that finds a value it never writes under the key, and brings it into range.
     void NoteDamaged(std::string_view key);
 
+    /// From now on, keeps the path of every key that a keyed read asks for, found or not, for a check of which
+    /// keys a record reads.
+    void KeepAskedKeys() { _asked = std::make_shared<std::vector<std::string>>(); }
+    const std::vector<std::string>& AskedKeys() const;
+
 protected:
     virtual EncodedValue Current() const = 0;
     /// Runs the record's Decode with `from` as the current value.
@@ -119,7 +124,12 @@ private:
     class PathStep
     {
     public:
-        PathStep(IDecoder& decoder, std::string_view key) : _path(decoder._path) { _path.push_back(key); }
+        PathStep(IDecoder& decoder, std::string_view key) : _path(decoder._path)
+        {
+            _path.push_back(key);
+            if (decoder._asked)
+                decoder._asked->push_back(decoder.CurrentPath({}));
+        }
         ~PathStep() { _path.pop_back(); }
         PathStep(const PathStep&) = delete;
         PathStep& operator=(const PathStep&) = delete;
@@ -299,6 +309,7 @@ private:
     /// A sub-decoder's path from the first decoder.
     std::string _prefix;
     std::shared_ptr<std::vector<std::string>> _damaged;
+    std::shared_ptr<std::vector<std::string>> _asked;
 };
 
 } // namespace Quorvel::Core

@@ -35,7 +35,23 @@ public:
     {
         if (IsSet(value))
             Add(key, value);
+        else
+            LeaveOut(key);
     }
+
+    /// Writes the field only while `write` holds.
+    template <class T>
+    void AddIf(bool write, std::string_view key, const T& value)
+    {
+        if (write)
+            Add(key, value);
+        else
+            LeaveOut(key);
+    }
+
+    /// Says that a field the record reads is left out this time, or always; writes nothing. A check of which keys
+    /// each direction uses listens for it.
+    virtual void LeaveOut(std::string_view /*key*/) {}
 
     virtual std::shared_ptr<IJSONNode> GetNode() const = 0;
     /// The text for the server, with 7 digits of a floating value and 32 bits of an integer.

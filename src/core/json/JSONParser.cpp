@@ -243,7 +243,19 @@ public:
         _arena = NodeArena::Open();
     }
 
-    Value Make(std::string text) { return Node<JSONStringNode>(std::move(text)); }
+    // Strings are put in place, for each move of a short one is a copy.
+    Value Make(std::string_view text)
+    {
+        auto node = Node<JSONStringNode>();
+        node->Value = text;
+        return node;
+    }
+    Value Make(std::string&& text)
+    {
+        auto node = Node<JSONStringNode>();
+        node->Value = std::move(text);
+        return node;
+    }
     Value Make(bool flag) { return Node<JSONBoolNode>(flag); }
     Value Make(std::int64_t number) { return Node<JSONIntNode>(number); }
     Value Make(double number) { return Node<JSONFloatNode>(number); }
@@ -267,9 +279,9 @@ public:
     }
 
     /// The fields come in key order, each key once.
-    void Add(const Object& /*object*/, std::string key, Value value)
+    void Add(const Object& /*object*/, auto&& key, Value value)
     {
-        _entries.back().emplace_back(std::move(key), std::move(value));
+        _entries.back().emplace_back(std::forward<decltype(key)>(key), std::move(value));
     }
 
     Value Close(Object object)
@@ -302,6 +314,7 @@ struct PlainFamily
     static void Renew() {}
 
     static Value Make(auto content) { return Value(std::move(content)); }
+    static Value Make(std::string_view text) { return Value(std::string(text)); }
 
     static List NewList(std::size_t count)
     {
@@ -320,13 +333,13 @@ struct PlainFamily
         return map;
     }
 
-    static void Add(Object& map, const std::string& key, Value value) { map.SetValue(key, std::move(value)); }
+    static void Add(Object& map, std::string_view key, Value value) { map.SetValue(key, std::move(value)); }
     static Value Close(Object map) { return Value(std::move(map)); }
 };
 
 /// One value of a text as it is scanned, before its node is made: a container is followed by what it holds, and an
-/// object's fields each by a key. An element of a list is made as soon as it is scanned, and then kept made.
-template <class TValue>
+/// object's fields each by a key. An element of a list is made as soon as it is scanned, and then kept made. Pieces
+/// are small and own nothing, for one is laid out for every value of the text.
 struct Piece
 {
     enum class Kind : std::uint8_t
@@ -342,18 +355,17 @@ struct Piece
     };
 
     Kind Type = Kind::Null;
+    bool Escaped = false;      ///< Of a string: its text is the parser's, at Index.
     std::uint32_t Members = 0; ///< Of a container.
     std::uint32_t End = 0;     ///< Of a container: the position after all that it holds.
     union {
         bool Flag;
         std::int64_t Whole = 0;
         double Real;
+        std::size_t Index; ///< Of an escaped string or a made value, among the parser's.
     };
-    /// A string, as it stands in the text, or in Text where it had escapes.
+    /// A string without escapes, as it stands in the text.
     std::string_view View;
-    bool Escaped = false;
-    std::string Text;
-    TValue Made;
 };
 
 /// Reads in two steps: the scan checks the text and lays its values out in pieces, and only then are the values
@@ -393,7 +405,7 @@ public:
             const Token value = _scanner.NextToken();
             if (name != key || value != Token::SquaredOpen) {
                 Scan(value, 1);
-                _pieces.clear();
+                Forget(0);
                 isList = name == key ? false : isList;
                 continue;
             }
@@ -403,7 +415,7 @@ public:
             isList = ScanElements([&](Token element) {
                 Scan(element, 2);
                 Value made = Make(0);
-                _pieces.clear();
+                Forget(0);
                 _family.Renew();
                 take(std::move(made));
             });
@@ -412,13 +424,23 @@ public:
     }
 
 private:
-    using Kind = typename Piece<Value>::Kind;
+    using Kind = Piece::Kind;
 
-    Piece<Value>& Push(Kind type)
+    Piece& Push(Kind type) { return _pieces.emplace_back(Piece{.Type = type}); }
+
+    /// Drops the pieces from `at` on, and the texts and values that they held, which come after all others.
+    void Forget(std::size_t at)
     {
-        Piece<Value>& piece = _pieces.emplace_back();
-        piece.Type = type;
-        return piece;
+        bool textsFound = false;
+        bool madeFound = false;
+        for (std::size_t i = at; i < _pieces.size() && !(textsFound && madeFound); ++i) {
+            const Piece& piece = _pieces[i];
+            if (piece.Type == Kind::String && piece.Escaped && !std::exchange(textsFound, true))
+                _texts.resize(piece.Index);
+            else if (piece.Type == Kind::Made && !std::exchange(madeFound, true))
+                _made.resize(piece.Index);
+        }
+        _pieces.resize(at);
     }
 
     /// Lays out one value. What is no value, or a container that is not well formed, is null.
@@ -479,8 +501,9 @@ private:
                 // Elements are walked in their order: made now, they lie in it, and the pieces stay few.
                 if (const Kind type = _pieces[element].Type; type == Kind::List || type == Kind::Object) {
                     Value made = Make(element);
-                    _pieces.erase(_pieces.begin() + static_cast<std::ptrdiff_t>(element), _pieces.end());
-                    Push(Kind::Made).Made = std::move(made);
+                    Forget(element);
+                    Push(Kind::Made).Index = _made.size();
+                    _made.push_back(std::move(made));
                 }
             }))
             return Fail(at);
@@ -502,19 +525,21 @@ private:
     // Most strings have no escape: they are copied once, from the text into their node.
     void ScanString()
     {
-        Piece<Value>& piece = Push(Kind::String);
+        Piece& piece = Push(Kind::String);
         if (const auto plain = _scanner.ReadPlainString()) {
             piece.View = *plain;
         } else {
-            piece.Text = _scanner.ReadString();
             piece.Escaped = true;
+            piece.Index = _texts.size();
+            _texts.push_back(_scanner.ReadString());
         }
     }
 
-    std::string TakeText(std::size_t at)
+    /// Hands on a string piece's text, moved where it had escapes, so that it is copied once, into its node.
+    auto PassText(std::size_t at, const auto& pass)
     {
-        Piece<Value>& piece = _pieces[at];
-        return piece.Escaped ? std::move(piece.Text) : std::string(piece.View);
+        const Piece& piece = _pieces[at];
+        return piece.Escaped ? pass(std::move(_texts[piece.Index])) : pass(piece.View);
     }
 
     void Close(std::size_t at, std::uint32_t members)
@@ -525,7 +550,7 @@ private:
 
     void Fail(std::size_t at)
     {
-        _pieces.erase(_pieces.begin() + static_cast<std::ptrdiff_t>(at), _pieces.end());
+        Forget(at);
         Push(Kind::Null);
     }
 
@@ -548,18 +573,18 @@ private:
 
     std::size_t After(std::size_t at) const
     {
-        const Piece<Value>& piece = _pieces[at];
+        const Piece& piece = _pieces[at];
         return piece.Type == Kind::List || piece.Type == Kind::Object ? piece.End : at + 1;
     }
 
     Value Make(std::size_t at)
     {
-        Piece<Value>& piece = _pieces[at];
+        Piece& piece = _pieces[at];
         switch (piece.Type) {
         case Kind::Made:
-            return std::move(piece.Made);
+            return std::move(_made[piece.Index]);
         case Kind::String:
-            return _family.Make(TakeText(at));
+            return PassText(at, [&](auto&& text) { return _family.Make(std::forward<decltype(text)>(text)); });
         case Kind::Bool:
             return _family.Make(piece.Flag);
         case Kind::Int:
@@ -600,8 +625,7 @@ private:
         auto object = _family.NewObject(kept);
         for (std::size_t i = 0; i < kept; ++i) {
             const std::uint32_t key = _keys[first + i];
-            std::string name = TakeText(key);
-            _family.Add(object, std::move(name), Make(key + 1));
+            PassText(key, [&](auto&& name) { _family.Add(object, std::forward<decltype(name)>(name), Make(key + 1)); });
         }
         _keys.resize(first);
         return _family.Close(std::move(object));
@@ -609,7 +633,7 @@ private:
 
     std::string_view Key(std::uint32_t at) const
     {
-        return _pieces[at].Escaped ? std::string_view(_pieces[at].Text) : _pieces[at].View;
+        return _pieces[at].Escaped ? std::string_view(_texts[_pieces[at].Index]) : _pieces[at].View;
     }
 
     /// Stable, so that of equal keys the later stays later.
@@ -635,7 +659,9 @@ private:
 
     Scanner _scanner;
     TFamily _family;
-    std::vector<Piece<Value>> _pieces;
+    std::vector<Piece> _pieces;
+    std::vector<std::string> _texts; ///< Of the escaped strings among the pieces, in their order.
+    std::vector<Value> _made;        ///< Of the made pieces, in their order.
     std::vector<std::uint32_t> _keys;
 };
 

@@ -21,19 +21,22 @@ std::string BaseProfile::ToString() const
     return Format("[{0}: {1}]", TypeName(typeid(*this)), ProfileId);
 }
 
+bool BaseProfile::ListFields(auto&& fields, auto& self)
+{
+    const bool hasId = fields("id", self.ProfileId);
+    fields("name", self.Name);
+    fields.If(self.GetRegion() != Region::Universal, "region", self._region);
+    return hasId;
+}
+
 void BaseProfile::Encode(IEncoder& coder) const
 {
-    coder.Add("id", ProfileId);
-    coder.Add("name", Name);
-    if (GetRegion() != Region::Universal)
-        coder.Add("region", _region);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool BaseProfile::Decode(IDecoder& coder)
 {
-    coder.Get("name", Name);
-    coder.Get("region", _region);
-    return coder.Get("id", ProfileId);
+    return ListFields(FieldReader(coder), *this);
 }
 
 bool BaseProfile::HasIdInRange() const

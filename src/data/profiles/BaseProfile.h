@@ -53,6 +53,8 @@ protected:
 
 private:
     bool ChangeProfileId(int newProfileId) override;
+    /// True when the id was found.
+    static bool ListFields(auto&& fields, auto& self);
 
     std::string _region;
 };

@@ -10,41 +10,34 @@ int ClothesProfile::TagFitnessFor(const std::vector<std::string>& tags) const
         tags, [this](const std::string& tag) { return std::ranges::count(PrimaryDuelTags, tag) > 0; }));
 }
 
+bool ClothesProfile::ListFields(auto&& fields, auto& self)
+{
+    const bool hasCategory = fields("category", self.Category);
+    fields.IfSet("exclusionTypes", self.ExclusionTypes);
+    fields.IfSet("primaryDuelTags", self.PrimaryDuelTags);
+    fields.IfSet("secondaryDuelTags", self.SecondaryDuelTags);
+    fields.If(!self.Cost.IsEmpty(), "cost", self.Cost);
+    fields.IfSet("style", self.Style);
+    fields.IfSet("colors", self.Colors);
+    fields.IfSet("rating", self.Rating);
+    fields.IfSet("hideInShop", self.HideInShop);
+    fields.IfSet("hiddenItems", self.HiddenItems, DefaultItemsHidden::None);
+    fields.IfSet("descriptors", self.Descriptors);
+    fields.IfSet("subcategories", self.Subcategories);
+    fields.IfSet("importGameVersion", self.ImportGameVersion);
+    return hasCategory;
+}
+
 void ClothesProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("category", Category);
-    coder.AddIfSet("exclusionTypes", ExclusionTypes);
-    coder.AddIfSet("primaryDuelTags", PrimaryDuelTags);
-    coder.AddIfSet("secondaryDuelTags", SecondaryDuelTags);
-    if (!Cost.IsEmpty())
-        coder.Add("cost", Cost);
-    coder.AddIfSet("style", Style);
-    coder.AddIfSet("colors", Colors);
-    coder.AddIfSet("rating", Rating);
-    coder.AddIfSet("hideInShop", HideInShop);
-    coder.AddIfSet("hiddenItems", HiddenItems);
-    coder.AddIfSet("descriptors", Descriptors);
-    coder.AddIfSet("subcategories", Subcategories);
-    coder.AddIfSet("importGameVersion", ImportGameVersion);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool ClothesProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    const bool hasCategory = coder.Get("category", Category);
-    coder.Get("exclusionTypes", ExclusionTypes);
-    coder.Get("primaryDuelTags", PrimaryDuelTags);
-    coder.Get("secondaryDuelTags", SecondaryDuelTags);
-    coder.Get("cost", Cost);
-    coder.Get("style", Style);
-    coder.Get("colors", Colors);
-    coder.Get("descriptors", Descriptors);
-    coder.Get("rating", Rating);
-    coder.Get("hideInShop", HideInShop);
-    coder.Get("hiddenItems", HiddenItems, DefaultItemsHidden::None);
-    coder.Get("subcategories", Subcategories);
-    coder.Get("importGameVersion", ImportGameVersion);
+    const bool hasCategory = ListFields(FieldReader(coder), *this);
     return hasId && hasCategory;
 }
 

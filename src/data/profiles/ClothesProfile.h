@@ -52,6 +52,10 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    /// True when the category was found.
+    static bool ListFields(auto&& fields, auto& self);
 };
 
 using ClothesList = std::vector<std::shared_ptr<ClothesProfile>>;

@@ -5,22 +5,24 @@
 
 namespace Quorvel::Game {
 
+void HairColorProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("menuColor", self.MenuColor, {0, 0, 0, 0});
+    fields("prefabIndex", self.AssetIndex);
+    fields("menuIndex", self.MenuIndex);
+    fields("requirement", self.Requirement);
+}
+
 void HairColorProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("menuColor", MenuColor);
-    coder.Add("prefabIndex", AssetIndex);
-    coder.Add("menuIndex", MenuIndex);
-    coder.Add("requirement", Requirement);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool HairColorProfile::Decode(IDecoder& coder)
 {
     BaseProfile::Decode(coder);
-    coder.Get("menuColor", MenuColor, {0, 0, 0, 0});
-    coder.Get("prefabIndex", AssetIndex);
-    coder.Get("menuIndex", MenuIndex);
-    coder.Get("requirement", Requirement);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -14,8 +14,7 @@ void PageStateInfo::Encode(IEncoder& coder) const
     coder.Add("page", PageName);
     coder.Add("subpage", SubpageName);
     coder.Add("openMenusDisallowed", OpenMenusNotAllowed);
-    if (!AdditionalInfo.empty())
-        coder.Add("info", AdditionalInfo);
+    coder.AddIfSet("info", AdditionalInfo);
 }
 
 bool PageStateInfo::Decode(IDecoder& coder)

@@ -298,5 +298,40 @@ TEST_F(TutorialTest, OneWithoutAConditionWaitsForLoadingToEnd)
     EXPECT_NE(Menu(), nullptr);
 }
 
+class FirstTutorialTest : public LaunchTest
+{
+};
+
+// A drag that starts on the highlighted element must not carry it away: its window would follow it over the HUD and
+// let taps through there, or off the screen, where a tap on the shade gives the step up.
+TEST_F(FirstTutorialTest, ADragFromTheHighlightMovesNoListUnderIt)
+{
+    Play(R"(tutorials due
+tap #AcceptTerms
+until "Dress for*"
+tap #NextSlide
+until "Outshine*"
+tap #NextSlide
+tap #SlideshowClose
+until "Every icon starts somewhere*"
+tap #CareerTab
+until "You are new in town*"
+wait 1)");
+    Play("drag 790 1080 790 300 0.2\nwait 2\ntap 921 80\ntap 984 212\nwait 1");
+    EXPECT_FALSE(Shows("#InAppMenuTickets"));
+    EXPECT_TRUE(Shows("You are new in town*"));
+
+    Play(R"(tap "First Impressions"
+until "Your first duel*"
+wait 1
+drag 540 1566 100 1566 0.2
+wait 2
+tap 540 900
+wait 1)");
+    EXPECT_TRUE(Shows("Your first duel*"));
+    Play("tap \"Apply\"\nuntil \"This is the brief*\"");
+    EXPECT_FALSE(Logged.Contains("Cannot find"));
+}
+
 } // namespace
 } // namespace Quorvel::Game

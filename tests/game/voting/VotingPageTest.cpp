@@ -166,5 +166,29 @@ TEST_F(VotingPageTest, LeavingAfterTheLastVoteKeepsTheTicketsAndStartsNothing)
     EXPECT_EQ(LiveRenders, 0);
 }
 
+TEST_F(VotingPageTest, AVideoDuringTheResultTakesNoVoteThatWouldCountNowhere)
+{
+    const int tickets = State().Player().Tickets();
+    CachePairs(10);
+    OpenPage();
+    Tap("#Interlude");
+    Vote(5);
+    // As a rewarded video does, the pages go and come back while the tickets fly.
+    Menus().TogglePages(false);
+    Wait(0.2);
+    Menus().TogglePages(true);
+    for (int tap = 0; tap < 8; ++tap) {
+        Play("tap 270 900");
+        Wait(0.25);
+    }
+    EXPECT_FALSE(Logged.Contains("wasn't started properly"));
+    EXPECT_EQ(State().Player().Tickets(), tickets + Voting().GetTicketRewardAmount());
+
+    Tap("#Interlude");
+    Vote(1);
+    EXPECT_EQ(Page().RoundNumber(), 2);
+    EXPECT_EQ(State().Voting().VotingProgress.GetOrDefault(Page().Challenge()->ProfileId), 1);
+}
+
 } // namespace
 } // namespace Quorvel::Game

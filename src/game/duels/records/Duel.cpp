@@ -91,6 +91,9 @@ void Duel::Encode(IEncoder& coder) const
     coder.Add("userLook", PlayerLook);
     coder.Add("opponentLook", Opponent ? Opponent->OpponentLook() : nullptr);
     coder.Add("unwornItemsCount", UnwornItemsCount);
+    // Read when a stored duel holds them, and never written.
+    for (const std::string_view key : {"subthemeId", "themeId", "opponentName", "opponentPlayerName"})
+        coder.LeaveOut(key);
 }
 
 bool Duel::Decode(IDecoder& coder)

@@ -4,20 +4,23 @@
 
 namespace Quorvel::Game {
 
+void DuelBotProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("strength", self.Strength);
+    fields("look", self.Look);
+    fields("challenges", self.Challenges);
+}
+
 void DuelBotProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("strength", Strength);
-    coder.Add("look", Look);
-    coder.Add("challenges", Challenges);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DuelBotProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("strength", Strength);
-    coder.Get("look", Look);
-    coder.Get("challenges", Challenges);
+    ListFields(FieldReader(coder), *this);
     return hasId;
 }
 

@@ -4,30 +4,28 @@
 
 namespace Quorvel::Game {
 
+void DuelChallengeProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("stamina", self.Stamina);
+    fields("primaryTags", self.PrimaryTags);
+    fields("secondaryTags", self.SecondaryTags);
+    fields.IfSet("baseRequirements", self.BaseRequirements);
+    fields("closetDescription", self.ClosetDescription);
+    fields("recommendedClothes", self.RecommendedClothes);
+    fields("onlyBots", self.OnlyBots);
+    fields.IfSet("requirements", self.Requirements);
+}
+
 void DuelChallengeProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("stamina", Stamina);
-    coder.Add("primaryTags", PrimaryTags);
-    coder.Add("secondaryTags", SecondaryTags);
-    coder.AddIfSet("baseRequirements", BaseRequirements);
-    coder.Add("closetDescription", ClosetDescription);
-    coder.Add("recommendedClothes", RecommendedClothes);
-    coder.Add("onlyBots", OnlyBots);
-    coder.AddIfSet("requirements", Requirements);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DuelChallengeProfile::Decode(IDecoder& coder)
 {
     BaseProfile::Decode(coder);
-    coder.Get("stamina", Stamina);
-    coder.Get("primaryTags", PrimaryTags);
-    coder.Get("secondaryTags", SecondaryTags);
-    coder.Get("baseRequirements", BaseRequirements);
-    coder.Get("closetDescription", ClosetDescription);
-    coder.Get("recommendedClothes", RecommendedClothes);
-    coder.Get("onlyBots", OnlyBots);
-    coder.Get("requirements", Requirements);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -41,26 +41,27 @@ void DuelState::RemoveOpponentForChallenge(int challengeId)
         _availableOpponents.at(challengeId).pop_front();
 }
 
+void DuelState::ListFields(auto&& fields, auto& self)
+{
+    fields("finishedThemeSets", self.FinishedThemeSetIds);
+    fields("finishedThemes", self.FinishedThemesIds);
+    fields("subthemesProgress", self.SubThemesProgress);
+    fields("stars", self._stars);
+    fields("recentDuelOutcomes", self.RecentDuelOutcomes);
+    fields("coinsCollected", self.CoinsCollected);
+    fields("gemsCollected", self.GemsCollected);
+}
+
 void DuelState::Encode(IEncoder& coder) const
 {
-    coder.Add("finishedThemeSets", FinishedThemeSetIds);
-    coder.Add("finishedThemes", FinishedThemesIds);
-    coder.Add("subthemesProgress", SubThemesProgress);
-    coder.Add("stars", _stars);
-    coder.Add("recentDuelOutcomes", RecentDuelOutcomes);
-    coder.Add("coinsCollected", CoinsCollected);
-    coder.Add("gemsCollected", GemsCollected);
+    ListFields(FieldWriter(coder), *this);
+    // Older saves kept the duel in progress; it is read for them and no longer written.
+    coder.LeaveOut("activeDuel");
 }
 
 bool DuelState::Decode(IDecoder& coder)
 {
-    coder.Get("finishedThemeSets", FinishedThemeSetIds);
-    coder.Get("finishedThemes", FinishedThemesIds);
-    coder.Get("subthemesProgress", SubThemesProgress);
-    coder.Get("stars", _stars);
-    coder.Get("recentDuelOutcomes", RecentDuelOutcomes);
-    coder.Get("coinsCollected", CoinsCollected);
-    coder.Get("gemsCollected", GemsCollected);
+    ListFields(FieldReader(coder), *this);
 
     ActiveDuel = nullptr;
     if (const auto duel = coder.GetOr<std::shared_ptr<Duel>>("activeDuel"); duel && duel->PlayerLook) {

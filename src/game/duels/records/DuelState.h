@@ -50,6 +50,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     std::unordered_map<int, std::deque<std::shared_ptr<DuelOpponentState>>> _availableOpponents;
 };
 

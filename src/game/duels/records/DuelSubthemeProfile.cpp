@@ -10,29 +10,27 @@ std::string DuelSubthemeProfile::CoverAddress() const
     return Address::ThemeCover(CoverId);
 }
 
+void DuelSubthemeProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("description", self.Description);
+    fields("challenges", self.Challenges);
+    fields("votingChallengeId", self.VotingChallengeId);
+    fields("coverId", self.CoverId);
+    fields("collection", self.Collection);
+    fields.If(self.BackgroundId >= 0, "backgroundId", self.BackgroundId, -1);
+    fields.IfSet("darkBackground", self.DarkBackground);
+}
+
 void DuelSubthemeProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("description", Description);
-    coder.Add("challenges", Challenges);
-    coder.Add("votingChallengeId", VotingChallengeId);
-    coder.Add("coverId", CoverId);
-    coder.Add("collection", Collection);
-    if (BackgroundId >= 0)
-        coder.Add("backgroundId", BackgroundId);
-    coder.AddIfSet("darkBackground", DarkBackground);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DuelSubthemeProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("description", Description);
-    coder.Get("challenges", Challenges);
-    coder.Get("votingChallengeId", VotingChallengeId);
-    coder.Get("collection", Collection);
-    coder.Get("coverId", CoverId);
-    coder.Get("backgroundId", BackgroundId, -1);
-    coder.Get("darkBackground", DarkBackground);
+    ListFields(FieldReader(coder), *this);
     return hasId && HasIdInRange();
 }
 

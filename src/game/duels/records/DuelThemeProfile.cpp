@@ -10,26 +10,27 @@ std::string DuelThemeProfile::CoverAddress() const
     return Address::ThemeCover(CoverId);
 }
 
+void DuelThemeProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("description", self.Description);
+    fields("subthemes", self.Subthemes);
+    fields("requirements", self.Requirements);
+    fields.If(self.BackgroundId >= 0, "backgroundId", self.BackgroundId, -1);
+    // Content may set it; the content hash has never included it.
+    fields.ReadOnly("darkBackground", self.DarkBackground);
+    fields("coverId", self.CoverId);
+}
+
 void DuelThemeProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("description", Description);
-    coder.Add("subthemes", Subthemes);
-    coder.Add("requirements", Requirements);
-    if (BackgroundId >= 0)
-        coder.Add("backgroundId", BackgroundId);
-    coder.Add("coverId", CoverId);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DuelThemeProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("description", Description);
-    coder.Get("subthemes", Subthemes);
-    coder.Get("requirements", Requirements);
-    coder.Get("backgroundId", BackgroundId, -1);
-    coder.Get("darkBackground", DarkBackground);
-    coder.Get("coverId", CoverId);
+    ListFields(FieldReader(coder), *this);
     return hasId && HasIdInRange();
 }
 

@@ -9,24 +9,26 @@ std::string ThemeSetProfile::CoverAddress() const
     return Format("Thumbs.Sets.{0:D6}", CoverId);
 }
 
+bool ThemeSetProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("description", self.Description);
+    fields("coverId", self.CoverId);
+    fields("requirements", self.Requirements);
+    const bool hasReward = fields("reward", self.Reward);
+    fields("themes", self.Themes);
+    return hasReward;
+}
+
 void ThemeSetProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("description", Description);
-    coder.Add("coverId", CoverId);
-    coder.Add("requirements", Requirements);
-    coder.Add("reward", Reward);
-    coder.Add("themes", Themes);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool ThemeSetProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("description", Description);
-    coder.Get("coverId", CoverId);
-    coder.Get("requirements", Requirements);
-    const bool hasReward = coder.Get("reward", Reward);
-    coder.Get("themes", Themes);
+    const bool hasReward = ListFields(FieldReader(coder), *this);
     return hasId && HasIdInRange() && hasReward;
 }
 

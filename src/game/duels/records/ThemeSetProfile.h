@@ -21,6 +21,10 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    /// False when the reward is missing.
+    static bool ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

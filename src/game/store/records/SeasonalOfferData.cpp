@@ -25,6 +25,8 @@ void AddDate(IEncoder& coder, std::string_view key, std::int64_t seconds)
 {
     if (seconds > 0)
         coder.Add(key, DateText(seconds));
+    else
+        coder.LeaveOut(key);
 }
 
 /// Nothing for a text that is not a date.
@@ -74,16 +76,12 @@ void SeasonalOfferData::Encode(IEncoder& coder) const
     coder.Add("startNotification", StartNotification);
     coder.Add("endNotification", EndNotification);
     coder.AddIfSet("bgAddress", BackgroundAddress);
-    if (!CharacterLook->Clothes.empty())
-        coder.Add("characterLook", CharacterLook);
+    coder.AddIf(!CharacterLook->Clothes.empty(), "characterLook", CharacterLook);
     coder.Add("labelColor1", LabelColor1);
     coder.Add("labelColor2", LabelColor2);
-    if (CrossedPrice > 0)
-        coder.Add("crossedPrice", CrossedPrice);
-    if (BaseInAppId > 0)
-        coder.Add("baseInAppId", BaseInAppId);
-    if (FreeInAppId > 0)
-        coder.Add("freeInAppId", FreeInAppId);
+    coder.AddIf(CrossedPrice > 0, "crossedPrice", CrossedPrice);
+    coder.AddIf(BaseInAppId > 0, "baseInAppId", BaseInAppId);
+    coder.AddIf(FreeInAppId > 0, "freeInAppId", FreeInAppId);
     coder.Add("reward", Reward);
     std::vector<RecurringDateInterval::TextPair> days;
     for (const RecurringDateInterval& interval : ActiveIntervals)

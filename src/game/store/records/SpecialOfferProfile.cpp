@@ -41,8 +41,7 @@ void SpecialOfferProfile::Encode(IEncoder& coder) const
     coder.Add("requirements", Requirements);
     coder.AddIfSet("isDisabledOnAndroid", IsDisabled);
     coder.AddIfSet("isDisabledOnIOS", IsDisabledOnOtherPlatform);
-    if (DurationType != OfferDurationType::Basic)
-        coder.Add("durationType", DurationType);
+    coder.AddIf(DurationType != OfferDurationType::Basic, "durationType", DurationType);
     if (DurationType == OfferDurationType::Seasonal)
         coder.Add("seasonalData", SeasonalData);
     coder.Add("forceShowInMenuiOS", ForceShowInMenu);

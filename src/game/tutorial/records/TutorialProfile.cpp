@@ -18,8 +18,7 @@ void TutorialProfile::Encode(IEncoder& coder) const
 
 bool TutorialProfile::Decode(IDecoder& coder)
 {
-    if (!BaseProfile::Decode(coder))
-        return false;
+    const bool hasId = BaseProfile::Decode(coder);
     coder.Get("title", Title);
     coder.Get("inactive", IsInactive);
     // A type that this version does not know gives a popup, which cannot trap the player.
@@ -32,7 +31,7 @@ bool TutorialProfile::Decode(IDecoder& coder)
     for (int index = 0; index < StepCount(); ++index)
         if (Steps[index]->IsCheckpoint())
             _checkpointCache[Steps[index]->Checkpoint.Name] = index;
-    return true;
+    return hasId;
 }
 
 } // namespace Quorvel::Game

@@ -94,11 +94,9 @@ void FocusUITutorialStep::Encode(IEncoder& coder) const
     coder.AddIfSet("unfocusOnPress", UnfocusOnPress);
     coder.AddIfSet("contentPosition", ContentPosition);
     coder.AddIfSet("contentBoxSize", ContentBoxSize);
-    if (!OverlayVisible)
-        coder.Add("overlayVisible", false);
+    coder.AddIf(!OverlayVisible, "overlayVisible", OverlayVisible);
     coder.AddIfSet("blockTouchThroughFocus", BlockTouchThroughFocus);
-    if (std::abs(ContentBoxAlpha - CONTENT_BOX_DEFAULT_ALPHA) > 0.001f)
-        coder.Add("contentBoxAlpha", ContentBoxAlpha);
+    coder.AddIf(std::abs(ContentBoxAlpha - CONTENT_BOX_DEFAULT_ALPHA) > 0.001f, "contentBoxAlpha", ContentBoxAlpha);
     coder.AddIfSet("spriteAddress", SpriteAddress);
 }
 

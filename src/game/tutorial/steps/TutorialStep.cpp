@@ -129,10 +129,8 @@ void TutorialStep::Encode(IEncoder& coder) const
     coder.AddIfSet("tapToContinueText", TapToContinueText);
     coder.AddIfSet("dontShowTapHand", DontShowTapHand);
     coder.AddIfSet("forceTapHand", ForceTapHand);
-    if (std::abs(TapHandDelay - DefaultTapHandDelay) > 0.0001f)
-        coder.Add("tapHandDelay", TapHandDelay);
-    if (IsCheckpoint())
-        coder.Add("checkpoint", Checkpoint);
+    coder.AddIf(std::abs(TapHandDelay - DefaultTapHandDelay) > 0.0001f, "tapHandDelay", TapHandDelay);
+    coder.AddIf(IsCheckpoint(), "checkpoint", Checkpoint);
     coder.AddIfSet("rerunCondition", RerunCondition);
     coder.AddIfSet("rerunDelay", RerunDelay);
     coder.AddIfSet("finisher", IsFinishingStep);

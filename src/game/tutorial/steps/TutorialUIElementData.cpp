@@ -106,16 +106,14 @@ void TutorialFocusData::Encode(IEncoder& coder) const
     constexpr Vec2 Zero{0, 0};
 
     TutorialUIElementData::Encode(coder);
-    if (const Vec4 radius = Radius(); radius == Vec4(radius.x))
-        coder.Add("radius", radius.x);
-    else
-        coder.Add("radius4", radius);
-    if (PositionOffset != Zero)
-        coder.Add("posOffset", PositionOffset);
-    if (SizeOverride != Zero) {
-        coder.Add("sizeOverride", SizeOverride);
-        coder.Add("resizePivot", ResizePivot);
-    }
+    // Equal corners are written as one radius.
+    const Vec4 radius = Radius();
+    const bool round = radius == Vec4(radius.x);
+    coder.AddIf(round, "radius", radius.x);
+    coder.AddIf(!round, "radius4", radius);
+    coder.AddIf(PositionOffset != Zero, "posOffset", PositionOffset);
+    coder.AddIf(SizeOverride != Zero, "sizeOverride", SizeOverride);
+    coder.AddIf(SizeOverride != Zero, "resizePivot", ResizePivot);
     coder.AddIfSet("noHighlight", NoHighlight);
     coder.AddIfSet("blockTouch", BlockTouch);
     coder.AddIfSet("followTarget", FollowTarget);

@@ -9,32 +9,28 @@ std::string LeaderboardData::ToString() const
     return Format("({0})[{1}: v{2}]", Rank, Name, Version);
 }
 
+void LeaderboardData::ListFields(auto&& fields, auto& self)
+{
+    fields("Name", self.Name);
+    fields("PlayerName", self.PlayerName);
+    fields("Status", self.Status);
+    fields("InfluencerLevel", self.InfluencerLevel);
+    fields("FullLook", self.PlayerLook);
+    fields("AvatarLook", self.AvatarLook);
+    fields("Uuid", self.Uuid);
+    fields("Version", self.Version);
+    fields("Score", self.Score);
+    fields("Rank", self.Rank);
+}
+
 void LeaderboardData::Encode(IEncoder& coder) const
 {
-    coder.Add("Name", Name);
-    coder.Add("PlayerName", PlayerName);
-    coder.Add("Status", Status);
-    coder.Add("InfluencerLevel", InfluencerLevel);
-    coder.Add("FullLook", PlayerLook);
-    coder.Add("AvatarLook", AvatarLook);
-    coder.Add("Uuid", Uuid);
-    coder.Add("Version", Version);
-    coder.Add("Score", Score);
-    coder.Add("Rank", Rank);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool LeaderboardData::Decode(IDecoder& coder)
 {
-    coder.Get("Name", Name);
-    coder.Get("PlayerName", PlayerName);
-    coder.Get("Status", Status);
-    coder.Get("InfluencerLevel", InfluencerLevel);
-    coder.Get("FullLook", PlayerLook);
-    coder.Get("AvatarLook", AvatarLook);
-    coder.Get("Uuid", Uuid);
-    coder.Get("Version", Version);
-    coder.Get("Score", Score);
-    coder.Get("Rank", Rank);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 using Leaderboard = std::vector<std::shared_ptr<LeaderboardData>>;

@@ -19,55 +19,38 @@ int VotingChallengeProfile::GetDuration(const VotingState& state) const
     return isFirst && FirstDuration > 0 ? FirstDuration : Duration;
 }
 
+void VotingChallengeProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("description", self.Description);
+    fields("closetDescription", self.ClosetDescription);
+    fields("duration", self.Duration);
+    fields("firstDuration", self.FirstDuration);
+    fields.If(!self.Cost.IsEmpty(), "cost", self.Cost);
+    fields.IfSet("runwayRewards", self.RunwayRewards);
+    fields.If(!self.ApplyReward.IsEmpty(), "applyReward", self.ApplyReward);
+    fields.IfSet("baseRequirements", self.BaseRequirements);
+    fields("hint", self.Hint);
+    fields.If(self.PresetResult >= 0, "presetResult", self.PresetResult, -1);
+    fields.If(self.BackgroundId >= 0, "backgroundId", self.BackgroundId, -1);
+    fields.IfSet("darkBackground", self.DarkBackground);
+    fields.If(self.CoverId > 0, "coverId", self.CoverId);
+    fields("suggestedLook", self.SuggestedLook, std::make_shared<PlayerLook>());
+    fields("styles", self.Styles);
+    fields("scoreMultiplier", self.ScoreMultiplier);
+    fields.IfSet("requirements", self.Requirements);
+    fields.IfSet("customClosetSong", self.CustomClosetSong);
+}
+
 void VotingChallengeProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("description", Description);
-    coder.Add("closetDescription", ClosetDescription);
-    coder.Add("duration", Duration);
-    coder.Add("firstDuration", FirstDuration);
-    if (!Cost.IsEmpty())
-        coder.Add("cost", Cost);
-    coder.AddIfSet("runwayRewards", RunwayRewards);
-    if (!ApplyReward.IsEmpty())
-        coder.Add("applyReward", ApplyReward);
-    coder.AddIfSet("baseRequirements", BaseRequirements);
-    coder.Add("hint", Hint);
-    if (PresetResult >= 0)
-        coder.Add("presetResult", PresetResult);
-    if (BackgroundId >= 0)
-        coder.Add("backgroundId", BackgroundId);
-    coder.AddIfSet("darkBackground", DarkBackground);
-    if (CoverId > 0)
-        coder.Add("coverId", CoverId);
-    coder.Add("suggestedLook", SuggestedLook);
-    coder.Add("styles", Styles);
-    coder.Add("scoreMultiplier", ScoreMultiplier);
-    coder.AddIfSet("requirements", Requirements);
-    coder.AddIfSet("customClosetSong", CustomClosetSong);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool VotingChallengeProfile::Decode(IDecoder& coder)
 {
     BaseProfile::Decode(coder);
-    coder.Get("description", Description);
-    coder.Get("closetDescription", ClosetDescription);
-    coder.Get("duration", Duration);
-    coder.Get("firstDuration", FirstDuration);
-    coder.Get("runwayRewards", RunwayRewards);
-    coder.Get("cost", Cost);
-    coder.Get("applyReward", ApplyReward);
-    coder.Get("baseRequirements", BaseRequirements);
-    coder.Get("hint", Hint);
-    coder.Get("presetResult", PresetResult, -1);
-    coder.Get("backgroundId", BackgroundId, -1);
-    coder.Get("darkBackground", DarkBackground);
-    coder.Get("coverId", CoverId);
-    coder.Get("suggestedLook", SuggestedLook, std::make_shared<PlayerLook>());
-    coder.Get("requirements", Requirements);
-    coder.Get("styles", Styles);
-    coder.Get("scoreMultiplier", ScoreMultiplier);
-    coder.Get("customClosetSong", CustomClosetSong);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

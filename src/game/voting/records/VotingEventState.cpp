@@ -5,28 +5,26 @@
 
 namespace Quorvel::Game {
 
+void VotingEventState::ListFields(auto&& fields, auto& self)
+{
+    fields("eventId", self.ChallengeId);
+    fields("startTime", self.StartTime);
+    fields("outfitUuid", self.OutfitUuid);
+    fields("unwornBonus", self.UnwornBonus);
+    fields("recommendedBonus", self.RecommendedBonus);
+    fields("unwornPoints", self.UnwornPoints);
+    fields("recommendedPoints", self.RecommendedPoints);
+    fields("numUnwornItems", self.NumUnwornItems);
+}
+
 void VotingEventState::Encode(IEncoder& coder) const
 {
-    coder.Add("eventId", ChallengeId);
-    coder.Add("startTime", StartTime);
-    coder.Add("outfitUuid", OutfitUuid);
-    coder.Add("unwornBonus", UnwornBonus);
-    coder.Add("recommendedBonus", RecommendedBonus);
-    coder.Add("unwornPoints", UnwornPoints);
-    coder.Add("recommendedPoints", RecommendedPoints);
-    coder.Add("numUnwornItems", NumUnwornItems);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool VotingEventState::Decode(IDecoder& coder)
 {
-    coder.Get("eventId", ChallengeId);
-    coder.Get("startTime", StartTime);
-    coder.Get("outfitUuid", OutfitUuid);
-    UnwornBonus = coder.GetOr<float>("unwornBonus");
-    RecommendedBonus = coder.GetOr<float>("recommendedBonus");
-    coder.Get("unwornPoints", UnwornPoints);
-    coder.Get("recommendedPoints", RecommendedPoints);
-    coder.Get("numUnwornItems", NumUnwornItems);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -42,22 +40,23 @@ FinishedVotingEventState::CreateFromLeaderboardData(int challengeId, std::int64_
     return result;
 }
 
+void FinishedVotingEventState::ListFields(auto&& fields, auto& self)
+{
+    fields("challengeId", self.ChallengeId);
+    fields("collectTimestamp", self.CollectTimestamp);
+    fields("look", self.Look);
+    fields("score", self.Score);
+    fields("rank", self.Rank);
+}
+
 void FinishedVotingEventState::Encode(IEncoder& coder) const
 {
-    coder.Add("challengeId", ChallengeId);
-    coder.Add("collectTimestamp", CollectTimestamp);
-    coder.Add("look", Look);
-    coder.Add("score", Score);
-    coder.Add("rank", Rank);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool FinishedVotingEventState::Decode(IDecoder& coder)
 {
-    coder.Get("challengeId", ChallengeId);
-    coder.Get("collectTimestamp", CollectTimestamp);
-    coder.Get("look", Look);
-    coder.Get("score", Score);
-    coder.Get("rank", Rank);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

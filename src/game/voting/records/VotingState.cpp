@@ -18,19 +18,25 @@ void VotingState::AddToRunwaySubmissions(int amount)
     SetRunwaySubmissions(SaturatingAdd(_runwaySubmissions, amount));
 }
 
+void VotingState::ListFields(auto&& fields, auto& self)
+{
+    fields("votingProgress", self.VotingProgress);
+    fields("finishedChallenges", self.FinishedVotingChallenges);
+    fields("miniVotingSubmissions", self.MiniVotingSubmissions);
+    fields("runwaySubmissions", self._runwaySubmissions);
+    fields("participatedEvents", self.ParticipatedChallenges);
+    fields("bestFinishedSubmissions", self.BestFinishedSubmissions);
+    fields("lastTicketBoostStart", self.LastTicketBoostStart);
+    fields("acknowledgedVotingLeaderboards", self.AcknowledgedLeaderboards);
+    fields("extraTicketActive", self._extraTicketActive);
+    fields("appliedOutfits", self.AppliedOutfits);
+}
+
 void VotingState::Encode(IEncoder& coder) const
 {
+    // Kept by challenge, and written as a list.
     coder.Add("votingSubmissions", VotingSubmissions.Values());
-    coder.Add("votingProgress", VotingProgress);
-    coder.Add("finishedChallenges", FinishedVotingChallenges);
-    coder.Add("miniVotingSubmissions", MiniVotingSubmissions);
-    coder.Add("runwaySubmissions", _runwaySubmissions);
-    coder.Add("participatedEvents", ParticipatedChallenges);
-    coder.Add("bestFinishedSubmissions", BestFinishedSubmissions);
-    coder.Add("lastTicketBoostStart", LastTicketBoostStart);
-    coder.Add("acknowledgedVotingLeaderboards", AcknowledgedLeaderboards);
-    coder.Add("extraTicketActive", _extraTicketActive);
-    coder.Add("appliedOutfits", AppliedOutfits);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool VotingState::Decode(IDecoder& coder)
@@ -38,16 +44,7 @@ bool VotingState::Decode(IDecoder& coder)
     VotingSubmissions.Clear();
     for (const auto& submission : coder.GetOr<std::vector<std::shared_ptr<VotingEventState>>>("votingSubmissions"))
         VotingSubmissions.SetValue(submission->ChallengeId, submission);
-    coder.Get("votingProgress", VotingProgress);
-    coder.Get("finishedChallenges", FinishedVotingChallenges);
-    coder.Get("miniVotingSubmissions", MiniVotingSubmissions);
-    coder.Get("runwaySubmissions", _runwaySubmissions);
-    coder.Get("participatedEvents", ParticipatedChallenges);
-    coder.Get("bestFinishedSubmissions", BestFinishedSubmissions);
-    coder.Get("lastTicketBoostStart", LastTicketBoostStart);
-    coder.Get("acknowledgedVotingLeaderboards", AcknowledgedLeaderboards);
-    coder.Get("extraTicketActive", _extraTicketActive);
-    coder.Get("appliedOutfits", AppliedOutfits);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -82,6 +82,10 @@ void NewVotingMenuView::OnPostInitialize()
 
 void NewVotingMenuView::OnOpen()
 {
+    // A video hides the pages and opens this view again. What the first opening began is still under way by then,
+    // and showing the pair once more would take a vote in the middle of a result, which counts nowhere.
+    if (std::exchange(_openedBefore, true))
+        return;
     WhenPairIsReady({this, &NewVotingMenuView::ShowPair});
 }
 
@@ -198,6 +202,8 @@ void NewVotingMenuView::OnRightCharacterChosen()
 void NewVotingMenuView::Vote(const NewVotingMenu::Slots& side, VotedForPlayerBox& box)
 {
     const int slot = NewVotingMenu::SlotOf(_roundNumber);
+    // A copy, as the vote stores new pairs into these slots before the name is sent on.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::optional<NewVotingMenu::PlayerData> chosen = side[slot];
     if (!_votingOpen || !chosen)
         return;

@@ -96,6 +96,7 @@ private:
     Subview _currentView = Subview::Interlude;
     int _roundNumber = 1;
     bool _sequenceDone = false;
+    bool _openedBefore = false;
     bool _ticketBoostActive = false;
     bool _shouldShowExtraTicket = false;
     bool _extraTicketActive = false;
