@@ -4,6 +4,7 @@
 #include "host/base/Type.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,12 @@ constexpr std::size_t MostParticles = 200;
 constexpr float Degree = std::numbers::pi_v<float> / 180;
 
 } // namespace
+
+unsigned ParticleEffect::NextSeed()
+{
+    static std::atomic<unsigned> made = 0;
+    return ++made * 2654435761u;
+}
 
 void ParticleEffect::Describe(Type<ParticleEffect>& type)
 {

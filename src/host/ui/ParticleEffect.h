@@ -64,8 +64,10 @@ private:
     bool _emitting = false;
     float _due = 0;
     std::vector<Particle> _particles;
-    /// Its own, so that decoration never changes what the game draws by chance.
-    std::minstd_rand _random{static_cast<unsigned>(NewPictureId() * 2654435761u)};
+    /// Its own, so that decoration never changes what the game draws by chance. Seeded from a count of the effects
+    /// made, not from anything the painter uses, so that caching a picture does not move the particles.
+    static unsigned NextSeed();
+    std::minstd_rand _random{NextSeed()};
 };
 
 } // namespace Quorvel::Host
