@@ -47,18 +47,21 @@ void InventoryState::AddToOwnedClothes(const OrderedSet<int>& clothes)
     EventQueue::CallEvent(OwnedClothesUpdated(this, clothes));
 }
 
+void InventoryState::ListFields(auto&& fields, auto& self)
+{
+    fields("ownedClothes", self._ownedClothes);
+    fields("wornClothes", self._wornClothes);
+    fields("collectionRewardsCollected", self._collectionRewardsCollected);
+}
+
 void InventoryState::Encode(IEncoder& coder) const
 {
-    coder.Add("ownedClothes", _ownedClothes);
-    coder.Add("wornClothes", _wornClothes);
-    coder.Add("collectionRewardsCollected", _collectionRewardsCollected);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool InventoryState::Decode(IDecoder& coder)
 {
-    coder.Get("ownedClothes", _ownedClothes);
-    coder.Get("wornClothes", _wornClothes);
-    coder.Get("collectionRewardsCollected", _collectionRewardsCollected);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

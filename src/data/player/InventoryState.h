@@ -42,6 +42,8 @@ public:
 private:
     friend class GameState;
 
+    static void ListFields(auto&& fields, auto& self);
+
     void AddToOwnedClothes(const OrderedSet<int>& clothes);
 
     OrderedSet<int> _ownedClothes;

@@ -9,16 +9,20 @@ TopOutfitPurchase::TopOutfitPurchase(std::string productId, ResourceCollection r
 {
 }
 
+void TopOutfitPurchase::ListFields(auto&& fields, auto& self)
+{
+    fields("productId", self.ProductId);
+    fields("reward", self.Reward);
+}
+
 void TopOutfitPurchase::Encode(IEncoder& coder) const
 {
-    coder.Add("productId", ProductId);
-    coder.Add("reward", Reward);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TopOutfitPurchase::Decode(IDecoder& coder)
 {
-    coder.Get("productId", ProductId);
-    coder.Get("reward", Reward);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -32,18 +36,21 @@ std::string SeasonalOfferPurchase::ToString() const
     return Format("[OffId: {0} ProductId: {1}", OfferId, ProductId);
 }
 
+void SeasonalOfferPurchase::ListFields(auto&& fields, auto& self)
+{
+    fields("productId", self.ProductId);
+    fields("offerId", self.OfferId);
+    fields("reward", self.Reward);
+}
+
 void SeasonalOfferPurchase::Encode(IEncoder& coder) const
 {
-    coder.Add("productId", ProductId);
-    coder.Add("offerId", OfferId);
-    coder.Add("reward", Reward);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool SeasonalOfferPurchase::Decode(IDecoder& coder)
 {
-    coder.Get("productId", ProductId);
-    coder.Get("offerId", OfferId);
-    coder.Get("reward", Reward);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -16,6 +16,9 @@ struct TopOutfitPurchase : IMultiSerializable
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 struct SeasonalOfferPurchase : IMultiSerializable
@@ -31,6 +34,9 @@ struct SeasonalOfferPurchase : IMultiSerializable
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

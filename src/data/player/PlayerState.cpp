@@ -266,54 +266,40 @@ bool PlayerState::TryFindSeasonalOfferPurchase(std::string_view productId, Seaso
     return true;
 }
 
+void PlayerState::ListFields(auto&& fields, auto& self)
+{
+    fields("gems", self._gems);
+    fields("coins", self._coins);
+    fields("followers", self._followers);
+    fields("gachaCoins", self._gachaCoins);
+    fields("influencerLevel", self._influencerLevel, 1);
+    fields("stamina", self._stamina);
+    fields("staminaRechargeStartTime", self._staminaRechargeStartTime);
+    fields("tickets", self._tickets);
+    fields("statusLevels", self._statusLevels);
+    fields("lastCollectedStatusRewards", self._lastCollectedStatusRewards);
+    fields("lastCollectedInfluencerReward", self._lastCollectedInfluencerReward, 1);
+    fields("lastSubmittedPlayerLook", self._lastSubmittedPlayerLook);
+    fields("profileLook", self._profileLook);
+    fields("playerName", self._playerName);
+    fields("numberOfGachasOpened", self._numberOfGachasOpened);
+    fields("totalGachaPacksOpened", self._totalGachaPacksOpened);
+    fields("adsWatched", self._adsWatched);
+    fields("topOutfitPurchases", self._topOutfitPurchases);
+    fields("seasonalOfferPurchases", self._seasonalOfferPurchases);
+    fields("lastAdResetCalendarDay", self._lastAdResetCalendarDay);
+}
+
 void PlayerState::Encode(IEncoder& coder) const
 {
-    coder.Add("gems", _gems);
-    coder.Add("coins", _coins);
-    coder.Add("followers", _followers);
-    coder.Add("gachaCoins", _gachaCoins);
-    coder.Add("influencerLevel", _influencerLevel);
-    coder.Add("stamina", _stamina);
-    coder.Add("staminaRechargeStartTime", _staminaRechargeStartTime);
-    coder.Add("tickets", _tickets);
-    coder.Add("statusLevels", _statusLevels);
-    coder.Add("lastCollectedStatusRewards", _lastCollectedStatusRewards);
-    coder.Add("lastCollectedInfluencerReward", _lastCollectedInfluencerReward);
-    coder.Add("lastSubmittedPlayerLook", _lastSubmittedPlayerLook);
-    coder.Add("profileLook", _profileLook);
-    coder.Add("playerName", _playerName);
-    coder.Add("numberOfGachasOpened", _numberOfGachasOpened);
-    coder.Add("totalGachaPacksOpened", _totalGachaPacksOpened);
-    coder.Add("adsWatched", _adsWatched);
-    coder.Add("topOutfitPurchases", _topOutfitPurchases);
-    coder.Add("seasonalOfferPurchases", _seasonalOfferPurchases);
-    coder.Add("lastAdResetCalendarDay", _lastAdResetCalendarDay);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool PlayerState::Decode(IDecoder& coder)
 {
-    coder.Get("gems", _gems);
-    coder.Get("coins", _coins);
-    coder.Get("followers", _followers);
-    coder.Get("gachaCoins", _gachaCoins);
-    coder.Get("influencerLevel", _influencerLevel, 1);
-    coder.Get("stamina", _stamina);
-    coder.Get("staminaRechargeStartTime", _staminaRechargeStartTime);
-    coder.Get("tickets", _tickets);
-    coder.Get("statusLevels", _statusLevels);
-    coder.Get("lastCollectedStatusRewards", _lastCollectedStatusRewards);
-    coder.Get("lastCollectedInfluencerReward", _lastCollectedInfluencerReward, 1);
-    coder.Get("lastSubmittedPlayerLook", _lastSubmittedPlayerLook);
-    coder.Get("profileLook", _profileLook);
-    coder.Get("playerName", _playerName);
-    coder.Get("numberOfGachasOpened", _numberOfGachasOpened);
-    coder.Get("totalGachaPacksOpened", _totalGachaPacksOpened);
-    coder.Get("adsWatched", _adsWatched);
-    coder.Get("topOutfitPurchases", _topOutfitPurchases);
-    coder.Get("seasonalOfferPurchases", _seasonalOfferPurchases);
+    ListFields(FieldReader(coder), *this);
     GameLog::InfoFormat("seasonal offer purchases: {0}",
                         CollectionUtility::ListToString(_seasonalOfferPurchases, ", "));
-    coder.Get("lastAdResetCalendarDay", _lastAdResetCalendarDay);
     KeepWalletInRange(coder);
     return true;
 }

@@ -98,6 +98,8 @@ public:
     Signal<int, const std::string&> CurrencyLacking;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     friend class GameState;
 
     void Give(const ResourceCollection& reward, bool staminaOverhead);

@@ -18,18 +18,21 @@ std::shared_ptr<PlayerLook> CollectionLookData::DisplayedLook() const
     return look;
 }
 
+void CollectionLookData::ListFields(auto&& fields, auto& self)
+{
+    fields("name", self.Name);
+    fields("baseLook", self.BaseLook);
+    fields("collectableClothes", self.CollectableClothes);
+}
+
 void CollectionLookData::Encode(IEncoder& coder) const
 {
-    coder.Add("name", Name);
-    coder.Add("baseLook", BaseLook);
-    coder.Add("collectableClothes", CollectableClothes);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool CollectionLookData::Decode(IDecoder& coder)
 {
-    coder.Get("name", Name);
-    coder.Get("baseLook", BaseLook);
-    coder.Get("collectableClothes", CollectableClothes);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -46,20 +49,23 @@ std::string CollectionProfile::CoverAddress() const
     return Format("Thumbs.Collections.{0}", ProfileId);
 }
 
+void CollectionProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("looks", self.Looks);
+    fields("reward", self.Reward);
+    fields("gachaClothes", self.GachaClothes);
+}
+
 void CollectionProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("looks", Looks);
-    coder.Add("reward", Reward);
-    coder.Add("gachaClothes", GachaClothes);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool CollectionProfile::Decode(IDecoder& coder)
 {
     BaseProfile::Decode(coder);
-    coder.Get("looks", Looks);
-    coder.Get("reward", Reward);
-    coder.Get("gachaClothes", GachaClothes);
+    ListFields(FieldReader(coder), *this);
     for (std::size_t i = 0; i < Looks.size(); ++i)
         if (Looks[i]->Name.empty())
             Looks[i]->Name = Format("{0} {1}", Name, i + 1);

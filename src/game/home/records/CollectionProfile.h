@@ -20,6 +20,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// Outfits to complete, and the reward for owning them all.
@@ -37,6 +40,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

@@ -4,20 +4,23 @@
 
 namespace Quorvel::Game {
 
+void CollectionSetProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("collections", self.Collections);
+    fields("gacha", self.Gacha);
+    fields("gachaPackPrice", self.GachaPackPrice);
+}
+
 void CollectionSetProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("collections", Collections);
-    coder.Add("gacha", Gacha);
-    coder.Add("gachaPackPrice", GachaPackPrice);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool CollectionSetProfile::Decode(IDecoder& coder)
 {
     BaseProfile::Decode(coder);
-    coder.Get("collections", Collections);
-    coder.Get("gacha", Gacha);
-    coder.Get("gachaPackPrice", GachaPackPrice);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -4,20 +4,23 @@
 
 namespace Quorvel::Game {
 
+void DailyRewardsProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("freeDailyRewards", self.FreeDailyRewards);
+    fields("premiumDailyRewards", self.PremiumDailyRewards);
+    fields("thumbnailId", self.ThumbnailId);
+}
+
 void DailyRewardsProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("freeDailyRewards", FreeDailyRewards);
-    coder.Add("premiumDailyRewards", PremiumDailyRewards);
-    coder.Add("thumbnailId", ThumbnailId);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DailyRewardsProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("freeDailyRewards", FreeDailyRewards);
-    coder.Get("premiumDailyRewards", PremiumDailyRewards);
-    coder.Get("thumbnailId", ThumbnailId);
+    ListFields(FieldReader(coder), *this);
     return hasId && HasIdInRange();
 }
 

@@ -4,45 +4,45 @@
 
 namespace Quorvel::Game {
 
+void DynamicDailyRewardData::ListFields(auto&& fields, auto& self)
+{
+    fields("profileId", self.ProfileId);
+    fields("freeDailyRewardClothes", self.FreeDailyRewardClothes);
+    fields("premiumDailyRewardClothes", self.PremiumDailyRewardClothes);
+    fields("fillerRewards", self.FillerRewards);
+    fields("thumbnailId", self.ThumbnailId);
+}
+
 void DynamicDailyRewardData::Encode(IEncoder& coder) const
 {
-    coder.Add("profileId", ProfileId);
-    coder.Add("freeDailyRewardClothes", FreeDailyRewardClothes);
-    coder.Add("premiumDailyRewardClothes", PremiumDailyRewardClothes);
-    coder.Add("fillerRewards", FillerRewards);
-    coder.Add("thumbnailId", ThumbnailId);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DynamicDailyRewardData::Decode(IDecoder& coder)
 {
-    coder.Get("profileId", ProfileId);
-    coder.Get("freeDailyRewardClothes", FreeDailyRewardClothes);
-    coder.Get("premiumDailyRewardClothes", PremiumDailyRewardClothes);
-    coder.Get("fillerRewards", FillerRewards);
-    coder.Get("thumbnailId", ThumbnailId);
+    ListFields(FieldReader(coder), *this);
     return true;
+}
+
+void DailyRewardsState::ListFields(auto&& fields, auto& self)
+{
+    fields("freeRewardsCollected", self.FreeRewardsCollected);
+    fields("premiumRewardsCollected", self.PremiumRewardsCollected);
+    fields("dayCycleStarted", self.DayCycleStarted);
+    fields("currentDailyRewardsProfileId", self.CurrentDailyRewardsProfileId);
+    fields("featureUnlocked", self.FeatureUnlocked);
+    fields("subscriptionActive", self.SubscriptionActive);
+    fields("dynamicDailyRewardData", self.DynamicDailyRewardData);
 }
 
 void DailyRewardsState::Encode(IEncoder& coder) const
 {
-    coder.Add("freeRewardsCollected", FreeRewardsCollected);
-    coder.Add("premiumRewardsCollected", PremiumRewardsCollected);
-    coder.Add("dayCycleStarted", DayCycleStarted);
-    coder.Add("currentDailyRewardsProfileId", CurrentDailyRewardsProfileId);
-    coder.Add("featureUnlocked", FeatureUnlocked);
-    coder.Add("subscriptionActive", SubscriptionActive);
-    coder.Add("dynamicDailyRewardData", DynamicDailyRewardData);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool DailyRewardsState::Decode(IDecoder& coder)
 {
-    coder.Get("freeRewardsCollected", FreeRewardsCollected);
-    coder.Get("premiumRewardsCollected", PremiumRewardsCollected);
-    coder.Get("dayCycleStarted", DayCycleStarted);
-    coder.Get("currentDailyRewardsProfileId", CurrentDailyRewardsProfileId);
-    coder.Get("featureUnlocked", FeatureUnlocked);
-    coder.Get("subscriptionActive", SubscriptionActive);
-    coder.Get("dynamicDailyRewardData", DynamicDailyRewardData);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -4,20 +4,23 @@
 
 namespace Quorvel::Game {
 
+void GachaProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("rewards", self.Rewards);
+    fields("rewardProbabilities", self.RewardProbabilities);
+    fields("rewardCoefficient", self.RewardCoefficient);
+}
+
 void GachaProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("rewards", Rewards);
-    coder.Add("rewardProbabilities", RewardProbabilities);
-    coder.Add("rewardCoefficient", RewardCoefficient);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool GachaProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("rewards", Rewards);
-    coder.Get("rewardProbabilities", RewardProbabilities);
-    coder.Get("rewardCoefficient", RewardCoefficient);
+    ListFields(FieldReader(coder), *this);
     return hasId && HasIdInRange();
 }
 

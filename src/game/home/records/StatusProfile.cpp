@@ -4,32 +4,39 @@
 
 namespace Quorvel::Game {
 
+void StatusLevelData::ListFields(auto&& fields, auto& self)
+{
+    fields("rewards", self.Rewards);
+    fields("name", self.Name);
+    fields("requirements", self.Requirements);
+    fields("popupLook", self.PopupLook, std::make_shared<PlayerLook>());
+}
+
 void StatusLevelData::Encode(IEncoder& coder) const
 {
-    coder.Add("rewards", Rewards);
-    coder.Add("name", Name);
-    coder.Add("requirements", Requirements);
-    coder.Add("popupLook", PopupLook);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool StatusLevelData::Decode(IDecoder& coder)
 {
-    coder.Get("rewards", Rewards);
-    coder.Get("name", Name);
-    coder.Get("requirements", Requirements);
-    coder.Get("popupLook", PopupLook, std::make_shared<PlayerLook>());
+    ListFields(FieldReader(coder), *this);
     return true;
+}
+
+void StatusProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("levels", self.Levels);
 }
 
 void StatusProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("levels", Levels);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool StatusProfile::Decode(IDecoder& coder)
 {
-    coder.Get("levels", Levels);
+    ListFields(FieldReader(coder), *this);
     return BaseProfile::Decode(coder);
 }
 

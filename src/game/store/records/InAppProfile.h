@@ -50,6 +50,10 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    /// False when the type, product or reward is missing.
+    static bool ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

@@ -69,20 +69,26 @@ const RecurringDateInterval* SeasonalOfferData::TryGetClosestPastInterval(double
                      [time](const auto& season) { return static_cast<double>(season.EndTime()) < time; });
 }
 
+void SeasonalOfferData::ListFields(auto&& fields, auto& self)
+{
+    fields("startNotification", self.StartNotification);
+    fields("endNotification", self.EndNotification);
+    fields.IfSet("bgAddress", self.BackgroundAddress);
+    fields.If(self.CharacterLook && !self.CharacterLook->Clothes.empty(), "characterLook", self.CharacterLook,
+              std::make_shared<PlayerLook>());
+    fields("labelColor1", self.LabelColor1, DefaultLabelColor1);
+    fields("labelColor2", self.LabelColor2, DefaultLabelColor2);
+    fields.If(self.CrossedPrice > 0, "crossedPrice", self.CrossedPrice);
+    fields.If(self.BaseInAppId > 0, "baseInAppId", self.BaseInAppId);
+    fields.If(self.FreeInAppId > 0, "freeInAppId", self.FreeInAppId);
+    fields("reward", self.Reward);
+}
+
 void SeasonalOfferData::Encode(IEncoder& coder) const
 {
     AddDate(coder, "throwbackStartDate", ThrowbackStartDate);
     AddDate(coder, "throwbackEndDate", ThrowbackEndDate);
-    coder.Add("startNotification", StartNotification);
-    coder.Add("endNotification", EndNotification);
-    coder.AddIfSet("bgAddress", BackgroundAddress);
-    coder.AddIf(!CharacterLook->Clothes.empty(), "characterLook", CharacterLook);
-    coder.Add("labelColor1", LabelColor1);
-    coder.Add("labelColor2", LabelColor2);
-    coder.AddIf(CrossedPrice > 0, "crossedPrice", CrossedPrice);
-    coder.AddIf(BaseInAppId > 0, "baseInAppId", BaseInAppId);
-    coder.AddIf(FreeInAppId > 0, "freeInAppId", FreeInAppId);
-    coder.Add("reward", Reward);
+    ListFields(FieldWriter(coder), *this);
     std::vector<RecurringDateInterval::TextPair> days;
     for (const RecurringDateInterval& interval : ActiveIntervals)
         days.push_back(interval.Serialize());
@@ -91,16 +97,7 @@ void SeasonalOfferData::Encode(IEncoder& coder) const
 
 bool SeasonalOfferData::Decode(IDecoder& coder)
 {
-    coder.Get("startNotification", StartNotification);
-    coder.Get("endNotification", EndNotification);
-    coder.Get("bgAddress", BackgroundAddress);
-    coder.Get("characterLook", CharacterLook, std::make_shared<PlayerLook>());
-    coder.Get("labelColor1", LabelColor1, DefaultLabelColor1);
-    coder.Get("labelColor2", LabelColor2, DefaultLabelColor2);
-    coder.Get("crossedPrice", CrossedPrice);
-    coder.Get("baseInAppId", BaseInAppId);
-    coder.Get("freeInAppId", FreeInAppId);
-    coder.Get("reward", Reward);
+    ListFields(FieldReader(coder), *this);
     const std::optional<std::int64_t> throwbackStart = GetDate(coder, "throwbackStartDate");
     const std::optional<std::int64_t> throwbackEnd = GetDate(coder, "throwbackEndDate");
     ThrowbackStartDate = throwbackStart.value_or(0);

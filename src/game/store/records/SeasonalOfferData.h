@@ -44,6 +44,10 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    /// The dates and intervals around them are written as text, by hand.
+    static void ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

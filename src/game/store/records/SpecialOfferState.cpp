@@ -4,20 +4,22 @@
 
 namespace Quorvel::Game {
 
+void SpecialOfferState::ListFields(auto&& fields, auto& self)
+{
+    fields("activeOffers", self.ActiveOffers);
+    fields("boughtOffers", self.BoughtOffers);
+    fields("expiredOffers", self.ExpiredOffers);
+    fields("genericOffersBought", self.GenericOffersBought);
+}
+
 void SpecialOfferState::Encode(IEncoder& coder) const
 {
-    coder.Add("activeOffers", ActiveOffers);
-    coder.Add("boughtOffers", BoughtOffers);
-    coder.Add("expiredOffers", ExpiredOffers);
-    coder.Add("genericOffersBought", GenericOffersBought);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool SpecialOfferState::Decode(IDecoder& coder)
 {
-    coder.Get("activeOffers", ActiveOffers);
-    coder.Get("boughtOffers", BoughtOffers);
-    coder.Get("expiredOffers", ExpiredOffers);
-    coder.Get("genericOffersBought", GenericOffersBought);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

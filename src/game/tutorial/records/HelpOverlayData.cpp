@@ -4,39 +4,42 @@
 
 namespace Quorvel::Game {
 
+void HelpOverlayContent::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("icon", self.IconAddress);
+    fields.IfSet("bigIcon", self.BigIconAddress);
+    fields.IfSet("bigIconRight", self.IsBigIconRight);
+    fields.IfSet("header", self.Header);
+    fields.IfSet("innerHeader", self.InnerHeader);
+    fields("text", self.Text);
+}
+
 void HelpOverlayContent::Encode(IEncoder& coder) const
 {
-    coder.AddIfSet("icon", IconAddress);
-    coder.AddIfSet("bigIcon", BigIconAddress);
-    coder.AddIfSet("bigIconRight", IsBigIconRight);
-    coder.AddIfSet("header", Header);
-    coder.AddIfSet("innerHeader", InnerHeader);
-    coder.Add("text", Text);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool HelpOverlayContent::Decode(IDecoder& coder)
 {
-    coder.Get("icon", IconAddress);
-    coder.Get("bigIcon", BigIconAddress);
-    coder.Get("bigIconRight", IsBigIconRight);
-    coder.Get("header", Header);
-    coder.Get("innerHeader", InnerHeader);
-    coder.Get("text", Text);
+    ListFields(FieldReader(coder), *this);
     return true;
+}
+
+void HelpOverlayData::ListFields(auto&& fields, auto& self)
+{
+    fields("title", self.Title);
+    fields("items", self.Items);
+    fields.IfSet("icon", self.MainGraphicAddress);
 }
 
 void HelpOverlayData::Encode(IEncoder& coder) const
 {
-    coder.Add("title", Title);
-    coder.Add("items", Items);
-    coder.AddIfSet("icon", MainGraphicAddress);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool HelpOverlayData::Decode(IDecoder& coder)
 {
-    coder.Get("title", Title);
-    coder.Get("items", Items);
-    coder.Get("icon", MainGraphicAddress);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

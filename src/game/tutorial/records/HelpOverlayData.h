@@ -33,6 +33,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// The help on one topic.
@@ -45,6 +48,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

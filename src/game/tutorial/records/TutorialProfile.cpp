@@ -6,26 +6,28 @@
 
 namespace Quorvel::Game {
 
+bool TutorialProfile::ListFields(auto&& fields, auto& self)
+{
+    fields("title", self.Title);
+    fields.IfSet("inactive", self.IsInactive);
+    // A type that this version does not know gives a popup, which cannot trap the player.
+    const bool hasType = fields("type", self.MenuType, TutorialMenuType::Popup);
+    fields("startCondition", self.StartCondition, std::make_shared<RequirementListener>());
+    fields("steps", self.Steps);
+    return hasType;
+}
+
 void TutorialProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("title", Title);
-    coder.AddIfSet("inactive", IsInactive);
-    coder.Add("type", MenuType);
-    coder.Add("startCondition", StartCondition);
-    coder.Add("steps", Steps);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialProfile::Decode(IDecoder& coder)
 {
     const bool hasId = BaseProfile::Decode(coder);
-    coder.Get("title", Title);
-    coder.Get("inactive", IsInactive);
-    // A type that this version does not know gives a popup, which cannot trap the player.
-    if (!coder.Get("type", MenuType, TutorialMenuType::Popup))
+    if (!ListFields(FieldReader(coder), *this))
         MenuType = TutorialMenuType::Overlay;
-    coder.Get("startCondition", StartCondition, std::make_shared<RequirementListener>());
-    coder.Get("steps", Steps);
 
     _checkpointCache.clear();
     for (int index = 0; index < StepCount(); ++index)

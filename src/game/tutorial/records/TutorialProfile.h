@@ -35,6 +35,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    /// False when the menu type is missing or unknown.
+    static bool ListFields(auto&& fields, auto& self);
     std::map<std::string, int> _checkpointCache;
 };
 

@@ -4,16 +4,20 @@
 
 namespace Quorvel::Game {
 
+void TutorialState::ListFields(auto&& fields, auto& self)
+{
+    fields("progress", self.TutorialProgress);
+    fields("finished", self.FinishedTutorials);
+}
+
 void TutorialState::Encode(IEncoder& coder) const
 {
-    coder.Add("progress", TutorialProgress);
-    coder.Add("finished", FinishedTutorials);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialState::Decode(IDecoder& coder)
 {
-    coder.Get("progress", TutorialProgress);
-    coder.Get("finished", FinishedTutorials);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
