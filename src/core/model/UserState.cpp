@@ -13,18 +13,21 @@ constexpr float ShareAfterStoreFee = 0.7f;
 
 } // namespace
 
+void Purchase::ListFields(auto&& fields, auto& self)
+{
+    fields("productId", self.ProductId);
+    fields("timestamp", self.Timestamp);
+    fields("price", self.Price);
+}
+
 void Purchase::Encode(IEncoder& coder) const
 {
-    coder.Add("productId", ProductId);
-    coder.Add("timestamp", Timestamp);
-    coder.Add("price", Price);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool Purchase::Decode(IDecoder& coder)
 {
-    coder.Get("productId", ProductId);
-    coder.Get("timestamp", Timestamp);
-    coder.Get("price", Price);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -81,36 +84,30 @@ float UserState::GetTotalPurchases(bool asLtv) const
     return static_cast<float>(RoundHalfEven(net * 1000) / 1000);
 }
 
+void UserState::ListFields(auto&& fields, auto& self)
+{
+    fields("firstInstallTime", self._firstInstallTime);
+    fields("firstGameStartTime", self._firstGameStartTime);
+    fields("lastGameStartTime", self._lastGameStartTime);
+    fields("lastGameEndTime", self._lastGameEndTime);
+    fields("numOfSessions", self._numOfSessions);
+    fields("totalNumOfSessions", self._totalNumOfSessions);
+    fields("timeOffset", self._timeOffset);
+    fields("installVersion", self._installVersion);
+    fields("hasRated", self._hasRated);
+    fields("total_purchases", self._totalPurchases);
+    fields("allowedAttribution", self._allowedAttribution);
+    fields("purchases", self._purchases);
+}
+
 void UserState::Encode(IEncoder& coder) const
 {
-    coder.Add("firstInstallTime", _firstInstallTime);
-    coder.Add("firstGameStartTime", _firstGameStartTime);
-    coder.Add("lastGameStartTime", _lastGameStartTime);
-    coder.Add("lastGameEndTime", _lastGameEndTime);
-    coder.Add("numOfSessions", _numOfSessions);
-    coder.Add("totalNumOfSessions", _totalNumOfSessions);
-    coder.Add("timeOffset", _timeOffset);
-    coder.Add("installVersion", _installVersion);
-    coder.Add("hasRated", _hasRated);
-    coder.Add("total_purchases", _totalPurchases);
-    coder.Add("allowedAttribution", _allowedAttribution);
-    coder.Add("purchases", _purchases);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool UserState::Decode(IDecoder& coder)
 {
-    coder.Get("firstInstallTime", _firstInstallTime);
-    coder.Get("firstGameStartTime", _firstGameStartTime);
-    coder.Get("lastGameStartTime", _lastGameStartTime);
-    coder.Get("lastGameEndTime", _lastGameEndTime);
-    coder.Get("numOfSessions", _numOfSessions);
-    coder.Get("totalNumOfSessions", _totalNumOfSessions);
-    coder.Get("timeOffset", _timeOffset);
-    coder.Get("installVersion", _installVersion);
-    coder.Get("hasRated", _hasRated);
-    coder.Get("total_purchases", _totalPurchases);
-    coder.Get("allowedAttribution", _allowedAttribution);
-    coder.Get("purchases", _purchases);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -29,6 +29,9 @@ struct Purchase : IMultiSerializable
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// The player's sessions and spending, kept in the save. Times are Unix seconds. It announces no changes.
@@ -71,6 +74,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     std::int64_t _firstInstallTime = 0;
     std::int64_t _firstGameStartTime = 0;
     std::int64_t _lastGameStartTime = 0;

@@ -53,15 +53,20 @@ void RequirementListener::Done(bool success)
     std::exchange(_onComplete, {})();
 }
 
+void RequirementListener::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("requirements", self._requirements);
+}
+
 void RequirementListener::Encode(IEncoder& coder) const
 {
-    coder.AddIfSet("requirements", _requirements);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool RequirementListener::Decode(IDecoder& coder)
 {
     _requirements = nullptr;
-    coder.Get("requirements", _requirements);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

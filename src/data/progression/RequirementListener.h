@@ -29,6 +29,7 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
     void Done(bool success);
 
     std::shared_ptr<RequirementsCollection> _requirements;

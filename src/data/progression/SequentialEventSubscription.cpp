@@ -52,16 +52,20 @@ std::string EventSubscriptionRequirement::ToString() const
     return Format("[ESR: {0} Params:{1}]", EventName, Parameters.Count());
 }
 
+void EventSubscriptionRequirement::ListFields(auto&& fields, auto& self)
+{
+    fields("name", self.EventName);
+    fields.IfSet("params", self.Parameters);
+}
+
 void EventSubscriptionRequirement::Encode(IEncoder& coder) const
 {
-    coder.Add("name", EventName);
-    coder.AddIfSet("params", Parameters);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool EventSubscriptionRequirement::Decode(IDecoder& coder)
 {
-    coder.Get("name", EventName);
-    coder.Get("params", Parameters);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -106,14 +110,19 @@ void SequentialEventSubscription::HandleEvent(EventData& event)
     onComplete();
 }
 
+void SequentialEventSubscription::ListFields(auto&& fields, auto& self)
+{
+    fields("sequence", self._subData);
+}
+
 void SequentialEventSubscription::Encode(IEncoder& coder) const
 {
-    coder.Add("sequence", _subData);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool SequentialEventSubscription::Decode(IDecoder& coder)
 {
-    coder.Get("sequence", _subData);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

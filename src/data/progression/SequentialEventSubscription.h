@@ -27,6 +27,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// Waits for a sequence of events, then calls back once. Events out of turn are ignored.
@@ -44,6 +47,7 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
     void HandleEvent(EventData& event);
 
     std::vector<EventSubscriptionRequirement> _subData;
