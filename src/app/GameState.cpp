@@ -27,28 +27,27 @@ void GameState::Give(const ResourceCollection& reward)
         _inventoryState->AddToOwnedClothes(reward.Clothes);
 }
 
+void GameState::ListFields(auto&& fields, auto& self)
+{
+    fields("playerState", *self._player);
+    fields("duelState", *self._duelState);
+    fields("votingState", *self._votingState);
+    fields("inventoryState", *self._inventoryState);
+    fields("tutorialState", *self._tutorialState);
+    fields("specialOfferState", *self._specialOfferState);
+    fields("dailyRewardsState", *self._dailyRewardsState);
+}
+
 void GameState::Encode(IEncoder& coder) const
 {
     BaseGameState::Encode(coder);
-    coder.Add("playerState", *_player);
-    coder.Add("duelState", *_duelState);
-    coder.Add("votingState", *_votingState);
-    coder.Add("inventoryState", *_inventoryState);
-    coder.Add("tutorialState", *_tutorialState);
-    coder.Add("specialOfferState", *_specialOfferState);
-    coder.Add("dailyRewardsState", *_dailyRewardsState);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool GameState::Decode(IDecoder& coder)
 {
     BaseGameState::Decode(coder);
-    coder.Get("playerState", *_player);
-    coder.Get("duelState", *_duelState);
-    coder.Get("votingState", *_votingState);
-    coder.Get("inventoryState", *_inventoryState);
-    coder.Get("tutorialState", *_tutorialState);
-    coder.Get("specialOfferState", *_specialOfferState);
-    coder.Get("dailyRewardsState", *_dailyRewardsState);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

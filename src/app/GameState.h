@@ -39,6 +39,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     const std::shared_ptr<PlayerState> _player;
     const std::shared_ptr<DuelState> _duelState;
     const std::shared_ptr<VotingState> _votingState;

@@ -9,20 +9,22 @@
 
 namespace Quorvel::Game {
 
+void PageStateInfo::ListFields(auto&& fields, auto& self)
+{
+    fields("page", self.PageName);
+    fields("subpage", self.SubpageName);
+    fields("openMenusDisallowed", self.OpenMenusNotAllowed);
+    fields.IfSet("info", self.AdditionalInfo);
+}
+
 void PageStateInfo::Encode(IEncoder& coder) const
 {
-    coder.Add("page", PageName);
-    coder.Add("subpage", SubpageName);
-    coder.Add("openMenusDisallowed", OpenMenusNotAllowed);
-    coder.AddIfSet("info", AdditionalInfo);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool PageStateInfo::Decode(IDecoder& coder)
 {
-    coder.Get("page", PageName);
-    coder.Get("subpage", SubpageName);
-    coder.Get("openMenusDisallowed", OpenMenusNotAllowed);
-    coder.Get("info", AdditionalInfo);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

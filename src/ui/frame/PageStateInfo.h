@@ -25,6 +25,9 @@ struct PageStateInfo : IMultiSerializable
     std::string SubpageName;
     bool OpenMenusNotAllowed = false;
     std::map<std::string, std::string> AdditionalInfo;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game

@@ -4,16 +4,20 @@
 
 namespace Quorvel::Game {
 
+void FilterElementData::ListFields(auto&& fields, auto& self)
+{
+    fields("name", self.Name);
+    fields("type", self.Type);
+}
+
 void FilterElementData::Encode(IEncoder& coder) const
 {
-    coder.Add("name", Name);
-    coder.Add("type", Type);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool FilterElementData::Decode(IDecoder& coder)
 {
-    coder.Get("name", Name);
-    coder.Get("type", Type);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -4,16 +4,20 @@
 
 namespace Quorvel::Game {
 
+void RatePopupTrigger::ListFields(auto&& fields, auto& self)
+{
+    fields("type", self.Type, RatePopupTriggerType::Invalid);
+    fields("amount", self.Amount);
+}
+
 void RatePopupTrigger::Encode(IEncoder& coder) const
 {
-    coder.Add("type", Type);
-    coder.Add("amount", Amount);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool RatePopupTrigger::Decode(IDecoder& coder)
 {
-    coder.Get("type", Type, RatePopupTriggerType::Invalid);
-    coder.Get("amount", Amount);
+    ListFields(FieldReader(coder), *this);
     return Type != RatePopupTriggerType::Invalid;
 }
 

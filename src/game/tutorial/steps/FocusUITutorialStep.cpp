@@ -82,39 +82,33 @@ void FocusUITutorialStep::ReenableScroll()
         list.Reset();
 }
 
+void FocusUITutorialStep::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("focusTargets", self.FocusedUIElements);
+    fields.IfSet("focusImageTargets", self.FocusedImages);
+    fields.IfSet("copiedChars", self.CopiedCharacterRenders);
+    fields.IfSet("darkLightSwitchTargets", self.DarkLightSwitchers);
+    fields.IfSet("disableScrollTargets", self.DisableScrollingOnElements);
+    fields.IfSet("disabledInteractables", self.DisabledInteractables);
+    fields.IfSet("unfocusOnPress", self.UnfocusOnPress);
+    fields.IfSet("contentPosition", self.ContentPosition);
+    fields.IfSet("contentBoxSize", self.ContentBoxSize);
+    fields.If(!self.OverlayVisible, "overlayVisible", self.OverlayVisible, true);
+    fields.IfSet("blockTouchThroughFocus", self.BlockTouchThroughFocus);
+    fields.If(std::abs(self.ContentBoxAlpha - CONTENT_BOX_DEFAULT_ALPHA) > 0.001f, "contentBoxAlpha",
+              self.ContentBoxAlpha, CONTENT_BOX_DEFAULT_ALPHA);
+    fields.IfSet("spriteAddress", self.SpriteAddress);
+}
+
 void FocusUITutorialStep::Encode(IEncoder& coder) const
 {
     TutorialStep::Encode(coder);
-    coder.AddIfSet("focusTargets", FocusedUIElements);
-    coder.AddIfSet("focusImageTargets", FocusedImages);
-    coder.AddIfSet("copiedChars", CopiedCharacterRenders);
-    coder.AddIfSet("darkLightSwitchTargets", DarkLightSwitchers);
-    coder.AddIfSet("disableScrollTargets", DisableScrollingOnElements);
-    coder.AddIfSet("disabledInteractables", DisabledInteractables);
-    coder.AddIfSet("unfocusOnPress", UnfocusOnPress);
-    coder.AddIfSet("contentPosition", ContentPosition);
-    coder.AddIfSet("contentBoxSize", ContentBoxSize);
-    coder.AddIf(!OverlayVisible, "overlayVisible", OverlayVisible);
-    coder.AddIfSet("blockTouchThroughFocus", BlockTouchThroughFocus);
-    coder.AddIf(std::abs(ContentBoxAlpha - CONTENT_BOX_DEFAULT_ALPHA) > 0.001f, "contentBoxAlpha", ContentBoxAlpha);
-    coder.AddIfSet("spriteAddress", SpriteAddress);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool FocusUITutorialStep::Decode(IDecoder& coder)
 {
-    coder.Get("focusTargets", FocusedUIElements);
-    coder.Get("focusImageTargets", FocusedImages);
-    coder.Get("copiedChars", CopiedCharacterRenders);
-    coder.Get("darkLightSwitchTargets", DarkLightSwitchers);
-    coder.Get("disableScrollTargets", DisableScrollingOnElements);
-    coder.Get("disabledInteractables", DisabledInteractables);
-    coder.Get("unfocusOnPress", UnfocusOnPress);
-    coder.Get("contentPosition", ContentPosition);
-    coder.Get("contentBoxSize", ContentBoxSize);
-    coder.Get("overlayVisible", OverlayVisible, true);
-    coder.Get("blockTouchThroughFocus", BlockTouchThroughFocus);
-    coder.Get("contentBoxAlpha", ContentBoxAlpha, CONTENT_BOX_DEFAULT_ALPHA);
-    coder.Get("spriteAddress", SpriteAddress);
+    ListFields(FieldReader(coder), *this);
     return TutorialStep::Decode(coder);
 }
 

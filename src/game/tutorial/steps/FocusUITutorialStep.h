@@ -31,6 +31,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     void FillUIElements(const MenuManager& menus) override;
     void Execute() override;
     void Restore() override;

@@ -11,15 +11,20 @@
 
 namespace Quorvel::Game {
 
+void WaitingTutorialStep::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("blockTouch", self.BlockTouch);
+}
+
 void WaitingTutorialStep::Encode(IEncoder& coder) const
 {
     TutorialStep::Encode(coder);
-    coder.AddIfSet("blockTouch", BlockTouch);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool WaitingTutorialStep::Decode(IDecoder& coder)
 {
-    coder.Get("blockTouch", BlockTouch);
+    ListFields(FieldReader(coder), *this);
     return TutorialStep::Decode(coder);
 }
 
@@ -36,19 +41,22 @@ void AnimationSlideshowTutorialStep::Restore()
     Menu().SetAnimationAddress({});
 }
 
+void AnimationSlideshowTutorialStep::ListFields(auto&& fields, auto& self)
+{
+    fields("animation", self.Animation);
+    fields("animationStepCount", self.AnimationStepCount);
+    fields("titles", self.Titles);
+}
+
 void AnimationSlideshowTutorialStep::Encode(IEncoder& coder) const
 {
     TutorialStep::Encode(coder);
-    coder.Add("animation", Animation);
-    coder.Add("animationStepCount", AnimationStepCount);
-    coder.Add("titles", Titles);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool AnimationSlideshowTutorialStep::Decode(IDecoder& coder)
 {
-    coder.Get("animation", Animation);
-    coder.Get("animationStepCount", AnimationStepCount);
-    coder.Get("titles", Titles);
+    ListFields(FieldReader(coder), *this);
     return TutorialStep::Decode(coder);
 }
 
@@ -109,15 +117,20 @@ void OpenHelpOverlayStep::Execute()
         Done();
 }
 
+void OpenHelpOverlayStep::ListFields(auto&& fields, auto& self)
+{
+    fields("topic", self.Topic);
+}
+
 void OpenHelpOverlayStep::Encode(IEncoder& coder) const
 {
     TutorialStep::Encode(coder);
-    coder.Add("topic", Topic);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool OpenHelpOverlayStep::Decode(IDecoder& coder)
 {
-    coder.Get("topic", Topic);
+    ListFields(FieldReader(coder), *this);
     return TutorialStep::Decode(coder);
 }
 

@@ -13,6 +13,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// Plays the slides of "UI.Tutorial.Animations.<Animation>".
@@ -27,6 +30,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     void Execute() override;
     void Restore() override;
 };
@@ -68,6 +73,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     void Execute() override;
 };
 

@@ -11,14 +11,19 @@
 
 namespace Quorvel::Game {
 
+void TutorialCheckpointData::ListFields(auto&& fields, auto& self)
+{
+    fields("name", self.Name);
+}
+
 void TutorialCheckpointData::Encode(IEncoder& coder) const
 {
-    coder.Add("name", Name);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialCheckpointData::Decode(IDecoder& coder)
 {
-    coder.Get("name", Name);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -118,42 +123,34 @@ std::string TutorialStep::ToString() const
     return Format("<b>[{0}]</b> <i>\"{1}\"</i>", TypeName(typeid(*this)), Name);
 }
 
+void TutorialStep::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("name", self.Name);
+    fields.IfSet("delay", self.Delay);
+    fields.IfSet("exitEvent", self.ExitEvent);
+    fields.IfSet("text", self.Text);
+    fields.IfSet("proceedOnPress", self.ProceedOnPress);
+    fields.IfSet("tapToContinue", self.TapToContinue);
+    fields.IfSet("tapToContinueText", self.TapToContinueText);
+    fields.IfSet("dontShowTapHand", self.DontShowTapHand);
+    fields.IfSet("forceTapHand", self.ForceTapHand);
+    fields.If(std::abs(self.TapHandDelay - DefaultTapHandDelay) > 0.0001f, "tapHandDelay", self.TapHandDelay,
+              DefaultTapHandDelay);
+    fields.If(self.IsCheckpoint(), "checkpoint", self.Checkpoint);
+    fields.IfSet("rerunCondition", self.RerunCondition);
+    fields.IfSet("rerunDelay", self.RerunDelay);
+    fields.IfSet("finisher", self.IsFinishingStep);
+    fields.IfSet("skipRerunIfCheckpoint", self.SkipRerunIfCheckpoint);
+}
+
 void TutorialStep::Encode(IEncoder& coder) const
 {
-    coder.AddIfSet("name", Name);
-    coder.AddIfSet("delay", Delay);
-    coder.AddIfSet("exitEvent", ExitEvent);
-    coder.AddIfSet("text", Text);
-    coder.AddIfSet("proceedOnPress", ProceedOnPress);
-    coder.AddIfSet("tapToContinue", TapToContinue);
-    coder.AddIfSet("tapToContinueText", TapToContinueText);
-    coder.AddIfSet("dontShowTapHand", DontShowTapHand);
-    coder.AddIfSet("forceTapHand", ForceTapHand);
-    coder.AddIf(std::abs(TapHandDelay - DefaultTapHandDelay) > 0.0001f, "tapHandDelay", TapHandDelay);
-    coder.AddIf(IsCheckpoint(), "checkpoint", Checkpoint);
-    coder.AddIfSet("rerunCondition", RerunCondition);
-    coder.AddIfSet("rerunDelay", RerunDelay);
-    coder.AddIfSet("finisher", IsFinishingStep);
-    coder.AddIfSet("skipRerunIfCheckpoint", SkipRerunIfCheckpoint);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialStep::Decode(IDecoder& coder)
 {
-    coder.Get("name", Name);
-    coder.Get("delay", Delay);
-    coder.Get("exitEvent", ExitEvent);
-    coder.Get("text", Text);
-    coder.Get("proceedOnPress", ProceedOnPress);
-    coder.Get("tapToContinue", TapToContinue);
-    coder.Get("tapToContinueText", TapToContinueText);
-    coder.Get("dontShowTapHand", DontShowTapHand);
-    coder.Get("forceTapHand", ForceTapHand);
-    coder.Get("tapHandDelay", TapHandDelay, DefaultTapHandDelay);
-    coder.Get("checkpoint", Checkpoint);
-    coder.Get("rerunCondition", RerunCondition);
-    coder.Get("rerunDelay", RerunDelay);
-    coder.Get("finisher", IsFinishingStep);
-    coder.Get("skipRerunIfCheckpoint", SkipRerunIfCheckpoint);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -19,6 +19,9 @@ struct TutorialCheckpointData : IMultiSerializable
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// One step of a tutorial. It ends on a tap, a press of one of its buttons or its exit event. It belongs to its profile
@@ -88,6 +91,8 @@ private:
         Initialized,
         Executed
     };
+
+    static void ListFields(auto&& fields, auto& self);
 
     void ShowTapHand();
     void ClearOldTapHandSchedule();

@@ -42,16 +42,20 @@ bool TutorialUIElementData::Fill(const MenuManager& menus)
     return IsValid();
 }
 
+void TutorialUIElementData::ListFields(auto&& fields, auto& self)
+{
+    fields("menu", self.MenuName);
+    fields("element", self.ElementKey);
+}
+
 void TutorialUIElementData::Encode(IEncoder& coder) const
 {
-    coder.Add("menu", MenuName);
-    coder.Add("element", ElementKey);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialUIElementData::Decode(IDecoder& coder)
 {
-    coder.Get("menu", MenuName);
-    coder.Get("element", ElementKey);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -101,24 +105,29 @@ void TutorialFocusData::FillWithMenuData(Node* element)
     _targetRadius = rounded && !hasOwnRadius ? std::optional(rounded->Radius()) : std::nullopt;
 }
 
-void TutorialFocusData::Encode(IEncoder& coder) const
+void TutorialFocusData::ListFields(auto&& fields, auto& self)
 {
     constexpr Vec2 Zero{0, 0};
 
+    fields.If(self.PositionOffset != Zero, "posOffset", self.PositionOffset);
+    fields.If(self.SizeOverride != Zero, "sizeOverride", self.SizeOverride);
+    fields.If(self.SizeOverride != Zero, "resizePivot", self.ResizePivot);
+    fields.IfSet("noHighlight", self.NoHighlight);
+    fields.IfSet("blockTouch", self.BlockTouch);
+    fields.IfSet("followTarget", self.FollowTarget);
+    fields.If(std::abs(self.FollowTargetFrequency - DefaultFollowFrequency) > 0.0001f, "followTargetFrequency",
+              self.FollowTargetFrequency);
+}
+
+void TutorialFocusData::Encode(IEncoder& coder) const
+{
     TutorialUIElementData::Encode(coder);
-    // Equal corners are written as one radius.
+    // Equal corners are written as one radius, which may be the target's own rather than the content's.
     const Vec4 radius = Radius();
     const bool round = radius == Vec4(radius.x);
     coder.AddIf(round, "radius", radius.x);
     coder.AddIf(!round, "radius4", radius);
-    coder.AddIf(PositionOffset != Zero, "posOffset", PositionOffset);
-    coder.AddIf(SizeOverride != Zero, "sizeOverride", SizeOverride);
-    coder.AddIf(SizeOverride != Zero, "resizePivot", ResizePivot);
-    coder.AddIfSet("noHighlight", NoHighlight);
-    coder.AddIfSet("blockTouch", BlockTouch);
-    coder.AddIfSet("followTarget", FollowTarget);
-    if (std::abs(FollowTargetFrequency - DefaultFollowFrequency) > 0.0001f)
-        coder.Add("followTargetFrequency", FollowTargetFrequency);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialFocusData::Decode(IDecoder& coder)
@@ -130,13 +139,7 @@ bool TutorialFocusData::Decode(IDecoder& coder)
     if (_isRadiusSet)
         _radius = hasCorners ? corners : Vec4(radius);
 
-    coder.Get("posOffset", PositionOffset);
-    coder.Get("sizeOverride", SizeOverride);
-    coder.Get("resizePivot", ResizePivot);
-    coder.Get("noHighlight", NoHighlight);
-    coder.Get("blockTouch", BlockTouch);
-    coder.Get("followTarget", FollowTarget);
-    coder.Get("followTargetFrequency", FollowTargetFrequency);
+    ListFields(FieldReader(coder), *this);
     return TutorialUIElementData::Decode(coder);
 }
 
@@ -152,15 +155,20 @@ Graphic* TutorialFocusImageData::Target() const
     return _target;
 }
 
+void TutorialFocusImageData::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("blockTouch", self.BlockTouch);
+}
+
 void TutorialFocusImageData::Encode(IEncoder& coder) const
 {
     TutorialUIElementData::Encode(coder);
-    coder.AddIfSet("blockTouch", BlockTouch);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialFocusImageData::Decode(IDecoder& coder)
 {
-    coder.Get("blockTouch", BlockTouch);
+    ListFields(FieldReader(coder), *this);
     return TutorialUIElementData::Decode(coder);
 }
 
@@ -174,15 +182,20 @@ TextureImage* TutorialCopyCharRenderData::Target() const
     return _target;
 }
 
+void TutorialCopyCharRenderData::ListFields(auto&& fields, auto& self)
+{
+    fields.IfSet("allowTouch", self.AllowTouch);
+}
+
 void TutorialCopyCharRenderData::Encode(IEncoder& coder) const
 {
     TutorialUIElementData::Encode(coder);
-    coder.AddIfSet("allowTouch", AllowTouch);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool TutorialCopyCharRenderData::Decode(IDecoder& coder)
 {
-    coder.Get("allowTouch", AllowTouch);
+    ListFields(FieldReader(coder), *this);
     return TutorialUIElementData::Decode(coder);
 }
 

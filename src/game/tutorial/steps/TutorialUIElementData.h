@@ -40,6 +40,9 @@ protected:
     virtual void FillWithMenuData(Node* element) = 0;
     /// For the log.
     virtual std::string_view WantedKind() const = 0;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 /// A button or a toggle whose press a step waits for.
@@ -87,6 +90,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     void FillWithMenuData(Node* element) override;
     std::string_view WantedKind() const override { return "focus target"; }
 
@@ -109,6 +114,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     void FillWithMenuData(Node* element) override;
     std::string_view WantedKind() const override { return "image or text"; }
 
@@ -128,6 +135,8 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self);
+
     void FillWithMenuData(Node* element) override;
     std::string_view WantedKind() const override { return "CharacterRender"; }
 

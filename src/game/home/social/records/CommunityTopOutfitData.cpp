@@ -29,32 +29,28 @@ void CommunityTopOutfitData::ChangeAvatarLookIfNull(const std::shared_ptr<Player
         AvatarLook = fallbackLook;
 }
 
+void CommunityTopOutfitData::ListFields(auto&& fields, auto& self)
+{
+    fields("username", self.Username);
+    fields("version", self.Version, Device::Version());
+    fields("playerName", self.PlayerName);
+    fields("status", self.Status);
+    fields("level", self.Level);
+    fields("outfitLook", self.OutfitLook);
+    fields("avatarLook", self.AvatarLook);
+    fields("eventId", self.EventID);
+    fields("score", self.Score, DefaultScore);
+    fields("uuid", self.UUID);
+}
+
 void CommunityTopOutfitData::Encode(IEncoder& coder) const
 {
-    coder.Add("username", Username);
-    coder.Add("version", Version);
-    coder.Add("playerName", PlayerName);
-    coder.Add("status", Status);
-    coder.Add("level", Level);
-    coder.Add("outfitLook", OutfitLook);
-    coder.Add("avatarLook", AvatarLook);
-    coder.Add("eventId", EventID);
-    coder.Add("score", Score);
-    coder.Add("uuid", UUID);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool CommunityTopOutfitData::Decode(IDecoder& coder)
 {
-    coder.Get("username", Username);
-    coder.Get("version", Version, Device::Version());
-    coder.Get("playerName", PlayerName);
-    coder.Get("status", Status);
-    coder.Get("level", Level);
-    coder.Get("outfitLook", OutfitLook);
-    coder.Get("avatarLook", AvatarLook);
-    coder.Get("eventId", EventID);
-    coder.Get("score", Score, DefaultScore);
-    coder.Get("uuid", UUID);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 
@@ -71,18 +67,21 @@ bool CommunityTopOutfitCache::IsOutdated(int timeout) const
            LastRefreshVersion != Device::Version();
 }
 
+void CommunityTopOutfitCache::ListFields(auto&& fields, auto& self)
+{
+    fields("refreshTime", self.LastRefreshTime);
+    fields("refreshVersion", self.LastRefreshVersion);
+    fields("outfits", self.Outfits);
+}
+
 void CommunityTopOutfitCache::Encode(IEncoder& coder) const
 {
-    coder.Add("refreshTime", LastRefreshTime);
-    coder.Add("refreshVersion", LastRefreshVersion);
-    coder.Add("outfits", Outfits);
+    ListFields(FieldWriter(coder), *this);
 }
 
 bool CommunityTopOutfitCache::Decode(IDecoder& coder)
 {
-    coder.Get("refreshTime", LastRefreshTime);
-    coder.Get("refreshVersion", LastRefreshVersion);
-    coder.Get("outfits", Outfits);
+    ListFields(FieldReader(coder), *this);
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 using TopOutfits = std::vector<std::shared_ptr<CommunityTopOutfitData>>;
@@ -53,6 +56,9 @@ public:
 
     void Encode(IEncoder& coder) const override;
     bool Decode(IDecoder& coder) override;
+
+private:
+    static void ListFields(auto&& fields, auto& self);
 };
 
 } // namespace Quorvel::Game
