@@ -1,5 +1,6 @@
 #include "host/ui/Renderer.h"
 
+#include "host/draw/HiddenPainter.h"
 #include "host/draw/RasterWorkers.h"
 #include "host/draw/SpriteRenderer.h"
 #include "host/scene/Engine.h"
@@ -8,6 +9,8 @@
 #include "host/ui/Pointer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 namespace Quorvel::Host::Renderer {
@@ -131,6 +134,64 @@ private:
     int _runs = 0;
 };
 
+// Whether the graphic, as it drew last, paints every pixel of a target of this size.
+bool Covers(const Step& step, Vec2 size)
+{
+    const Rect opaque = static_cast<const Graphic*>(step.Item)->OpaqueRect(step.Look);
+    const Affine& toDevice = step.Look.ToDevice;
+    const Vec2 scale = AxisScale(toDevice);
+    // Upright as the painter has it, which then snaps the edges to whole pixels.
+    const bool upright = std::abs(toDevice.X.y) < 1e-5f * scale.x && std::abs(toDevice.Y.x) < 1e-5f * scale.y &&
+                         toDevice.X.x > 0 && toDevice.Y.y < 0;
+    if (opaque.IsEmpty() || !upright)
+        return false;
+    const Rect device = toDevice.Bounds(opaque);
+    constexpr float Snapped = 0.25f;
+    return device.Min.x <= Snapped && device.Min.y <= Snapped && device.Max.x >= size.x - Snapped &&
+           device.Max.y >= size.y - Snapped;
+}
+
+constexpr std::size_t NoCover = SIZE_MAX;
+
+// The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is drawn without
+// paint: a loading screen over the first page then costs only itself.
+std::size_t FindCover(std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size)
+{
+    std::size_t cover = NoCover;
+    int masks = 0;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        Step& step = steps[index];
+        masks += step.What == Step::Kind::BeginMask ? 1 : step.What == Step::Kind::EndMask ? -1 : 0;
+        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < 1)
+            continue;
+        step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
+        if (Covers(step, size))
+            cover = index;
+    }
+    return cover;
+}
+
+void DrawStep(Step& step, DrawContext& context, const Affine& worldToDevice)
+{
+    if (step.Look.Alpha < Invisible)
+        return;
+    switch (step.What) {
+    case Step::Kind::Graphic:
+        step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
+        static_cast<Graphic*>(step.Item)->Draw(context, step.Look);
+        break;
+    case Step::Kind::Sprite:
+        static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
+        break;
+    case Step::Kind::BeginMask:
+        context.Brush.PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
+        break;
+    case Step::Kind::EndMask:
+        context.Brush.PopClip();
+        break;
+    }
+}
+
 bool PassesFilters(const Node& hit, Vec2 screenPoint)
 {
     for (const Node* node = &hit; node; node = node->Parent())
@@ -150,32 +211,24 @@ bool Draw(Bitmap& target, Quality quality)
     const float scale = std::max(size.x / Screen::Width, size.y / Screen::Height);
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
     const auto painter = Painter::On(target);
+    HiddenPainter hidden(*painter);
     DrawContext context{*painter, scale, quality == Quality::Moving};
+    DrawContext hiddenContext{hidden, scale, context.MayStretch};
     RasterWorkers::Shared().BeginFrame();
 
-    painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
-    for (Step& step : Flattener().Run()) {
-        if (step.Look.Alpha < Invisible)
-            continue;
-        switch (step.What) {
-        case Step::Kind::Graphic:
-            step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
-            static_cast<Graphic*>(step.Item)->Draw(context, step.Look);
+    std::vector<Step> steps = Flattener().Run();
+    for (std::size_t cover = FindCover(steps, worldToDevice, size);; cover = NoCover) {
+        if (cover == NoCover)
+            painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
+        for (std::size_t index = 0; index < steps.size(); ++index)
+            DrawStep(steps[index], cover != NoCover && index < cover ? hiddenContext : context, worldToDevice);
+        // Rarely, the cover comes out with a hole this time, and what it was to hide has to be painted after all.
+        if (cover == NoCover || Covers(steps[cover], size))
             break;
-        case Step::Kind::Sprite:
-            static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
-            break;
-        case Step::Kind::BeginMask:
-            painter->PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
-            break;
-        case Step::Kind::EndMask:
-            painter->PopClip();
-            break;
-        }
     }
-    if (context.Provisional)
+    if (context.Provisional || hiddenContext.Provisional)
         Engine::RequestRedraw();
-    return !context.Provisional;
+    return !context.Provisional && !hiddenContext.Provisional;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()
