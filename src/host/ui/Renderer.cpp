@@ -1,7 +1,9 @@
 #include "host/ui/Renderer.h"
 
+#include "host/base/Global.h"
 #include "host/draw/HiddenPainter.h"
 #include "host/draw/RasterWorkers.h"
+#include "host/draw/RetainingPainter.h"
 #include "host/draw/SpriteRenderer.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Canvas.h"
@@ -210,25 +212,35 @@ bool Draw(Bitmap& target, Quality quality)
     // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
     const float scale = std::max(size.x / Screen::Width, size.y / Screen::Height);
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
-    const auto painter = Painter::On(target);
-    HiddenPainter hidden(*painter);
-    DrawContext context{*painter, scale, quality == Quality::Moving};
-    DrawContext hiddenContext{hidden, scale, context.MayStretch};
     RasterWorkers::Shared().BeginFrame();
 
     std::vector<Step> steps = Flattener().Run();
-    for (std::size_t cover = FindCover(steps, worldToDevice, size);; cover = NoCover) {
+    std::size_t cover = FindCover(steps, worldToDevice, size);
+    PictureMemory& memory = Global<PictureMemory>();
+    bool provisional = false;
+    for (bool whole = false; !whole;) {
+        const auto painter = Painter::On(target);
+        HiddenPainter hidden(*painter);
+        RetainingPainter retaining(*painter, target, memory);
+        DrawContext context{cover == NoCover ? *painter : retaining, scale, quality == Quality::Moving};
+        DrawContext hiddenContext{hidden, scale, context.MayStretch};
         if (cover == NoCover)
             painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
         for (std::size_t index = 0; index < steps.size(); ++index)
             DrawStep(steps[index], cover != NoCover && index < cover ? hiddenContext : context, worldToDevice);
-        // Rarely, the cover comes out with a hole this time, and what it was to hide has to be painted after all.
-        if (cover == NoCover || Covers(steps[cover], size))
-            break;
+        provisional |= context.Provisional || hiddenContext.Provisional;
+
+        // Rarely, the picture parts from the last before the copy kept of it, or the cover comes out with a hole, and
+        // it has to be painted again.
+        whole = cover == NoCover || (retaining.Finish() && Covers(steps[cover], size));
+        if (!whole || cover == NoCover)
+            memory.Forget();
+        if (!whole && !Covers(steps[cover], size))
+            cover = NoCover;
     }
-    if (context.Provisional || hiddenContext.Provisional)
+    if (provisional)
         Engine::RequestRedraw();
-    return !context.Provisional && !hiddenContext.Provisional;
+    return !provisional;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()
