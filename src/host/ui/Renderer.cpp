@@ -156,19 +156,25 @@ bool Covers(const Step& step, Vec2 size)
 constexpr std::size_t NoCover = SIZE_MAX;
 
 // The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is drawn without
-// paint: a loading screen over the first page then costs only itself.
-std::size_t FindCover(std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size)
+// paint: a loading screen over the first page then costs only itself. One that would, but is fading, still makes each
+// frame begin as the last: with the backdrop and the still page beneath.
+std::size_t FindCover(std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
 {
     std::size_t cover = NoCover;
     int masks = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         Step& step = steps[index];
         masks += step.What == Step::Kind::BeginMask ? 1 : step.What == Step::Kind::EndMask ? -1 : 0;
-        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < 1)
+        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < Invisible)
             continue;
         step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
-        if (Covers(step, size))
+        if (step.Look.Alpha >= 1 && Covers(step, size)) {
             cover = index;
+        } else if (step.Look.Alpha < 1) {
+            Step opaque = step;
+            opaque.Look.Alpha = 1;
+            fading |= Covers(opaque, size);
+        }
     }
     return cover;
 }
@@ -215,27 +221,29 @@ bool Draw(Bitmap& target, Quality quality)
     RasterWorkers::Shared().BeginFrame();
 
     std::vector<Step> steps = Flattener().Run();
-    std::size_t cover = FindCover(steps, worldToDevice, size);
+    bool fading = false;
+    std::size_t cover = FindCover(steps, worldToDevice, size, fading);
     PictureMemory& memory = Global<PictureMemory>();
     bool provisional = false;
     for (bool whole = false; !whole;) {
         const auto painter = Painter::On(target);
         HiddenPainter hidden(*painter);
         RetainingPainter retaining(*painter, target, memory);
-        DrawContext context{cover == NoCover ? *painter : retaining, scale, quality == Quality::Moving};
+        const bool retains = cover != NoCover || fading;
+        DrawContext context{retains ? retaining : *painter, scale, quality == Quality::Moving};
         DrawContext hiddenContext{hidden, scale, context.MayStretch};
         if (cover == NoCover)
-            painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
+            context.Brush.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
         for (std::size_t index = 0; index < steps.size(); ++index)
             DrawStep(steps[index], cover != NoCover && index < cover ? hiddenContext : context, worldToDevice);
         provisional |= context.Provisional || hiddenContext.Provisional;
 
         // Rarely, the picture parts from the last before the copy kept of it, or the cover comes out with a hole, and
         // it has to be painted again.
-        whole = cover == NoCover || (retaining.Finish() && Covers(steps[cover], size));
-        if (!whole || cover == NoCover)
+        whole = !retains || (retaining.Finish() && (cover == NoCover || Covers(steps[cover], size)));
+        if (!whole || !retains)
             memory.Forget();
-        if (!whole && !Covers(steps[cover], size))
+        if (!whole && cover != NoCover && !Covers(steps[cover], size))
             cover = NoCover;
     }
     if (provisional)
