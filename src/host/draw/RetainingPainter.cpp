@@ -15,14 +15,19 @@ void PictureMemory::Forget()
 {
     _calls.clear();
     _kept = 0;
+}
+
+void PictureMemory::Release()
+{
+    Forget();
     _copy = {};
 }
 
 RetainingPainter::RetainingPainter(Painter& inner, const Bitmap& target, PictureMemory& memory)
     : _inner(inner), _target(target), _memory(memory)
 {
-    if (_memory._kept > 0 && (_memory._copy.Width != target.Width() || _memory._copy.Height != target.Height()))
-        _memory.Forget();
+    if (_memory._copy.Width != 0 && (_memory._copy.Width != target.Width() || _memory._copy.Height != target.Height()))
+        _memory.Release();
     _kept = _memory._kept;
 }
 

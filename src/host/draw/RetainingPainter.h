@@ -12,7 +12,10 @@ namespace Quorvel::Host {
 class PictureMemory
 {
 public:
+    /// Keeps the room of the copy, for the next.
     void Forget();
+    /// Gives the room back too.
+    void Release();
 
 private:
     friend class RetainingPainter;

@@ -241,7 +241,9 @@ bool Draw(Bitmap& target, Quality quality)
         // Rarely, the picture parts from the last before the copy kept of it, or the cover comes out with a hole, and
         // it has to be painted again.
         whole = !retains || (retaining.Finish() && (cover == NoCover || Covers(steps[cover], size)));
-        if (!whole || !retains)
+        if (!retains)
+            memory.Release();
+        else if (!whole)
             memory.Forget();
         if (!whole && cover != NoCover && !Covers(steps[cover], size))
             cover = NoCover;
