@@ -136,20 +136,22 @@ private:
     int _runs = 0;
 };
 
-// Whether the graphic, as it drew last, paints every pixel of a target of this size.
-bool Covers(const Step& step, Vec2 size)
+// Whether the graphic, as it drew last, paints every pixel of a target of this size when it is not faded.
+bool Covers(const Step& step, const Affine& worldToDevice, Vec2 size)
 {
-    const Rect opaque = static_cast<const Graphic*>(step.Item)->OpaqueRect(step.Look);
-    const Affine& toDevice = step.Look.ToDevice;
+    Appearance look = step.Look;
+    look.Alpha = 1;
+    const Rect opaque = static_cast<const Graphic*>(step.Item)->OpaqueRect(look);
+    if (opaque.IsEmpty())
+        return false;
+    const Affine toDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
     const Vec2 scale = AxisScale(toDevice);
     // Upright as the painter has it, which then snaps the edges to whole pixels.
     const bool upright = std::abs(toDevice.X.y) < 1e-5f * scale.x && std::abs(toDevice.Y.x) < 1e-5f * scale.y &&
                          toDevice.X.x > 0 && toDevice.Y.y < 0;
-    if (opaque.IsEmpty() || !upright)
-        return false;
     const Rect device = toDevice.Bounds(opaque);
     constexpr float Snapped = 0.25f;
-    return device.Min.x <= Snapped && device.Min.y <= Snapped && device.Max.x >= size.x - Snapped &&
+    return upright && device.Min.x <= Snapped && device.Min.y <= Snapped && device.Max.x >= size.x - Snapped &&
            device.Max.y >= size.y - Snapped;
 }
 
@@ -158,23 +160,20 @@ constexpr std::size_t NoCover = SIZE_MAX;
 // The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is drawn without
 // paint: a loading screen over the first page then costs only itself. One that would, but is fading, still makes each
 // frame begin as the last: with the backdrop and the still page beneath.
-std::size_t FindCover(std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
+std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
 {
     std::size_t cover = NoCover;
     int masks = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
-        Step& step = steps[index];
+        const Step& step = steps[index];
         masks += step.What == Step::Kind::BeginMask ? 1 : step.What == Step::Kind::EndMask ? -1 : 0;
-        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < Invisible)
+        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < Invisible ||
+            !Covers(step, worldToDevice, size))
             continue;
-        step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
-        if (step.Look.Alpha >= 1 && Covers(step, size)) {
+        if (step.Look.Alpha >= 1)
             cover = index;
-        } else if (step.Look.Alpha < 1) {
-            Step opaque = step;
-            opaque.Look.Alpha = 1;
-            fading |= Covers(opaque, size);
-        }
+        else
+            fading = true;
     }
     return cover;
 }
@@ -240,12 +239,12 @@ bool Draw(Bitmap& target, Quality quality)
 
         // Rarely, the picture parts from the last before the copy kept of it, or the cover comes out with a hole, and
         // it has to be painted again.
-        whole = !retains || (retaining.Finish() && (cover == NoCover || Covers(steps[cover], size)));
+        whole = !retains || (retaining.Finish() && (cover == NoCover || Covers(steps[cover], worldToDevice, size)));
         if (!retains)
             memory.Release();
         else if (!whole)
             memory.Forget();
-        if (!whole && cover != NoCover && !Covers(steps[cover], size))
+        if (!whole && cover != NoCover && !Covers(steps[cover], worldToDevice, size))
             cover = NoCover;
     }
     if (provisional)
