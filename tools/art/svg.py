@@ -58,6 +58,12 @@ class Picture:
 
 
 def _element(tag, **attributes):
+    # librsvg draws a shape with an opacity of its own on a layer of its own, which costs far more than the shape. With
+    # a single paint, the paint's own opacity looks the same.
+    paints = [key for key in ("fill", "stroke") if attributes.get(key, "none") != "none"]
+    if "opacity" in attributes and len(paints) == 1 and f"{paints[0]}_opacity" not in attributes:
+        attributes = {f"{paints[0]}_opacity" if key == "opacity" else key: value for key, value in attributes.items()}
+
     def text(value):
         return f"{round(value, 2):g}" if isinstance(value, float) else value
 

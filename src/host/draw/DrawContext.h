@@ -27,6 +27,8 @@ public:
     Vec2 Choose(Vec2 shown, Vec2 resting, DrawContext& context);
     /// The picture at the size chosen. While a slow one is being made: the raster shown last, a draft, or null.
     std::shared_ptr<const Raster> RasterOf(const Picture& picture, Vec2 shown, Vec2 resting, DrawContext& context);
+    /// What RasterOf gave out last.
+    const std::shared_ptr<const Raster>& Last() const { return _last; }
 
 private:
     std::shared_ptr<const Raster> _last;

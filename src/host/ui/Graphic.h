@@ -21,6 +21,9 @@ public:
     /// In the node's space.
     virtual RoundedRect Shape() const { return {GetNode().LocalRect()}; }
     virtual void Draw(DrawContext& context, const Appearance& appearance) = 0;
+    /// Where, in the node's space, it paints every pixel opaque when drawn so: empty when it cannot say. It goes by
+    /// what it drew last, so it is to be checked again once it has drawn.
+    virtual Rect OpaqueRect(const Appearance&) const { return {}; }
     Graphic* AsGraphic() final { return this; }
 
 protected:

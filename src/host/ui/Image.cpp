@@ -34,6 +34,18 @@ void PictureGraphic::DrawPicture(const Picture& picture, DrawContext& context, c
         context.Brush.PopClip();
 }
 
+Rect PictureGraphic::OpaqueRectOf(const Picture& picture, const Appearance& appearance) const
+{
+    const Rect rect = GetNode().LocalRect();
+    const Paint tint = Shaded(GetColor(), appearance);
+    const auto& raster = _resolution.Last();
+    // A picture trimmed of a transparent edge, or faded, lets what is behind it show.
+    if (!raster || !raster->Opaque || raster->Left != 0 || raster->Top != 0 || raster->Ink.Width() != raster->Width ||
+        raster->Ink.Height() != raster->Height || !(tint.From.A >= 1 && tint.To.A >= 1) || rect.IsEmpty())
+        return {};
+    return _fit == ImageFit::Cover ? rect : _fit == ImageFit::Contain ? FitInside(rect, picture.Size(), _focus) : rect;
+}
+
 void Image::Describe(Type<Image>& type)
 {
     type.Base<PictureGraphic>()
@@ -86,6 +98,11 @@ void Image::Draw(DrawContext& context, const Appearance& appearance)
     context.Brush.PushClip(part, appearance.ToDevice);
     DrawWhole(context, appearance);
     context.Brush.PopClip();
+}
+
+Rect Image::OpaqueRect(const Appearance& appearance) const
+{
+    return _sprite && _fillAmount >= 1 ? OpaqueRectOf(*_sprite, appearance) : Rect{};
 }
 
 void Image::DrawWhole(DrawContext& context, const Appearance& appearance)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void DrawPicture(const Picture& picture, DrawContext& context, const Appearance& appearance);
+    /// Where the picture, as last drawn, covers the node opaquely.
+    Rect OpaqueRectOf(const Picture& picture, const Appearance& appearance) const;
     void PictureChanged() { _resolution = {}; }
 
 private:
@@ -65,6 +67,7 @@ public:
     void CopyLookFrom(const Image& other);
 
     void Draw(DrawContext& context, const Appearance& appearance) final;
+    Rect OpaqueRect(const Appearance& appearance) const override;
     SizeWish Measure(int axis) override;
 
 protected:
@@ -95,6 +98,8 @@ public:
     void CopyLookFrom(const RoundedImage& other);
 
     RoundedRect Shape() const override { return {GetNode().LocalRect(), _radius}; }
+    /// Its corners, border and shadow are left to chance.
+    Rect OpaqueRect(const Appearance&) const override { return {}; }
 
 private:
     void DrawWhole(DrawContext& context, const Appearance& appearance) override;

@@ -1,6 +1,9 @@
 #include "host/ui/Renderer.h"
 
+#include "host/base/Global.h"
+#include "host/draw/HiddenPainter.h"
 #include "host/draw/RasterWorkers.h"
+#include "host/draw/RetainingPainter.h"
 #include "host/draw/SpriteRenderer.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Canvas.h"
@@ -8,6 +11,8 @@
 #include "host/ui/Pointer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 namespace Quorvel::Host::Renderer {
@@ -131,6 +136,69 @@ private:
     int _runs = 0;
 };
 
+// Whether the graphic, as it drew last, paints every pixel of a target of this size when it is not faded.
+bool Covers(const Step& step, const Affine& worldToDevice, Vec2 size)
+{
+    Appearance look = step.Look;
+    look.Alpha = 1;
+    const Rect opaque = static_cast<const Graphic*>(step.Item)->OpaqueRect(look);
+    if (opaque.IsEmpty())
+        return false;
+    const Affine toDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
+    const Vec2 scale = AxisScale(toDevice);
+    // Upright as the painter has it, which then snaps the edges to whole pixels.
+    const bool upright = std::abs(toDevice.X.y) < 1e-5f * scale.x && std::abs(toDevice.Y.x) < 1e-5f * scale.y &&
+                         toDevice.X.x > 0 && toDevice.Y.y < 0;
+    const Rect device = toDevice.Bounds(opaque);
+    constexpr float Snapped = 0.25f;
+    return upright && device.Min.x <= Snapped && device.Min.y <= Snapped && device.Max.x >= size.x - Snapped &&
+           device.Max.y >= size.y - Snapped;
+}
+
+constexpr std::size_t NoCover = SIZE_MAX;
+
+// The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is drawn without
+// paint: a loading screen over the first page then costs only itself. One that would, but is fading, still makes each
+// frame begin as the last: with the backdrop and the still page beneath.
+std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
+{
+    std::size_t cover = NoCover;
+    int masks = 0;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        masks += step.What == Step::Kind::BeginMask ? 1 : step.What == Step::Kind::EndMask ? -1 : 0;
+        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < Invisible ||
+            !Covers(step, worldToDevice, size))
+            continue;
+        if (step.Look.Alpha >= 1)
+            cover = index;
+        else
+            fading = true;
+    }
+    return cover;
+}
+
+void DrawStep(Step& step, DrawContext& context, const Affine& worldToDevice)
+{
+    if (step.Look.Alpha < Invisible)
+        return;
+    switch (step.What) {
+    case Step::Kind::Graphic:
+        step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
+        static_cast<Graphic*>(step.Item)->Draw(context, step.Look);
+        break;
+    case Step::Kind::Sprite:
+        static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
+        break;
+    case Step::Kind::BeginMask:
+        context.Brush.PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
+        break;
+    case Step::Kind::EndMask:
+        context.Brush.PopClip();
+        break;
+    }
+}
+
 bool PassesFilters(const Node& hit, Vec2 screenPoint)
 {
     for (const Node* node = &hit; node; node = node->Parent())
@@ -149,33 +217,39 @@ bool Draw(Bitmap& target, Quality quality)
     // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
     const float scale = std::max(size.x / Screen::Width, size.y / Screen::Height);
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
-    const auto painter = Painter::On(target);
-    DrawContext context{*painter, scale, quality == Quality::Moving};
     RasterWorkers::Shared().BeginFrame();
 
-    painter->Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
-    for (Step& step : Flattener().Run()) {
-        if (step.Look.Alpha < Invisible)
-            continue;
-        switch (step.What) {
-        case Step::Kind::Graphic:
-            step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
-            static_cast<Graphic*>(step.Item)->Draw(context, step.Look);
-            break;
-        case Step::Kind::Sprite:
-            static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
-            break;
-        case Step::Kind::BeginMask:
-            painter->PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
-            break;
-        case Step::Kind::EndMask:
-            painter->PopClip();
-            break;
-        }
+    std::vector<Step> steps = Flattener().Run();
+    bool fading = false;
+    std::size_t cover = FindCover(steps, worldToDevice, size, fading);
+    PictureMemory& memory = Global<PictureMemory>();
+    bool provisional = false;
+    for (bool whole = false; !whole;) {
+        const auto painter = Painter::On(target);
+        HiddenPainter hidden(*painter);
+        RetainingPainter retaining(*painter, target, memory);
+        const bool retains = cover != NoCover || fading;
+        DrawContext context{retains ? retaining : *painter, scale, quality == Quality::Moving};
+        DrawContext hiddenContext{hidden, scale, context.MayStretch};
+        if (cover == NoCover)
+            context.Brush.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
+        for (std::size_t index = 0; index < steps.size(); ++index)
+            DrawStep(steps[index], cover != NoCover && index < cover ? hiddenContext : context, worldToDevice);
+        provisional |= context.Provisional || hiddenContext.Provisional;
+
+        // Rarely, the picture parts from the last before the copy kept of it, or the cover comes out with a hole, and
+        // it has to be painted again.
+        whole = !retains || (retaining.Finish() && (cover == NoCover || Covers(steps[cover], worldToDevice, size)));
+        if (!retains)
+            memory.Release();
+        else if (!whole)
+            memory.Forget();
+        if (!whole && cover != NoCover && !Covers(steps[cover], worldToDevice, size))
+            cover = NoCover;
     }
-    if (context.Provisional)
+    if (provisional)
         Engine::RequestRedraw();
-    return !context.Provisional;
+    return !provisional;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()

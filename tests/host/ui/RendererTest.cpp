@@ -207,6 +207,52 @@ TEST_F(RendererTest, OnlyWhatTheMasksLetShowAsksForAFrame)
     EXPECT_TRUE(asks(text("Shown", "d")));
 }
 
+TEST_F(RendererTest, AFullScreenPictureHidesWhatIsBehindUntilItFadesOrIsCut)
+{
+    // Behind it, a page with art that is slow to draw, as under a loading screen.
+    Load(R"(<Node>
+              <RoundedImage rect="fill" color="#FF0000"/>
+              <Image name="Art" rect="fill" fit="Stretch"/>
+            </Node>)");
+    Get<Image>("Art").SetSprite(std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 "
+                                                         "16'><circle cx='4.5' cy='8' r='3' fill='#0000FF'/></svg>"));
+    Node& cover =
+        Load(R"(<Image name="Cover" rect="fill" fit="Cover" sprite="Square" color="#00FF00"><CanvasGroup/></Image>)");
+    Bitmap frame(540, 960);
+    const auto at = [&frame](int x, int y) { return frame.Row(y)[x] & 0xFFFFFF; };
+    const auto settle = [&frame] {
+        do
+            Renderer::Draw(frame);
+        while (Engine::TakeRedrawRequest());
+        return std::ranges::equal(frame.Pixels(), Screenshot().Pixels().Pixels());
+    };
+
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(at(0, 0), 0x00FF00u);
+    EXPECT_EQ(at(270, 480), 0x00FF00u);
+
+    // What was hidden had its art all the same: the first frame without the cover shows it.
+    cover.SetActive(false);
+    Engine::TakeRedrawRequest();
+    Renderer::Draw(frame);
+    EXPECT_FALSE(Engine::TakeRedrawRequest());
+    EXPECT_EQ(at(270, 480), 0x0000FFu);
+    EXPECT_EQ(at(5, 5), 0xFF0000u);
+
+    cover.SetActive(true);
+    EXPECT_TRUE(settle());
+    Get<CanvasGroup>("Cover").SetAlpha(0.5f);
+    EXPECT_TRUE(settle());
+    EXPECT_NE(at(5, 5), 0x00FF00u);
+    EXPECT_NE(at(5, 5), 0xFF0000u);
+
+    Get<CanvasGroup>("Cover").SetAlpha(1);
+    Get<Image>("Cover").SetFillAmount(0.5f);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(at(535, 5), 0xFF0000u);
+    EXPECT_EQ(at(5, 955), 0x00FF00u);
+}
+
 TEST_F(RendererTest, ParticlesRunOutAfterAStopAndThenCostNoFrames)
 {
     Load(
