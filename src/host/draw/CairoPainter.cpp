@@ -107,17 +107,22 @@ public:
         cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
     }
 
-    ~CairoPainter() override { DrawShadow(); }
+    ~CairoPainter() override { DrawWaiting(); }
 
     void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override
     {
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible()) {
-            DrawShadow();
+            DrawWaiting();
             return;
         }
         const bool covers = !placed->Turn && paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
-        DrawShadow(covers ? Inside(*placed) : std::vector<PixelBox>{});
+        DrawWaiting(covers ? Inside(*placed) : std::vector<PixelBox>{});
+        // Whatever is drawn first is mostly covered by a page at once.
+        if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
+            _fill = {placed->Pixels(), paint.From};
+            return;
+        }
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
         FillPath(placed->Box, paint);
@@ -125,7 +130,7 @@ public:
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
     {
-        DrawShadow();
+        DrawWaiting();
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible() || !(width > 0))
             return;
@@ -139,7 +144,7 @@ public:
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
     {
-        DrawShadow();
+        DrawWaiting();
         const auto placed = Place(shape, toDevice);
         if (!placed || color.A <= 0 || !(blur * placed->Scale < LargestShadow) ||
             std::max(placed->Box.Width(), placed->Box.Height()) > LargestShadow)
@@ -161,7 +166,7 @@ public:
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
     {
-        DrawShadow();
+        DrawWaiting();
         const auto placed = Place({frame}, toDevice);
         if (!placed || tint.IsInvisible() || raster.Ink.Pixels().empty())
             return;
@@ -193,7 +198,7 @@ public:
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
     {
-        DrawShadow();
+        DrawWaiting();
         cairo_save(_cairo);
         const PixelBox outer = _clips.back().Bounds;
         const bool sharp = _clips.back().Sharp;
@@ -211,7 +216,7 @@ public:
 
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override
     {
-        DrawShadow();
+        DrawWaiting();
         cairo_save(_cairo);
         _clips.push_back({_clips.back().Bounds, {}, false});
         const auto placed = Place(shape, toDevice);
@@ -226,7 +231,7 @@ public:
 
     void PopClip() override
     {
-        DrawShadow();
+        DrawWaiting();
         cairo_restore(_cairo);
         cairo_surface_flush(cairo_get_target(_cairo));
         for (const CornerPatch& corner : _clips.back().Corners)
@@ -267,9 +272,18 @@ private:
                 {box.Left + corner, box.Top, box.Right - corner, box.Bottom}};
     }
 
-    // The shadow waiting to be drawn, all of it but what lies in the boxes.
-    void DrawShadow(const std::vector<PixelBox>& covered = {})
+    // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
+    void DrawWaiting(const std::vector<PixelBox>& covered = {})
     {
+        if (_fill) {
+            const auto [box, color] = *_fill;
+            _fill.reset();
+            cairo_identity_matrix(_cairo);
+            for (const PixelBox& part : covered.empty() ? std::vector{box} : Outside(box, covered))
+                cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
+            cairo_set_source_rgba(_cairo, color.R, color.G, color.B, color.A);
+            cairo_fill(_cairo);
+        }
         if (!_shadow)
             return;
         const Shadowed shadowed = std::move(*_shadow);
@@ -460,6 +474,8 @@ private:
     CairoContext _context;
     cairo_t* _cairo;
     std::vector<Clip> _clips;
+    // At most one of them.
+    std::optional<std::pair<PixelBox, Color>> _fill;
     std::optional<Shadowed> _shadow;
 };
 

@@ -238,5 +238,41 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
             }
 }
 
+TEST(Painter, AFillLeftOutUnderTheNextComesOutAsWhenDrawnWhole)
+{
+    const Paint night = Paint::Solid({0.13f, 0.08f, 0.17f, 1});
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    const std::vector<std::tuple<const char*, RoundedRect, Paint>> nexts{
+        {"the same", {screen}, Paint::Solid({1, 1, 1, 1})},
+        {"a round page", {screen, CornerRadii{30}}, Paint::Solid({1, 1, 1, 1})},
+        {"a blend over part", {Rect::FromSize({20.4f, 30}, {200, 100.3f})}, {{1, 0, 0, 1}, {0, 0, 1, 1}, 0}},
+        {"a faint page", {screen}, Paint::Solid({1, 1, 1, 0.5f})},
+        {"larger", {Rect::FromSize({-10, -10}, {Width + 20, Height + 20}), CornerRadii{8}}, night},
+    };
+    for (const Clipping& clipping : Clippings())
+        for (const auto& [name, next, paint] : nexts) {
+            const auto draw = [&](Bitmap& bitmap, bool apart) {
+                auto painter = Painter::On(bitmap);
+                if (clipping.Push)
+                    clipping.Push(*painter);
+                painter->Fill({screen}, ToDevice, night);
+                if (apart && clipping.Push)
+                    painter->PopClip();
+                if (apart)
+                    painter = Painter::On(bitmap);
+                if (apart && clipping.Push)
+                    clipping.Push(*painter);
+                painter->Fill(next, ToDevice, paint);
+                if (clipping.Push)
+                    painter->PopClip();
+            };
+            Bitmap together = Backdrop();
+            draw(together, false);
+            Bitmap apart = Backdrop();
+            draw(apart, true);
+            EXPECT_EQ(Differences(together, apart), 0) << name << ", clipped by " << clipping.Name;
+        }
+}
+
 } // namespace
 } // namespace Quorvel::Host
