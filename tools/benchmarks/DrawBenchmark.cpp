@@ -1,7 +1,7 @@
 #include "host/RegisterTypes.h"
-#include "host/draw/Painter.h"
 #include "host/assets/AssetStore.h"
 #include "host/base/Clock.h"
+#include "host/draw/Painter.h"
 #include "host/scene/Engine.h"
 #include "host/scene/SceneFile.h"
 #include "host/ui/Renderer.h"

@@ -100,8 +100,7 @@ CairoPattern BlendFromStrip(Vec2 start, Vec2 end, const Paint& paint)
 class CairoPainter final : public Painter
 {
 public:
-    explicit CairoPainter(Bitmap& target)
-        : _target(target), _row(target.Width(), 1), _column(ColumnWidth, target.Height()), _context(ContextOn(target)), _cairo(_context.get())
+    explicit CairoPainter(Bitmap& target) : _target(target), _context(ContextOn(target)), _cairo(_context.get())
     {
         _clips.push_back({{0, 0, target.Width(), target.Height()}, {}, true});
         cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
@@ -266,8 +265,8 @@ private:
     static std::vector<PixelBox> Inside(const Placed& placed)
     {
         const PixelBox box = placed.Pixels();
-        const int corner = static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z,
-                                                                placed.Radii.w})));
+        const int corner =
+            static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z, placed.Radii.w})));
         return {{box.Left, box.Top + corner, box.Right, box.Bottom - corner},
                 {box.Left + corner, box.Top, box.Right - corner, box.Bottom}};
     }
@@ -381,11 +380,11 @@ private:
         const bool isUpright = toDevice.xx == 1 && toDevice.yy == 1 && toDevice.xy == 0 && toDevice.yx == 0 &&
                                toDevice.x0 == 0 && toDevice.y0 == 0;
         if (isUpright && !isShort && start.x == end.x) {
-            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), _column);
+            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false);
             return;
         }
         if (isUpright && !isShort && start.y == end.y) {
-            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), _row);
+            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true);
             return;
         }
         const bool isCheap = (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
@@ -395,21 +394,29 @@ private:
 
     // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
     // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
-    void FillAlong(Rect box, cairo_pattern_t* blend, Bitmap& line)
+    void FillAlong(Rect box, cairo_pattern_t* blend, bool across)
     {
         // Cairo places a strip's pixels by the middle of what it draws, so the line must reach as far as the shape
         // does in the clip, or a column at a shade's edge could come out a shade over.
         double clipLeft, clipTop, clipRight, clipBottom;
         cairo_clip_extents(_cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
         const double left = std::max({static_cast<double>(box.Min.x), clipLeft, 0.0});
-        const double right = std::min({static_cast<double>(box.Max.x), clipRight, static_cast<double>(_target.Width())});
+        const double right =
+            std::min({static_cast<double>(box.Max.x), clipRight, static_cast<double>(_target.Width())});
         const double top = std::max({static_cast<double>(box.Min.y), clipTop, 0.0});
-        const double bottom = std::min({static_cast<double>(box.Max.y), clipBottom, static_cast<double>(_target.Height())});
+        const double bottom =
+            std::min({static_cast<double>(box.Max.y), clipBottom, static_cast<double>(_target.Height())});
         if (!(left < right && top < bottom)) {
             cairo_new_path(_cairo);
             return;
         }
-        const bool across = &line == &_row;
+        // Kept from one picture to the next, so that no frame clears a new one.
+        static thread_local Bitmap row, column;
+        Bitmap& line = across ? row : column;
+        const int width = across ? _target.Width() : ColumnWidth;
+        const int height = across ? 1 : _target.Height();
+        if (line.Width() < width || line.Height() < height)
+            line = Bitmap(std::max(line.Width(), width), std::max(line.Height(), height));
         const CairoSurface surface = SurfaceOver(line);
         {
             const CairoContext cairo(cairo_create(surface.get()));
@@ -468,9 +475,6 @@ private:
     }
 
     Bitmap& _target;
-    // A row and a column of the target, for blends. Before the context, which may still hold one as its source.
-    Bitmap _row;
-    Bitmap _column;
     CairoContext _context;
     cairo_t* _cairo;
     std::vector<Clip> _clips;

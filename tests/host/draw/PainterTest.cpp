@@ -88,8 +88,8 @@ void FillLookedUp(Bitmap& target, Rect shown, float radius, const Paint& paint, 
         cairo_destroy(painting);
         const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
         const Vec2 across{-step.y, step.x};
-        const cairo_matrix_t toStrip{step.x, across.x, step.y, across.y, -glm::dot(start, step),
-                                     -glm::dot(start, across)};
+        const cairo_matrix_t toStrip{
+            step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
         source = cairo_pattern_create_for_surface(strip);
         cairo_surface_destroy(strip);
         cairo_pattern_set_matrix(source, &toStrip);
@@ -120,21 +120,18 @@ std::vector<Clipping> Clippings()
     const RoundedRect turnedBox{Rect::FromSize({-60, -40}, {120, 80})};
     return {
         {"none", nullptr, nullptr},
-        {"a window",
-         [=](Painter& painter) { painter.PushClip(window, ToDevice); },
+        {"a window", [=](Painter& painter) { painter.PushClip(window, ToDevice); },
          [](cairo_t* cairo) {
              cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
              cairo_clip(cairo);
          }},
-        {"a hole",
-         [=](Painter& painter) { painter.PushHole(window, ToDevice); },
+        {"a hole", [=](Painter& painter) { painter.PushHole(window, ToDevice); },
          [](cairo_t* cairo) {
              cairo_rectangle(cairo, 0, 0, Width, Height);
              cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
              cairo_clip(cairo);
          }},
-        {"a turned window",
-         [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
+        {"a turned window", [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
          [=](cairo_t* cairo) {
              const Vec2 topLeft = turned.Point({turnedBox.Bounds.Min.x, turnedBox.Bounds.Max.y});
              const Vec2 right = turned.X, down = -turned.Y;
@@ -233,8 +230,8 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
                 Bitmap apart = Backdrop();
                 draw(apart, true);
                 EXPECT_EQ(Differences(together, apart), 0)
-                    << name << " over " << shape.Shape.Min.x << "," << shape.Shape.Min.y << " "
-                    << shape.Shape.Width() << "x" << shape.Shape.Height() << ", clipped by " << clipping.Name;
+                    << name << " over " << shape.Shape.Min.x << "," << shape.Shape.Min.y << " " << shape.Shape.Width()
+                    << "x" << shape.Shape.Height() << ", clipped by " << clipping.Name;
             }
 }
 
