@@ -18,7 +18,7 @@ constexpr float FaintAlpha = 0.7f;
 constexpr int SmallestGlow = 300;
 constexpr float ShortBlend = 64;
 // Repeating one pixel is slow; repeating a block this wide is a copy.
-constexpr int ColumnWidth = 256;
+constexpr int ColumnWidth = 64;
 
 // Leans a little, since half pixels are common and must all fall the same way.
 template <class T>
