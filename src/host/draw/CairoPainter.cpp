@@ -117,7 +117,7 @@ public:
         }
         const bool covers = !placed->Turn && paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
         DrawWaiting(covers ? Inside(*placed) : std::vector<PixelBox>{});
-        // Whatever is drawn first is mostly covered by a page at once.
+        // A rectangle in one colour is often covered by the next.
         if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
             _fill = {placed->Pixels(), paint.From};
             return;
