@@ -1,6 +1,7 @@
 #include "host/RegisterTypes.h"
 #include "host/assets/AssetStore.h"
 #include "host/base/Clock.h"
+#include "host/draw/Painter.h"
 #include "host/scene/Engine.h"
 #include "host/scene/SceneFile.h"
 #include "host/ui/Renderer.h"
@@ -110,6 +111,52 @@ BENCHMARK_DEFINE_F(CardScreen, Still)(benchmark::State& state)
     for (auto _ : state)
         state.counters["framesDrawn"] += Frame() ? 1 : 0;
 }
+
+// What single shapes cost the painter at full size: a card's worth each, on a screen of 1080x1920.
+enum class Shape
+{
+    Across,
+    Down,
+    Slanted,
+    Solid,
+    ShadowUnderCard,
+};
+
+void Shapes(benchmark::State& state)
+{
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    const RoundedRect card{Rect::FromSize({90, 600}, {900, 640}), CornerRadii{64}};
+    const Color pink{0.88f, 0.27f, 0.48f, 1}, coral{0.95f, 0.46f, 0.42f, 1};
+    const Paint white = Paint::Solid({1, 1, 1, 1});
+    float shift = 0;
+    for (auto _ : state) {
+        // Up and down by a fraction of a pixel, as in a scroll.
+        const Affine moved = toDevice * Affine::From({0, shift});
+        shift = std::fmod(shift + 7.3f, 200.0f);
+        switch (static_cast<Shape>(state.range(0))) {
+        case Shape::Across:
+            painter->Fill(card, moved, {pink, coral, 0});
+            break;
+        case Shape::Down:
+            painter->Fill(card, moved, {pink, coral, 90});
+            break;
+        case Shape::Slanted:
+            painter->Fill(card, moved, {pink, coral, 30});
+            break;
+        case Shape::Solid:
+            painter->Fill(card, moved, white);
+            break;
+        case Shape::ShadowUnderCard:
+            painter->Shadow(card, 48, moved * Affine::From({0, -16}), {0, 0, 0, 0.3f});
+            painter->Fill(card, moved, white);
+            break;
+        }
+    }
+}
+
+BENCHMARK(Shapes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);

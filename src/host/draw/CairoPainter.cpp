@@ -17,6 +17,8 @@ constexpr float LargestShadow = 4096;
 constexpr float FaintAlpha = 0.7f;
 constexpr int SmallestGlow = 300;
 constexpr float ShortBlend = 64;
+// Repeating one pixel is slow; repeating a block this wide is a copy.
+constexpr int ColumnWidth = 64;
 
 // Leans a little, since half pixels are common and must all fall the same way.
 template <class T>
@@ -100,15 +102,26 @@ class CairoPainter final : public Painter
 public:
     explicit CairoPainter(Bitmap& target) : _target(target), _context(ContextOn(target)), _cairo(_context.get())
     {
-        _clips.push_back({{0, 0, target.Width(), target.Height()}, {}});
+        _clips.push_back({{0, 0, target.Width(), target.Height()}, {}, true});
         cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
     }
+
+    ~CairoPainter() override { DrawWaiting(); }
 
     void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override
     {
         const auto placed = Place(shape, toDevice);
-        if (!placed || paint.IsInvisible())
+        if (!placed || paint.IsInvisible()) {
+            DrawWaiting();
             return;
+        }
+        const bool covers = !placed->Turn && paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
+        DrawWaiting(covers ? Inside(*placed) : std::vector<PixelBox>{});
+        // A rectangle in one colour is often covered by the next.
+        if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
+            _fill = {placed->Pixels(), paint.From};
+            return;
+        }
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
         FillPath(placed->Box, paint);
@@ -116,6 +129,7 @@ public:
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
     {
+        DrawWaiting();
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible() || !(width > 0))
             return;
@@ -129,20 +143,29 @@ public:
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
     {
+        DrawWaiting();
         const auto placed = Place(shape, toDevice);
         if (!placed || color.A <= 0 || !(blur * placed->Scale < LargestShadow) ||
             std::max(placed->Box.Width(), placed->Box.Height()) > LargestShadow)
             return;
         const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
         // Its alpha is left out, so that a fade needs no new shadow.
-        const auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
-                                      ToPixel(margin), color.WithAlpha(1));
-        Enter(*placed);
-        Blit(*shadow, placed->Box.Min - margin, std::min(color.A, 1.0f), CAIRO_FILTER_NEAREST);
+        auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
+                                ToPixel(margin), color.WithAlpha(1));
+        const float alpha = std::min(color.A, 1.0f);
+        if (placed->Turn) {
+            Enter(*placed);
+            Blit(*shadow, placed->Box.Min - margin, alpha, CAIRO_FILTER_NEAREST);
+            return;
+        }
+        // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
+        // that an opaque fill would cover again is left out.
+        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha};
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
     {
+        DrawWaiting();
         const auto placed = Place({frame}, toDevice);
         if (!placed || tint.IsInvisible() || raster.Ink.Pixels().empty())
             return;
@@ -174,13 +197,16 @@ public:
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
     {
+        DrawWaiting();
         cairo_save(_cairo);
         const PixelBox outer = _clips.back().Bounds;
+        const bool sharp = _clips.back().Sharp;
         Clip& clip = _clips.emplace_back();
         if (const auto placed = Place(shape, toDevice)) {
             Enter(*placed);
             Trace(placed->Box, placed->Turn ? placed->Radii : CornerRadii{0});
             clip.Bounds = placed->Turn ? outer : placed->Pixels().Within(outer);
+            clip.Sharp = sharp && !placed->Turn;
             if (!placed->Turn)
                 KeepCorners(*placed, clip);
         }
@@ -189,8 +215,9 @@ public:
 
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override
     {
+        DrawWaiting();
         cairo_save(_cairo);
-        _clips.push_back({_clips.back().Bounds, {}});
+        _clips.push_back({_clips.back().Bounds, {}, false});
         const auto placed = Place(shape, toDevice);
         if (!placed || !CanShow(shape.Bounds, toDevice))
             return;
@@ -203,6 +230,7 @@ public:
 
     void PopClip() override
     {
+        DrawWaiting();
         cairo_restore(_cairo);
         cairo_surface_flush(cairo_get_target(_cairo));
         for (const CornerPatch& corner : _clips.back().Corners)
@@ -222,7 +250,95 @@ private:
     {
         PixelBox Bounds;
         std::vector<CornerPatch> Corners;
+        // Whether it cuts along the pixels' edges, so that what it lets through is drawn whole.
+        bool Sharp = true;
     };
+
+    struct Shadowed
+    {
+        std::shared_ptr<const Raster> Shadow;
+        Vec2 Corner;
+        float Alpha = 1;
+    };
+
+    // The pixels that an upright shape covers whole: a cross between its corners.
+    static std::vector<PixelBox> Inside(const Placed& placed)
+    {
+        const PixelBox box = placed.Pixels();
+        const int corner =
+            static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z, placed.Radii.w})));
+        return {{box.Left, box.Top + corner, box.Right, box.Bottom - corner},
+                {box.Left + corner, box.Top, box.Right - corner, box.Bottom}};
+    }
+
+    // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
+    void DrawWaiting(const std::vector<PixelBox>& covered = {})
+    {
+        if (_fill) {
+            const auto [box, color] = *_fill;
+            _fill.reset();
+            cairo_identity_matrix(_cairo);
+            for (const PixelBox& part : covered.empty() ? std::vector{box} : Outside(box, covered))
+                cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
+            cairo_set_source_rgba(_cairo, color.R, color.G, color.B, color.A);
+            cairo_fill(_cairo);
+        }
+        if (!_shadow)
+            return;
+        const Shadowed shadowed = std::move(*_shadow);
+        _shadow.reset();
+        const Raster& shadow = *shadowed.Shadow;
+        const PixelBox ink{ToPixel(shadowed.Corner.x) + shadow.Left, ToPixel(shadowed.Corner.y) + shadow.Top,
+                           ToPixel(shadowed.Corner.x) + shadow.Left + shadow.Ink.Width(),
+                           ToPixel(shadowed.Corner.y) + shadow.Top + shadow.Ink.Height()};
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        if (!covered.empty()) {
+            const std::vector<PixelBox> parts = Outside(ink, covered);
+            if (parts.empty()) {
+                cairo_restore(_cairo);
+                return;
+            }
+            for (const PixelBox& part : parts)
+                cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
+            cairo_clip(_cairo);
+        }
+        Blit(shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+        cairo_restore(_cairo);
+    }
+
+    // What of the area the boxes leave, in bands from the top that do not overlap.
+    static std::vector<PixelBox> Outside(const PixelBox& area, const std::vector<PixelBox>& boxes)
+    {
+        std::vector<int> edges{area.Top, area.Bottom};
+        for (const PixelBox& box : boxes)
+            if (!box.IsEmpty())
+                for (const int y : {box.Top, box.Bottom})
+                    if (y > area.Top && y < area.Bottom)
+                        edges.push_back(y);
+        std::ranges::sort(edges);
+        std::vector<PixelBox> parts;
+        for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+            const int top = edges[band], bottom = edges[band + 1];
+            if (top == bottom)
+                continue;
+            std::vector<std::pair<int, int>> taken;
+            for (const PixelBox& box : boxes)
+                if (!box.IsEmpty() && box.Top <= top && box.Bottom >= bottom)
+                    taken.emplace_back(box.Left, box.Right);
+            std::ranges::sort(taken);
+            int left = area.Left;
+            for (const auto& [from, to] : taken) {
+                if (from > left)
+                    parts.push_back({left, top, std::min(from, area.Right), bottom});
+                left = std::max(left, to);
+            }
+            if (left < area.Right)
+                parts.push_back({left, top, area.Right, bottom});
+        }
+        std::erase_if(parts, [](const PixelBox& part) { return part.IsEmpty(); });
+        return parts;
+    }
 
     void Enter(const Placed& placed)
     {
@@ -260,9 +376,65 @@ private:
         const auto [start, end] = paint.Axis(box.Size());
         cairo_matrix_t toDevice;
         cairo_get_matrix(_cairo, &toDevice);
-        const bool isCheap =
-            (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || glm::distance(start, end) < ShortBlend;
+        const bool isShort = glm::distance(start, end) < ShortBlend;
+        const bool isUpright = toDevice.xx == 1 && toDevice.yy == 1 && toDevice.xy == 0 && toDevice.yx == 0 &&
+                               toDevice.x0 == 0 && toDevice.y0 == 0;
+        if (isUpright && !isShort && start.x == end.x) {
+            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false);
+            return;
+        }
+        if (isUpright && !isShort && start.y == end.y) {
+            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true);
+            return;
+        }
+        const bool isCheap = (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
         cairo_set_source(_cairo, (isCheap ? Blend : BlendFromStrip)(box.Min + start, box.Min + end, paint).get());
+        cairo_fill(_cairo);
+    }
+
+    // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
+    // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
+    void FillAlong(Rect box, cairo_pattern_t* blend, bool across)
+    {
+        // Cairo places a strip's pixels by the middle of what it draws, so the line must reach as far as the shape
+        // does in the clip, or a column at a shade's edge could come out a shade over.
+        double clipLeft, clipTop, clipRight, clipBottom;
+        cairo_clip_extents(_cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+        const double left = std::max({static_cast<double>(box.Min.x), clipLeft, 0.0});
+        const double right =
+            std::min({static_cast<double>(box.Max.x), clipRight, static_cast<double>(_target.Width())});
+        const double top = std::max({static_cast<double>(box.Min.y), clipTop, 0.0});
+        const double bottom =
+            std::min({static_cast<double>(box.Max.y), clipBottom, static_cast<double>(_target.Height())});
+        if (!(left < right && top < bottom)) {
+            cairo_new_path(_cairo);
+            return;
+        }
+        // Kept from one picture to the next, so that no frame clears a new one.
+        static thread_local Bitmap row, column;
+        Bitmap& line = across ? row : column;
+        const int width = across ? _target.Width() : ColumnWidth;
+        const int height = across ? 1 : _target.Height();
+        if (line.Width() < width || line.Height() < height)
+            line = Bitmap(std::max(line.Width(), width), std::max(line.Height(), height));
+        const CairoSurface surface = SurfaceOver(line);
+        {
+            const CairoContext cairo(cairo_create(surface.get()));
+            cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+            if (across)
+                cairo_rectangle(cairo.get(), left, 0, right - left, 1);
+            else
+                cairo_rectangle(cairo.get(), 0, top, 1, bottom - top);
+            cairo_set_source(cairo.get(), blend);
+            cairo_fill(cairo.get());
+        }
+        cairo_surface_flush(surface.get());
+        if (!across)
+            for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+                std::fill_n(line.Row(y) + 1, line.Width() - 1, line.Row(y)[0]);
+        cairo_set_source_surface(_cairo, surface.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(_cairo), CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_NEAREST);
         cairo_fill(_cairo);
     }
 
@@ -306,6 +478,9 @@ private:
     CairoContext _context;
     cairo_t* _cairo;
     std::vector<Clip> _clips;
+    // At most one of them.
+    std::optional<std::pair<PixelBox, Color>> _fill;
+    std::optional<Shadowed> _shadow;
 };
 
 } // namespace

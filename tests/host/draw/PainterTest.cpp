@@ -1,0 +1,275 @@
+#include "host/draw/Painter.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <functional>
+#include <gmock/gmock.h>
+#include <numbers>
+
+namespace Quorvel::Host {
+namespace {
+
+constexpr int Width = 300;
+constexpr int Height = 200;
+// From a space with y up to the bitmap's pixels.
+const Affine ToDevice = Flipped({0, Height});
+
+using CairoClip = std::function<void(cairo_t*)>;
+
+// Something to blend over: no two neighbours alike, and translucent in places.
+Bitmap Backdrop()
+{
+    Bitmap bitmap(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const std::uint32_t alpha = (x + y) % 3 ? 255 : 128;
+            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            bitmap.Row(y)[x] = alpha << 24 | channel(x * 7) << 16 | channel(y * 5) << 8 | channel(x * y);
+        }
+    return bitmap;
+}
+
+int Differences(const Bitmap& a, const Bitmap& b)
+{
+    int count = 0;
+    for (std::size_t index = 0; index < a.Pixels().size(); ++index)
+        count += a.Pixels()[index] != b.Pixels()[index];
+    return count;
+}
+
+float Snap(float coordinate)
+{
+    return std::floor(coordinate + 0.515625f);
+}
+
+// A rounded box filled with a blend the way the painter did before it repeated one line of a blend along an axis: every
+// pixel looked up by Cairo, in a strip of shades unless the blend runs straight down or is short.
+void FillLookedUp(Bitmap& target, Rect shown, float radius, const Paint& paint, const CairoClip& clip)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
+                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    if (clip) {
+        clip(cairo);
+        cairo_identity_matrix(cairo);
+    }
+
+    const Vec2 min{Snap(shown.Min.x), Snap(Height - shown.Max.y)};
+    const Vec2 max = glm::max(Vec2{Snap(shown.Max.x), Snap(Height - shown.Min.y)}, min + 1.0f);
+    const Rect box{min, max};
+    constexpr double Quarter = std::numbers::pi / 2;
+    cairo_new_sub_path(cairo);
+    cairo_arc(cairo, min.x + radius, min.y + radius, radius, 2 * Quarter, 3 * Quarter);
+    cairo_arc(cairo, max.x - radius, min.y + radius, radius, 3 * Quarter, 4 * Quarter);
+    cairo_arc(cairo, max.x - radius, max.y - radius, radius, 0, Quarter);
+    cairo_arc(cairo, min.x + radius, max.y - radius, radius, Quarter, 2 * Quarter);
+    cairo_close_path(cairo);
+
+    const auto [from, to] = paint.Axis(box.Size());
+    const Vec2 start = min + from, end = min + to;
+    const auto linear = [&paint](Vec2 start, Vec2 end) {
+        cairo_pattern_t* blend = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+        cairo_pattern_add_color_stop_rgba(blend, 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+        cairo_pattern_add_color_stop_rgba(blend, 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+        return blend;
+    };
+    cairo_pattern_t* source = nullptr;
+    if (std::abs(start.x - end.x) < 1e-3f || glm::distance(start, end) < 64) {
+        source = linear(start, end);
+    } else {
+        constexpr int Shades = 256;
+        cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Shades, 1);
+        cairo_t* painting = cairo_create(strip);
+        cairo_pattern_t* shades = linear({0, 0}, {Shades, 0});
+        cairo_set_source(painting, shades);
+        cairo_paint(painting);
+        cairo_pattern_destroy(shades);
+        cairo_destroy(painting);
+        const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
+        const Vec2 across{-step.y, step.x};
+        const cairo_matrix_t toStrip{
+            step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
+        source = cairo_pattern_create_for_surface(strip);
+        cairo_surface_destroy(strip);
+        cairo_pattern_set_matrix(source, &toStrip);
+        cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+    }
+    cairo_set_source(cairo, source);
+    cairo_fill(cairo);
+    cairo_pattern_destroy(source);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+struct Clipping
+{
+    const char* Name;
+    std::function<void(Painter&)> Push;
+    CairoClip Same;
+};
+
+// In device pixels, y down.
+const Rect Window = Rect::FromSize({40, 30}, {170, 120});
+
+std::vector<Clipping> Clippings()
+{
+    const RoundedRect window{{{Window.Min.x, Height - Window.Max.y}, {Window.Max.x, Height - Window.Min.y}}};
+    const Affine turned = ToDevice * Affine::From({150, 100}, 20);
+    const RoundedRect turnedBox{Rect::FromSize({-60, -40}, {120, 80})};
+    return {
+        {"none", nullptr, nullptr},
+        {"a window", [=](Painter& painter) { painter.PushClip(window, ToDevice); },
+         [](cairo_t* cairo) {
+             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
+             cairo_clip(cairo);
+         }},
+        {"a hole", [=](Painter& painter) { painter.PushHole(window, ToDevice); },
+         [](cairo_t* cairo) {
+             cairo_rectangle(cairo, 0, 0, Width, Height);
+             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
+             cairo_clip(cairo);
+         }},
+        {"a turned window", [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
+         [=](cairo_t* cairo) {
+             const Vec2 topLeft = turned.Point({turnedBox.Bounds.Min.x, turnedBox.Bounds.Max.y});
+             const Vec2 right = turned.X, down = -turned.Y;
+             const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
+             cairo_set_matrix(cairo, &matrix);
+             cairo_rectangle(cairo, 0, 0, turnedBox.Bounds.Width(), turnedBox.Bounds.Height());
+             cairo_clip(cairo);
+         }},
+    };
+}
+
+TEST(Painter, ABlendAlongAnAxisComesOutAsWhenEveryPixelWasLookedUp)
+{
+    const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
+    const std::vector<std::pair<const char*, Paint>> paints{
+        {"across", {plum, night, 0}},
+        {"back", {plum, night, 180}},
+        {"down", {plum, night, 90}},
+        {"up", {plum, night, 270}},
+        {"translucent, across", {night.WithAlpha(0), night.WithAlpha(0.85f), 0}},
+        {"translucent, down", {night.WithAlpha(0.2f), night.WithAlpha(0.9f), 90}},
+        {"slanted", {plum, night, 30}},
+    };
+    // In the space with y up. Fractions of a pixel are snapped, each edge on its own.
+    const std::vector<std::pair<Rect, float>> shapes{
+        {Rect::FromSize({20, 20}, {260, 160}), 24},
+        {Rect::FromSize({-30.4f, 60.5f}, {400, 70}), 35},
+        {Rect::FromSize({101.3f, 10.7f}, {97.6f, 171.2f}), 0},
+        {Rect::FromSize({55.5f, 140.2f}, {187.1f, 40.6f}), 12},
+    };
+    for (const Clipping& clipping : Clippings())
+        for (const auto& [direction, paint] : paints)
+            for (const auto& [shape, radius] : shapes) {
+                Bitmap drawn = Backdrop();
+                const auto painter = Painter::On(drawn);
+                if (clipping.Push)
+                    clipping.Push(*painter);
+                painter->Fill({shape, CornerRadii{radius}}, ToDevice, paint);
+                if (clipping.Push)
+                    painter->PopClip();
+
+                Bitmap expected = Backdrop();
+                FillLookedUp(expected, shape, radius, paint, clipping.Same);
+                EXPECT_EQ(Differences(drawn, expected), 0)
+                    << direction << " in " << shape.Min.x << "," << shape.Min.y << " " << shape.Width() << "x"
+                    << shape.Height() << ", clipped by " << clipping.Name;
+            }
+}
+
+TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
+{
+    const Color white{1, 1, 1, 1}, plum{0.45f, 0.2f, 0.5f, 1};
+    const std::vector<std::pair<const char*, Paint>> paints{
+        {"white", Paint::Solid(white)},
+        {"a blend", {plum, white, 0}},
+        {"a slanted blend", {plum, white, 30}},
+        {"faint", Paint::Solid(white.WithAlpha(0.6f))},
+    };
+    struct Case
+    {
+        Rect Shape;
+        CornerRadii Radii;
+        float Blur;
+        Vec2 Drop;
+    };
+    const std::vector<Case> cases{
+        {Rect::FromSize({60, 50}, {180, 100}), CornerRadii{24}, 16, {0, -6}},
+        {Rect::FromSize({60.3f, 49.6f}, {180.4f, 99.5f}), {30, 0, 8, 50}, 9.5f, {3, 0}},
+        {Rect::FromSize({20, 80}, {260, 40}), CornerRadii{20}, 30, {0, -12}},
+        {Rect::FromSize({100, 60}, {50, 50}), CornerRadii{0}, 4, {0, 0}},
+        // Larger than the screen on one side, and a shadow far from its box.
+        {Rect::FromSize({-50, 20}, {420, 160}), CornerRadii{40}, 12, {0, 0}},
+        {Rect::FromSize({150, 20}, {100, 60}), CornerRadii{10}, 8, {-120, 90}},
+    };
+    for (const Clipping& clipping : Clippings())
+        for (const auto& [name, paint] : paints)
+            for (const Case& shape : cases) {
+                const auto draw = [&](Bitmap& bitmap, bool apart) {
+                    auto painter = Painter::On(bitmap);
+                    if (clipping.Push)
+                        clipping.Push(*painter);
+                    painter->Shadow({shape.Shape, shape.Radii}, shape.Blur, ToDevice * Affine::From(shape.Drop),
+                                    {0.2f, 0, 0.1f, 0.35f});
+                    if (apart && clipping.Push)
+                        painter->PopClip();
+                    if (apart)
+                        painter = Painter::On(bitmap);
+                    if (apart && clipping.Push)
+                        clipping.Push(*painter);
+                    painter->Fill({shape.Shape, shape.Radii}, ToDevice, paint);
+                    if (clipping.Push)
+                        painter->PopClip();
+                };
+                Bitmap together = Backdrop();
+                draw(together, false);
+                Bitmap apart = Backdrop();
+                draw(apart, true);
+                EXPECT_EQ(Differences(together, apart), 0)
+                    << name << " over " << shape.Shape.Min.x << "," << shape.Shape.Min.y << " " << shape.Shape.Width()
+                    << "x" << shape.Shape.Height() << ", clipped by " << clipping.Name;
+            }
+}
+
+TEST(Painter, AFillLeftOutUnderTheNextComesOutAsWhenDrawnWhole)
+{
+    const Paint night = Paint::Solid({0.13f, 0.08f, 0.17f, 1});
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    const std::vector<std::tuple<const char*, RoundedRect, Paint>> nexts{
+        {"the same", {screen}, Paint::Solid({1, 1, 1, 1})},
+        {"a round page", {screen, CornerRadii{30}}, Paint::Solid({1, 1, 1, 1})},
+        {"a blend over part", {Rect::FromSize({20.4f, 30}, {200, 100.3f})}, {{1, 0, 0, 1}, {0, 0, 1, 1}, 0}},
+        {"a faint page", {screen}, Paint::Solid({1, 1, 1, 0.5f})},
+        {"larger", {Rect::FromSize({-10, -10}, {Width + 20, Height + 20}), CornerRadii{8}}, night},
+    };
+    for (const Clipping& clipping : Clippings())
+        for (const auto& [name, next, paint] : nexts) {
+            const auto draw = [&](Bitmap& bitmap, bool apart) {
+                auto painter = Painter::On(bitmap);
+                if (clipping.Push)
+                    clipping.Push(*painter);
+                painter->Fill({screen}, ToDevice, night);
+                if (apart && clipping.Push)
+                    painter->PopClip();
+                if (apart)
+                    painter = Painter::On(bitmap);
+                if (apart && clipping.Push)
+                    clipping.Push(*painter);
+                painter->Fill(next, ToDevice, paint);
+                if (clipping.Push)
+                    painter->PopClip();
+            };
+            Bitmap together = Backdrop();
+            draw(together, false);
+            Bitmap apart = Backdrop();
+            draw(apart, true);
+            EXPECT_EQ(Differences(together, apart), 0) << name << ", clipped by " << clipping.Name;
+        }
+}
+
+} // namespace
+} // namespace Quorvel::Host
