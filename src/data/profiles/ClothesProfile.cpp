@@ -5,7 +5,7 @@
 #include "host/base/Global.h"
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 namespace Quorvel::Game {
 
@@ -16,10 +16,21 @@ constexpr std::array<std::string_view, 6> AmountKeys = {"gems", "coins", "stamin
                                                         "gachaCoins"};
 using Amounts = std::array<int, AmountKeys.size()>;
 
+struct AmountsHash
+{
+    std::size_t operator()(const Amounts& amounts) const
+    {
+        std::size_t hash = 0;
+        for (const int amount : amounts)
+            hash = hash * 1000003 + static_cast<std::size_t>(amount);
+        return hash;
+    }
+};
+
 /// Prices of amounts alone, by those amounts.
 struct SharedCosts
 {
-    std::map<Amounts, std::weak_ptr<const RequirementsCollection>> Costs;
+    std::unordered_map<Amounts, std::weak_ptr<const RequirementsCollection>, AmountsHash> Costs;
 };
 
 } // namespace
@@ -71,19 +82,23 @@ bool ClothesProfile::Decode(IDecoder& coder)
 
 void ClothesProfile::ReadCost(IDecoder& coder)
 {
-    RequirementsCollection cost;
-    coder.Get("cost", cost);
     JSONDecoder form;
     coder.Get("cost", form);
     std::string key;
-    for (int i = 0; i < form.Count(); ++i)
-        if (form.GetKey(i, key); std::ranges::find(AmountKeys, key) == AmountKeys.end()) {
-            Cost = std::make_shared<const RequirementsCollection>(std::move(cost));
-            return;
-        }
+    bool onlyAmounts = true;
+    for (int i = 0; i < form.Count() && onlyAmounts; ++i)
+        onlyAmounts = form.GetKey(i, key) && std::ranges::find(AmountKeys, key) != AmountKeys.end();
+    if (!onlyAmounts) {
+        auto cost = std::make_shared<RequirementsCollection>();
+        coder.Get("cost", *cost);
+        Cost = std::move(cost);
+        return;
+    }
 
-    // Read from nothing but amounts, it is all in them.
-    const Amounts amounts = {cost.Gems, cost.Coins, cost.Stamina, cost.Tickets, cost.Followers, cost.GachaCoins};
+    // Read from nothing but amounts, a price is all in them, and so the same as any other with those amounts.
+    ResourceCollection price;
+    coder.Get("cost", price);
+    const Amounts amounts = {price.Gems, price.Coins, price.Stamina, price.Tickets, price.Followers, price.GachaCoins};
     if (amounts == Amounts{}) {
         Cost = NoCost();
         return;
@@ -91,8 +106,10 @@ void ClothesProfile::ReadCost(IDecoder& coder)
     std::weak_ptr<const RequirementsCollection>& shared = Host::Global<SharedCosts>().Costs[amounts];
     Cost = shared.lock();
     if (!Cost) {
-        Cost = std::make_shared<const RequirementsCollection>(std::move(cost));
-        shared = Cost;
+        auto cost = std::make_shared<RequirementsCollection>();
+        coder.Get("cost", *cost);
+        Cost = cost;
+        shared = std::move(cost);
     }
 }
 
