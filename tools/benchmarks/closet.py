@@ -77,7 +77,8 @@ def measure(driver, name, assets):
           f"({down['heapInUseMb']:.0f} MB in use on the heap, {down['rasterCacheMb']:.0f} MB of rasters), "
           f"{up['rssMb']:.0f} MB back at its top, {left['rssMb']:.0f} MB after leaving "
           f"({left['heapInUseMb']:.0f} MB in use); over the whole list {down['drawnMsP99']:.1f} and "
-          f"{up['drawnMsP99']:.1f} ms at the 99th percentile of drawn frames")
+          f"{up['drawnMsP99']:.1f} ms at the 99th percentile of drawn frames, the main thread's CPU over the whole "
+          f"list {down['drawnCpuMsP99']:.1f} and {up['drawnCpuMsP99']:.1f} ms")
 
 
 if __name__ == "__main__":
