@@ -90,7 +90,9 @@ TEST_F(ValuesTest, RecordsWriteOnlyWhatIsSet)
 
 TEST_F(ValuesTest, ClothesShareEqualListsAndPricesButKeepTheirOwn)
 {
-    const auto item = [](const std::string& fields) { return Decoded<ClothesProfile>(R"({"id": 1, "category": "tops", )" + fields + "}"); };
+    const auto item = [](const std::string& fields) {
+        return Decoded<ClothesProfile>(R"({"id": 1, "category": "tops", )" + fields + "}");
+    };
     const auto a = item(R"("colors": ["red", "blue"], "exclusionTypes": ["top", "coat"], "cost": {"coins": 5})");
     const auto b = item(R"("colors": ["red", "blue"], "exclusionTypes": ["coat", "top"], "cost": {"coins": 5})");
     EXPECT_EQ(&a->Colors.Get(), &b->Colors.Get());

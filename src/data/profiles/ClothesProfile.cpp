@@ -12,8 +12,8 @@ namespace Quorvel::Game {
 namespace {
 
 /// The keys of a cost that holds amounts and nothing else.
-constexpr std::array<std::string_view, 6> AmountKeys = {"gems", "coins", "stamina", "tickets", "followers",
-                                                        "gachaCoins"};
+constexpr std::array<std::string_view, 6> AmountKeys = {"gems",    "coins",     "stamina",
+                                                        "tickets", "followers", "gachaCoins"};
 using Amounts = std::array<int, AmountKeys.size()>;
 
 struct AmountsHash
