@@ -109,7 +109,7 @@ void ClothesProfile::ReadCost(IDecoder& coder)
         auto cost = std::make_shared<RequirementsCollection>();
         coder.Get("cost", *cost);
         Cost = cost;
-        shared = std::move(cost);
+        shared = cost;
     }
 }
 
