@@ -77,7 +77,7 @@ TEST_F(PlayerTest, BuyingPaysTheFashionPriceAndEarnsFollowers)
     EXPECT_TRUE(Shop.BuyClothes(Items({1, 2})));
     EXPECT_EQ(std::tuple(Player().Coins(), Player().Gems(), Player().Followers()), std::tuple(50, 2, 18));
     EXPECT_THAT(Inventory().OwnedClothes(), ElementsAre(1, 2));
-    EXPECT_EQ(Items({1})[0]->Cost, ResourceCollection({.Coins = 100}));
+    EXPECT_EQ(*Items({1})[0]->Cost, ResourceCollection({.Coins = 100}));
 
     EXPECT_FALSE(Shop.BuyClothes(Items({4, 1})));
     EXPECT_FALSE(Inventory().IsClothItemOwned(4));

@@ -1,5 +1,6 @@
 #include "data/profiles/ProfileManager.h"
 
+#include "core/json/JSON.h"
 #include "data/profiles/ClothesProfile.h"
 #include "data/profiles/HairColorProfile.h"
 #include "host/base/Files.h"
@@ -91,6 +92,24 @@ TEST_F(ProfileManagerTest, SkipsABadProfileAndKeepsTheLastOfAnId)
     EXPECT_THAT(Clothes(*profiles), ElementsAre(10003, 10001));
     EXPECT_EQ(profiles->GetProfile<ClothesProfile>(10001)->Category, "new");
     EXPECT_TRUE(Logged.Contains("ClothesProfile: 1 profiles"));
+}
+
+TEST_F(ProfileManagerTest, AHashIsOfTheFileAsItWasLoaded)
+{
+    const std::filesystem::path hashesFile = File.parent_path() / "_hashes";
+    Boot()->UpdateModel({{"clothes", TwoTops}}, {{"clothes", "new"}});
+    std::filesystem::remove(hashesFile);
+    const std::string ofTwoTops = NodeAs<JSONListNode>(JSON::DeserializeToNodeTree(TwoTops))->GetHash("key");
+    EXPECT_EQ(Boot()->Hashes("key").GetOrDefault("clothes"), ofTwoTops);
+
+    // Changed behind the game's back, the file no longer tells what was loaded.
+    std::filesystem::remove(hashesFile);
+    const auto profiles = Boot();
+    Files::WriteAtomically(File, R"({"clothes": [{"id": 10007, "category": "tops"}]})");
+    const ContentMap hashes = profiles->Hashes("key");
+    EXPECT_FALSE(hashes.ContainsKey("clothes"));
+    EXPECT_TRUE(hashes.ContainsKey("haircolors"));
+    EXPECT_TRUE(Logged.Contains("The file of the clothes has changed since they were loaded"));
 }
 
 TEST_F(ProfileManagerTest, AnIdChangesOnlyWithinItsTypesRange)

@@ -88,5 +88,30 @@ TEST_F(ValuesTest, RecordsWriteOnlyWhatIsSet)
     EXPECT_THAT(Logged.Problems, testing::IsEmpty());
 }
 
+TEST_F(ValuesTest, ClothesShareEqualListsAndPricesButKeepTheirOwn)
+{
+    const auto item = [](const std::string& fields) {
+        return Decoded<ClothesProfile>(R"({"id": 1, "category": "tops", )" + fields + "}");
+    };
+    const auto a = item(R"("colors": ["red", "blue"], "exclusionTypes": ["top", "coat"], "cost": {"coins": 5})");
+    const auto b = item(R"("colors": ["red", "blue"], "exclusionTypes": ["coat", "top"], "cost": {"coins": 5})");
+    EXPECT_EQ(&a->Colors.Get(), &b->Colors.Get());
+    EXPECT_EQ(a->Cost, b->Cost);
+    // Equal as sets, yet each keeps its order.
+    EXPECT_NE(&a->ExclusionTypes.Get(), &b->ExclusionTypes.Get());
+    EXPECT_EQ(JSONEncoder::ToJsonString(*b), R"({"id":1,"name":"","category":"tops","exclusionTypes":["coat","top"],)"
+                                             R"("cost":{"coins":5},"colors":["red","blue"]})");
+
+    // A price with a condition is no price of amounts alone, though its amounts are the same.
+    const auto locked = item(R"("cost": {"coins": 5, "influencerLevel": 3})");
+    EXPECT_NE(locked->Cost, a->Cost);
+    EXPECT_EQ(locked->Cost->InfluencerLevel, 3);
+    EXPECT_EQ(item(R"("cost": {"coins": 0})")->Cost, item("")->Cost);
+
+    b->Colors = {"green"};
+    EXPECT_THAT(a->Colors.Get(), testing::ElementsAre("red", "blue"));
+    EXPECT_THAT(Logged.Problems, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Quorvel::Game

@@ -22,7 +22,7 @@ ROOT = Path(__file__).resolve().parents[2]
 FIRST_SPARE_ID = 20000
 WINDOW_FRAME_MS = 1000 / 60
 
-# Fast flings, enough to reach the end of 10,000 items and come back.
+# Fast flings, enough to reach the end of 10,000 items and come back. Those back up start just inside the list's top.
 WHOLE_LIST = 800 * "drag 820 1600 820 200 0.1\nwait 0.4\n"
 # The flings go down and up by turns, so that the shipped list never reaches its end and moves as much as the long one.
 SCRIPT = f"""
@@ -40,7 +40,7 @@ tap #ClothesItems/CELL*:3
 wait 1
 stats
 """ + WHOLE_LIST + """stats
-""" + WHOLE_LIST.replace("820 1600 820 200", "820 200 820 1600") + """stats
+""" + WHOLE_LIST.replace("820 1600 820 200", "820 500 820 1900") + """stats
 seek #HomeTab
 wait 1
 idle 3
@@ -77,7 +77,8 @@ def measure(driver, name, assets):
           f"({down['heapInUseMb']:.0f} MB in use on the heap, {down['rasterCacheMb']:.0f} MB of rasters), "
           f"{up['rssMb']:.0f} MB back at its top, {left['rssMb']:.0f} MB after leaving "
           f"({left['heapInUseMb']:.0f} MB in use); over the whole list {down['drawnMsP99']:.1f} and "
-          f"{up['drawnMsP99']:.1f} ms at the 99th percentile of drawn frames")
+          f"{up['drawnMsP99']:.1f} ms at the 99th percentile of drawn frames, the main thread's CPU over the whole "
+          f"list {down['drawnCpuMsP99']:.1f} and {up['drawnCpuMsP99']:.1f} ms")
 
 
 if __name__ == "__main__":

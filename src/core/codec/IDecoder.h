@@ -207,6 +207,11 @@ private:
             Read(from.Field("item1"), value.first);
             Read(from.Field("item2"), value.second);
             return from.IsObject();
+        } else if constexpr (Shared<T>) {
+            std::remove_cvref_t<decltype(*value)> read{};
+            const bool found = Read(from, read);
+            value = std::move(read);
+            return found;
         } else if constexpr (Map<T>) {
             return ReadMap(from, value);
         } else if constexpr (Sequence<T>) {

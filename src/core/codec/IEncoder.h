@@ -119,6 +119,8 @@ private:
             Add("item1", value.first);
             Add("item2", value.second);
             End();
+        } else if constexpr (Shared<T>) {
+            Write(key, *value);
         } else if constexpr (Map<T>) {
             BeginObject(key);
             for (const auto& [name, entry] : value)

@@ -18,6 +18,9 @@ class IJSONNode;
 template <class T>
 struct CustomForm;
 
+template <class T>
+class SharedValue;
+
 /// How the codec tells the kinds of value apart.
 namespace ValueKinds {
 
@@ -39,13 +42,15 @@ concept Pair = IsInstance<T, std::pair>;
 template <class T>
 concept TextPair = std::same_as<T, std::pair<std::string, std::string>>;
 template <class T>
+concept Shared = IsInstance<T, SharedValue>;
+template <class T>
 concept Map = requires
 {
     typename T::mapped_type;
 };
 /// Lists and sets.
 template <class T>
-concept Sequence = !Text<T> && !Map<T> && requires(const T& values)
+concept Sequence = !Text<T> && !Map<T> && !Shared<T> && requires(const T& values)
 {
     values.begin() != values.end();
 };

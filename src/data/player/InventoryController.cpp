@@ -27,8 +27,8 @@ InventoryController::~InventoryController() = default;
 ResourceCollection InventoryController::GetPrice(const ClothesProfile& item) const
 {
     if (IsClothesStyleRecommended(item.Style))
-        return item.Cost * _systems.GetParametersData().RecommendedStylePriceMultiplier;
-    return item.Cost;
+        return *item.Cost * _systems.GetParametersData().RecommendedStylePriceMultiplier;
+    return *item.Cost;
 }
 
 ResourceCollection InventoryController::GetPrice(const ClothesList& items) const
@@ -45,7 +45,7 @@ int InventoryController::GetResetUnwornCost(const ClothesProfile& item) const
     const ResourceCollection price = GetPrice(item);
     if (price.Gems > 0)
         return ToInt(static_cast<double>(price.Gems) * parameters.GemsToCashExchangeRate);
-    return item.Cost.Coins > 0 ? price.Coins : parameters.ResetUnwornFallbackCost.GetOrDefault(item.Category);
+    return item.Cost->Coins > 0 ? price.Coins : parameters.ResetUnwornFallbackCost.GetOrDefault(item.Category);
 }
 
 int InventoryController::GetFollowersForResources(const ResourceCollection& cost)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/SharedValue.h"
 #include "data/profiles/BaseProfile.h"
 #include "data/progression/RequirementsCollection.h"
 
@@ -31,21 +32,28 @@ public:
         Level
     };
 
+    /// Items share equal lists, which are replaced whole and never changed in place.
+    using Texts = SharedValue<std::vector<std::string>>;
+
     std::string Category;
     /// The slots that it fills: two items that share one cannot be worn together.
-    OrderedSet<std::string> ExclusionTypes;
-    std::vector<std::string> PrimaryDuelTags;
-    std::vector<std::string> SecondaryDuelTags;
-    RequirementsCollection Cost;
+    SharedValue<OrderedSet<std::string>> ExclusionTypes;
+    Texts PrimaryDuelTags;
+    Texts SecondaryDuelTags;
+    /// Never null. Prices of amounts alone are shared by the items that have them, since a collection that could also
+    /// hold conditions is large.
+    std::shared_ptr<const RequirementsCollection> Cost = NoCost();
     std::string Style;
-    std::vector<std::string> Colors;
+    Texts Colors;
     /// Materials and patterns.
-    std::vector<std::string> Descriptors;
+    Texts Descriptors;
     int Rating = 0;
     bool HideInShop = false;
     DefaultItemsHidden HiddenItems = DefaultItemsHidden::None;
-    std::vector<std::string> Subcategories;
+    Texts Subcategories;
     std::string ImportGameVersion;
+
+    static const std::shared_ptr<const RequirementsCollection>& NoCost();
 
     /// How many of the tags are among its primary ones.
     int TagFitnessFor(const std::vector<std::string>& tags) const;
@@ -54,8 +62,9 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
-    /// True when the category was found.
+    /// True when the category was found. The cost is read on its own.
     static bool ListFields(auto&& fields, auto& self);
+    void ReadCost(IDecoder& coder);
 };
 
 using ClothesList = std::vector<std::shared_ptr<ClothesProfile>>;

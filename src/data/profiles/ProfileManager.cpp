@@ -108,7 +108,7 @@ void ProfileManager::LoadProfileCategoryFromFile(const std::string& key)
 
 bool ProfileManager::LoadDownloadedFile(const std::string& key)
 {
-    std::string text = Files::Read(_serverFolder / key).value_or("");
+    const std::string text = Files::Read(_serverFolder / key).value_or("");
     const std::optional<bool> loaded = LoadFromText(key, text);
     if (!loaded)
         return false;
@@ -116,16 +116,16 @@ bool ProfileManager::LoadDownloadedFile(const std::string& key)
         Delete(_serverFolder / key);
         return false;
     }
-    _sources[key] = {std::move(text), nullptr, false};
+    _sources[key] = Source::OfFile(text, true, false);
     return true;
 }
 
 void ProfileManager::LoadPrepackedFile(const std::string& key)
 {
-    std::string text = Assets::LoadTextFile(PackagedFolder + key);
+    const std::string text = Assets::LoadTextFile(PackagedFolder + key);
     if (!LoadFromText(key, text) && !text.empty())
         Logger.W("Unable to load any profiles from file: {0}", key);
-    _sources[key] = {std::move(text), nullptr, true};
+    _sources[key] = Source::OfFile(text, false, true);
 }
 
 bool ProfileManager::LoadProfileCategoryFromJson(std::string_view key, const JSONListNode& list)
@@ -228,7 +228,7 @@ ContentMap ProfileManager::Hashes(std::string_view secretKey)
     for (auto& [key, source] : _sources) {
         if (!std::exchange(source.NeedsOwnHash, false) && !calculateAll)
             continue;
-        if (const auto list = source.Content ? source.Content : ParseFile(source.Text, key))
+        if (const auto list = ListOf(key, source))
             _hashes.SetValue(key, list->GetHash(secretKey));
         else
             _hashes.Remove(key);
@@ -258,11 +258,32 @@ void ProfileManager::UpdateModel(const ContentMap& modelData, const ContentMap& 
         const std::string* hash = updatedHashes.Find(key);
         if (hash)
             _hashes.SetValue(key, *hash);
-        _sources[key] = {"", list, hash == nullptr};
+        _sources[key] = {.Content = list, .NeedsOwnHash = hash == nullptr};
         anySaved = true;
     }
     if (anySaved)
         WriteHashFile();
+}
+
+ProfileManager::Source ProfileManager::Source::OfFile(std::string_view text, bool isDownloaded, bool needsOwnHash)
+{
+    return {.IsDownloaded = isDownloaded,
+            .Length = text.size(),
+            .Fingerprint = std::hash<std::string_view>()(text),
+            .NeedsOwnHash = needsOwnHash};
+}
+
+std::shared_ptr<JSONListNode> ProfileManager::ListOf(const std::string& key, const Source& source) const
+{
+    if (source.Content)
+        return source.Content;
+    const std::string text = source.IsDownloaded ? Files::Read(_serverFolder / key).value_or("")
+                                                 : AssetStore::ReadResource(PackagedFolder + key).value_or("");
+    if (text.size() != source.Length || std::hash<std::string_view>()(text) != source.Fingerprint) {
+        Logger.W("The file of the {0} has changed since they were loaded, so it has no hash.", key);
+        return nullptr;
+    }
+    return ParseFile(text, key);
 }
 
 void ProfileManager::ReadHashFile()

@@ -112,11 +112,17 @@ private:
     /// Where a type's profiles came from.
     struct Source
     {
-        /// A file's text, which is parsed again only for its hash, or a list that came without one.
-        std::string Text;
+        /// A file is read again for its hash, and only then: its text, kept, took as much room as the profiles. Its
+        /// length and fingerprint tell whether it is still the file that was loaded.
+        bool IsDownloaded = false;
+        std::size_t Length = 0;
+        std::size_t Fingerprint = 0;
+        /// Or a list that came without a file.
         std::shared_ptr<JSONListNode> Content;
         /// The held hash may still be that of a copy from the server which is no longer in use.
         bool NeedsOwnHash = false;
+
+        static Source OfFile(std::string_view text, bool isDownloaded, bool needsOwnHash);
     };
 
     std::shared_ptr<BaseProfile> Find(int id) const;
@@ -137,6 +143,8 @@ private:
     bool Replace(const ProfileTypeMetadata& type, List<BaseProfile> loaded, int failed);
     void HandleProfileLocalizationUpdated(const std::string& key);
 
+    /// The list that the type was loaded from, or null when there was none or its file has changed since.
+    std::shared_ptr<JSONListNode> ListOf(const std::string& key, const Source& source) const;
     void ReadHashFile();
     void WriteHashFile() const;
 

@@ -67,7 +67,7 @@ bool OutfitHolds(const RequirementsCollection& required, const GameSystemProvide
         return any_of(worn, [&](const auto& item) { return item->Category == category; });
     };
     const auto wearsTag = [&](const std::string& tag) {
-        return any_of(worn, [&](const auto& item) { return item->ExclusionTypes.Contains(tag); });
+        return any_of(worn, [&](const auto& item) { return item->ExclusionTypes->Contains(tag); });
     };
     return (!required.NotWearingUnowned || all_of(worn, isOwned)) &&
            all_of(required.ClothesCategoriesWorn, wearsCategory) && all_of(required.ClothesTagsWorn, wearsTag);

@@ -126,7 +126,7 @@ void AssetStore::Add(std::string address, std::shared_ptr<Asset> asset)
 bool AssetStore::Exists(std::string_view address, std::type_index type)
 {
     const State& state = State::Get();
-    const std::filesystem::path* file = state.Addresses.FileAt(address);
+    const std::optional<std::filesystem::path> file = state.Addresses.FileAt(address);
     return (file && LoaderFor(*file, type)) || state.Added.contains({std::string(address), type});
 }
 
@@ -148,7 +148,7 @@ std::shared_ptr<Asset> AssetStore::Get(std::string_view address, std::type_index
         if (const auto found = assets->find(key); found != assets->end())
             return found->second;
 
-    const std::filesystem::path* file = state.Addresses.FileAt(address);
+    const std::optional<std::filesystem::path> file = state.Addresses.FileAt(address);
     if (!file)
         throw std::runtime_error(fmt::format("No asset has the address '{}'.", address));
     const LoaderEntry* loader = LoaderFor(*file, type);
@@ -236,7 +236,7 @@ Node& AssetStore::InstantiateNow(std::string_view address, Node* parent)
 
 std::optional<std::string> AssetStore::ReadResource(std::string_view path)
 {
-    const std::filesystem::path* file = State::Get().Addresses.ResourceAt(path);
+    const std::optional<std::filesystem::path> file = State::Get().Addresses.ResourceAt(path);
     return file ? Files::Read(*file) : std::nullopt;
 }
 

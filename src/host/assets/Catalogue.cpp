@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -30,7 +31,7 @@ std::vector<std::string> KeysStartingWith(const auto& map, std::string_view pref
     return keys;
 }
 
-auto* Lookup(const auto& map, std::string_view key)
+const std::string* Lookup(const std::map<std::string, std::string, std::less<>>& map, std::string_view key)
 {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
@@ -71,16 +72,38 @@ Catalogue::Catalogue(const fs::path& assetsFolder)
 void Catalogue::AddFolder(const fs::path& folder)
 {
     for (const fs::path& file : FilesUnder(folder))
-        if (const auto [other, added] = _files.emplace(file.stem().string(), file); !added)
+        if (const auto [other, added] =
+                _files.emplace(file.stem().string(), PlaceOf(file.parent_path(), file.extension()));
+            !added)
             throw std::runtime_error(
-                fmt::format("{} and {} have the same address.", other->second.string(), file.string()));
+                fmt::format("{} and {} have the same address.", PathOf(*other).string(), file.string()));
 }
 
 void Catalogue::AddResources(const fs::path& folder)
 {
     for (const fs::path& file : FilesUnder(folder))
         if (file.extension() == ".json" || file.extension() == ".txt")
-            _resources.emplace(file.lexically_relative(folder).replace_extension().generic_string(), file);
+            _resources.emplace(file.lexically_relative(folder).replace_extension().generic_string(),
+                               PlaceOf(folder, file.extension()));
+}
+
+Catalogue::Place Catalogue::PlaceOf(const fs::path& folder, const fs::path& extension)
+{
+    // The files of one folder come together, so the last folder is nearly always the one.
+    const auto indexOf = [](auto& list, const auto& value) {
+        auto found = std::find(list.rbegin(), list.rend(), value);
+        if (found != list.rend())
+            return static_cast<std::uint32_t>(list.rend() - found - 1);
+        list.push_back(value);
+        return static_cast<std::uint32_t>(list.size() - 1);
+    };
+    return {indexOf(_folders, folder), indexOf(_extensions, extension.string())};
+}
+
+fs::path Catalogue::PathOf(const FileMap::value_type& entry) const
+{
+    const auto& [key, place] = entry;
+    return _folders[place.Folder] / (key + _extensions[place.Extension]);
 }
 
 std::string_view Catalogue::Canonical(std::string_view address) const
@@ -89,14 +112,16 @@ std::string_view Catalogue::Canonical(std::string_view address) const
     return target ? std::string_view(*target) : address;
 }
 
-const fs::path* Catalogue::FileAt(std::string_view address) const
+std::optional<fs::path> Catalogue::FileAt(std::string_view address) const
 {
-    return Lookup(_files, Canonical(address));
+    const auto found = _files.find(Canonical(address));
+    return found == _files.end() ? std::nullopt : std::optional(PathOf(*found));
 }
 
-const fs::path* Catalogue::ResourceAt(std::string_view path) const
+std::optional<fs::path> Catalogue::ResourceAt(std::string_view path) const
 {
-    return Lookup(_resources, path);
+    const auto found = _resources.find(path);
+    return found == _resources.end() ? std::nullopt : std::optional(PathOf(*found));
 }
 
 std::vector<std::string> Catalogue::AddressesStartingWith(std::string_view prefix) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,21 +21,32 @@ public:
 
     /// The address that an alias stands for; any other text comes back as it is.
     std::string_view Canonical(std::string_view address) const;
-    const std::filesystem::path* FileAt(std::string_view address) const;
-    const std::filesystem::path* ResourceAt(std::string_view path) const;
+    std::optional<std::filesystem::path> FileAt(std::string_view address) const;
+    std::optional<std::filesystem::path> ResourceAt(std::string_view path) const;
 
     std::vector<std::string> AddressesStartingWith(std::string_view prefix) const;
     std::vector<std::string> AddressesLabelled(std::string_view label) const;
     std::vector<std::string> ResourcesStartingWith(std::string_view prefix) const;
 
 private:
-    using FileMap = std::map<std::string, std::filesystem::path, std::less<>>;
+    /// A file is its folder, its key and its extension. A catalogue holds thousands of thumbnails in a few folders,
+    /// and a whole path for each took half a kilobyte.
+    struct Place
+    {
+        std::uint32_t Folder;
+        std::uint32_t Extension;
+    };
+    using FileMap = std::map<std::string, Place, std::less<>>;
 
     void AddFolder(const std::filesystem::path& folder);
     void AddResources(const std::filesystem::path& folder);
+    Place PlaceOf(const std::filesystem::path& folder, const std::filesystem::path& extension);
+    std::filesystem::path PathOf(const FileMap::value_type& entry) const;
 
     FileMap _files;
     FileMap _resources;
+    std::vector<std::filesystem::path> _folders;
+    std::vector<std::string> _extensions;
     std::map<std::string, std::string, std::less<>> _aliases;
     std::multimap<std::string, std::string, std::less<>> _labelPrefixes;
 };

@@ -32,6 +32,10 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     if (!file)
         return std::nullopt;
     std::string bytes;
+    // Read at the size it has, so that a large file is held without room to spare.
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
+        bytes.reserve(size);
     char buffer[16384];
     while (const size_t count = std::fread(buffer, 1, sizeof(buffer), file.get()))
         bytes.append(buffer, count);

@@ -3,6 +3,7 @@
 #include "host/base/Signal.h"
 #include "ui/menus/CellProvider.h"
 
+#include <ranges>
 #include <vector>
 
 namespace Quorvel::Game {
@@ -35,6 +36,8 @@ protected:
     static std::vector<CellData> Boxed(const List& list)
     {
         std::vector<CellData> items;
+        if constexpr (std::ranges::sized_range<const List>)
+            items.reserve(std::ranges::size(list));
         for (const auto& item : list)
             items.emplace_back(item);
         return items;

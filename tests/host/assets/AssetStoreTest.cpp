@@ -34,6 +34,7 @@ protected:
     }
 
     std::vector<std::string> Completed;
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:
     TemporaryFolder _folder;
@@ -110,6 +111,17 @@ TEST_F(AssetStoreTest, NamesAreNeverPaths)
     EXPECT_THAT(AssetStore::ListResources("Config"), ElementsAre("Config/game"));
     EXPECT_FALSE(AssetStore::ReadResource("../things/Notes.One"));
     EXPECT_FALSE(AssetStore::Exists<TextAsset>("deep/Notes.Two"));
+    EXPECT_EQ(AssetStore::Get<TextAsset>("Notes.Two")->Text, "two");
+
+    Write("things/other/Notes.Two.json", "{}");
+    try {
+        AssetStore::Open(Folder());
+        ADD_FAILURE() << "Two files with one address were taken.";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("things/deep/Notes.Two.txt"),
+                                                 testing::HasSubstr("things/other/Notes.Two.json"),
+                                                 testing::HasSubstr("have the same address")));
+    }
 }
 
 TEST_F(AssetStoreTest, ATemplateThatUsesItselfFailsAndIsReported)

@@ -41,7 +41,7 @@ Quality* QualityOf(const WornItem& item)
 bool ShareASlot(const ClothesProfile& a, const ClothesProfile& b)
 {
     return std::ranges::any_of(a.ExclusionTypes,
-                               [&](const std::string& slot) { return b.ExclusionTypes.Contains(slot); });
+                               [&](const std::string& slot) { return b.ExclusionTypes->Contains(slot); });
 }
 
 } // namespace
@@ -201,7 +201,7 @@ bool CharacterClothingController::IsEverythingLoaded() const
 bool CharacterClothingController::IsSlotFilled(const std::string& slot) const
 {
     return std::ranges::any_of(_clothesWorn,
-                               [&](const WornItem& item) { return item.Profile->ExclusionTypes.Contains(slot); });
+                               [&](const WornItem& item) { return item.Profile->ExclusionTypes->Contains(slot); });
 }
 
 void CharacterClothingController::SetTucked(bool isTucked)

@@ -20,7 +20,7 @@ bool KeepIf(bool isActive, ClothesList& items, auto passes)
     return isActive;
 }
 
-bool KeepAnyOf(ClothesList& items, const ShopFilters::Texts& chosen, std::vector<std::string> ClothesProfile::*values)
+bool KeepAnyOf(ClothesList& items, const ShopFilters::Texts& chosen, ClothesProfile::Texts ClothesProfile::*values)
 {
     return KeepIf(chosen.Count() > 0, items, [&](const ClothesProfile& item) {
         return std::ranges::any_of(item.*values, [&](const std::string& value) { return Has(chosen, value); });

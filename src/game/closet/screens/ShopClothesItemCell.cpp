@@ -110,7 +110,7 @@ void ShopClothesItemCell::Initialize(BaseMenuView* view, const CellData& data)
     GetNode().SetName("CELL [" + profile.Name + "]");
     _nameLabel->SetText(profile.Name);
     _nameLabel->GetNode().SetActive(profile.Category != "tan");
-    const ResourceCollection price = profile.Cost * (_item->IsRecommended ? _item->RecommendedPriceMultiplier : 1);
+    const ResourceCollection price = *profile.Cost * (_item->IsRecommended ? _item->RecommendedPriceMultiplier : 1);
     _costLabel->Initialize(price, price.GetPrimaryResource() == GameResource::Gems ? _gemsColor : _coinsColor);
     _buyCostLabel->Initialize(price);
     RequestThumbnail();
