@@ -105,7 +105,7 @@ TEST(JSON, PartsOfAReadTreeLiveOnTheirOwn)
     root.reset();
 
     for (int i = 0; i < 100; ++i) {
-        list->Add(std::make_shared<JSONIntNode>(i));
+        list->Add(MakeNode<JSONIntNode>(i));
         object->Add(Format("k{0}", i), list->Get(1));
     }
     object->Value.RemoveAt(0);
@@ -165,7 +165,7 @@ TEST(JSON, HashIgnoresFieldOrderAndCopiesShareNothing)
 {
     auto object = JSONObjectNode::Create();
     object->Add("z", Parse("[3,1]"));
-    object->Add("y", std::make_shared<JSONIntNode>(4294967297));
+    object->Add("y", MakeNode<JSONIntNode>(4294967297));
     const JSONNodePtr copy = object->DeepCopy();
 
     EXPECT_EQ(object->GetHash("key"), StringUtility::SHA1Hash(R"({"y":1,"z":[3,1]}key)", true));

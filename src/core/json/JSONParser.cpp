@@ -198,36 +198,12 @@ private:
     std::size_t _position = 0;
 };
 
-/// Room for one node, which is never moved.
-template <class T>
-struct ArenaAllocator
-{
-    using value_type = T;
-
-    explicit ArenaAllocator(NodeArena* arena) : Arena(arena) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) // NOLINT(google-explicit-constructor)
-    {
-    }
-
-    T* allocate(std::size_t count) { return static_cast<T*>(Arena->Allocate(count * sizeof(T))); }
-    void deallocate(T* /*memory*/, std::size_t /*count*/) { Arena->Release(); }
-
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& other) const
-    {
-        return Arena == other.Arena;
-    }
-
-    NodeArena* Arena;
-};
-
 class NodeFamily
 {
 public:
     using Value = JSONNodePtr;
-    using List = std::shared_ptr<JSONListNode>;
-    using Object = std::shared_ptr<JSONObjectNode>;
+    using List = NodePtr<JSONListNode>;
+    using Object = NodePtr<JSONObjectNode>;
 
     static constexpr bool SortsFields = true;
 
@@ -293,9 +269,9 @@ public:
 
 private:
     template <class T, class... TArguments>
-    std::shared_ptr<T> Node(TArguments&&... arguments)
+    NodePtr<T> Node(TArguments&&... arguments)
     {
-        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<TArguments>(arguments)...);
+        return MakeNodeIn<T>(_arena, std::forward<TArguments>(arguments)...);
     }
 
     NodeArena* _arena;

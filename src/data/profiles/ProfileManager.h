@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JSONNodePtr.h"
 #include "data/profiles/BaseProfile.h"
 #include "data/profiles/ProfileAttribute.h"
 #include "net/GameBridgeSetupData.h"
@@ -114,7 +115,7 @@ private:
     {
         /// A file's text, which is parsed again only for its hash, or a list that came without one.
         std::string Text;
-        std::shared_ptr<JSONListNode> Content;
+        NodePtr<JSONListNode> Content;
         /// The held hash may still be that of a copy from the server which is no longer in use.
         bool NeedsOwnHash = false;
     };
@@ -128,12 +129,12 @@ private:
     bool LoadDownloadedFile(const std::string& key);
     void LoadPrepackedFile(const std::string& key);
     std::shared_ptr<BaseProfile> LoadProfileFromJson(const ProfileTypeMetadata& type,
-                                                     std::shared_ptr<IJSONNode> node) const;
+                                                     JSONNodePtr node) const;
     /// None when the text holds no list under the key; else whether any of its profiles could be read.
     std::optional<bool> LoadFromText(std::string_view key, std::string_view text);
     /// Decodes one element into the list, or counts it among the failures.
     void LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type,
-                  std::shared_ptr<IJSONNode> node) const;
+                  JSONNodePtr node) const;
     bool Replace(const ProfileTypeMetadata& type, List<BaseProfile> loaded, int failed);
     void HandleProfileLocalizationUpdated(const std::string& key);
 
