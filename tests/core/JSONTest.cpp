@@ -1,3 +1,4 @@
+#include "core/codec/JSONDecoder.h"
 #include "core/json/JSON.h"
 #include "core/json/JSONPatcher.h"
 #include "core/json/PlainValue.h"
@@ -116,6 +117,27 @@ TEST(JSON, PartsOfAReadTreeLiveOnTheirOwn)
 
     std::thread([list = std::move(list)]() mutable { list.reset(); }).join();
     EXPECT_EQ(JSON::SerializeFromNodeTree(object->Get(99)), R"({"a":[2]})");
+}
+
+// A pointer into a tree, such as a decoder reads through, can be made a share of its own, and a node can be moved into
+// another document; either outlives the document it was read in, and a sub-decoder outlives its decoder.
+TEST(JSON, ANodeTakenFromItsDocumentKeepsItsPart)
+{
+    auto from = NodeAs<JSONObjectNode>(Parse(R"({"b":[3,"a text longer than a short one"],"c":{"d":true}})"));
+    auto to = NodeAs<JSONObjectNode>(Parse(R"({"a":1})"));
+    ASSERT_TRUE(from && to);
+    const JSONNodePtr held(from->Value.Find("c")->get());
+    to->Add("b", *from->Value.Find("b"));
+    from.reset();
+    EXPECT_EQ(JSON::SerializeFromNodeTree(to), R"({"a":1,"b":[3,"a text longer than a short one"]})");
+    EXPECT_EQ(JSON::SerializeFromNodeTree(held), R"({"d":true})");
+
+    JSONDecoder sub;
+    {
+        JSONDecoder decoder(R"({"a":{"n":"a text longer than a short one"}})");
+        decoder.Get("a", sub);
+    }
+    EXPECT_EQ(sub.GetOr<std::string>("n"), "a text longer than a short one");
 }
 
 TEST(JSON, NumbersAreNarrowUnlessStored)

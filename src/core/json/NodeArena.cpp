@@ -1,5 +1,6 @@
 #include "core/json/NodeArena.h"
 
+#include <algorithm>
 #include <bit>
 #include <mutex>
 
@@ -23,6 +24,16 @@ KeptBlocks& Kept()
 }
 
 } // namespace
+
+void NodeArena::Grow(std::size_t size)
+{
+    _blockSize = _blocks.empty() ? SmallestBlock : std::min(_blockSize * 2, LargestBlock);
+    while (_blockSize < std::min(size, LargestBlock))
+        _blockSize *= 2;
+    const std::size_t bytes = std::max(size, _blockSize);
+    _next = _blocks.emplace_back(TakeBlock(bytes), bytes).first;
+    _left = bytes;
+}
 
 std::byte* NodeArena::TakeBlock(std::size_t bytes)
 {

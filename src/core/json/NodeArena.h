@@ -120,15 +120,8 @@ private:
             delete this;
     }
 
-    void Grow(std::size_t size)
-    {
-        _blockSize = _blocks.empty() ? SmallestBlock : std::min(_blockSize * 2, LargestBlock);
-        while (_blockSize < std::min(size, LargestBlock))
-            _blockSize *= 2;
-        const std::size_t bytes = std::max(size, _blockSize);
-        _next = _blocks.emplace_back(TakeBlock(bytes), bytes).first;
-        _left = bytes;
-    }
+    /// Out of line, so that Allocate stays small enough to be inlined.
+    void Grow(std::size_t size);
 
     /// Blocks go back to a store shared by all arenas, which keeps some for the next documents, so that reading one
     /// after another does not ask the system for fresh memory each time.
