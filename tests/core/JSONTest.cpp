@@ -165,6 +165,17 @@ TEST(JSON, TextsAreEscapedAndKeysOrderedByCodeUnit)
         {R"([{"a\n":"b\t"},{"k\"":[nul,"c\r":1},"d\\",{"e\/":["f\r"]}])",
          R"([{"a\n":"b\t"},{"c\r":1,"k\"":null},"d\\",{"e/":["f\r"]}])"},
     });
+
+    // Plain runs are looked through in pieces: an escape or a closing quote is found wherever it falls, also in a text
+    // that ends without one.
+    for (std::size_t before = 0; before < 40; ++before) {
+        const std::string run(before, 'a');
+        ExpectRewritten({
+            {'"' + run + R"(\"b")", '"' + run + R"(\"b")"},
+            {'"' + run + R"("x)", '"' + run + '"'},
+            {'"' + run, '"' + run + '"'},
+        });
+    }
 }
 
 TEST(JSON, PrettyLayout)
