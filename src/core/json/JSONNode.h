@@ -72,6 +72,7 @@ NodePtr<T> MakeNode(TArguments&&... arguments)
 template <class T, class... TArguments>
 NodePtr<T> MakeNodeIn(NodeArena* arena, TArguments&&... arguments)
 {
+    static_assert(alignof(T) <= NodeArena::Alignment);
     T* node = new (arena->Allocate(sizeof(T))) T(std::forward<TArguments>(arguments)...);
     static_cast<IJSONNode*>(node)->_arena = arena;
     return NodePtr<T>::Adopt(node);

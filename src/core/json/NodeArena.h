@@ -95,7 +95,8 @@ public:
         NodeFrees& Frees;
     };
 
-    static constexpr std::size_t Alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    /// Enough for every node and every container's elements, and no more, so that small nodes lie close together.
+    static constexpr std::size_t Alignment = alignof(void*);
 
 private:
     // The reader holds this many uses, so that it need not count each allocation atomically as it makes it.
@@ -165,6 +166,7 @@ public:
 
     T* allocate(std::size_t count)
     {
+        static_assert(alignof(T) <= NodeArena::Alignment);
         if (!_arena)
             return static_cast<T*>(::operator new(count * sizeof(T)));
         // Room from an arena starts with a mark that tells whence it came, for it may come from the heap instead.
