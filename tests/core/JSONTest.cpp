@@ -1,5 +1,5 @@
-#include "core/codec/JSONDecoder.h"
 #include "core/json/JSON.h"
+#include "core/codec/JSONDecoder.h"
 #include "core/json/JSONPatcher.h"
 #include "core/json/PlainValue.h"
 #include "core/utility/Format.h"

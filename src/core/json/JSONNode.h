@@ -49,7 +49,7 @@ protected:
     explicit IJSONNode(JSONKind kind) : _kind(kind) {}
     // A copy is a node of its own: it starts with one use, on the heap.
     IJSONNode(const IJSONNode& other) : _kind(other._kind) {}
-    IJSONNode& operator=(const IJSONNode& /*other*/) { return *this; }
+    IJSONNode& operator=(const IJSONNode&) = delete;
 
 private:
     friend class NodeFreer;

@@ -39,15 +39,11 @@ public:
     }
     NodePtr(NodePtr&& other) noexcept : _node(std::exchange(other._node, nullptr)) {}
     template <class U>
-    requires std::convertible_to<U*, T*> NodePtr(const NodePtr<U>& other) // NOLINT(google-explicit-constructor)
-        : NodePtr(other.get())
-    {
-    }
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    requires std::convertible_to<U*, T*> NodePtr(const NodePtr<U>& other) : NodePtr(other.get()) {}
     template <class U>
-    requires std::convertible_to<U*, T*> NodePtr(NodePtr<U>&& other) noexcept // NOLINT(google-explicit-constructor)
-        : _node(other.Detach())
-    {
-    }
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    requires std::convertible_to<U*, T*> NodePtr(NodePtr<U>&& other) : _node(other.Detach()) {}
     // Only the base is named here, so that a holder of a node of an incomplete class can still be copied and freed.
     ~NodePtr()
     {

@@ -128,13 +128,11 @@ private:
     void LoadProfileCategoryFromFile(const std::string& key);
     bool LoadDownloadedFile(const std::string& key);
     void LoadPrepackedFile(const std::string& key);
-    std::shared_ptr<BaseProfile> LoadProfileFromJson(const ProfileTypeMetadata& type,
-                                                     JSONNodePtr node) const;
+    std::shared_ptr<BaseProfile> LoadProfileFromJson(const ProfileTypeMetadata& type, JSONNodePtr node) const;
     /// None when the text holds no list under the key; else whether any of its profiles could be read.
     std::optional<bool> LoadFromText(std::string_view key, std::string_view text);
     /// Decodes one element into the list, or counts it among the failures.
-    void LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type,
-                  JSONNodePtr node) const;
+    void LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type, JSONNodePtr node) const;
     bool Replace(const ProfileTypeMetadata& type, List<BaseProfile> loaded, int failed);
     void HandleProfileLocalizationUpdated(const std::string& key);
 
