@@ -44,7 +44,7 @@ bool Save(const std::filesystem::path& file, const JSONNodePtr& node)
 
 bool Save(const std::filesystem::path& file, const HashList& hashes)
 {
-    return Save(file, std::make_shared<JSONObjectNode>(hashes));
+    return Save(file, MakeNode<JSONObjectNode>(hashes));
 }
 
 } // namespace Quorvel::Game::ContentFiles

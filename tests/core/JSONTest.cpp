@@ -1,4 +1,5 @@
 #include "core/json/JSON.h"
+#include "core/codec/JSONDecoder.h"
 #include "core/json/JSONPatcher.h"
 #include "core/json/PlainValue.h"
 #include "core/utility/Format.h"
@@ -105,7 +106,7 @@ TEST(JSON, PartsOfAReadTreeLiveOnTheirOwn)
     root.reset();
 
     for (int i = 0; i < 100; ++i) {
-        list->Add(std::make_shared<JSONIntNode>(i));
+        list->Add(MakeNode<JSONIntNode>(i));
         object->Add(Format("k{0}", i), list->Get(1));
     }
     object->Value.RemoveAt(0);
@@ -116,6 +117,27 @@ TEST(JSON, PartsOfAReadTreeLiveOnTheirOwn)
 
     std::thread([list = std::move(list)]() mutable { list.reset(); }).join();
     EXPECT_EQ(JSON::SerializeFromNodeTree(object->Get(99)), R"({"a":[2]})");
+}
+
+// A pointer into a tree, such as a decoder reads through, can be made a share of its own, and a node can be moved into
+// another document; either outlives the document it was read in, and a sub-decoder outlives its decoder.
+TEST(JSON, ANodeTakenFromItsDocumentKeepsItsPart)
+{
+    auto from = NodeAs<JSONObjectNode>(Parse(R"({"b":[3,"a text longer than a short one"],"c":{"d":true}})"));
+    auto to = NodeAs<JSONObjectNode>(Parse(R"({"a":1})"));
+    ASSERT_TRUE(from && to);
+    const JSONNodePtr held(from->Value.Find("c")->get());
+    to->Add("b", *from->Value.Find("b"));
+    from.reset();
+    EXPECT_EQ(JSON::SerializeFromNodeTree(to), R"({"a":1,"b":[3,"a text longer than a short one"]})");
+    EXPECT_EQ(JSON::SerializeFromNodeTree(held), R"({"d":true})");
+
+    JSONDecoder sub;
+    {
+        JSONDecoder decoder(R"({"a":{"n":"a text longer than a short one"}})");
+        decoder.Get("a", sub);
+    }
+    EXPECT_EQ(sub.GetOr<std::string>("n"), "a text longer than a short one");
 }
 
 TEST(JSON, NumbersAreNarrowUnlessStored)
@@ -143,6 +165,17 @@ TEST(JSON, TextsAreEscapedAndKeysOrderedByCodeUnit)
         {R"([{"a\n":"b\t"},{"k\"":[nul,"c\r":1},"d\\",{"e\/":["f\r"]}])",
          R"([{"a\n":"b\t"},{"c\r":1,"k\"":null},"d\\",{"e/":["f\r"]}])"},
     });
+
+    // Plain runs are looked through in pieces: an escape or a closing quote is found wherever it falls, also in a text
+    // that ends without one.
+    for (std::size_t before = 0; before < 40; ++before) {
+        const std::string run(before, 'a');
+        ExpectRewritten({
+            {'"' + run + R"(\"b")", '"' + run + R"(\"b")"},
+            {'"' + run + R"("x)", '"' + run + '"'},
+            {'"' + run, '"' + run + '"'},
+        });
+    }
 }
 
 TEST(JSON, PrettyLayout)
@@ -165,7 +198,7 @@ TEST(JSON, HashIgnoresFieldOrderAndCopiesShareNothing)
 {
     auto object = JSONObjectNode::Create();
     object->Add("z", Parse("[3,1]"));
-    object->Add("y", std::make_shared<JSONIntNode>(4294967297));
+    object->Add("y", MakeNode<JSONIntNode>(4294967297));
     const JSONNodePtr copy = object->DeepCopy();
 
     EXPECT_EQ(object->GetHash("key"), StringUtility::SHA1Hash(R"({"y":1,"z":[3,1]}key)", true));

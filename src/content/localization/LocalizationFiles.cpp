@@ -32,9 +32,9 @@ JSONNodePtr ContentOf(const JSONNodePtr& file, const std::string& kind, const st
 }
 
 /// Each feature keeps its texts in a file of its own, a plain object of key to text.
-std::shared_ptr<JSONObjectNode> MergeTextFolder(const std::string& folder)
+NodePtr<JSONObjectNode> MergeTextFolder(const std::string& folder)
 {
-    std::shared_ptr<JSONObjectNode> merged;
+    NodePtr<JSONObjectNode> merged;
     for (const std::string& path : AssetStore::ListResources(folder)) {
         const auto texts = NodeAs<JSONObjectNode>(ContentFiles::TryParse(Assets::LoadTextFile(path)));
         if (!texts) {

@@ -62,7 +62,7 @@ private:
     ParametersBaseData& _decodedData;
     const std::filesystem::path _serverFolder;
     /// After the language's patch. Null before the first load.
-    std::shared_ptr<JSONObjectNode> _cache;
+    NodePtr<JSONObjectNode> _cache;
     ContentMap _hash;
 };
 

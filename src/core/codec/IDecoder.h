@@ -117,7 +117,7 @@ protected:
     /// Runs the record's Decode with `from` as the current value.
     virtual bool ReadRecord(EncodedValue from, IDecodable& record) = 0;
     /// A pointer that keeps the value's document alive.
-    virtual std::shared_ptr<const IJSONNode> Share(EncodedValue value) const = 0;
+    virtual NodePtr<const IJSONNode> Share(EncodedValue value) const = 0;
 
 private:
     /// The key of the value being read, for as long as it is.
@@ -148,7 +148,7 @@ private:
     void ShareDamage(IDecoder& sub);
     std::string CurrentPath(std::string_view key) const;
 
-    static std::shared_ptr<IJSONNode> CopyOf(EncodedValue value);
+    static JSONNodePtr CopyOf(EncodedValue value);
     static void RequireList(EncodedValue value, std::string_view key);
     static bool ReadTextPair(EncodedValue from, std::pair<std::string, std::string>& pair, bool skipOtherKinds);
 

@@ -53,7 +53,7 @@ public:
     /// each direction uses listens for it.
     virtual void LeaveOut(std::string_view /*key*/) {}
 
-    virtual std::shared_ptr<IJSONNode> GetNode() const = 0;
+    virtual JSONNodePtr GetNode() const = 0;
     /// The text for the server, with 7 digits of a floating value and 32 bits of an integer.
     virtual std::string GetString(bool pretty) const = 0;
     /// The text for saves, preferences and caches, with every number in full.
@@ -68,7 +68,7 @@ protected:
     virtual void WriteFloating(Key key, double value) = 0;
     virtual void WriteText(Key key, std::string_view value) = 0;
     virtual void WriteRecord(Key key, const IEncodable& record) = 0;
-    virtual void WriteNode(Key key, const std::shared_ptr<IJSONNode>& node) = 0;
+    virtual void WriteNode(Key key, const JSONNodePtr& node) = 0;
     /// Until the matching End, writes go into the new container.
     virtual void BeginList(Key key) = 0;
     virtual void BeginObject(Key key) = 0;
@@ -108,7 +108,7 @@ private:
             WriteRecord(key, value);
         } else if constexpr (std::derived_from<T, IEncoder>) {
             WriteNode(key, value.GetNode());
-        } else if constexpr (std::convertible_to<T, std::shared_ptr<IJSONNode>>) {
+        } else if constexpr (std::convertible_to<T, JSONNodePtr>) {
             WriteNode(key, value);
         } else if constexpr (Optional<T> || SharedPointer<T> || std::is_pointer_v<T>) {
             value ? Write(key, *value) : WriteNode(key, nullptr);

@@ -8,7 +8,7 @@ namespace Quorvel::Core {
 
 JSONDecoder::JSONDecoder(std::string_view encoded) : JSONDecoder(JSON::DeserializeToNodeTree(encoded)) {}
 
-JSONDecoder::JSONDecoder(std::shared_ptr<const IJSONNode> newRoot)
+JSONDecoder::JSONDecoder(NodePtr<const IJSONNode> newRoot)
     : _rootNode(std::move(newRoot)), _currentNode(_rootNode.get())
 {
 }
@@ -30,9 +30,9 @@ bool JSONDecoder::ReadRecord(EncodedValue from, IDecodable& record)
     return accepted;
 }
 
-std::shared_ptr<const IJSONNode> JSONDecoder::Share(EncodedValue value) const
+NodePtr<const IJSONNode> JSONDecoder::Share(EncodedValue value) const
 {
-    return {_rootNode, value.Node()};
+    return NodePtr<const IJSONNode>(value.Node());
 }
 
 } // namespace Quorvel::Core

@@ -12,14 +12,14 @@ public:
     JSONDecoder() = default;
     /// Throws as JSON::DeserializeToNodeTree does.
     explicit JSONDecoder(std::string_view encoded);
-    explicit JSONDecoder(std::shared_ptr<const IJSONNode> newRoot);
+    explicit JSONDecoder(NodePtr<const IJSONNode> newRoot);
 
 private:
     EncodedValue Current() const override { return EncodedValue(_currentNode); }
     bool ReadRecord(EncodedValue from, IDecodable& record) override;
-    std::shared_ptr<const IJSONNode> Share(EncodedValue value) const override;
+    NodePtr<const IJSONNode> Share(EncodedValue value) const override;
 
-    std::shared_ptr<const IJSONNode> _rootNode;
+    NodePtr<const IJSONNode> _rootNode;
     const IJSONNode* _currentNode = nullptr;
 };
 

@@ -45,22 +45,22 @@ std::string JSONEncoder::GetStoredString(bool pretty) const
 
 void JSONEncoder::WriteBool(Key key, bool value)
 {
-    WriteNode(key, std::make_shared<JSONBoolNode>(value));
+    WriteNode(key, MakeNode<JSONBoolNode>(value));
 }
 
 void JSONEncoder::WriteInteger(Key key, std::int64_t value)
 {
-    WriteNode(key, std::make_shared<JSONIntNode>(value));
+    WriteNode(key, MakeNode<JSONIntNode>(value));
 }
 
 void JSONEncoder::WriteFloating(Key key, double value)
 {
-    WriteNode(key, std::make_shared<JSONFloatNode>(value));
+    WriteNode(key, MakeNode<JSONFloatNode>(value));
 }
 
 void JSONEncoder::WriteText(Key key, std::string_view value)
 {
-    WriteNode(key, std::make_shared<JSONStringNode>(std::string(value)));
+    WriteNode(key, MakeNode<JSONStringNode>(std::string(value)));
 }
 
 void JSONEncoder::WriteRecord(Key key, const IEncodable& record)

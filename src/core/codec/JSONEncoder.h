@@ -12,7 +12,7 @@ class JSONEncoder final : public IEncoder
 public:
     /// Over a new object. With class fields on, every nested record begins with "CLASS".
     explicit JSONEncoder(bool allowClass = true);
-    explicit JSONEncoder(std::shared_ptr<IJSONNode> root);
+    explicit JSONEncoder(JSONNodePtr root);
 
     static JSONEncoder CreateEmpty() { return JSONEncoder(); }
     static JSONEncoder CreateObject() { return JSONEncoder(); }
@@ -22,7 +22,7 @@ public:
     static std::string ToJsonString(const IEncodable& record);
     static std::string ToStoredString(const IEncodable& record);
 
-    std::shared_ptr<IJSONNode> GetNode() const override { return _rootNode; }
+    JSONNodePtr GetNode() const override { return _rootNode; }
     std::string GetString(bool pretty) const override;
     std::string GetStoredString(bool pretty) const override;
 
@@ -32,15 +32,15 @@ private:
     void WriteFloating(Key key, double value) override;
     void WriteText(Key key, std::string_view value) override;
     void WriteRecord(Key key, const IEncodable& record) override;
-    void WriteNode(Key key, const std::shared_ptr<IJSONNode>& node) override;
+    void WriteNode(Key key, const JSONNodePtr& node) override;
     void BeginList(Key key) override;
     void BeginObject(Key key) override;
     void End() override;
 
-    void Begin(Key key, std::shared_ptr<IJSONNode> container);
+    void Begin(Key key, JSONNodePtr container);
 
-    std::shared_ptr<IJSONNode> _rootNode;
-    std::vector<std::shared_ptr<IJSONNode>> _open; ///< The unfinished containers, innermost last.
+    JSONNodePtr _rootNode;
+    std::vector<JSONNodePtr> _open; ///< The unfinished containers, innermost last.
     bool _allowClass = true;
 };
 

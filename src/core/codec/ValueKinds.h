@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codec/Encodable.h"
+#include "core/json/JSONNodePtr.h"
 
 #include <concepts>
 #include <memory>
@@ -10,10 +11,8 @@
 
 namespace Quorvel::Core {
 
-class IJSONNode;
-
 /// Specialise this for a value type that is not a record (GeometryCodec.h does so for vectors and colours):
-///     static std::shared_ptr<IJSONNode> Write(const T& value);
+///     static JSONNodePtr Write(const T& value);
 ///     static bool Read(const IJSONNode* node, T& value);
 template <class T>
 struct CustomForm;
@@ -34,7 +33,7 @@ concept Text = std::convertible_to<const T&, std::string_view>;
 template <class T>
 concept Optional = IsInstance<T, std::optional>;
 template <class T>
-concept Tree = std::same_as<T, std::shared_ptr<IJSONNode>>;
+concept Tree = std::same_as<T, JSONNodePtr>;
 template <class T>
 concept SharedPointer = IsInstance<T, std::shared_ptr> && !Tree<T>;
 template <class T>

@@ -16,6 +16,72 @@ JSONNodePtr CopyOf(const JSONNodePtr& node)
 
 } // namespace
 
+/// Frees a node whose last use has gone, and whatever only it held. Every kind is known here, so that no node is
+/// freed through a virtual call, and an arena is told of its frees once for the whole tree.
+class NodeFreer
+{
+public:
+    void Release(const IJSONNode* node)
+    {
+        // A sole owner has no one to race with; most nodes of a tree are held by their parent alone.
+        if (node->_uses.load(std::memory_order_acquire) == 1 ||
+            node->_uses.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Free(const_cast<IJSONNode*>(node));
+    }
+
+private:
+    void Free(IJSONNode* node)
+    {
+        switch (node->Kind()) {
+        case JSONKind::String:
+            return Free(static_cast<JSONStringNode*>(node));
+        case JSONKind::Bool:
+            return Free(static_cast<JSONBoolNode*>(node));
+        case JSONKind::Int:
+            return Free(static_cast<JSONIntNode*>(node));
+        case JSONKind::Float:
+            return Free(static_cast<JSONFloatNode*>(node));
+        case JSONKind::List: {
+            auto* list = static_cast<JSONListNode*>(node);
+            for (JSONNodePtr& element : list->Value)
+                if (element)
+                    Release(element.Detach());
+            return Free(list);
+        }
+        case JSONKind::Object: {
+            auto* object = static_cast<JSONObjectNode*>(node);
+            for (auto& [key, field] : object->Value)
+                if (field)
+                    Release(field.Detach());
+            return Free(object);
+        }
+        }
+    }
+
+    template <class T>
+    void Free(T* node)
+    {
+        if (NodeArena* arena = static_cast<IJSONNode*>(node)->_arena) {
+            node->~T();
+            _tree.Frees.Add(arena);
+        } else {
+            delete node;
+        }
+    }
+
+    const NodeArena::FreeingTree _tree;
+};
+
+void NodeUses::Retain(const IJSONNode* node)
+{
+    node->_uses.fetch_add(1, std::memory_order_relaxed);
+}
+
+void NodeUses::Release(const IJSONNode* node)
+{
+    NodeFreer().Release(node);
+}
+
 std::string IJSONNode::GetHash(std::string_view secret)
 {
     Sort();
@@ -24,7 +90,7 @@ std::string IJSONNode::GetHash(std::string_view secret)
 
 JSONNodePtr JSONStringNode::DeepCopy() const
 {
-    return std::make_shared<JSONStringNode>(Value);
+    return MakeNode<JSONStringNode>(Value);
 }
 
 std::string JSONStringNode::ToString() const
@@ -34,7 +100,7 @@ std::string JSONStringNode::ToString() const
 
 JSONNodePtr JSONBoolNode::DeepCopy() const
 {
-    return std::make_shared<JSONBoolNode>(Value);
+    return MakeNode<JSONBoolNode>(Value);
 }
 
 std::string JSONBoolNode::ToString() const
@@ -44,7 +110,7 @@ std::string JSONBoolNode::ToString() const
 
 JSONNodePtr JSONIntNode::DeepCopy() const
 {
-    return std::make_shared<JSONIntNode>(Value);
+    return MakeNode<JSONIntNode>(Value);
 }
 
 std::string JSONIntNode::ToString() const
@@ -64,7 +130,7 @@ std::int64_t JSONFloatNode::ToLong() const
 
 JSONNodePtr JSONFloatNode::DeepCopy() const
 {
-    return std::make_shared<JSONFloatNode>(Value);
+    return MakeNode<JSONFloatNode>(Value);
 }
 
 std::string JSONFloatNode::ToString() const
@@ -72,9 +138,9 @@ std::string JSONFloatNode::ToString() const
     return ToText(Value);
 }
 
-std::shared_ptr<JSONListNode> JSONListNode::Create()
+NodePtr<JSONListNode> JSONListNode::Create()
 {
-    return std::make_shared<JSONListNode>();
+    return MakeNode<JSONListNode>();
 }
 
 void JSONListNode::Add(JSONNodePtr node)
@@ -117,13 +183,13 @@ JSONObjectNode::JSONObjectNode(JSONFields fields) : JSONValueNode(std::move(fiel
 JSONObjectNode::JSONObjectNode(const OrderedDictionary<std::string, std::string>& texts)
 {
     for (const auto& [key, text] : texts)
-        Add(key, std::make_shared<JSONStringNode>(text));
+        Add(key, MakeNode<JSONStringNode>(text));
     Sort();
 }
 
-std::shared_ptr<JSONObjectNode> JSONObjectNode::Create()
+NodePtr<JSONObjectNode> JSONObjectNode::Create()
 {
-    return std::make_shared<JSONObjectNode>();
+    return MakeNode<JSONObjectNode>();
 }
 
 void JSONObjectNode::Add(std::string key, JSONNodePtr node)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/containers/OrderedDictionary.h"
+#include "core/json/JSONNodePtr.h"
 #include "core/json/NodeArena.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,12 +13,13 @@
 
 namespace Quorvel::Core {
 
-class IJSONNode;
+class NodeFreer;
 
-/// Trees share their nodes. There is no node for JSON null: it is a null pointer.
-using JSONNodePtr = std::shared_ptr<IJSONNode>;
+/// A node made in an arena rather than on the heap, with its one use adopted. For the reader.
+template <class T, class... TArguments>
+NodePtr<T> MakeNodeIn(NodeArena* arena, TArguments&&... arguments);
 
-enum class JSONKind
+enum class JSONKind : std::uint8_t
 {
     String,
     Bool,
@@ -32,7 +35,7 @@ class IJSONNode
 public:
     virtual ~IJSONNode() = default;
 
-    virtual JSONKind Kind() const = 0;
+    JSONKind Kind() const { return _kind; }
     virtual JSONNodePtr DeepCopy() const = 0;
     /// For logs; JSON::SerializeFromNodeTree writes JSON.
     virtual std::string ToString() const = 0;
@@ -41,7 +44,39 @@ public:
 
     /// The SHA-1 of the tree's compact text and the secret, as the server computes it. Leaves the tree sorted.
     std::string GetHash(std::string_view secret);
+
+protected:
+    explicit IJSONNode(JSONKind kind) : _kind(kind) {}
+    // A copy is a node of its own: it starts with one use, on the heap.
+    IJSONNode(const IJSONNode& other) : _kind(other._kind) {}
+    IJSONNode& operator=(const IJSONNode&) = delete;
+
+private:
+    friend class NodeFreer;
+    friend void NodeUses::Retain(const IJSONNode* node);
+    template <class T, class... TArguments>
+    friend NodePtr<T> MakeNodeIn(NodeArena* arena, TArguments&&... arguments);
+
+    mutable std::atomic<std::uint32_t> _uses{1};
+    const JSONKind _kind;
+    NodeArena* _arena = nullptr; ///< Null for a node on the heap.
 };
+
+/// A node on the heap, with its one use adopted.
+template <class T, class... TArguments>
+NodePtr<T> MakeNode(TArguments&&... arguments)
+{
+    return NodePtr<T>::Adopt(new T(std::forward<TArguments>(arguments)...));
+}
+
+template <class T, class... TArguments>
+NodePtr<T> MakeNodeIn(NodeArena* arena, TArguments&&... arguments)
+{
+    static_assert(alignof(T) <= NodeArena::Alignment);
+    T* node = new (arena->Allocate(sizeof(T))) T(std::forward<TArguments>(arguments)...);
+    static_cast<IJSONNode*>(node)->_arena = arena;
+    return NodePtr<T>::Adopt(node);
+}
 
 /// The node as a T, or null when it is missing or of another kind.
 template <class T>
@@ -51,14 +86,15 @@ const T* NodeAs(const IJSONNode* node)
 }
 
 template <class T>
-std::shared_ptr<T> NodeAs(const JSONNodePtr& node)
+NodePtr<T> NodeAs(const JSONNodePtr& node)
 {
-    return NodeAs<T>(node.get()) ? std::static_pointer_cast<T>(node) : nullptr;
+    return NodeAs<T>(node.get()) ? NodePtr<T>(static_cast<T*>(node.get())) : nullptr;
 }
 
 class IJSONNumberNode : public IJSONNode
 {
 public:
+    using IJSONNode::IJSONNode;
     static bool Is(JSONKind kind) { return kind == JSONKind::Int || kind == JSONKind::Float; }
 
     virtual int ToInt() const = 0;
@@ -70,6 +106,7 @@ public:
 class IJSONCollectionNode : public IJSONNode
 {
 public:
+    using IJSONNode::IJSONNode;
     static bool Is(JSONKind kind) { return kind == JSONKind::List || kind == JSONKind::Object; }
 
     virtual int Count() const = 0;
@@ -81,11 +118,10 @@ template <class T, JSONKind TKind, class TContract = IJSONNode>
 class JSONValueNode : public TContract
 {
 public:
-    JSONValueNode() = default;
-    explicit JSONValueNode(T value) : Value(std::move(value)) {}
+    JSONValueNode() : TContract(TKind) {}
+    explicit JSONValueNode(T value) : TContract(TKind), Value(std::move(value)) {}
 
     static bool Is(JSONKind kind) { return kind == TKind; }
-    JSONKind Kind() const final { return TKind; }
 
     T Value{};
 };
@@ -144,7 +180,7 @@ class JSONListNode final : public JSONValueNode<JSONElements, JSONKind::List, IJ
 {
 public:
     using JSONValueNode::JSONValueNode;
-    static std::shared_ptr<JSONListNode> Create();
+    static NodePtr<JSONListNode> Create();
 
     void Add(JSONNodePtr node);
     int Count() const override { return static_cast<int>(Value.size()); }
@@ -163,10 +199,10 @@ using JSONFields = OrderedDictionary<std::string, JSONNodePtr, KeyComparer<std::
 class JSONObjectNode final : public JSONValueNode<JSONFields, JSONKind::Object, IJSONCollectionNode>
 {
 public:
-    JSONObjectNode() = default;
+    JSONObjectNode() : JSONValueNode() {}
     explicit JSONObjectNode(JSONFields fields);
     explicit JSONObjectNode(const OrderedDictionary<std::string, std::string>& texts);
-    static std::shared_ptr<JSONObjectNode> Create();
+    static NodePtr<JSONObjectNode> Create();
 
     /// Throws for a key that is present.
     void Add(std::string key, JSONNodePtr node);
@@ -176,7 +212,7 @@ public:
 
     /// The field when it is a T, else null.
     template <class T>
-    std::shared_ptr<T> GetField(std::string_view key) const
+    NodePtr<T> GetField(std::string_view key) const
     {
         return NodeAs<T>((*this)[key]);
     }

@@ -6,10 +6,15 @@
 #include "core/utility/StringUtility.h"
 #include "host/base/Unicode.h"
 
+#include <bit>
 #include <charconv>
 #include <memory>
 #include <optional>
 #include <span>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Quorvel::Core::JSON {
 namespace {
@@ -153,9 +158,27 @@ private:
     std::string_view ReadUnescaped()
     {
         const std::size_t start = _position;
-        while (!AtEnd() && _text[_position] != '"' && _text[_position] != '\\')
-            ++_position;
-        return _text.substr(start, _position - start);
+        const char* const text = _text.data();
+        const std::size_t size = _text.size();
+        std::size_t position = start;
+#ifdef __SSE2__
+        // Sixteen characters at a time, for most strings are plain.
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (; position + 16 <= size; position += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + position));
+            const int found =
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+            if (found != 0) {
+                _position = position + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+                return _text.substr(start, _position - start);
+            }
+        }
+#endif
+        while (position < size && text[position] != '"' && text[position] != '\\')
+            ++position;
+        _position = position;
+        return _text.substr(start, position - start);
     }
 
     void AppendEscape(std::string& text)
@@ -198,36 +221,12 @@ private:
     std::size_t _position = 0;
 };
 
-/// Room for one node, which is never moved.
-template <class T>
-struct ArenaAllocator
-{
-    using value_type = T;
-
-    explicit ArenaAllocator(NodeArena* arena) : Arena(arena) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) // NOLINT(google-explicit-constructor)
-    {
-    }
-
-    T* allocate(std::size_t count) { return static_cast<T*>(Arena->Allocate(count * sizeof(T))); }
-    void deallocate(T* /*memory*/, std::size_t /*count*/) { Arena->Release(); }
-
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& other) const
-    {
-        return Arena == other.Arena;
-    }
-
-    NodeArena* Arena;
-};
-
 class NodeFamily
 {
 public:
     using Value = JSONNodePtr;
-    using List = std::shared_ptr<JSONListNode>;
-    using Object = std::shared_ptr<JSONObjectNode>;
+    using List = NodePtr<JSONListNode>;
+    using Object = NodePtr<JSONObjectNode>;
 
     static constexpr bool SortsFields = true;
 
@@ -293,9 +292,9 @@ public:
 
 private:
     template <class T, class... TArguments>
-    std::shared_ptr<T> Node(TArguments&&... arguments)
+    NodePtr<T> Node(TArguments&&... arguments)
     {
-        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<TArguments>(arguments)...);
+        return MakeNodeIn<T>(_arena, std::forward<TArguments>(arguments)...);
     }
 
     NodeArena* _arena;

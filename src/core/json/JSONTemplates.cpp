@@ -13,7 +13,7 @@ JSONNodePtr FromFloats(std::initializer_list<std::pair<const char*, float>> comp
     auto node = JSONObjectNode::Create();
     for (const auto& [key, value] : components)
         if (std::abs(value) > Negligible)
-            node->Add(key, std::make_shared<JSONFloatNode>(value));
+            node->Add(key, MakeNode<JSONFloatNode>(value));
     return node;
 }
 
@@ -51,7 +51,7 @@ JSONNodePtr FromVector2Int(Vec2Int vector)
     auto node = JSONObjectNode::Create();
     for (const auto& [key, value] : {std::pair("x", vector.x), std::pair("y", vector.y)})
         if (value != 0)
-            node->Add(key, std::make_shared<JSONIntNode>(value));
+            node->Add(key, MakeNode<JSONIntNode>(value));
     return node;
 }
 
@@ -69,7 +69,7 @@ JSONNodePtr FromColor32(Color32 color)
 {
     auto node = JSONListNode::Create();
     for (const std::uint8_t channel : {color.R, color.G, color.B, color.A})
-        node->Add(std::make_shared<JSONIntNode>(channel));
+        node->Add(MakeNode<JSONIntNode>(channel));
     return node;
 }
 

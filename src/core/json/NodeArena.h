@@ -8,13 +8,37 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Quorvel::Core {
 
+class NodeArena;
+
+/// The frees of one thread that its arenas have not yet been told of.
+struct NodeFrees
+{
+    NodeArena* Arena = nullptr;
+    std::size_t Count = 0;
+    int Depth = 0;
+
+    void Add(NodeArena* arena)
+    {
+        if (Arena != arena) {
+            Flush();
+            Arena = arena;
+        }
+        ++Count;
+    }
+    inline void Flush();
+};
+
+inline thread_local NodeFrees UnreportedFrees;
+
 /// The memory of the nodes of one parsed document, taken in blocks while it is read and given back with the last of
 /// those nodes, so that reading costs a few allocations where it would cost several a node. Only its reader allocates
-/// from it, until it seals it; nodes and their containers may be freed on any thread.
+/// from it, until it seals it; nodes and their containers may be freed on any thread, each thread counting the frees
+/// of one tree together.
 class NodeArena
 {
 public:
@@ -46,41 +70,79 @@ public:
         Release(ReaderShare - _allocated);
     }
 
-    /// One allocation is freed.
-    void Release(std::size_t count = 1)
+    /// One allocation is freed. While a tree is being freed, its arena is told once, at the end, how much went.
+    static void Free(NodeArena* arena)
     {
-        if (_users.fetch_sub(count, std::memory_order_acq_rel) == count)
-            delete this;
+        NodeFrees& frees = UnreportedFrees;
+        frees.Add(arena);
+        if (frees.Depth == 0)
+            frees.Flush();
     }
 
-    static constexpr std::size_t Alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    /// Held while a tree is freed, so that the frees of its nodes and containers are counted together.
+    class FreeingTree
+    {
+    public:
+        FreeingTree() : Frees(UnreportedFrees) { ++Frees.Depth; }
+        ~FreeingTree()
+        {
+            if (--Frees.Depth == 0)
+                Frees.Flush();
+        }
+        FreeingTree(const FreeingTree&) = delete;
+        FreeingTree& operator=(const FreeingTree&) = delete;
+
+        NodeFrees& Frees;
+    };
+
+    /// Enough for every node and every container's elements, and no more, so that small nodes lie close together.
+    static constexpr std::size_t Alignment = alignof(void*);
 
 private:
     // The reader holds this many uses, so that it need not count each allocation atomically as it makes it.
     static constexpr std::size_t ReaderShare = std::size_t{1} << 62;
     static constexpr std::size_t SmallestBlock = 4096;
     static constexpr std::size_t LargestBlock = 1024 * 1024;
+    /// What the store keeps at most: enough for a document of a few megabytes.
+    static constexpr std::size_t MostKeptBytes = 32 * LargestBlock;
+
+    friend struct NodeFrees;
 
     NodeArena() = default;
-    ~NodeArena() = default;
-
-    void Grow(std::size_t size)
+    ~NodeArena()
     {
-        _blockSize = _blocks.empty() ? SmallestBlock : std::min(_blockSize * 2, LargestBlock);
-        const std::size_t bytes = std::max(size, _blockSize);
-        _blocks.emplace_back(new std::byte[bytes]);
-        _next = _blocks.back().get();
-        _left = bytes;
+        for (const auto& [block, bytes] : _blocks)
+            GiveBack(block, bytes);
     }
+
+    void Release(std::size_t count)
+    {
+        if (_users.fetch_sub(count, std::memory_order_acq_rel) == count)
+            delete this;
+    }
+
+    /// Out of line, so that Allocate stays small enough to be inlined.
+    void Grow(std::size_t size);
+
+    /// Blocks go back to a store shared by all arenas, which keeps some for the next documents, so that reading one
+    /// after another does not ask the system for fresh memory each time.
+    static std::byte* TakeBlock(std::size_t bytes);
+    static void GiveBack(std::byte* block, std::size_t bytes);
 
     std::atomic<std::size_t> _users{ReaderShare};
     std::atomic<bool> _sealed{false};
     std::size_t _allocated = 0;
-    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::vector<std::pair<std::byte*, std::size_t>> _blocks;
     std::byte* _next = nullptr;
     std::size_t _left = 0;
     std::size_t _blockSize = 0;
 };
+
+inline void NodeFrees::Flush()
+{
+    if (Arena)
+        std::exchange(Arena, nullptr)->Release(std::exchange(Count, 0));
+}
 
 /// The allocator of the containers inside nodes: the heap, or the arena of the document that the node was read from.
 /// A container of a read document that grows once the document is read takes its new room from the heap.
@@ -104,6 +166,7 @@ public:
 
     T* allocate(std::size_t count)
     {
+        static_assert(alignof(T) <= NodeArena::Alignment);
         if (!_arena)
             return static_cast<T*>(::operator new(count * sizeof(T)));
         // Room from an arena starts with a mark that tells whence it came, for it may come from the heap instead.
@@ -122,7 +185,7 @@ public:
         if (*reinterpret_cast<bool*>(room))
             ::operator delete(room);
         else
-            _arena->Release();
+            NodeArena::Free(_arena);
     }
 
     NodeArena* Arena() const { return _arena; }

@@ -214,16 +214,6 @@ double ConvertToTimestamp(std::string_view date)
     throw FormatError(Format("\"{0}\" is not a date of the form dd-MM-yyyy.", date));
 }
 
-int CompareOrdinal(std::string_view first, std::string_view second)
-{
-    // UTF-8 bytes sort as UTF-16 units do, except that U+E000 to U+FFFF come after the surrogate pairs.
-    const auto rank = [](unsigned char byte) { return byte == 0xEE || byte == 0xEF ? byte + 0x100 : byte; };
-    const auto [a, b] = std::ranges::mismatch(first, second);
-    if (a == first.end() || b == second.end())
-        return Compare(first.size(), second.size());
-    return Compare(rank(*a), rank(*b));
-}
-
 int CompareVersion(std::string_view first, std::string_view second)
 {
     std::vector<int> a = VersionParts(first);

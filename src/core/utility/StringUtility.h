@@ -50,8 +50,20 @@ float ParseFloat(std::string_view text, float fallback = 0);
 /// Seconds since 1970 of midnight UTC on a "dd-MM-yyyy" date. Throws FormatError for anything else.
 double ConvertToTimestamp(std::string_view date);
 
-/// Three-way, by UTF-16 code units: the order of keys in hashed JSON.
-int CompareOrdinal(std::string_view first, std::string_view second);
+/// Three-way, by UTF-16 code units: the order of keys in hashed JSON. Inline, for the reader sorts every object's keys.
+inline int CompareOrdinal(std::string_view first, std::string_view second)
+{
+    // UTF-8 bytes sort as UTF-16 units do, except that U+E000 to U+FFFF come after the surrogate pairs.
+    const auto rank = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0xEE || byte == 0xEF ? byte + 0x100 : byte;
+    };
+    const std::size_t common = first.size() < second.size() ? first.size() : second.size();
+    for (std::size_t i = 0; i < common; ++i)
+        if (first[i] != second[i])
+            return rank(first[i]) < rank(second[i]) ? -1 : 1;
+    return (second.size() < first.size()) - (first.size() < second.size());
+}
 /// Both give -1, 0 or 1 and count a part that is no number as 0. "1.2.0" equals "1.2" for the first and is above it
 /// for the second.
 int CompareVersion(std::string_view first, std::string_view second);

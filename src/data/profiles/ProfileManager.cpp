@@ -20,7 +20,7 @@ constexpr char HashesFileName[] = "_hashes";
 const std::string PackagedFolder = "Profiles/";
 
 /// The list of a file's text, or null.
-std::shared_ptr<JSONListNode> ParseFile(std::string_view text, std::string_view key)
+NodePtr<JSONListNode> ParseFile(std::string_view text, std::string_view key)
 {
     const auto root = NodeAs<JSONObjectNode>(ContentFiles::TryParse(text));
     return root ? root->GetField<JSONListNode>(key) : nullptr;
@@ -168,7 +168,7 @@ std::optional<bool> ProfileManager::LoadFromText(std::string_view key, std::stri
 }
 
 void ProfileManager::LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type,
-                              std::shared_ptr<IJSONNode> node) const
+                              JSONNodePtr node) const
 {
     if (std::shared_ptr<BaseProfile> profile = LoadProfileFromJson(type, std::move(node)))
         loaded.push_back(std::move(profile));
@@ -273,7 +273,7 @@ ProfileManager::Source ProfileManager::Source::OfFile(std::string_view text, boo
             .NeedsOwnHash = needsOwnHash};
 }
 
-std::shared_ptr<JSONListNode> ProfileManager::ListOf(const std::string& key, const Source& source) const
+NodePtr<JSONListNode> ProfileManager::ListOf(const std::string& key, const Source& source) const
 {
     if (source.Content)
         return source.Content;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/JSONNodePtr.h"
 #include "data/profiles/BaseProfile.h"
 #include "data/profiles/ProfileAttribute.h"
 #include "net/GameBridgeSetupData.h"
@@ -118,7 +119,7 @@ private:
         std::size_t Length = 0;
         std::size_t Fingerprint = 0;
         /// Or a list that came without a file.
-        std::shared_ptr<JSONListNode> Content;
+        NodePtr<JSONListNode> Content;
         /// The held hash may still be that of a copy from the server which is no longer in use.
         bool NeedsOwnHash = false;
 
@@ -133,18 +134,16 @@ private:
     void LoadProfileCategoryFromFile(const std::string& key);
     bool LoadDownloadedFile(const std::string& key);
     void LoadPrepackedFile(const std::string& key);
-    std::shared_ptr<BaseProfile> LoadProfileFromJson(const ProfileTypeMetadata& type,
-                                                     std::shared_ptr<IJSONNode> node) const;
+    std::shared_ptr<BaseProfile> LoadProfileFromJson(const ProfileTypeMetadata& type, JSONNodePtr node) const;
     /// None when the text holds no list under the key; else whether any of its profiles could be read.
     std::optional<bool> LoadFromText(std::string_view key, std::string_view text);
     /// Decodes one element into the list, or counts it among the failures.
-    void LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type,
-                  std::shared_ptr<IJSONNode> node) const;
+    void LoadInto(List<BaseProfile>& loaded, int& failed, const ProfileTypeMetadata& type, JSONNodePtr node) const;
     bool Replace(const ProfileTypeMetadata& type, List<BaseProfile> loaded, int failed);
     void HandleProfileLocalizationUpdated(const std::string& key);
 
     /// The list that the type was loaded from, or null when there was none or its file has changed since.
-    std::shared_ptr<JSONListNode> ListOf(const std::string& key, const Source& source) const;
+    NodePtr<JSONListNode> ListOf(const std::string& key, const Source& source) const;
     void ReadHashFile();
     void WriteHashFile() const;
 

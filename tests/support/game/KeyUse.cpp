@@ -15,7 +15,7 @@ public:
     std::vector<std::string> Keys;
 
     void LeaveOut(std::string_view key) override { Note(key); }
-    std::shared_ptr<IJSONNode> GetNode() const override { return nullptr; }
+    JSONNodePtr GetNode() const override { return nullptr; }
     std::string GetString(bool /*pretty*/) const override { return {}; }
     std::string GetStoredString(bool /*pretty*/) const override { return {}; }
 
@@ -25,7 +25,7 @@ protected:
     void WriteFloating(Key key, double /*value*/) override { Note(key); }
     void WriteText(Key key, std::string_view /*value*/) override { Note(key); }
     void WriteRecord(Key key, const IEncodable& /*record*/) override { Note(key); }
-    void WriteNode(Key key, const std::shared_ptr<IJSONNode>& /*node*/) override { Note(key); }
+    void WriteNode(Key key, const JSONNodePtr& /*node*/) override { Note(key); }
     void BeginList(Key key) override { Begin(key); }
     void BeginObject(Key key) override { Begin(key); }
     void End() override { --_depth; }
