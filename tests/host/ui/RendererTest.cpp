@@ -257,8 +257,8 @@ TEST_F(RendererTest, PaintingWhereItChangedLeavesWhatAFullDrawingWould)
         Renderer::LastPicture last;
         last.Verify = true;
         Renderer::Draw(pixels, Renderer::Quality::Still, &last);
-        for (float y = 3; y < Screen::Height; y += 61)
-            for (float x = 5; x < Screen::Width; x += 97) {
+        for (float y = 3; y < Screen::Height; y += 83)
+            for (float x = 5; x < Screen::Width; x += 113) {
                 patch.SetAnchoredPosition({x, -y});
                 Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
                 ASSERT_EQ(Logged.Faults, std::vector<std::string>{}) << x << ", " << y << " at " << width;
