@@ -262,13 +262,14 @@ std::string Session::TakeStats()
         R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
         R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"drawn":{},"drawnMsP50":{:.3f},"drawnMsP99":{:.3f},)"
         R"("drawnCpuMsP99":{:.3f},"processCpuMs":{:.1f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
-        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f},"paintedShareP50":{:.3f},)"
-        R"("paintedShareP99":{:.3f}}})",
+        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f},"painted":{},)"
+        R"("paintedShareP50":{:.3f},"paintedShareP99":{:.3f}}})",
         times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1), Percentile(cpu, 0.99),
         Percentile(cpu, 1), drawn.size(), Percentile(drawn, 0.5), Percentile(drawn, 0.99), Percentile(drawnCpu, 0.99),
         CpuMs(CLOCK_PROCESS_CPUTIME_ID), ResidentMegabytes(), heapInUse, heapFree,
         Megabytes(Host::RasterCache::Shared().Bytes()), Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs,
-        Percentile(painted, 0.5), Percentile(painted, 0.99));
+        std::ranges::count_if(painted, [](float share) { return share > 0; }), Percentile(painted, 0.5),
+        Percentile(painted, 0.99));
 }
 
 } // namespace Quorvel::Drive

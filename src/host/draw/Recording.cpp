@@ -191,10 +191,6 @@ bool Recording::Samples(Span span) const
             if (std::abs(shown.x - static_cast<float>(call.Picture->Width)) >= 1 ||
                 std::abs(shown.y - static_cast<float>(call.Picture->Height)) >= 1)
                 return true;
-        } else if (call.What != Call::Kind::Shadow && !call.Colors.IsSolid()) {
-            const auto [start, end] = call.Colors.Axis(call.Shape.Bounds.Size());
-            if (start.x != end.x)
-                return true;
         }
     }
     return false;

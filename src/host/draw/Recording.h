@@ -56,9 +56,9 @@ public:
     int Size() const { return static_cast<int>(_calls.size()); }
     /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.
     PixelRect Reach(Span span) const;
-    /// Whether a drawing call in the span samples a picture or a blend between pixels: turned, stretched, or blended
-    /// other than from top to bottom. Cut by a clip, such a call may come out a shade different along the cut, so it
-    /// is to be painted whole.
+    /// Whether a drawing call in the span samples what it draws between pixels: it is turned, or a stretched picture.
+    /// Cut by a clip above or below, such a call may come out a shade different along the cut, so it is to be painted
+    /// whole.
     bool Samples(Span span) const;
     /// Tells apart what differs in any argument or in the clips that were open: equal spans draw the same pixels.
     std::uint64_t Digest(Span span) const;
