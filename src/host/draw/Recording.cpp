@@ -44,8 +44,10 @@ public:
     Hasher& Add(const Affine& transform) { return Add(transform.X).Add(transform.Y).Add(transform.Origin); }
     Hasher& Add(const RoundedRect& shape)
     {
-        return Add(shape.Bounds.Min).Add(shape.Bounds.Max).Add(Vec2{shape.Radii.x, shape.Radii.y}).Add(
-            Vec2{shape.Radii.z, shape.Radii.w});
+        return Add(shape.Bounds.Min)
+            .Add(shape.Bounds.Max)
+            .Add(Vec2{shape.Radii.x, shape.Radii.y})
+            .Add(Vec2{shape.Radii.z, shape.Radii.w});
     }
     Hasher& Add(const Paint& paint) { return Add(paint.From).Add(paint.To).Add(paint.Angle); }
 
@@ -124,7 +126,11 @@ void Recording::Stroke(const RoundedRect& shape, float width, const Affine& toDe
 
 void Recording::Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color)
 {
-    Add({.What = Call::Kind::Shadow, .Shape = shape, .ToDevice = toDevice, .Colors = Paint::Solid(color), .Amount = blur},
+    Add({.What = Call::Kind::Shadow,
+         .Shape = shape,
+         .ToDevice = toDevice,
+         .Colors = Paint::Solid(color),
+         .Amount = blur},
         shape.Bounds);
 }
 

@@ -69,7 +69,6 @@ public:
 
     void Play(Span span, Painter& onto) const;
 
-
 private:
     struct Call
     {

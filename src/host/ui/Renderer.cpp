@@ -266,14 +266,16 @@ std::vector<PixelRect> Bands(std::vector<PixelRect> changes, const std::vector<M
     // A whole one taken in may reach another.
     for (bool grew = !wholes.empty(); grew;) {
         grew = false;
-        for (auto whole = wholes.begin(); whole != wholes.end();)
-            if (std::ranges::any_of(changes, [&](const PixelRect& change) { return change.Overlaps((*whole)->Reach); })) {
+        for (auto whole = wholes.begin(); whole != wholes.end();) {
+            const auto touches = [&](const PixelRect& change) { return change.Overlaps((*whole)->Reach); };
+            if (std::ranges::any_of(changes, touches)) {
                 changes.push_back(band((*whole)->Reach));
                 whole = wholes.erase(whole);
                 grew = true;
             } else {
                 ++whole;
             }
+        }
     }
     return changes;
 }
