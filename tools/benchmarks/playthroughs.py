@@ -29,7 +29,9 @@ def measure(driver, script, size):
     print(f"{script.stem} at {size}: {stats['frames']} frames, {stats['drawn']} drawn; of those drawn "
           f"{stats['drawnMsP50']:.1f} ms at the median, {stats['drawnMsP99']:.1f} ms at the 99th percentile and "
           f"main thread's CPU {stats['drawnCpuMsP99']:.1f} ms; of all, {stats['frameMsMax']:.1f} ms at most, "
-          f"CPU {stats['cpuMsMax']:.1f} ms; {stats['rssMb']:.0f} MB")
+          f"CPU {stats['cpuMsMax']:.1f} ms; {stats['rssMb']:.0f} MB" +
+          (f"; {stats['painted']} frames painted, {100 * stats['paintedShareP50']:.0f}% of the screen at the median, "
+           f"{100 * stats['paintedShareP99']:.0f}% at the 99th percentile" if "paintedShareP50" in stats else ""))
 
 
 if __name__ == "__main__":

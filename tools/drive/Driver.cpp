@@ -27,6 +27,8 @@ std::optional<Settings> Driver::ReadSettings(const std::vector<std::string>& arg
     commandLine.AddNumber("--seed", settings.Seed, "Seeds the game's luck and the monkey (default: 1)");
     commandLine.AddNumber("--now", settings.Now, "The Unix time to start at (default: the present)");
     commandLine.AddFlag("--draw", settings.Draw, "Draw every frame that changed, as the window does");
+    commandLine.AddFlag("--check-drawing", settings.CheckDrawing,
+                        "With --draw: draw each frame in full as well, and fail where that differs from the frame");
     commandLine.AddFlag("--hurry", settings.Hurry, "Keep to virtual time with a server too");
     commandLine.AddFlag("--fresh", settings.Fresh,
                         "A new player: a throwaway data folder and a fixed date, unless given");

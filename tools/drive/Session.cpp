@@ -108,6 +108,8 @@ void Session::Start(const Settings& settings)
 
     _settings = settings;
     _picture = Bitmap(settings.Game.WindowWidth, settings.Game.WindowHeight);
+    _lastPicture.Forget();
+    _lastPicture.Verify = settings.CheckDrawing;
     _game.emplace(settings.Game);
     Game::GameController::OnPhaseBegun() += {this, &Session::OnLoadingPhase};
     RunFrame();
@@ -163,7 +165,7 @@ void Session::RunFrame()
     bool sharp = true;
     const bool drawn = _settings.Draw && Engine::TakeRedrawRequest();
     if (drawn)
-        sharp = Renderer::Draw(_picture);
+        sharp = Renderer::Draw(_picture, Renderer::Quality::Moving, &_lastPicture);
     ++_framesSinceRelease;
     if (!sharp && _sharpFrom) {
         _sharpFrom = _framesSinceRelease + 1;
@@ -176,6 +178,11 @@ void Session::RunFrame()
     if (drawn) {
         _drawnMs.push_back(ms);
         _drawnCpuMs.push_back(cpuMs);
+        long long painted = 0;
+        for (const PixelRect& region : _lastPicture.Painted())
+            painted += region.Area();
+        _paintedShares.push_back(static_cast<float>(painted) /
+                                 static_cast<float>(std::max<long long>(1, _picture.Pixels().size())));
     }
     ThrowIfFaulted();
 }
@@ -236,7 +243,7 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds)
 
 void Session::SaveShot(const std::filesystem::path& file)
 {
-    Renderer::Draw(_picture, Renderer::Quality::Still);
+    Renderer::Draw(_picture, Renderer::Quality::Still, &_lastPicture);
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     _picture.SavePng(file);
@@ -248,17 +255,21 @@ std::string Session::TakeStats()
     const std::vector<float> cpu = std::exchange(_frameCpuMs, {});
     const std::vector<float> drawn = std::exchange(_drawnMs, {});
     const std::vector<float> drawnCpu = std::exchange(_drawnCpuMs, {});
+    const std::vector<float> painted = std::exchange(_paintedShares, {});
     const std::string sharpFrom = _sharpFrom ? std::to_string(*_sharpFrom) : "null";
     const auto [heapInUse, heapFree] = HeapMegabytes();
     return fmt::format(
         R"({{"frames":{},"frameMsP50":{:.3f},"frameMsP99":{:.3f},"frameMsMax":{:.3f},)"
         R"("cpuMsP99":{:.3f},"cpuMsMax":{:.3f},"drawn":{},"drawnMsP50":{:.3f},"drawnMsP99":{:.3f},)"
         R"("drawnCpuMsP99":{:.3f},"processCpuMs":{:.1f},"rssMb":{:.1f},"heapInUseMb":{:.1f},"heapFreeMb":{:.1f},)"
-        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f}}})",
+        R"("rasterCacheMb":{:.1f},"nodes":{},"sharpFrom":{},"sharpAfterMs":{:.1f},"painted":{},)"
+        R"("paintedShareP50":{:.3f},"paintedShareP99":{:.3f}}})",
         times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1), Percentile(cpu, 0.99),
         Percentile(cpu, 1), drawn.size(), Percentile(drawn, 0.5), Percentile(drawn, 0.99), Percentile(drawnCpu, 0.99),
         CpuMs(CLOCK_PROCESS_CPUTIME_ID), ResidentMegabytes(), heapInUse, heapFree,
-        Megabytes(Host::RasterCache::Shared().Bytes()), Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs);
+        Megabytes(Host::RasterCache::Shared().Bytes()), Engine::LiveNodeCount(), sharpFrom, _sharpAfterMs,
+        std::ranges::count_if(painted, [](float share) { return share > 0; }), Percentile(painted, 0.5),
+        Percentile(painted, 0.99));
 }
 
 } // namespace Quorvel::Drive

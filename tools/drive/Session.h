@@ -4,6 +4,7 @@
 #include "host/base/Geometry.h"
 #include "host/base/Log.h"
 #include "host/draw/Bitmap.h"
+#include "host/ui/Renderer.h"
 
 #include <chrono>
 #include <functional>
@@ -21,6 +22,8 @@ struct Settings
     std::optional<int64_t> Seed;
     std::optional<int64_t> Now;
     bool Draw = false;
+    /// Each picture drawn only where it changed is also drawn in full, and a difference is a fault.
+    bool CheckDrawing = false;
     bool Hurry = false;
     bool Fresh = false;
     std::string Script;
@@ -69,6 +72,7 @@ private:
     bool _areTutorialsDone = false;
     double _quitTime = 0;
     Bitmap _picture;
+    Renderer::LastPicture _lastPicture;
     std::chrono::steady_clock::time_point _nextFrame;
     std::vector<float> _frameMs;
     /// The main thread's own share of those, which a busy machine does not inflate.
@@ -76,6 +80,8 @@ private:
     /// The same for the frames that drew a picture, with --draw.
     std::vector<float> _drawnMs;
     std::vector<float> _drawnCpuMs;
+    /// The share of the screen painted in each of them.
+    std::vector<float> _paintedShares;
     /// Counted from the frame that took the last release of a finger, which is 1: from which frame on every one had
     /// all its art.
     int _framesSinceRelease = 0;

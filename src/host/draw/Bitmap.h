@@ -34,8 +34,9 @@ private:
 /// A number never given out before, to tell one version of a picture from every other.
 std::uint64_t NewPictureId();
 
-/// A finished picture of Width x Height pixels, of which only the part that is not transparent is stored.
-struct Raster
+/// A finished picture of Width x Height pixels, of which only the part that is not transparent is stored. Always made
+/// shared, so that what draws it later can hold on to it.
+struct Raster : std::enable_shared_from_this<Raster>
 {
     static std::shared_ptr<Raster> Trimmed(Bitmap whole);
     /// A picture of width x height pixels that is transparent outside this part.

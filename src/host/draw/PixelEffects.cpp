@@ -130,14 +130,14 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
 {
     // A cache of their own: a popup that grows makes a new one every frame, and must not push the art out.
     static RasterCache cache(12 << 20);
-    const auto pack = [](float a, float b) {
-        return static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b);
-    };
+    // Radii in full: shapes whose corners differ by a fraction of a pixel must not share a shadow, or what is drawn
+    // would depend on which came first.
+    const auto bits = [](float radius) { return std::bit_cast<std::uint32_t>(radius); };
     const std::uint32_t pixel = Premultiplied(color);
     const RasterCache::Key key{0,
                                {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                                static_cast<std::uint32_t>(blur), pixel, pack(radii.x, radii.y),
-                                pack(radii.z, radii.w)}};
+                                static_cast<std::uint32_t>(blur), pixel, bits(radii.x), bits(radii.y), bits(radii.z),
+                                bits(radii.w)}};
     return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
 }
 

@@ -20,7 +20,7 @@ void PictureMemory::Forget()
 void PictureMemory::Release()
 {
     Forget();
-    _copy = {};
+    _copy = Raster();
 }
 
 RetainingPainter::RetainingPainter(Painter& inner, const Bitmap& target, PictureMemory& memory)

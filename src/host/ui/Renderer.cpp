@@ -1,7 +1,7 @@
 #include "host/ui/Renderer.h"
 
 #include "host/base/Global.h"
-#include "host/draw/HiddenPainter.h"
+#include "host/base/Log.h"
 #include "host/draw/RasterWorkers.h"
 #include "host/draw/RetainingPainter.h"
 #include "host/draw/SpriteRenderer.h"
@@ -10,10 +10,13 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Pointer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace Quorvel::Host::Renderer {
 
@@ -136,7 +139,7 @@ private:
     int _runs = 0;
 };
 
-// Whether the graphic, as it drew last, paints every pixel of a target of this size when it is not faded.
+// Whether the graphic, as it drew, paints every pixel of a target of this size when it is not faded.
 bool Covers(const Step& step, const Affine& worldToDevice, Vec2 size)
 {
     Appearance look = step.Look;
@@ -157,9 +160,9 @@ bool Covers(const Step& step, const Affine& worldToDevice, Vec2 size)
 
 constexpr std::size_t NoCover = SIZE_MAX;
 
-// The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is drawn without
-// paint: a loading screen over the first page then costs only itself. One that would, but is fading, still makes each
-// frame begin as the last: with the backdrop and the still page beneath.
+// The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is recorded, so that
+// it still asks for its art, but never painted: a loading screen over the first page then costs only itself. One that
+// would, but is fading, still makes each frame begin as the last: with the backdrop and the still page beneath.
 std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
 {
     std::size_t cover = NoCover;
@@ -178,27 +181,6 @@ std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevic
     return cover;
 }
 
-void DrawStep(Step& step, DrawContext& context, const Affine& worldToDevice)
-{
-    if (step.Look.Alpha < Invisible)
-        return;
-    switch (step.What) {
-    case Step::Kind::Graphic:
-        step.Look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
-        static_cast<Graphic*>(step.Item)->Draw(context, step.Look);
-        break;
-    case Step::Kind::Sprite:
-        static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
-        break;
-    case Step::Kind::BeginMask:
-        context.Brush.PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
-        break;
-    case Step::Kind::EndMask:
-        context.Brush.PopClip();
-        break;
-    }
-}
-
 bool PassesFilters(const Node& hit, Vec2 screenPoint)
 {
     for (const Node* node = &hit; node; node = node->Parent())
@@ -209,47 +191,302 @@ bool PassesFilters(const Node& hit, Vec2 screenPoint)
     return true;
 }
 
+// Painting a few rectangles apart costs more than one around them only when they lie far apart.
+constexpr int MostRegions = 4;
+constexpr long long RegionOverhead = 64 * 64;
+
+bool WorthJoining(const PixelRect& one, const PixelRect& other)
+{
+    return one.Union(other).Area() <= one.Area() + other.Area() + RegionOverhead;
+}
+
+// Where to paint, from the parts that changed: a few rectangles inside the page.
+std::vector<PixelRect> Regions(const std::vector<PixelRect>& changes, const PixelRect& page)
+{
+    std::vector<PixelRect> regions;
+    for (const PixelRect& change : changes) {
+        PixelRect grown = change.Intersection(page);
+        if (grown.IsEmpty())
+            continue;
+        // Whatever it joins may now be worth joining to another.
+        for (auto region = regions.begin(); region != regions.end();) {
+            if (WorthJoining(*region, grown)) {
+                grown = grown.Union(*region);
+                region = regions.erase(region);
+                region = regions.begin();
+            } else {
+                ++region;
+            }
+        }
+        regions.push_back(grown);
+        while (regions.size() > MostRegions) {
+            std::size_t first = 0, second = 1;
+            long long leastWaste = std::numeric_limits<long long>::max();
+            for (std::size_t a = 0; a < regions.size(); ++a)
+                for (std::size_t b = a + 1; b < regions.size(); ++b)
+                    if (const long long waste =
+                            regions[a].Union(regions[b]).Area() - regions[a].Area() - regions[b].Area();
+                        waste < leastWaste) {
+                        leastWaste = waste;
+                        first = a;
+                        second = b;
+                    }
+            regions[first] = regions[first].Union(regions[second]);
+            regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
+        }
+    }
+    return regions;
+}
+
+// The longest run of indices that rises, picked out of a sequence: those positions keep their order.
+std::vector<bool> KeptInOrder(const std::vector<int>& indices)
+{
+    std::vector<int> tails;
+    std::vector<int> tailAt;
+    std::vector<int> before(indices.size(), -1);
+    for (int at = 0; at < static_cast<int>(indices.size()); ++at) {
+        if (indices[at] < 0)
+            continue;
+        const auto place = std::ranges::lower_bound(tails, indices[at]);
+        const auto length = place - tails.begin();
+        if (length > 0)
+            before[at] = tailAt[length - 1];
+        if (place == tails.end()) {
+            tails.push_back(indices[at]);
+            tailAt.push_back(at);
+        } else {
+            *place = indices[at];
+            tailAt[length] = at;
+        }
+    }
+    std::vector<bool> kept(indices.size(), false);
+    for (int at = tailAt.empty() ? -1 : tailAt.back(); at >= 0; at = before[at])
+        kept[at] = true;
+    return kept;
+}
+
+// The pixels under what differs between two pictures: whatever came, went, changed or moved in front of or behind
+// something else, where it was and where it is.
+template <class Mark>
+std::vector<PixelRect> Changes(const std::vector<Mark>& before, const std::vector<Mark>& now)
+{
+    std::unordered_map<const void*, int> where;
+    where.reserve(before.size());
+    for (int index = 0; index < static_cast<int>(before.size()); ++index)
+        where.emplace(before[index].Item, index);
+
+    std::vector<int> same(now.size(), -1);
+    std::vector<bool> stays(before.size(), false);
+    for (std::size_t index = 0; index < now.size(); ++index)
+        if (const auto found = where.find(now[index].Item); found != where.end()) {
+            const Mark& old = before[found->second];
+            if (old.Digest == now[index].Digest && old.Reach == now[index].Reach)
+                same[index] = found->second;
+        }
+    const std::vector<bool> kept = KeptInOrder(same);
+
+    std::vector<PixelRect> changes;
+    for (std::size_t index = 0; index < now.size(); ++index)
+        if (kept[index])
+            stays[same[index]] = true;
+        else
+            changes.push_back(now[index].Reach);
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (!stays[index])
+            changes.push_back(before[index].Reach);
+    return changes;
+}
+
+// The rows of the changes, and all of whatever samples what it draws in them. Cut by a clip at its side, a rounded
+// fill may come out a shade different along the cut, and what samples anywhere.
+template <class Mark>
+std::vector<PixelRect> Bands(std::vector<PixelRect> changes, const std::vector<Mark>& now, const PixelRect& page)
+{
+    const auto band = [&](const PixelRect& rect) { return PixelRect{page.Left, rect.Top, page.Right, rect.Bottom}; };
+    for (PixelRect& change : changes)
+        change = band(change);
+    std::vector<const Mark*> wholes;
+    for (const Mark& mark : now)
+        if (mark.Whole)
+            wholes.push_back(&mark);
+    // A whole one taken in may reach another.
+    for (bool grew = !wholes.empty(); grew;) {
+        grew = false;
+        for (auto whole = wholes.begin(); whole != wholes.end();) {
+            const auto touches = [&](const PixelRect& change) { return change.Overlaps((*whole)->Reach); };
+            if (std::ranges::any_of(changes, touches)) {
+                changes.push_back(band((*whole)->Reach));
+                whole = wholes.erase(whole);
+                grew = true;
+            } else {
+                ++whole;
+            }
+        }
+    }
+    return changes;
+}
+
+// What a step put into the recording, and where it can show.
+struct Recorded
+{
+    Recording::Span Calls;
+    PixelRect Reach;
+    // For a mask, the step that ends it.
+    int End = 0;
+};
+
+// From the step `first` on: what lies before a cover is never painted.
+void Play(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+          std::size_t first, const PixelRect& region, Painter& painter)
+{
+    for (int index = static_cast<int>(first); index < static_cast<int>(steps.size()); ++index) {
+        const Recorded& step = recorded[index];
+        if (step.Calls.Begin == step.Calls.End)
+            continue;
+        // An end is reached only when its mask was played.
+        if (steps[index].What == Step::Kind::EndMask || step.Reach.Overlaps(region))
+            recording.Play(step.Calls, painter);
+        else if (steps[index].What == Step::Kind::BeginMask)
+            index = step.End;
+    }
+}
+
+// The backdrop, unless a cover hides it, then the steps.
+void PlayAll(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+             std::size_t cover, const PixelRect& region, const Affine& worldToDevice, Painter& painter)
+{
+    if (cover == NoCover)
+        painter.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
+    Play(steps, recorded, recording, cover == NoCover ? 0 : cover, region, painter);
+}
+
+void Compare(const Bitmap& drawn, const Bitmap& whole)
+{
+    PixelRect differing;
+    long long count = 0;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x)
+            if (drawn.Row(y)[x] != whole.Row(y)[x]) {
+                ++count;
+                differing = differing.Union({x, y, x + 1, y + 1});
+            }
+    if (count > 0)
+        Log::Fault(fmt::format("A picture drawn where it changed differs from the same drawn in full: {} pixels, from "
+                               "({}, {}) to ({}, {})",
+                               count, differing.Left, differing.Top, differing.Right, differing.Bottom));
+}
+
 } // namespace
 
-bool Draw(Bitmap& target, Quality quality)
+void LastPicture::Forget()
+{
+    _width = _height = 0;
+    _marks.clear();
+    _painted.clear();
+}
+
+bool Draw(Bitmap& target, Quality quality, LastPicture* last)
 {
     const Vec2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
     // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
     const float scale = std::max(size.x / Screen::Width, size.y / Screen::Height);
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
+    auto painter = Painter::On(target);
+    const PixelRect page{0, 0, target.Width(), target.Height()};
+    // Everything is recorded first, with the clips of the masks on the painter, so that it is what a drawing in full
+    // would draw; then played only where it differs from the last picture.
+    Recording recording(*painter, page);
+    DrawContext context{recording, scale, quality == Quality::Moving};
     RasterWorkers::Shared().BeginFrame();
 
-    std::vector<Step> steps = Flattener().Run();
-    bool fading = false;
-    std::size_t cover = FindCover(steps, worldToDevice, size, fading);
-    PictureMemory& memory = Global<PictureMemory>();
-    bool provisional = false;
-    for (bool whole = false; !whole;) {
-        const auto painter = Painter::On(target);
-        HiddenPainter hidden(*painter);
-        RetainingPainter retaining(*painter, target, memory);
-        const bool retains = cover != NoCover || fading;
-        DrawContext context{retains ? retaining : *painter, scale, quality == Quality::Moving};
-        DrawContext hiddenContext{hidden, scale, context.MayStretch};
-        if (cover == NoCover)
-            context.Brush.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
-        for (std::size_t index = 0; index < steps.size(); ++index)
-            DrawStep(steps[index], cover != NoCover && index < cover ? hiddenContext : context, worldToDevice);
-        provisional |= context.Provisional || hiddenContext.Provisional;
-
-        // Rarely, the picture parts from the last before the copy kept of it, or the cover comes out with a hole, and
-        // it has to be painted again.
-        whole = !retains || (retaining.Finish() && (cover == NoCover || Covers(steps[cover], worldToDevice, size)));
-        if (!retains)
-            memory.Release();
-        else if (!whole)
-            memory.Forget();
-        if (!whole && cover != NoCover && !Covers(steps[cover], worldToDevice, size))
-            cover = NoCover;
+    const std::vector<Step> steps = Flattener().Run();
+    std::vector<Recorded> recorded(steps.size());
+    std::vector<int> masks;
+    for (int index = 0; index < static_cast<int>(steps.size()); ++index) {
+        const Step& step = steps[index];
+        if (step.Look.Alpha < Invisible)
+            continue;
+        const int begin = recording.Size();
+        switch (step.What) {
+        case Step::Kind::Graphic: {
+            Appearance look = step.Look;
+            look.ToDevice = worldToDevice * step.Item->GetNode().LocalToWorld();
+            static_cast<Graphic*>(step.Item)->Draw(context, look);
+            break;
+        }
+        case Step::Kind::Sprite:
+            static_cast<SpriteRenderer*>(step.Item)->Draw(context, worldToDevice * step.Item->GetNode().LocalToWorld());
+            break;
+        case Step::Kind::BeginMask:
+            recording.PushClip(step.Look.Clip->Shape(), worldToDevice * step.Look.Clip->GetNode().LocalToWorld());
+            masks.push_back(index);
+            break;
+        case Step::Kind::EndMask:
+            recording.PopClip();
+            recorded[masks.back()].End = index;
+            masks.pop_back();
+            break;
+        }
+        Recorded& own = recorded[index];
+        own.Calls = {begin, recording.Size()};
+        own.Reach = step.What == Step::Kind::BeginMask ? recording.ClipReach() : recording.Reach(own.Calls);
     }
-    if (provisional)
+
+    bool fading = false;
+    const std::size_t cover = FindCover(steps, worldToDevice, size, fading);
+    // What a cover hides cannot change the picture.
+    std::vector<LastPicture::Mark> marks;
+    for (std::size_t index = cover == NoCover ? 0 : cover; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        const Recorded& own = recorded[index];
+        if ((step.What == Step::Kind::Graphic || step.What == Step::Kind::Sprite) && !own.Reach.IsEmpty())
+            marks.push_back({step.Item, recording.Digest(own.Calls), own.Reach, recording.Samples(own.Calls)});
+    }
+
+    const bool whole = !last || quality == Quality::Still || last->_width != target.Width() ||
+                       last->_height != target.Height();
+    std::vector<PixelRect> regions =
+        whole ? std::vector{page} : Regions(Bands(Changes(last->_marks, marks), marks, page), page);
+    PictureMemory& memory = Global<PictureMemory>();
+    bool retained = false;
+    if (cover == NoCover && !fading) {
+        memory.Release();
+    } else if (regions.size() == 1 && regions.front() == page) {
+        // Painted in full, over or under a cover: a frame that begins as the last is spared that beginning. Rarely it
+        // parts from the last before the copy kept of it, and is painted again.
+        for (bool done = false; !done;) {
+            RetainingPainter retaining(*painter, target, memory);
+            PlayAll(steps, recorded, recording, cover, page, worldToDevice, retaining);
+            done = retaining.Finish();
+        }
+        retained = true;
+    }
+    for (const PixelRect& region : retained ? std::vector<PixelRect>{} : regions) {
+        if (!whole)
+            painter->PushClip({{{static_cast<float>(region.Left), static_cast<float>(region.Top)},
+                                {static_cast<float>(region.Right), static_cast<float>(region.Bottom)}}},
+                              Affine{});
+        PlayAll(steps, recorded, recording, cover, region, worldToDevice, *painter);
+        if (!whole)
+            painter->PopClip();
+    }
+
+    painter.reset();
+    if (last) {
+        if (last->Verify && !whole && !regions.empty()) {
+            Bitmap full(target.Width(), target.Height());
+            const auto fullPainter = Painter::On(full);
+            PlayAll(steps, recorded, recording, cover, page, worldToDevice, *fullPainter);
+            Compare(target, full);
+        }
+        last->_width = target.Width();
+        last->_height = target.Height();
+        last->_marks = std::move(marks);
+        last->_painted = regions;
+    }
+    if (context.Provisional)
         Engine::RequestRedraw();
-    return !provisional;
+    return !context.Provisional;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()

@@ -266,10 +266,12 @@ void Window::Present()
 
     SDL_Rect box = Letterbox(surface->w, surface->h);
     const bool resized = box.w != _picture.Width() || box.h != _picture.Height();
-    if (resized)
+    if (resized) {
         _picture = Bitmap(box.w, box.h);
+        _lastPicture.Forget();
+    }
     if (changed || resized)
-        Renderer::Draw(_picture);
+        Renderer::Draw(_picture, Renderer::Quality::Moving, &_lastPicture);
 
     if (std::exchange(_exposed, false))
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));

@@ -4,6 +4,7 @@
 #include "host/base/Object.h"
 #include "host/draw/Bitmap.h"
 #include "host/draw/Picture.h"
+#include "host/ui/Renderer.h"
 
 #include <string>
 
@@ -44,6 +45,8 @@ private:
 
     SDL_Window* _window = nullptr;
     Bitmap _picture;
+    /// What the picture holds, so that a frame paints only what changed.
+    Renderer::LastPicture _lastPicture;
     bool _exposed = true;
 };
 

@@ -47,7 +47,11 @@ TEST(RasterCache, DropsWhatWasUsedLongestAgo)
 {
     RasterCache cache(100'000);
     const auto use = [&](std::uint64_t source) {
-        cache.Get({source}, [] { return std::make_shared<Raster>(Raster{.Ink = Bitmap(100, 100)}); });
+        cache.Get({source}, [] {
+            auto raster = std::make_shared<Raster>();
+            raster->Ink = Bitmap(100, 100);
+            return raster;
+        });
     };
     for (const std::uint64_t source : {1, 2, 1, 3, 1})
         use(source);

@@ -1,5 +1,6 @@
 #include "host/ui/Renderer.h"
 
+#include "host/base/Numbers.h"
 #include "host/draw/Camera.h"
 #include "host/draw/Material.h"
 #include "host/draw/RasterCache.h"
@@ -11,6 +12,8 @@
 #include "host/ui/TextField.h"
 #include "support/HostTest.h"
 #include "support/Screenshot.h"
+
+#include <functional>
 
 namespace Quorvel::Host {
 namespace {
@@ -286,6 +289,103 @@ TEST_F(RendererTest, DrawsEveryKindOfGraphic)
     RunFrames();
     EXPECT_TRUE(std::ranges::all_of(Screenshot().Pixels().Pixels(), [](auto pixel) { return pixel >> 24 == 255; }));
     Screenshot::KeepForReview("graphics");
+}
+
+// A small patch moved over every kind of graphic cuts each of them at the edges of what is painted again.
+TEST_F(RendererTest, PaintingWhereItChangedLeavesWhatAFullDrawingWould)
+{
+    Load("<Node>" + AssetStore::ReadFile("tests/host/ui/Graphics.xml") +
+         R"(<RoundedImage name="Patch" rect="top-left 37 29" color="#FF000080"/></Node>)");
+    Node& patch = NodeAt("Patch");
+    RunSeconds(1);
+    for (const int width : {540, 1080}) {
+        Bitmap pixels(width, width * 16 / 9);
+        Renderer::LastPicture last;
+        last.Verify = true;
+        Renderer::Draw(pixels, Renderer::Quality::Still, &last);
+        for (float y = 3; y < Screen::Height; y += 83)
+            for (float x = 5; x < Screen::Width; x += 113) {
+                patch.SetAnchoredPosition({x, -y});
+                Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+                ASSERT_EQ(Logged.Faults, std::vector<std::string>{}) << x << ", " << y << " at " << width;
+            }
+    }
+}
+
+// Each change paints again where it was and where it is, and nowhere far from that; the picture is what a drawing in
+// full gives.
+TEST_F(RendererTest, AChangePaintsWhereItWasAndIsAndNowhereElse)
+{
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Change;
+        std::vector<float> Painted;
+        std::vector<float> Kept;
+    };
+    const Case cases[] = {
+        {"moved", [] { NodeAt("Box").SetAnchoredPosition({100, -400}); }, {250, 450}, {650, 1150}},
+        {"hidden", [] { NodeAt("Box").SetActive(false); }, {250}, {450, 650}},
+        {"destroyed", [] { NodeAt("Box").DestroyImmediate(); }, {250}, {650}},
+        {"put behind", [] { NodeAt("Box").SetAsFirstSibling(); }, {250}, {650}},
+        {"faded", [] { Get<RoundedImage>("Faded").SetAlpha(0.3f); }, {650}, {250, 1150}},
+        {"recoloured under a mask", [] { Get<RoundedImage>("Window/Content/Second").SetColor({0, 0, 1, 1}); },
+         {1200}, {250, 1050}},
+        {"scrolled", [] { NodeAt("Window/Content").SetAnchoredPosition({0, 50}); }, {1050, 1250}, {250, 1500}},
+        {"mask moved", [] { NodeAt("Window").SetAnchoredPosition({100, -1100}); }, {1050, 1350}, {250, 1700}},
+    };
+    for (const Case& change : cases) {
+        Node& screen = Load(R"(<Node>
+                  <RoundedImage name="Backdrop" color="#FBF5F0"/>
+                  <RoundedImage name="Box" rect="top-left 100 100 100 200" radius="24" color="#E0457B"/>
+                  <RoundedImage name="Faded" rect="top-left 100 100 100 600" shadow="20" color="#3FA98B"/>
+                  <Mask name="Window" rect="top-left 400 300 100 1000" radius="40">
+                    <Node name="Content" rect="top-left 400 900">
+                      <RoundedImage rect="top-left 400 100" color="#D9A441"/>
+                      <RoundedImage name="Second" rect="top-left 400 100 0 150" color="#2B1B2E"/>
+                      <RoundedImage rect="top-left 400 100 0 300" color="#F2766B"/>
+                      <RoundedImage rect="top-left 400 100 0 450" color="#3A2145"/>
+                      <RoundedImage rect="top-left 400 100 0 600" color="#7A6A78"/>
+                    </Node>
+                  </Mask>
+                </Node>)");
+        Bitmap pixels(540, 960);
+        Renderer::LastPicture last;
+        last.Verify = true;
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+        change.Change();
+        RunFrames();
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+        const auto painted = [&](float y) {
+            return std::ranges::any_of(last.Painted(), [&](const PixelRect& region) {
+                return region.Top <= ToInt(y / 2) && ToInt(y / 2) < region.Bottom;
+            });
+        };
+        for (const float y : change.Painted)
+            EXPECT_TRUE(painted(y)) << change.What << " at " << y;
+        for (const float y : change.Kept)
+            EXPECT_FALSE(painted(y)) << change.What << " at " << y;
+        EXPECT_TRUE(std::ranges::equal(pixels.Pixels(), Screenshot().Pixels().Pixels())) << change.What;
+        EXPECT_EQ(Logged.Faults, std::vector<std::string>{}) << change.What;
+        screen.DestroyImmediate();
+    }
+}
+
+TEST_F(RendererTest, NothingChangedPaintsNothingAndANewSizeOrAStillPaintsAll)
+{
+    Load(R"(<RoundedImage rect="top-left 100 100 100 200" color="#E0457B"/>)");
+    const std::vector<PixelRect> all{{0, 0, 540, 960}};
+    Bitmap pixels(540, 960);
+    Renderer::LastPicture last;
+    Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+    EXPECT_EQ(last.Painted(), all);
+    Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+    EXPECT_EQ(last.Painted(), std::vector<PixelRect>{});
+    Renderer::Draw(pixels, Renderer::Quality::Still, &last);
+    EXPECT_EQ(last.Painted(), all);
+    Bitmap larger(1080, 1920);
+    Renderer::Draw(larger, Renderer::Quality::Moving, &last);
+    EXPECT_EQ(last.Painted(), (std::vector<PixelRect>{{0, 0, 1080, 1920}}));
 }
 
 } // namespace

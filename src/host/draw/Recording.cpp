@@ -1,0 +1,243 @@
+#include "host/draw/Recording.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace Quorvel::Host {
+
+namespace {
+
+constexpr int MaxPixel = std::numeric_limits<int>::max() / 4;
+
+// Smoothed edges reach a pixel past a shape, and snapping moves it by up to one more.
+constexpr float Spill = 2;
+
+int Floored(float value)
+{
+    return std::isfinite(value) ? static_cast<int>(std::clamp(std::floor(value), -float(MaxPixel), float(MaxPixel)))
+                                : (value > 0 ? MaxPixel : -MaxPixel);
+}
+
+int Ceiled(float value)
+{
+    return std::isfinite(value) ? static_cast<int>(std::clamp(std::ceil(value), -float(MaxPixel), float(MaxPixel)))
+                                : (value > 0 ? MaxPixel : -MaxPixel);
+}
+
+class Hasher
+{
+public:
+    explicit Hasher(std::uint64_t seed = 0x9E3779B97F4A7C15) : _value(seed) {}
+
+    Hasher& Add(std::uint64_t word)
+    {
+        _value ^= word + 0x9E3779B97F4A7C15 + (_value << 6) + (_value >> 2);
+        _value *= 0xFF51AFD7ED558CCD;
+        _value ^= _value >> 33;
+        return *this;
+    }
+    Hasher& Add(float number) { return Add(std::uint64_t{std::bit_cast<std::uint32_t>(number)}); }
+    Hasher& Add(Vec2 point) { return Add(point.x).Add(point.y); }
+    Hasher& Add(const Color& color) { return Add(color.R).Add(color.G).Add(color.B).Add(color.A); }
+    Hasher& Add(const Affine& transform) { return Add(transform.X).Add(transform.Y).Add(transform.Origin); }
+    Hasher& Add(const RoundedRect& shape)
+    {
+        return Add(shape.Bounds.Min)
+            .Add(shape.Bounds.Max)
+            .Add(Vec2{shape.Radii.x, shape.Radii.y})
+            .Add(Vec2{shape.Radii.z, shape.Radii.w});
+    }
+    Hasher& Add(const Paint& paint) { return Add(paint.From).Add(paint.To).Add(paint.Angle); }
+
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value;
+};
+
+} // namespace
+
+PixelRect PixelRect::Around(Rect device)
+{
+    return {Floored(device.Min.x - Spill), Floored(device.Min.y - Spill), Ceiled(device.Max.x + Spill),
+            Ceiled(device.Max.y + Spill)};
+}
+
+bool PixelRect::Overlaps(const PixelRect& other) const
+{
+    return !IsEmpty() && !other.IsEmpty() && Left < other.Right && other.Left < Right && Top < other.Bottom &&
+           other.Top < Bottom;
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const
+{
+    const PixelRect both{std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
+                         std::min(Bottom, other.Bottom)};
+    return both.IsEmpty() ? PixelRect{} : both;
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const
+{
+    if (IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return *this;
+    return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
+            std::max(Bottom, other.Bottom)};
+}
+
+Recording::Recording(Painter& front, PixelRect page) : _front(front), _clipReach{page}, _clipDigests{Hasher().Value()}
+{
+}
+
+void Recording::Add(Call call, Rect localBounds)
+{
+    Hasher digest(_clipDigests.back());
+    digest.Add(std::uint64_t{static_cast<std::uint8_t>(call.What)})
+        .Add(call.Shape)
+        .Add(call.ToDevice)
+        .Add(call.Colors)
+        .Add(call.Amount)
+        .Add(call.Picture ? call.Picture->Id : 0);
+    call.Digest = digest.Value();
+    if (call.What != Call::Kind::PopClip && call.What != Call::Kind::PushHole) {
+        Rect device = call.ToDevice.Bounds(localBounds);
+        if (call.What == Call::Kind::Shadow) {
+            const Vec2 scale = AxisScale(call.ToDevice);
+            device = device.Expanded(call.Amount * std::max(scale.x, scale.y) + 1);
+        }
+        call.Reach = PixelRect::Around(device).Intersection(_clipReach.back());
+    }
+    _calls.push_back(std::move(call));
+}
+
+void Recording::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)
+{
+    Add({.What = Call::Kind::Fill, .Shape = shape, .ToDevice = toDevice, .Colors = paint}, shape.Bounds);
+}
+
+void Recording::Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint)
+{
+    Add({.What = Call::Kind::Stroke, .Shape = shape, .ToDevice = toDevice, .Colors = paint, .Amount = width},
+        shape.Bounds);
+}
+
+void Recording::Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color)
+{
+    Add({.What = Call::Kind::Shadow,
+         .Shape = shape,
+         .ToDevice = toDevice,
+         .Colors = Paint::Solid(color),
+         .Amount = blur},
+        shape.Bounds);
+}
+
+void Recording::Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint)
+{
+    // Rasters are made shared; a copy keeps one that is not alive until it is played.
+    std::shared_ptr<const Raster> held = raster.weak_from_this().lock();
+    if (!held)
+        held = std::make_shared<Raster>(raster);
+    Add({.What = Call::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint, .Picture = std::move(held)},
+        frame);
+}
+
+void Recording::PushClip(const RoundedRect& shape, const Affine& toDevice)
+{
+    _front.PushClip(shape, toDevice);
+    Add({.What = Call::Kind::PushClip, .Shape = shape, .ToDevice = toDevice}, shape.Bounds);
+    _clipReach.push_back(_calls.back().Reach);
+    _clipDigests.push_back(_calls.back().Digest);
+}
+
+void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
+{
+    _front.PushHole(shape, toDevice);
+    Add({.What = Call::Kind::PushHole, .Shape = shape, .ToDevice = toDevice}, shape.Bounds);
+    _clipReach.push_back(_clipReach.back());
+    _clipDigests.push_back(_calls.back().Digest);
+}
+
+void Recording::PopClip()
+{
+    _front.PopClip();
+    Add({.What = Call::Kind::PopClip}, {});
+    if (_clipReach.size() > 1) {
+        _clipReach.pop_back();
+        _clipDigests.pop_back();
+    }
+}
+
+bool Recording::CanShow(Rect rect, const Affine& toDevice) const
+{
+    return _front.CanShow(rect, toDevice);
+}
+
+PixelRect Recording::Reach(Span span) const
+{
+    PixelRect reach;
+    for (int index = span.Begin; index < span.End; ++index)
+        if (const Call& call = _calls[index]; call.What <= Call::Kind::Draw)
+            reach = reach.Union(call.Reach);
+    return reach;
+}
+
+bool Recording::Samples(Span span) const
+{
+    for (int index = span.Begin; index < span.End; ++index) {
+        const Call& call = _calls[index];
+        if (call.What > Call::Kind::Draw)
+            continue;
+        if (call.ToDevice.X.y != 0 || call.ToDevice.Y.x != 0)
+            return true;
+        if (call.What == Call::Kind::Draw) {
+            const Vec2 shown = call.Shape.Bounds.Size() * AxisScale(call.ToDevice);
+            if (std::abs(shown.x - static_cast<float>(call.Picture->Width)) >= 1 ||
+                std::abs(shown.y - static_cast<float>(call.Picture->Height)) >= 1)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::uint64_t Recording::Digest(Span span) const
+{
+    Hasher digest(static_cast<std::uint64_t>(span.End - span.Begin));
+    for (int index = span.Begin; index < span.End; ++index)
+        digest.Add(_calls[index].Digest);
+    return digest.Value();
+}
+
+void Recording::Play(Span span, Painter& onto) const
+{
+    for (int index = span.Begin; index < span.End; ++index) {
+        const Call& call = _calls[index];
+        switch (call.What) {
+        case Call::Kind::Fill:
+            onto.Fill(call.Shape, call.ToDevice, call.Colors);
+            break;
+        case Call::Kind::Stroke:
+            onto.Stroke(call.Shape, call.Amount, call.ToDevice, call.Colors);
+            break;
+        case Call::Kind::Shadow:
+            onto.Shadow(call.Shape, call.Amount, call.ToDevice, call.Colors.From);
+            break;
+        case Call::Kind::Draw:
+            onto.Draw(*call.Picture, call.Shape.Bounds, call.ToDevice, call.Colors);
+            break;
+        case Call::Kind::PushClip:
+            onto.PushClip(call.Shape, call.ToDevice);
+            break;
+        case Call::Kind::PushHole:
+            onto.PushHole(call.Shape, call.ToDevice);
+            break;
+        case Call::Kind::PopClip:
+            onto.PopClip();
+            break;
+        }
+    }
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "host/draw/Painter.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Quorvel::Host {
+
+/// Whole pixels, from Left and Top up to but not including Right and Bottom.
+struct PixelRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    /// The pixels that anything drawn inside the rectangle can touch, smoothing and snapping included.
+    static PixelRect Around(Rect device);
+
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    long long Area() const { return IsEmpty() ? 0 : static_cast<long long>(Right - Left) * (Bottom - Top); }
+    bool Overlaps(const PixelRect& other) const;
+    PixelRect Intersection(const PixelRect& other) const;
+    /// The smallest rectangle around both; an empty one counts for nothing.
+    PixelRect Union(const PixelRect& other) const;
+    bool operator==(const PixelRect& other) const = default;
+};
+
+/// A painter that keeps what it is told, to be played onto another painter later, in whole or only where it can
+/// show. Clips go through to the painter it stands in front of at once as well, so that `CanShow` answers as that
+/// painter would: what is drawn with it is exactly what would have been drawn on that painter.
+class Recording final : public Painter
+{
+public:
+    /// One or more calls, counted from the start of the recording.
+    struct Span
+    {
+        int Begin = 0;
+        int End = 0;
+    };
+
+    explicit Recording(Painter& front, PixelRect page);
+
+    void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override;
+    void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override;
+    void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override;
+    /// The raster must be held by a shared pointer; the recording holds it too.
+    void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override;
+    void PushClip(const RoundedRect& shape, const Affine& toDevice) override;
+    void PushHole(const RoundedRect& shape, const Affine& toDevice) override;
+    void PopClip() override;
+    bool CanShow(Rect rect, const Affine& toDevice) const override;
+
+    int Size() const { return static_cast<int>(_calls.size()); }
+    /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.
+    PixelRect Reach(Span span) const;
+    /// Whether a drawing call in the span samples what it draws between pixels: it is turned, or a stretched picture.
+    /// Cut by a clip above or below, such a call may come out a shade different along the cut, so it is to be painted
+    /// whole.
+    bool Samples(Span span) const;
+    /// Tells apart what differs in any argument or in the clips that were open: equal spans draw the same pixels.
+    std::uint64_t Digest(Span span) const;
+    /// Of the clips open now.
+    std::uint64_t ClipDigest() const { return _clipDigests.back(); }
+    /// Where what is drawn now can show, as far as the upright bounds of the clips tell.
+    PixelRect ClipReach() const { return _clipReach.back(); }
+
+    void Play(Span span, Painter& onto) const;
+
+private:
+    struct Call
+    {
+        enum class Kind : std::uint8_t
+        {
+            Fill,
+            Stroke,
+            Shadow,
+            Draw,
+            PushClip,
+            PushHole,
+            PopClip
+        };
+
+        Kind What = Kind::Fill;
+        RoundedRect Shape;
+        Affine ToDevice;
+        Paint Colors;
+        // A stroke's width or a shadow's blur.
+        float Amount = 0;
+        std::shared_ptr<const Raster> Picture;
+        // Inside the clips open at the time, for what draws.
+        PixelRect Reach;
+        std::uint64_t Digest = 0;
+    };
+
+    void Add(Call call, Rect localBounds);
+
+    Painter& _front;
+    std::vector<Call> _calls;
+    std::vector<PixelRect> _clipReach;
+    std::vector<std::uint64_t> _clipDigests;
+};
+
+} // namespace Quorvel::Host
