@@ -120,6 +120,11 @@ public:
     void KeepExtent(Key key, const PangoRectangle& extent) { Keep(_extents, std::move(key), extent); }
     const float* FindScale(const Key& key) const { return Find(_scales, key); }
     void KeepScale(Key key, float scale) { Keep(_scales, std::move(key), scale); }
+    void Clear()
+    {
+        _extents.clear();
+        _scales.clear();
+    }
 
 private:
     // Enough for every text of several screens; beyond it all is forgotten at once, which costs one shaping each.
@@ -388,6 +393,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(s
 }
 
 TextLayout::~TextLayout() = default;
+
+void TextLayout::ForgetMeasures()
+{
+    if (Measures* measures = ExistingGlobal<Measures>())
+        measures->Clear();
+}
 
 const std::string& TextLayout::PlainText() const
 {
