@@ -106,6 +106,7 @@ TEST_F(AssetsTest, ARecycledThumbnailNeverShowsItsLastPicture)
 
 TEST_F(AssetsTest, AThumbnailUnloadedOrDestroyedLeavesItsPictureToBeFreed)
 {
+    AssetStore::KeepReleased(0);
     const std::size_t before = AssetStore::LoadedCount();
     AsyncSprite& unloaded = NewThumbnail();
     AsyncSprite& destroyed = NewThumbnail();

@@ -26,6 +26,8 @@ std::optional<Settings> Driver::ReadSettings(const std::vector<std::string>& arg
     CommandLine commandLine("stylaria-drive", "Plays Stylaria from a script, with no window.", settings.Game);
     commandLine.AddNumber("--seed", settings.Seed, "Seeds the game's luck and the monkey (default: 1)");
     commandLine.AddNumber("--now", settings.Now, "The Unix time to start at (default: the present)");
+    commandLine.AddNumber("--slow-frames", settings.SlowFrameMs,
+                          "Describe on standard error each frame over this many ms of the main thread's CPU time");
     commandLine.AddFlag("--draw", settings.Draw, "Draw every frame that changed, as the window does");
     commandLine.AddFlag("--check-drawing", settings.CheckDrawing,
                         "With --draw: draw each frame in full as well, and fail where that differs from the frame");
@@ -94,6 +96,7 @@ void Driver::RunLines(std::istream& lines, const fs::path& file)
     for (std::string line; std::getline(lines, line);) {
         ++_positions.back().Line;
         _positions.back().Text = line;
+        _session.SetPlace(fmt::format("{}:{}: {}", file.filename().string(), _positions.back().Line, line));
         Command command(line);
         if (!command.Name().empty())
             Execute(command);

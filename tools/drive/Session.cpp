@@ -19,6 +19,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <iostream>
 #include <malloc.h>
 #include <thread>
 #include <unistd.h>
@@ -47,6 +48,11 @@ double CpuMs(clockid_t clock)
 double ThreadCpuMs()
 {
     return CpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double MonotonicSeconds()
+{
+    return CpuMs(CLOCK_MONOTONIC) / 1e3;
 }
 
 float Percentile(std::vector<float> times, double share)
@@ -158,9 +164,13 @@ void Session::RunFrame()
         return ThrowIfFaulted();
     }
 
+    ++_frameNumber;
+    const double startSeconds = MonotonicSeconds();
+    const std::size_t nodesBefore = Engine::LiveNodeCount();
     const auto start = Steady::now();
     const double cpuStart = ThreadCpuMs();
     Engine::RunFrame();
+    const double logicCpuEnd = ThreadCpuMs();
     // Nothing to draw means that the last picture was whole.
     bool sharp = true;
     const bool drawn = _settings.Draw && Engine::TakeRedrawRequest();
@@ -184,7 +194,21 @@ void Session::RunFrame()
         _paintedShares.push_back(static_cast<float>(painted) /
                                  static_cast<float>(std::max<long long>(1, _picture.Pixels().size())));
     }
+    if (_settings.SlowFrameMs && cpuMs > static_cast<float>(*_settings.SlowFrameMs)) {
+        const auto logicMs = static_cast<float>(logicCpuEnd - cpuStart);
+        DescribeSlowFrame(startSeconds, ms, logicMs, cpuMs - logicMs, nodesBefore);
+    }
     ThrowIfFaulted();
+}
+
+void Session::DescribeSlowFrame(double startSeconds, float ms, float logicCpuMs, float drawCpuMs,
+                                std::size_t nodesBefore)
+{
+    // The monotonic times let a profile taken with `perf record -k mono` be cut down to the slow frames.
+    std::cerr << fmt::format("slow frame {}: {:.1f} ms of CPU, {:.1f} in the frame's logic and {:.1f} drawing; "
+                             "{:.1f} ms by the clock, monotonic {:.6f} to {:.6f}; nodes {} to {}; {}\n",
+                             _frameNumber, logicCpuMs + drawCpuMs, logicCpuMs, drawCpuMs, ms, startSeconds,
+                             MonotonicSeconds(), nodesBefore, Engine::LiveNodeCount(), _place);
 }
 
 void Session::Wait(double seconds)

@@ -21,6 +21,8 @@ struct Settings
     Options Game;
     std::optional<int64_t> Seed;
     std::optional<int64_t> Now;
+    /// Frames whose main thread took longer than this, in ms of CPU, are described on standard error.
+    std::optional<int64_t> SlowFrameMs;
     bool Draw = false;
     /// Each picture drawn only where it changed is also drawn in full, and a difference is a fault.
     bool CheckDrawing = false;
@@ -56,6 +58,8 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds, double restSeconds = 0);
 
     void SaveShot(const std::filesystem::path& file);
+    /// Where the script is, for the description of a slow frame.
+    void SetPlace(std::string place) { _place = std::move(place); }
     /// One line of JSON about the frames since the last call.
     std::string TakeStats();
     void ThrowIfFaulted();
@@ -65,6 +69,7 @@ private:
     void OnLoadingPhase(int phase, int totalPhases);
     /// Starts the count of frames that ends in a whole picture.
     void Released();
+    void DescribeSlowFrame(double startSeconds, float ms, float logicCpuMs, float drawCpuMs, std::size_t nodesBefore);
 
     std::optional<Game::GameProcess> _game;
     Settings _settings;
@@ -89,6 +94,8 @@ private:
     /// By the clock, from the release to the end of the last frame that still lacked some art.
     std::chrono::steady_clock::time_point _releasedAt;
     float _sharpAfterMs = 0;
+    int _frameNumber = 0;
+    std::string _place;
     std::mutex _faultLock;
     std::optional<std::string> _fault;
 };

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -85,6 +86,9 @@ struct AssetStore::State : Object
     std::set<Key> Loading;
     /// Loaded, and let go of by a load since: they go once nothing else holds them.
     std::set<Key> Released;
+    /// The last of those let go of, oldest first, which are held a while longer.
+    std::deque<std::shared_ptr<Asset>> Recent;
+    std::size_t RecentCount = 64;
     std::vector<AssetHandle> Pending;
 };
 
@@ -95,6 +99,7 @@ void AssetStore::Open(const std::filesystem::path& assetsFolder)
     state.Folder = assetsFolder;
     state.Loaded.clear();
     state.Released.clear();
+    state.Recent.clear();
 }
 
 const std::filesystem::path& AssetStore::Folder()
@@ -250,12 +255,26 @@ std::vector<std::string> AssetStore::ListResources(std::string_view folder)
 
 void AssetStore::Forget(const std::vector<std::shared_ptr<Asset>>& released)
 {
-    for (const std::shared_ptr<Asset>& asset : released)
-        State::Get().Released.emplace(asset->Address(), typeid(*asset));
+    State& state = State::Get();
+    for (const std::shared_ptr<Asset>& asset : released) {
+        state.Released.emplace(asset->Address(), typeid(*asset));
+        std::erase(state.Recent, asset);
+        state.Recent.push_back(asset);
+    }
+    KeepReleased(state.RecentCount);
+}
+
+void AssetStore::KeepReleased(std::size_t count)
+{
+    State& state = State::Get();
+    state.RecentCount = count;
+    while (state.Recent.size() > count)
+        state.Recent.pop_front();
 }
 
 void AssetStore::UnloadUnused()
 {
+    State::Get().Recent.clear();
     // Letting one asset go may leave those it held unused.
     while (std::erase_if(State::Get().Loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
     }

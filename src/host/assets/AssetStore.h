@@ -84,8 +84,11 @@ public:
     /// The paths of the resources under a folder, sorted, as ReadResource takes them.
     static std::vector<std::string> ListResources(std::string_view folder);
 
-    /// Forgets the assets that nobody else holds.
+    /// Forgets the assets that nobody else holds, the recently released among them.
     static void UnloadUnused();
+    /// How many of the assets last let go of by a load stay read for the next, so that a screen opened again, or a
+    /// sound played again, is not read again. 64 unless set; 0 lets each go at once.
+    static void KeepReleased(std::size_t count);
     static std::size_t LoadedCount();
     static std::size_t PendingCount();
 

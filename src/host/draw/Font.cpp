@@ -27,8 +27,10 @@ Font::Font(std::string_view family) : _family(family.substr(0, family.find_first
 void Font::AddFallback(FontFace face, const Font& fallback)
 {
     std::vector<std::string>& families = Global<Faces>().Families.at(face);
-    if (std::ranges::find(families, fallback._family) == families.end())
+    if (std::ranges::find(families, fallback._family) == families.end()) {
         families.insert(families.end() - 1, fallback._family);
+        TextLayout::ForgetMeasures();
+    }
 }
 
 std::string Font::FamiliesOf(FontFace face)

@@ -1,6 +1,7 @@
 #include "host/draw/TextLayout.h"
 
 #include "host/assets/AssetStore.h"
+#include "host/base/Global.h"
 #include "host/base/Log.h"
 #include "host/draw/CairoSupport.h"
 #include "host/draw/Font.h"
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <pango/pangocairo.h>
+#include <unordered_map>
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
@@ -97,6 +100,76 @@ Bitmap Narrowed(const Bitmap& wide)
     return narrow;
 }
 
+// Shaping is most of what measuring a text costs, and the same texts come back each time a screen opens. What a
+// text measures in an arrangement, and the scale it was fitted at, are kept for the texts seen last.
+class Measures
+{
+public:
+    struct Key
+    {
+        std::string Text;
+        TextStyle Style;
+        TextLayout::Options Options;
+        /// For a fitted scale: the box's height and the smallest scale allowed.
+        Vec2 Fit{0, 0};
+
+        bool operator==(const Key&) const = default;
+    };
+
+    const PangoRectangle* FindExtent(const Key& key) const { return Find(_extents, key); }
+    void KeepExtent(Key key, const PangoRectangle& extent) { Keep(_extents, std::move(key), extent); }
+    const float* FindScale(const Key& key) const { return Find(_scales, key); }
+    void KeepScale(Key key, float scale) { Keep(_scales, std::move(key), scale); }
+    void Clear()
+    {
+        _extents.clear();
+        _scales.clear();
+    }
+
+private:
+    // Enough for every text of several screens; beyond it all is forgotten at once, which costs one shaping each.
+    static constexpr std::size_t Most = 8192;
+
+    struct Hash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            std::size_t hash = std::hash<std::string>()(key.Text);
+            const auto mix = [&hash](auto value) {
+                hash ^= std::hash<decltype(value)>()(value) + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
+            };
+            const TextStyle& style = key.Style;
+            for (const float value : {style.Size, style.LetterSpacing, style.LineSpacing, key.Options.Width,
+                                      key.Options.FontScale, key.Options.CutAtHeight, key.Fit.x, key.Fit.y})
+                mix(value);
+            mix(static_cast<int>(style.Font) | static_cast<int>(style.Align) << 4 | style.Italic << 8 |
+                style.Uppercase << 9 | style.Wrap << 10 | style.RichText << 11 | style.Weight << 12);
+            return hash;
+        }
+    };
+
+    template <class T>
+    using Table = std::unordered_map<Key, T, Hash>;
+
+    template <class T>
+    static const T* Find(const Table<T>& table, const Key& key)
+    {
+        const auto found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
+    }
+
+    template <class T>
+    static void Keep(Table<T>& table, Key key, const T& value)
+    {
+        if (table.size() >= Most)
+            table.clear();
+        table.emplace(std::move(key), value);
+    }
+
+    Table<PangoRectangle> _extents;
+    Table<float> _scales;
+};
+
 } // namespace
 
 struct TextLayout::State
@@ -119,6 +192,11 @@ struct TextLayout::State
     void PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color) const;
     void PaintSprites(Bitmap& target, float scale, Vec2 corner, Color color) const;
 
+    Measures::Key MeasureKey(Vec2 fit = {0, 0}) const { return {Source, Style, Arranged, fit}; }
+    PangoRectangle LogicalExtent();
+
+    /// As given, mark-up and all.
+    std::string Source;
     TextStyle Style;
     Markup Content;
     std::vector<InlineSprite> Sprites;
@@ -126,6 +204,10 @@ struct TextLayout::State
     Options Arranged;
     // Pango aligns only within a width that it also wraps at, so unwrapped text is moved by hand.
     float Shift = 0;
+    /// The logical extent of the present arrangement, before the shift, once it has been asked for.
+    std::optional<PangoRectangle> Extent;
+    /// While a scale to fit is looked for, words are not broken, which the kept measures do not allow for.
+    bool Fitting = false;
 
     Rendering Last;
     float LastScale = 0;
@@ -276,8 +358,26 @@ void TextLayout::State::PaintSprites(Bitmap& target, float scale, Vec2 corner, C
     } while (pango_layout_iter_next_run(run.get()));
 }
 
+PangoRectangle TextLayout::State::LogicalExtent()
+{
+    if (Extent)
+        return *Extent;
+    Measures& measures = Global<Measures>();
+    if (const PangoRectangle* kept = Fitting ? nullptr : measures.FindExtent(MeasureKey())) {
+        Extent = *kept;
+        return *Extent;
+    }
+    PangoRectangle extent;
+    pango_layout_get_extents(Layout.get(), nullptr, &extent);
+    Extent = extent;
+    if (!Fitting)
+        measures.KeepExtent(MeasureKey(), extent);
+    return extent;
+}
+
 TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(std::make_unique<State>())
 {
+    _state->Source = text;
     _state->Style = style;
     _state->Content = Read(text, style.RichText);
     _state->FindSprites();
@@ -294,6 +394,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(s
 
 TextLayout::~TextLayout() = default;
 
+void TextLayout::ForgetMeasures()
+{
+    if (Measures* measures = ExistingGlobal<Measures>())
+        measures->Clear();
+}
+
 const std::string& TextLayout::PlainText() const
 {
     return _state->Content.Text;
@@ -306,6 +412,7 @@ void TextLayout::Arrange(const Options& options)
         return;
     const bool rescaled = options.FontScale != state.Arranged.FontScale;
     state.Arranged = options;
+    state.Extent.reset();
     state.Last = {};
     if (rescaled)
         state.SetAttributes();
@@ -325,13 +432,20 @@ void TextLayout::Arrange(const Options& options)
 float TextLayout::ScaleToFit(Vec2 box, float smallest)
 {
     // In whole font sizes, so that few fonts are ever made.
-    const float size = _state->Style.Size;
+    State& state = *_state;
+    const float size = state.Style.Size;
+    Measures::Key key = state.MeasureKey({box.y, smallest});
+    key.Options = {box.x};
+    if (const float* kept = Global<Measures>().FindScale(key))
+        return *kept;
     const auto fits = [&](float fontSize) {
         Arrange({box.x, fontSize / size});
         const Rect bounds = Bounds();
         return bounds.Width() <= box.x + 0.5f && bounds.Height() <= box.y + 0.5f;
     };
-    pango_layout_set_wrap(_state->Layout.get(), PANGO_WRAP_WORD);
+    pango_layout_set_wrap(state.Layout.get(), PANGO_WRAP_WORD);
+    state.Fitting = true;
+    state.Extent.reset();
     float found = size;
     if (!fits(size)) {
         found = std::ceil(size * smallest);
@@ -340,14 +454,16 @@ float TextLayout::ScaleToFit(Vec2 box, float smallest)
             (fits(middle) ? found : tooLarge) = middle;
         }
     }
-    pango_layout_set_wrap(_state->Layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(state.Layout.get(), PANGO_WRAP_WORD_CHAR);
+    state.Fitting = false;
+    state.Extent.reset();
+    Global<Measures>().KeepScale(std::move(key), found / size);
     return found / size;
 }
 
 Rect TextLayout::Bounds() const
 {
-    PangoRectangle extent;
-    pango_layout_get_extents(_state->Layout.get(), nullptr, &extent);
+    PangoRectangle extent = _state->LogicalExtent();
     extent.x += ToPango(_state->Shift);
     return FromPango(extent);
 }

@@ -70,6 +70,8 @@ public:
 
     /// A sprite tag shows the asset "Icons.Inline." + its name.
     TextLayout(std::string_view text, const TextStyle& style);
+    /// What texts measured is kept for the next to shape alike; a change of fonts makes it wrong.
+    static void ForgetMeasures();
     ~TextLayout();
 
     const std::string& PlainText() const;

@@ -2,6 +2,7 @@
 
 #include "host/base/Global.h"
 #include "host/base/Log.h"
+#include "host/scene/ComponentKinds.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Node.h"
 #include "host/ui/LayoutElement.h"
@@ -21,7 +22,7 @@ constexpr int MaxRounds = 16;
 template <class T>
 T* EnabledOn(const Node& node)
 {
-    T* component = node.GetComponent<T>();
+    T* component = FindComponent<T>(node);
     return component && component->Enabled() ? component : nullptr;
 }
 
@@ -86,7 +87,7 @@ public:
     {
         if (!node.ActiveInHierarchy())
             return;
-        if (node.GetComponent<LayoutGroup>() || node.GetComponent<ContentFitter>())
+        if (FindComponent<LayoutGroup>(node) || FindComponent<ContentFitter>(node))
             Enqueue(&node);
         if (node.Parent() && EnabledOn<LayoutGroup>(*node.Parent()))
             Enqueue(node.Parent());
@@ -191,7 +192,7 @@ SizeWish Layout::WishOf(Node& node, int axis)
     Opinion preferred;
     Opinion flexible;
     for (Component* component : node.Components()) {
-        auto* source = component->Enabled() ? dynamic_cast<ILayoutSource*>(component) : nullptr;
+        auto* source = component->Enabled() ? ComponentAs<ILayoutSource>(component) : nullptr;
         if (!source)
             continue;
         const SizeWish wish = source->Measure(axis);
@@ -210,7 +211,7 @@ bool Layout::HasOwnSize(const Node& node, int axis)
 {
     if (node.AnchorMin()[axis] != node.AnchorMax()[axis])
         return false;
-    if (const auto* fitter = node.GetComponent<ContentFitter>(); fitter && fitter->Fits(axis))
+    if (const auto* fitter = FindComponent<ContentFitter>(node); fitter && fitter->Fits(axis))
         return false;
     auto* element = EnabledOn<LayoutElement>(node);
     const SizeWish stated = element ? element->Measure(axis) : SizeWish{};

@@ -2,6 +2,7 @@
 
 #include "host/base/Numbers.h"
 #include "host/base/Type.h"
+#include "host/scene/ComponentKinds.h"
 #include "host/scene/Node.h"
 #include "host/ui/LayoutElement.h"
 
@@ -61,7 +62,7 @@ std::vector<Node*> LayoutGroup::LayoutChildren() const
     std::vector<Node*> children;
     children.reserve(GetNode().Children().size());
     for (Node* child : GetNode().Children()) {
-        const auto* element = child->GetComponent<LayoutElement>();
+        const auto* element = FindComponent<LayoutElement>(*child);
         if (child->ActiveSelf() && !(element && element->Enabled() && element->IgnoreLayout()))
             children.push_back(child);
     }

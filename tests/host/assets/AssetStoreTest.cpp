@@ -85,6 +85,7 @@ TEST_F(AssetStoreTest, AnAssetIsSharedUntilNobodyHoldsIt)
 
 TEST_F(AssetStoreTest, WhatAReleasedLoadHadGoesOnceNothingElseHoldsIt)
 {
+    AssetStore::KeepReleased(0);
     const AssetHandle first = AssetStore::Load<TextAsset>("Notes.One");
     const AssetHandle second = AssetStore::Load<TextAsset>("Notes.Two");
     const AssetHandle again = AssetStore::Load<TextAsset>("Notes.Two");
@@ -103,6 +104,29 @@ TEST_F(AssetStoreTest, WhatAReleasedLoadHadGoesOnceNothingElseHoldsIt)
     RunFrames();
     EXPECT_EQ(AssetStore::LoadedCount(), 1u);
     EXPECT_EQ(AssetStore::Get<TextAsset>("Notes.One")->Text, "one");
+}
+
+TEST_F(AssetStoreTest, TheLastReleasedStayForTheNextLoad)
+{
+    AssetStore::KeepReleased(1);
+    const auto loadAndRelease = [this](const char* address) {
+        const AssetHandle load = AssetStore::Load<TextAsset>(address);
+        RunFrames();
+        const std::weak_ptr<TextAsset> had = load.Result<TextAsset>();
+        load.Release();
+        RunFrames();
+        return had;
+    };
+    const std::weak_ptr<TextAsset> one = loadAndRelease("Notes.One");
+    EXPECT_FALSE(one.expired());
+    const std::weak_ptr<TextAsset> two = loadAndRelease("Notes.Two");
+    EXPECT_TRUE(one.expired());
+    EXPECT_EQ(AssetStore::Get<TextAsset>("Notes.Two"), two.lock());
+    EXPECT_EQ(AssetStore::LoadedCount(), 1u);
+
+    AssetStore::UnloadUnused();
+    EXPECT_TRUE(two.expired());
+    EXPECT_EQ(AssetStore::LoadedCount(), 0u);
 }
 
 TEST_F(AssetStoreTest, NamesAreNeverPaths)

@@ -177,6 +177,34 @@ TEST_F(RendererTest, LabelsWrapShrinkAndFindTheirLinks)
     EXPECT_EQ(legal.IndexAt(legal.CaretAt(4).Center()), 4u);
 }
 
+TEST_F(RendererTest, ATextMeasuresAsItsShapingDoesInEveryArrangement)
+{
+    // One text four ways: a measure kept for one way and given to another would show.
+    const std::vector<std::string> labels{
+        R"(<Label rect="top-left 300 60" minFontSize="10" text="A rather long line of words"/>)",
+        R"(<Label rect="top-left 300 40" ellipsis="true" text="A rather long line of words"/>)",
+        R"(<Label rect="top-left 120 400" text="A rather long line of words"/>)",
+        R"(<Label rect="top-left 900 60" text="A rather long line of words"/>)"};
+    const auto measure = [](Label& label) {
+        RunFrames();
+        const Screenshot drawn;
+        return std::vector{label.PreferredWidth(), label.PreferredHeight(), label.CaretAt(20).Min.x,
+                           label.CaretAt(20).Min.y};
+    };
+    std::vector<std::vector<float>> shaped;
+    for (const std::string& xml : labels) {
+        TextLayout::ForgetMeasures();
+        Node& alone = Load(xml);
+        shaped.push_back(measure(*alone.GetComponent<Label>()));
+        alone.DestroyImmediate();
+    }
+    std::vector<Label*> together;
+    for (const std::string& xml : labels)
+        together.push_back(Load(xml).GetComponent<Label>());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(measure(*together[i]), shaped[i]) << labels[i];
+}
+
 TEST_F(RendererTest, OnlyWhatTheMasksLetShowAsksForAFrame)
 {
     // Two pages side by side in a window, as tabs slide; the right one is out of sight.
