@@ -160,9 +160,9 @@ bool Covers(const Step& step, const Affine& worldToDevice, Vec2 size)
 
 constexpr std::size_t NoCover = SIZE_MAX;
 
-// The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is recorded, so that
-// it still asks for its art, but never painted: a loading screen over the first page then costs only itself. One that
-// would, but is fading, still makes each frame begin as the last: with the backdrop and the still page beneath.
+// The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is recorded, so
+// that it still asks for its art, but never painted: a loading screen over the first page then costs only itself. One
+// that would, but is fading, still makes each frame begin as the last: with the backdrop and the still page beneath.
 std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
 {
     std::size_t cover = NoCover;
@@ -443,8 +443,8 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
             marks.push_back({step.Item, recording.Digest(own.Calls), own.Reach, recording.Samples(own.Calls)});
     }
 
-    const bool whole = !last || quality == Quality::Still || last->_width != target.Width() ||
-                       last->_height != target.Height();
+    const bool whole =
+        !last || quality == Quality::Still || last->_width != target.Width() || last->_height != target.Height();
     std::vector<PixelRect> regions =
         whole ? std::vector{page} : Regions(Bands(Changes(last->_marks, marks), marks, page), page);
     PictureMemory& memory = Global<PictureMemory>();

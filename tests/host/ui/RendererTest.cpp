@@ -352,15 +352,34 @@ TEST_F(RendererTest, AChangePaintsWhereItWasAndIsAndNowhereElse)
         std::vector<float> Kept;
     };
     const Case cases[] = {
-        {"moved", [] { NodeAt("Box").SetAnchoredPosition({100, -400}); }, {250, 450}, {650, 1150}},
+        {"moved",
+         [] {
+             NodeAt("Box").SetAnchoredPosition({100, -400});
+         },
+         {250, 450},
+         {650, 1150}},
         {"hidden", [] { NodeAt("Box").SetActive(false); }, {250}, {450, 650}},
         {"destroyed", [] { NodeAt("Box").DestroyImmediate(); }, {250}, {650}},
         {"put behind", [] { NodeAt("Box").SetAsFirstSibling(); }, {250}, {650}},
         {"faded", [] { Get<RoundedImage>("Faded").SetAlpha(0.3f); }, {650}, {250, 1150}},
-        {"recoloured under a mask", [] { Get<RoundedImage>("Window/Content/Second").SetColor({0, 0, 1, 1}); },
-         {1200}, {250, 1050}},
-        {"scrolled", [] { NodeAt("Window/Content").SetAnchoredPosition({0, 50}); }, {1050, 1250}, {250, 1500}},
-        {"mask moved", [] { NodeAt("Window").SetAnchoredPosition({100, -1100}); }, {1050, 1350}, {250, 1700}},
+        {"recoloured under a mask",
+         [] {
+             Get<RoundedImage>("Window/Content/Second").SetColor({0, 0, 1, 1});
+         },
+         {1200},
+         {250, 1050}},
+        {"scrolled",
+         [] {
+             NodeAt("Window/Content").SetAnchoredPosition({0, 50});
+         },
+         {1050, 1250},
+         {250, 1500}},
+        {"mask moved",
+         [] {
+             NodeAt("Window").SetAnchoredPosition({100, -1100});
+         },
+         {1050, 1350},
+         {250, 1700}},
     };
     for (const Case& change : cases) {
         Node& screen = Load(R"(<Node>
