@@ -228,6 +228,12 @@ public:
         cairo_clip(_cairo);
     }
 
+    void Flush() override
+    {
+        DrawWaiting();
+        cairo_surface_flush(cairo_get_target(_cairo));
+    }
+
     void PopClip() override
     {
         DrawWaiting();

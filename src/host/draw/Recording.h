@@ -52,6 +52,7 @@ public:
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override;
     void PopClip() override;
     bool CanShow(Rect rect, const Affine& toDevice) const override;
+    void Flush() override { _front.Flush(); }
 
     int Size() const { return static_cast<int>(_calls.size()); }
     /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.

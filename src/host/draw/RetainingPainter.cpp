@@ -131,6 +131,7 @@ void RetainingPainter::PutCopy()
 
 void RetainingPainter::KeepCopy()
 {
+    _inner.Flush();
     Raster& copy = _memory._copy;
     if (copy.Width != _target.Width() || copy.Height != _target.Height()) {
         copy.Ink = Bitmap(_target.Width(), _target.Height());

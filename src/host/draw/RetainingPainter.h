@@ -67,6 +67,7 @@ public:
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override;
     void PopClip() override;
     bool CanShow(Rect rect, const Affine& toDevice) const override { return _inner.CanShow(rect, toDevice); }
+    void Flush() override { _inner.Flush(); }
 
     /// Keeps what the next picture may be spared. False when this one parted from the last before the copy, so that
     /// it is not whole and has to be painted again.

@@ -477,6 +477,7 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
             Bitmap full(target.Width(), target.Height());
             const auto fullPainter = Painter::On(full);
             PlayAll(steps, recorded, recording, cover, page, worldToDevice, *fullPainter);
+            fullPainter->Flush();
             Compare(target, full);
         }
         last->_width = target.Width();

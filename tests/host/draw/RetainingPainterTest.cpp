@@ -73,6 +73,13 @@ TEST(RetainingPainter, EveryPictureComesOutAsIfPaintedWholeWhileLeavingOutWhatIt
     scene.Clipped = false;
     EXPECT_TRUE(paint(false));
     EXPECT_TRUE(paint());
+    // A copy kept right after the backdrop holds the backdrop, though the painter may still be waiting to see whether
+    // the next fill covers it.
+    scene.First = {1, 0, 0, 0.5f};
+    EXPECT_TRUE(paint(false));
+    scene.First = {0, 1, 0, 0.5f};
+    EXPECT_TRUE(paint());
+    EXPECT_TRUE(paint());
 
     // A target of another size starts afresh.
     Bitmap other(30, 20);
