@@ -92,8 +92,9 @@ Recording::Recording(Painter& front, PixelRect page) : _front(front), _clipReach
 {
 }
 
-void Recording::Add(Call call, Rect localBounds)
+void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture)
 {
+    Call call{made, std::move(picture)};
     Hasher digest(_clipDigests.back());
     digest.Add(std::uint64_t{static_cast<std::uint8_t>(call.What)})
         .Add(call.Shape)
@@ -140,8 +141,7 @@ void Recording::Draw(const Raster& raster, Rect frame, const Affine& toDevice, c
     std::shared_ptr<const Raster> held = raster.weak_from_this().lock();
     if (!held)
         held = std::make_shared<Raster>(raster);
-    Add({.What = Call::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint, .Picture = std::move(held)},
-        frame);
+    Add({.What = Call::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint}, frame, std::move(held));
 }
 
 void Recording::PushClip(const RoundedRect& shape, const Affine& toDevice)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/draw/Painter.h"
+#include "host/draw/PainterCall.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,32 +71,15 @@ public:
     void Play(Span span, Painter& onto) const;
 
 private:
-    struct Call
+    struct Call : PainterCall
     {
-        enum class Kind : std::uint8_t
-        {
-            Fill,
-            Stroke,
-            Shadow,
-            Draw,
-            PushClip,
-            PushHole,
-            PopClip
-        };
-
-        Kind What = Kind::Fill;
-        RoundedRect Shape;
-        Affine ToDevice;
-        Paint Colors;
-        // A stroke's width or a shadow's blur.
-        float Amount = 0;
         std::shared_ptr<const Raster> Picture;
         // Inside the clips open at the time, for what draws.
         PixelRect Reach;
         std::uint64_t Digest = 0;
     };
 
-    void Add(Call call, Rect localBounds);
+    void Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture = {});
 
     Painter& _front;
     std::vector<Call> _calls;

@@ -4,13 +4,6 @@
 
 namespace Quorvel::Host {
 
-bool PictureMemory::Call::operator==(const Call& other) const
-{
-    return What == other.What && Shape.Bounds == other.Shape.Bounds && Shape.Radii == other.Shape.Radii &&
-           ToDevice == other.ToDevice && Tint.From == other.Tint.From && Tint.To == other.Tint.To &&
-           Tint.Angle == other.Tint.Angle && Width == other.Width && RasterId == other.RasterId;
-}
-
 void PictureMemory::Forget()
 {
     _calls.clear();
@@ -33,13 +26,13 @@ RetainingPainter::RetainingPainter(Painter& inner, const Bitmap& target, Picture
 
 void RetainingPainter::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)
 {
-    if (Take({.What = Call::Kind::Fill, .Shape = shape, .ToDevice = toDevice, .Tint = paint}))
+    if (Take({.What = Call::Kind::Fill, .Shape = shape, .ToDevice = toDevice, .Colors = paint}))
         _inner.Fill(shape, toDevice, paint);
 }
 
 void RetainingPainter::Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint)
 {
-    if (Take({.What = Call::Kind::Stroke, .Shape = shape, .ToDevice = toDevice, .Tint = paint, .Width = width}))
+    if (Take({.What = Call::Kind::Stroke, .Shape = shape, .ToDevice = toDevice, .Colors = paint, .Amount = width}))
         _inner.Stroke(shape, width, toDevice, paint);
 }
 
@@ -48,14 +41,14 @@ void RetainingPainter::Shadow(const RoundedRect& shape, float blur, const Affine
     if (Take({.What = Call::Kind::Shadow,
               .Shape = shape,
               .ToDevice = toDevice,
-              .Tint = Paint::Solid(color),
-              .Width = blur}))
+              .Colors = Paint::Solid(color),
+              .Amount = blur}))
         _inner.Shadow(shape, blur, toDevice, color);
 }
 
 void RetainingPainter::Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint)
 {
-    if (Take({.What = Call::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Tint = tint, .RasterId = raster.Id}))
+    if (Take({.What = Call::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint}, raster.Id))
         _inner.Draw(raster, frame, toDevice, tint);
 }
 
@@ -81,8 +74,9 @@ void RetainingPainter::PopClip()
     --_clips;
 }
 
-bool RetainingPainter::Take(const Call& call)
+bool RetainingPainter::Take(const PainterCall& made, std::uint64_t rasterId)
 {
+    const Call call{made, rasterId};
     const std::size_t index = _calls.size();
     _calls.push_back(call);
     if (_broken)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/draw/Painter.h"
+#include "host/draw/PainterCall.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,27 +20,11 @@ public:
 private:
     friend class RetainingPainter;
 
-    struct Call
+    struct Call : PainterCall
     {
-        enum class Kind
-        {
-            Fill,
-            Stroke,
-            Shadow,
-            Draw,
-            PushClip,
-            PushHole,
-            PopClip
-        };
-
-        Kind What = Kind::Fill;
-        RoundedRect Shape;
-        Affine ToDevice;
-        Paint Tint;
-        float Width = 0;
         std::uint64_t RasterId = 0;
 
-        bool operator==(const Call& other) const;
+        bool operator==(const Call& other) const = default;
     };
 
     std::vector<Call> _calls;
@@ -77,7 +61,7 @@ private:
     using Call = PictureMemory::Call;
 
     // True when the call is to be painted.
-    bool Take(const Call& call);
+    bool Take(const PainterCall& made, std::uint64_t rasterId = 0);
     void PutCopy();
     void KeepCopy();
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/draw/Painter.h"
+
+#include <cstdint>
+
+namespace Quorvel::Host {
+
+/// One call made to a painter, with its arguments, as kept by a painter that stands in front of another.
+struct PainterCall
+{
+    enum class Kind : std::uint8_t
+    {
+        Fill,
+        Stroke,
+        Shadow,
+        Draw,
+        PushClip,
+        PushHole,
+        PopClip
+    };
+
+    Kind What = Kind::Fill;
+    RoundedRect Shape;
+    Affine ToDevice;
+    Paint Colors;
+    // A stroke's width or a shadow's blur.
+    float Amount = 0;
+
+    bool operator==(const PainterCall& other) const
+    {
+        return What == other.What && Shape.Bounds == other.Shape.Bounds && Shape.Radii == other.Shape.Radii &&
+               ToDevice == other.ToDevice && Colors.From == other.Colors.From && Colors.To == other.Colors.To &&
+               Colors.Angle == other.Colors.Angle && Amount == other.Amount;
+    }
+};
+
+} // namespace Quorvel::Host
