@@ -126,6 +126,15 @@ std::vector<Clipping> Clippings()
              cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
              cairo_clip(cairo);
          }},
+        // As the renderer gives the rows it paints: in device pixels, which the painter sees mirrored.
+        {"the rows to paint",
+         [=](Painter& painter) {
+             painter.PushClip({{Window.Min, Window.Max}}, Affine{});
+         },
+         [](cairo_t* cairo) {
+             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
+             cairo_clip(cairo);
+         }},
         {"a hole", [=](Painter& painter) { painter.PushHole(window, ToDevice); },
          [](cairo_t* cairo) {
              cairo_rectangle(cairo, 0, 0, Width, Height);
