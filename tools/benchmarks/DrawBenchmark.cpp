@@ -158,6 +158,39 @@ void Shapes(benchmark::State& state)
 
 BENCHMARK(Shapes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// A reward card as it lies tilted in the fan behind the one shown, at 1080x1920: its shadow, its blend, its gold edge.
+enum class Tilted
+{
+    Shadow,
+    Blend,
+    Card,
+};
+
+void TiltedCard(benchmark::State& state)
+{
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const RoundedRect card{Rect::FromSize({-300, -430}, {600, 860}), CornerRadii{44}};
+    const Paint blend{{0.3f, 0.16f, 0.35f, 1}, {0.13f, 0.08f, 0.17f, 1}, 90};
+    const Color shade{0.13f, 0.08f, 0.17f, 0.4f};
+    float turn = 0;
+    for (auto _ : state) {
+        // Turning a little each time, as while the fan settles.
+        const Affine toDevice = Flipped({0, 1920}) * Affine::From({540, 960}, 5 + turn);
+        turn = std::fmod(turn + 0.37f, 3.0f);
+        const auto what = static_cast<Tilted>(state.range(0));
+        if (what != Tilted::Blend)
+            painter->Shadow(card, 36, toDevice * Affine::From({0, -16}), shade);
+        if (what != Tilted::Shadow)
+            painter->Fill(card, toDevice, blend);
+        if (what == Tilted::Card)
+            painter->Stroke(card.Grown(-26), 4, toDevice, Paint::Solid({0.85f, 0.66f, 0.3f, 1}));
+        painter->Flush();
+    }
+}
+
+BENCHMARK(TiltedCard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, Scaling)->Arg(540)->Unit(benchmark::kMillisecond);

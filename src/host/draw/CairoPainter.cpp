@@ -70,6 +70,22 @@ std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
     return placed;
 }
 
+// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The renderer's clips
+// of the rows to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
+std::optional<Placed> Straightened(const Placed& placed)
+{
+    const cairo_matrix_t& turn = *placed.Turn;
+    if (turn.xy != 0 || turn.yx != 0 || std::abs(turn.xx) != 1 || std::abs(turn.yy) != 1 ||
+        placed.Radii != CornerRadii{0})
+        return std::nullopt;
+    const Vec2 a{turn.x0 + turn.xx * placed.Box.Min.x, turn.y0 + turn.yy * placed.Box.Min.y};
+    const Vec2 b{turn.x0 + turn.xx * placed.Box.Max.x, turn.y0 + turn.yy * placed.Box.Max.y};
+    const Rect box{glm::min(a, b), glm::max(a, b)};
+    if (box.Min != glm::floor(box.Min) || box.Max != glm::floor(box.Max))
+        return std::nullopt;
+    return Placed{box, CornerRadii{0}, placed.Scale, std::nullopt};
+}
+
 CairoPattern Blend(Vec2 start, Vec2 end, const Paint& paint)
 {
     CairoPattern blend(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
@@ -154,8 +170,9 @@ public:
                                 ToPixel(margin), color.WithAlpha(1));
         const float alpha = std::min(color.A, 1.0f);
         if (placed->Turn) {
-            Enter(*placed);
-            Blit(*shadow, placed->Box.Min - margin, alpha, CAIRO_FILTER_NEAREST);
+            ShadowTurned(*placed, margin, *shadow, alpha,
+                         SoftShapeCore(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
+                                       ToPixel(margin)));
             return;
         }
         // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
@@ -202,7 +219,10 @@ public:
         const PixelBox outer = _clips.back().Bounds;
         const bool sharp = _clips.back().Sharp;
         Clip& clip = _clips.emplace_back();
-        if (const auto placed = Place(shape, toDevice)) {
+        auto placed = Place(shape, toDevice);
+        if (placed && placed->Turn)
+            placed = Straightened(*placed).value_or(*placed);
+        if (placed) {
             Enter(*placed);
             Trace(placed->Box, placed->Turn ? placed->Radii : CornerRadii{0});
             clip.Bounds = placed->Turn ? outer : placed->Pixels().Within(outer);
@@ -394,8 +414,109 @@ private:
             return;
         }
         const bool isCheap = (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
+        if (!isCheap && (toDevice.xy != 0 || toDevice.yx != 0)) {
+            FillTurned(toDevice, box.Min + start, box.Min + end, paint);
+            return;
+        }
         cairo_set_source(_cairo, (isCheap ? Blend : BlendFromStrip)(box.Min + start, box.Min + end, paint).get());
         cairo_fill(_cairo);
+    }
+
+    // Kept from one picture to the next, so that no frame clears a new one: as large as the largest turned shape.
+    static Bitmap& Scratch()
+    {
+        static thread_local Bitmap picture;
+        return picture;
+    }
+
+    // Where what is drawn now can reach: the path's or the box's device pixels inside the clip and the bitmap.
+    PixelBox Reachable(std::optional<Rect> device = std::nullopt)
+    {
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        double left, top, right, bottom;
+        if (device) {
+            left = device->Min.x, top = device->Min.y, right = device->Max.x, bottom = device->Max.y;
+        } else {
+            cairo_fill_extents(_cairo, &left, &top, &right, &bottom);
+        }
+        double clipLeft, clipTop, clipRight, clipBottom;
+        cairo_clip_extents(_cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+        cairo_restore(_cairo);
+        const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+        return PixelBox{pixel(std::floor(std::max(left, clipLeft))), pixel(std::floor(std::max(top, clipTop))),
+                        pixel(std::ceil(std::min(right, clipRight))), pixel(std::ceil(std::min(bottom, clipBottom)))}
+            .Within({0, 0, _target.Width(), _target.Height()});
+    }
+
+    // Cairo looks a turned or slanted blend up in its strip through the turn, one pixel at a time, which cost several
+    // times an upright fill. Looked up here along each row of the screen, it is filled through the path as an
+    // upright picture. A rare pixel whose centre falls within a hair of the line between two shades may take the
+    // other one, since Cairo rounds the turn to 1/65536 of a shade.
+    void FillTurned(const cairo_matrix_t& toDevice, Vec2 start, Vec2 end, const Paint& paint)
+    {
+        const PixelBox area = Reachable();
+        if (area.IsEmpty()) {
+            cairo_new_path(_cairo);
+            return;
+        }
+        const CairoPattern strip = BlendFromStrip(start, end, paint);
+        cairo_surface_t* shades = nullptr;
+        cairo_pattern_get_surface(strip.get(), &shades);
+        cairo_surface_flush(shades);
+        const std::span<const std::uint32_t> line(
+            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(shades)),
+            static_cast<std::size_t>(cairo_image_surface_get_width(shades)));
+
+        // The strip's x at a point of the screen.
+        cairo_matrix_t toLocal = toDevice;
+        cairo_matrix_invert(&toLocal);
+        const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
+        const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
+                               step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
+        Bitmap& picture = Scratch();
+        LookUpShades(picture, area, line, toStrip);
+
+        const CairoSurface surface = SurfaceOver(picture);
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_set_source_surface(_cairo, surface.get(), area.Left, area.Top);
+        cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_NEAREST);
+        cairo_fill(_cairo);
+        cairo_restore(_cairo);
+    }
+
+    // The same for a shadow, whose raster Cairo turned one pixel at a time as well.
+    void ShadowTurned(const Placed& placed, float margin, const Raster& shadow, float alpha, PixelBox plain)
+    {
+        const cairo_matrix_t& turn = *placed.Turn;
+        const Vec2 ink =
+            placed.Box.Min - margin + Vec2{static_cast<float>(shadow.Left), static_cast<float>(shadow.Top)};
+        const Vec2 size{static_cast<float>(shadow.Ink.Width()), static_cast<float>(shadow.Ink.Height())};
+        Vec2 low{FarAway}, high{-FarAway};
+        for (const Vec2 corner : {ink, ink + size, ink + Vec2{size.x, 0}, ink + Vec2{0, size.y}}) {
+            const Vec2 device{turn.xx * corner.x + turn.xy * corner.y + turn.x0,
+                              turn.yx * corner.x + turn.yy * corner.y + turn.y0};
+            low = glm::min(low, device), high = glm::max(high, device);
+        }
+        const PixelBox area = Reachable(Rect{low, high});
+        if (area.IsEmpty())
+            return;
+        cairo_matrix_t toInk = turn;
+        cairo_matrix_translate(&toInk, ink.x, ink.y);
+        cairo_matrix_invert(&toInk);
+        Bitmap& picture = Scratch();
+        TurnWithoutSmoothing(picture, area, shadow.Ink,
+                             PixelTurn{toInk.xx, toInk.yx, toInk.xy, toInk.yy, toInk.x0, toInk.y0}, plain);
+
+        const CairoSurface surface = SurfaceOver(picture);
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_set_source_surface(_cairo, surface.get(), area.Left, area.Top);
+        cairo_rectangle(_cairo, area.Left, area.Top, area.Width(), area.Height());
+        cairo_clip(_cairo);
+        cairo_paint_with_alpha(_cairo, alpha);
+        cairo_restore(_cairo);
     }
 
     // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then

@@ -63,6 +63,12 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
     return raster;
 }
 
+// How far a soft shape's corners reach in from its raster's edges.
+int CornerOf(const CornerRadii& radii, int blur)
+{
+    return static_cast<int>(std::max({radii.x, radii.y, radii.z, radii.w, static_cast<float>(blur)})) + blur + 1;
+}
+
 std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerRadii& radii, int blur,
                                             std::uint32_t color)
 {
@@ -86,8 +92,7 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
     };
 
     // Between the corners, a row is one colour and every row is the same.
-    const float largest = std::max({radii.x, radii.y, radii.z, radii.w, softness});
-    const int corner = static_cast<int>(largest) + blur + 1;
+    const int corner = CornerOf(radii, blur);
     for (int y = 0; y < ink.Height(); ++y) {
         std::uint32_t* row = ink.Row(y);
         if (y > corner && y < ink.Height() - corner) {
@@ -100,7 +105,122 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
     return raster;
 }
 
+// A picture at least this large, whatever its rows held.
+void MakeRoom(Bitmap& picture, PixelBox area)
+{
+    if (picture.Width() < area.Width() || picture.Height() < area.Height())
+        picture = Bitmap(std::max(picture.Width(), area.Width()), std::max(picture.Height(), area.Height()));
+}
+
+// Positions are worked out as Cairo has them worked out: in 1/65536 of a pixel, from the centre of the row's first
+// pixel and then a fixed step to the next, so that a pixel on the line between two comes down on the same side.
+std::int64_t Fixed(double value)
+{
+    return std::llround(value * 65536);
+}
+
+// Where the centre of pixel (x, y) falls along one of the transform's axes.
+std::int64_t AtCentre(std::int64_t alongX, std::int64_t alongY, std::int64_t offset, int x, int y)
+{
+    return alongX * x + alongY * y + offset + ((alongX * 0x8000 + alongY * 0x8000 + 0x8000) >> 16);
+}
+
+// The whole part, a point exactly on a line counting to the one before.
+int Whole(std::int64_t fixed)
+{
+    return static_cast<int>((fixed - 1) >> 16);
+}
+
+// The first of the steps from 0 on at which start + step x reaches the bound, for a step above 0.
+std::int64_t FirstReaching(std::int64_t start, std::int64_t step, std::int64_t bound)
+{
+    return start >= bound ? 0 : (bound - start + step - 1) / step;
+}
+
+// The steps from 0 up to `count` whose whole part lies from `low` up to `high`: they follow each other.
+std::pair<int, int> StepsWithin(std::int64_t start, std::int64_t step, int low, int high, int count)
+{
+    // The whole part is at least `low` from low * 65536 + 1 on.
+    const std::int64_t from = std::int64_t{low} * 65536 + 1, to = std::int64_t{high} * 65536 + 1;
+    std::int64_t first = 0, last = count;
+    if (step > 0) {
+        first = FirstReaching(start, step, from), last = FirstReaching(start, step, to);
+    } else if (step < 0) {
+        first = FirstReaching(-start, -step, 1 - to), last = FirstReaching(-start, -step, 1 - from);
+    } else if (start < from || start >= to) {
+        last = 0;
+    }
+    first = std::clamp<std::int64_t>(first, 0, count);
+    return {static_cast<int>(first), static_cast<int>(std::clamp<std::int64_t>(last, first, count))};
+}
+
 } // namespace
+
+// The shade changes every few pixels along a row at most, so it is filled in runs.
+void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip)
+{
+    MakeRoom(picture, area);
+    const std::int64_t a = Fixed(toStrip.A), b = Fixed(toStrip.B), c = Fixed(toStrip.C);
+    const int last = static_cast<int>(shades.size()) - 1;
+    for (int y = 0; y < area.Height(); ++y) {
+        std::uint32_t* row = picture.Row(y);
+        const std::int64_t start = AtCentre(a, b, c, area.Left, area.Top + y);
+        for (int x = 0; x < area.Width();) {
+            const std::int64_t at = start + a * x;
+            const int shade = std::clamp(Whole(at), 0, last);
+            // Up to where the next shade begins: its first point counts to it.
+            std::int64_t run = area.Width() - x;
+            if (a > 0 && shade < last)
+                run = FirstReaching(at, a, std::int64_t{shade + 1} * 65536 + 1);
+            else if (a < 0 && shade > 0)
+                run = FirstReaching(-at, -a, -std::int64_t{shade} * 65536);
+            const int end = static_cast<int>(std::clamp<std::int64_t>(x + run, x + 1, area.Width()));
+            std::fill(row + x, row + end, shades[static_cast<std::size_t>(shade)]);
+            x = end;
+        }
+    }
+}
+
+void TurnWithoutSmoothing(Bitmap& picture, PixelBox area, const Bitmap& raster, const PixelTurn& toRaster,
+                          PixelBox plain)
+{
+    MakeRoom(picture, area);
+    const std::int64_t xx = Fixed(toRaster.XX), xy = Fixed(toRaster.XY), x0 = Fixed(toRaster.X0);
+    const std::int64_t yx = Fixed(toRaster.YX), yy = Fixed(toRaster.YY), y0 = Fixed(toRaster.Y0);
+    const std::uint32_t* pixels = raster.Pixels().data();
+    const std::uint32_t inside = plain.IsEmpty() ? 0 : raster.Row(plain.Top)[plain.Left];
+    for (int y = 0; y < area.Height(); ++y) {
+        std::uint32_t* row = picture.Row(y);
+        const std::int64_t column = AtCentre(xx, xy, x0, area.Left, area.Top + y);
+        const std::int64_t line = AtCentre(yx, yy, y0, area.Left, area.Top + y);
+        // What of the row falls on the raster, and on the part of it that is all one colour.
+        const auto within = [&](PixelBox box) {
+            const auto across = StepsWithin(column, xx, box.Left, box.Right, area.Width());
+            const auto down = StepsWithin(line, yx, box.Top, box.Bottom, area.Width());
+            const int from = std::max(across.first, down.first);
+            return std::pair{from, std::max(from, std::min(across.second, down.second))};
+        };
+        const auto [first, last] = within({0, 0, raster.Width(), raster.Height()});
+        const auto [inFirst, inLast] = plain.IsEmpty() ? std::pair{last, last} : within(plain);
+        const int plainFirst = std::clamp(inFirst, first, last), plainLast = std::clamp(inLast, plainFirst, last);
+        const auto look = [&](int from, int to) {
+            for (int x = from; x < to; ++x)
+                row[x] =
+                    pixels[static_cast<std::ptrdiff_t>(Whole(line + yx * x)) * raster.Width() + Whole(column + xx * x)];
+        };
+        std::fill(row, row + first, 0);
+        look(first, plainFirst);
+        std::fill(row + plainFirst, row + plainLast, inside);
+        look(plainLast, last);
+        std::fill(row + last, row + area.Width(), 0);
+    }
+}
+
+PixelBox SoftShapeCore(int width, int height, const CornerRadii& radii, int blur)
+{
+    const int corner = CornerOf(radii, blur);
+    return {corner + 1, corner + 1, width + 2 * blur - corner, height + 2 * blur - corner};
+}
 
 PixelBox PixelBox::Within(const PixelBox& other) const
 {

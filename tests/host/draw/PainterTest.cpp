@@ -1,4 +1,5 @@
 #include "host/draw/Painter.h"
+#include "host/draw/PixelEffects.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -121,6 +122,15 @@ std::vector<Clipping> Clippings()
     return {
         {"none", nullptr, nullptr},
         {"a window", [=](Painter& painter) { painter.PushClip(window, ToDevice); },
+         [](cairo_t* cairo) {
+             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
+             cairo_clip(cairo);
+         }},
+        // As the renderer gives the rows it paints: in device pixels, which the painter sees mirrored.
+        {"the rows to paint",
+         [=](Painter& painter) {
+             painter.PushClip({{Window.Min, Window.Max}}, Affine{});
+         },
          [](cairo_t* cairo) {
              cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
              cairo_clip(cairo);
@@ -269,6 +279,188 @@ TEST(Painter, AFillLeftOutUnderTheNextComesOutAsWhenDrawnWhole)
             draw(apart, true);
             EXPECT_EQ(Differences(together, apart), 0) << name << ", clipped by " << clipping.Name;
         }
+}
+
+// How the painter lays a turned shape out: a space of its own with y down, a unit to a pixel, from its top left corner.
+struct TurnedPlace
+{
+    Rect Box;
+    CornerRadii Radii;
+    cairo_matrix_t Turn;
+};
+
+TurnedPlace PlaceTurned(const RoundedRect& shape, const Affine& toDevice)
+{
+    const Vec2 scale = AxisScale(toDevice);
+    const Vec2 size = shape.Bounds.Size() * scale;
+    const Vec2 topLeft = toDevice.Point({shape.Bounds.Min.x, shape.Bounds.Max.y});
+    const Vec2 right = toDevice.X / scale.x, down = -toDevice.Y / scale.y;
+    const CornerRadii radii = glm::clamp(shape.Radii * std::min(scale.x, scale.y), 0.0f, std::min(size.x, size.y) / 2);
+    return {{{0, 0}, size}, radii, {right.x, right.y, down.x, down.y, topLeft.x, topLeft.y}};
+}
+
+void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii)
+{
+    if (radii == CornerRadii{0}) {
+        cairo_rectangle(cairo, box.Min.x, box.Min.y, box.Width(), box.Height());
+        return;
+    }
+    constexpr double Quarter = std::numbers::pi / 2;
+    cairo_new_sub_path(cairo);
+    cairo_arc(cairo, box.Min.x + radii.x, box.Min.y + radii.x, radii.x, 2 * Quarter, 3 * Quarter);
+    cairo_arc(cairo, box.Max.x - radii.y, box.Min.y + radii.y, radii.y, 3 * Quarter, 4 * Quarter);
+    cairo_arc(cairo, box.Max.x - radii.z, box.Max.y - radii.z, radii.z, 0, Quarter);
+    cairo_arc(cairo, box.Min.x + radii.w, box.Max.y - radii.w, radii.w, Quarter, 2 * Quarter);
+    cairo_close_path(cairo);
+}
+
+cairo_pattern_t* StripOfShades(Vec2 start, Vec2 end, const Paint& paint)
+{
+    constexpr int Shades = 256;
+    cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Shades, 1);
+    cairo_t* painting = cairo_create(strip);
+    cairo_pattern_t* shades = cairo_pattern_create_linear(0, 0, Shades, 0);
+    cairo_pattern_add_color_stop_rgba(shades, 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+    cairo_pattern_add_color_stop_rgba(shades, 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+    cairo_set_source(painting, shades);
+    cairo_paint(painting);
+    cairo_pattern_destroy(shades);
+    cairo_destroy(painting);
+    const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
+    const Vec2 across{-step.y, step.x};
+    const cairo_matrix_t toStrip{step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(strip);
+    cairo_surface_destroy(strip);
+    cairo_pattern_set_matrix(source, &toStrip);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+    return source;
+}
+
+// A turned shape drawn as the painter drew it on the screen itself: a blend looked up through a turned strip, a
+// shadow's raster turned without smoothing.
+void DrawTurnedDirectly(Bitmap& target, const std::function<void(cairo_t*)>& draw, const CairoClip& clip)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
+                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    if (clip) {
+        clip(cairo);
+        cairo_identity_matrix(cairo);
+    }
+    draw(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+// The largest difference in any channel, and how many pixels differ at all.
+std::pair<int, int> Distance(const Bitmap& a, const Bitmap& b)
+{
+    int largest = 0, count = 0;
+    for (std::size_t index = 0; index < a.Pixels().size(); ++index) {
+        const std::uint32_t x = a.Pixels()[index], y = b.Pixels()[index];
+        count += x != y;
+        for (int shift = 0; shift < 32; shift += 8)
+            largest =
+                std::max(largest, std::abs(static_cast<int>(x >> shift & 255) - static_cast<int>(y >> shift & 255)));
+    }
+    return {largest, count};
+}
+
+// The painter looks a turned blend up in its strip of shades, and a shadow's pixels up in its raster, itself, where
+// Cairo did it through the turn in fixed point: a rare pixel that lies within a hair of the line between two shades,
+// or two pixels of a shadow, may take the other. Anything more shows a fault: a picture out of place, cut short, looked
+// up a pixel over, blended twice or drawn past a clip.
+TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
+{
+    const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
+    const std::vector<std::pair<const char*, Paint>> paints{
+        {"down", {plum, night, 90}},
+        {"across", {plum, night, 0}},
+        {"slanted", {plum, night, 30}},
+        {"translucent", {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 90}},
+    };
+    // Turned at fractions of a pixel; stretched and cut by the screen's edge; mirrored; small enough for a short
+    // blend; partly off the screen. Under every kind of clip.
+    const std::vector<std::pair<RoundedRect, Affine>> shapes{
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 5)},
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150.3f, 99.6f}, -5)},
+        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, Affine::From({140.5f, 90.25f}, 33)},
+        {{Rect::FromSize({-50, -50}, {100, 100}), CornerRadii{0}}, Affine::From({150, 100}, 45, {1.5f, 1})},
+        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, Affine::From({80, 90}, 0, {-1, 1})},
+        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, Affine::From({250.7f, 40.2f}, -12)},
+        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, Affine::From({20, 180}, 8)},
+    };
+    const Color shade{0.2f, 0, 0.1f, 0.35f};
+    for (const auto& [shape, turn] : shapes) {
+        const Affine toDevice = ToDevice * turn;
+        const TurnedPlace placed = PlaceTurned(shape, toDevice);
+        const auto check = [&](const std::string& what, int leeway, const std::function<void(Painter&)>& paint,
+                               const std::function<void(cairo_t*)>& directly) {
+            const std::string where = what + " turned to " + std::to_string(turn.X.x) + "," + std::to_string(turn.X.y) +
+                                      " at " + std::to_string(turn.Origin.x) + "," + std::to_string(turn.Origin.y);
+            const auto drawOn = [&](Bitmap bitmap, const Clipping& clipping) {
+                const auto painter = Painter::On(bitmap);
+                if (clipping.Push)
+                    clipping.Push(*painter);
+                paint(*painter);
+                if (clipping.Push)
+                    painter->PopClip();
+                painter->Flush();
+                return bitmap;
+            };
+            for (const Clipping& clipping : Clippings()) {
+                Bitmap expected = Backdrop();
+                DrawTurnedDirectly(expected, directly, clipping.Same);
+                const auto [largest, count] = Distance(drawOn(Backdrop(), clipping), expected);
+                EXPECT_LE(count, static_cast<int>(shape.Bounds.Width() * shape.Bounds.Height()) / 100)
+                    << where << ", clipped by " << clipping.Name;
+                EXPECT_LE(largest, leeway) << where << ", clipped by " << clipping.Name;
+            }
+        };
+        for (const auto& [name, paint] : paints)
+            // Two shades lie a level apart or less.
+            check(
+                std::string("a blend ") + name, 2, [&](Painter& painter) { painter.Fill(shape, toDevice, paint); },
+                [&](cairo_t* cairo) {
+                    cairo_set_matrix(cairo, &placed.Turn);
+                    TraceRounded(cairo, placed.Box, placed.Radii);
+                    const auto [from, to] = paint.Axis(placed.Box.Size());
+                    cairo_pattern_t* source = nullptr;
+                    if ((placed.Turn.yx == 0 && std::abs(from.x - to.x) < 1e-3f) || glm::distance(from, to) < 64) {
+                        source = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+                        cairo_pattern_add_color_stop_rgba(source, 0, paint.From.R, paint.From.G, paint.From.B,
+                                                          paint.From.A);
+                        cairo_pattern_add_color_stop_rgba(source, 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+                    } else {
+                        source = StripOfShades(from, to, paint);
+                    }
+                    cairo_set_source(cairo, source);
+                    cairo_fill(cairo);
+                    cairo_pattern_destroy(source);
+                });
+        for (const float blur : {4.0f, 18.5f})
+            // Two pixels of a shadow's edge, a few levels apart.
+            check(
+                "a shadow of " + std::to_string(blur), 24,
+                [&](Painter& painter) { painter.Shadow(shape, blur, toDevice, shade); },
+                [&](cairo_t* cairo) {
+                    const float margin = std::max(std::floor(blur + 0.515625f), 1.0f);
+                    const auto soft =
+                        SoftShape(static_cast<int>(placed.Box.Width()), static_cast<int>(placed.Box.Height()),
+                                  placed.Radii, static_cast<int>(margin), shade.WithAlpha(1));
+                    cairo_set_matrix(cairo, &placed.Turn);
+                    cairo_surface_t* source = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(soft->Ink.Row(0))),
+                        CAIRO_FORMAT_ARGB32, soft->Ink.Width(), soft->Ink.Height(), soft->Ink.Width() * 4);
+                    cairo_set_source_surface(cairo, source, static_cast<float>(soft->Left) - margin,
+                                             static_cast<float>(soft->Top) - margin);
+                    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+                    cairo_paint_with_alpha(cairo, shade.A);
+                    cairo_surface_destroy(source);
+                });
+    }
 }
 
 } // namespace
