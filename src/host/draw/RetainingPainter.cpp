@@ -24,13 +24,14 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<Call> calls, const std::ve
 
     Plan plan;
     if (worth(parted)) {
-        // Bringing the copy up paints the calls between over all of it; when a run of pictures part at the same place,
-        // the next few pictures are spared them too.
+        // Bringing the copy up paints the calls between over all of it. It is worth a paste more than the picture saves
+        // by it, which makes it free to a picture painted in full; when a run of pictures part at the same place, the
+        // next few are spared those calls too.
         const long long bringing = places[parted].WholeCost - places[held].WholeCost;
         const long long pictures = places[parted].Calls == _parted ? Payback : 1;
         if (held == parted)
             plan.Resume = parted;
-        else if (bringing <= pictures * saving(parted))
+        else if (bringing <= pictures * saving(parted) + area)
             plan = {parted, held};
     }
     if (plan.Resume == 0 && worth(held))

@@ -44,7 +44,8 @@ public:
     /// Chooses for a picture of these calls, with these places in rising order, painted over `area` pixels of a
     /// target of this size, and expects it to be followed: the calls and the copy are then the picture's. The copy is
     /// used only where pasting it saves more than it costs, and brought up to where the picture parts from the last
-    /// only where that pays within a few pictures. A copy that goes unused for a while is given back.
+    /// where that costs the picture at most a paste more than it saves, or pays within a few pictures when the last
+    /// parted there too. A copy that goes unused for a while is given back.
     Plan Choose(std::vector<Call> calls, const std::vector<Place>& places, long long area, int width, int height);
 
     /// The copy, as the last plan left it, to be painted on as it says.

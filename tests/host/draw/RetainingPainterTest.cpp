@@ -36,14 +36,15 @@ TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItC
     constexpr long long Part = Whole / 4;
     const Row rows[] = {
         {"a first picture has nothing to share", {0, 1, 2, 3, 4, 5, 6, 7}, Whole, 0, {}},
-        {"parting once does not pay for a copy painted in full", {0, 1, 2, 3, 4, 5, 16, 7}, Whole, 0, {}},
-        {"parting at the same place again does", {0, 1, 2, 3, 4, 5, 26, 7}, Whole, 6, 0},
-        {"a part painted over the copy", {0, 1, 2, 3, 4, 5, 36, 7}, Part, 6, {}},
-        {"a change above the copy brings it up at little cost", {0, 1, 2, 3, 4, 5, 36, 47}, Part, 7, 6},
-        {"a change inside the copy spoils it", {0, 1, 2, 53, 4, 5, 36, 47}, Part, 0, {}},
-        {"a small part saves too little to paint a copy in full", {0, 1, 2, 63, 4, 5, 36, 47}, Part, 0, {}},
-        {"painted in full, it is worth it again", {0, 1, 2, 73, 4, 5, 36, 47}, Whole, 3, 0},
-        {"a change at the very bottom leaves nothing worth pasting", {80, 1, 2, 73, 4, 5, 36, 47}, Whole, 0, {}},
+        {"painted in full, a picture brings the copy up for a paste", {0, 1, 2, 3, 4, 5, 16, 7}, Whole, 6, 0},
+        {"a part painted over the copy", {0, 1, 2, 3, 4, 5, 26, 7}, Part, 6, {}},
+        {"a change above the copy brings it up at little cost", {0, 1, 2, 3, 4, 5, 26, 37}, Part, 7, 6},
+        {"a change inside the copy spoils it", {0, 1, 2, 53, 4, 5, 26, 37}, Part, 0, {}},
+        {"a small part saves too little to paint a copy in full", {0, 1, 2, 63, 4, 5, 26, 37}, Part, 0, {}},
+        {"painted in full, it is worth it again", {0, 1, 2, 73, 4, 5, 26, 37}, Whole, 3, 0},
+        {"parting once further up uses the copy as it stands", {0, 1, 2, 73, 4, 5, 86, 37}, Part, 3, {}},
+        {"parting there again brings it up", {0, 1, 2, 73, 4, 5, 96, 37}, Part, 6, 3},
+        {"a change at the very bottom leaves nothing worth pasting", {80, 1, 2, 73, 4, 5, 96, 37}, Whole, 0, {}},
     };
     PictureMemory memory;
     for (const Row& row : rows) {
@@ -54,15 +55,14 @@ TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItC
 
     // The copy's room goes back once it has gone unused for a while.
     for (int shade = 1; shade < PictureMemory::Patience - 1; ++shade)
-        Choose(memory, {80 + shade, 1, 2, 73, 4, 5, 36, 47});
+        Choose(memory, {80 + shade, 1, 2, 73, 4, 5, 96, 37});
     EXPECT_EQ(memory.Copy().Width, Side);
-    Choose(memory, {99, 1, 2, 73, 4, 5, 36, 47});
+    Choose(memory, {99, 1, 2, 73, 4, 5, 96, 37});
     EXPECT_EQ(memory.Copy().Width, 0);
 
     // A target of another size starts afresh.
     Choose(memory, {0, 1, 2, 3, 4, 5, 6, 7});
-    Choose(memory, {0, 1, 2, 3, 4, 5, 6, 17});
-    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 27}).Resume, 7u);
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 17}).Resume, 7u);
     EXPECT_EQ(memory.Copy().Width, Side);
     EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 37}, Whole, 2 * Side).Resume, 0u);
     EXPECT_EQ(memory.Copy().Width, 0);
