@@ -4,10 +4,67 @@
 
 namespace Quorvel::Host {
 
+PictureMemory::Plan PictureMemory::Choose(std::vector<Call> calls, const std::vector<Place>& places, long long area,
+                                          int width, int height)
+{
+    if (_copy.Width != 0 && (_copy.Width != width || _copy.Height != height))
+        Release();
+    const auto shared = static_cast<std::size_t>(std::ranges::mismatch(calls, _calls).in1 - calls.begin());
+    // The last place before the picture parts from the last one, and the one the copy holds, if it still holds it.
+    std::size_t parted = 0;
+    std::size_t held = 0;
+    for (std::size_t index = 0; index < places.size() && places[index].Calls <= shared; ++index) {
+        parted = index;
+        if (_kept > 0 && places[index].Calls == _kept)
+            held = index;
+    }
+    // A paste costs about what painting the pixels once does.
+    const auto saving = [&](std::size_t place) { return places[place].Cost - area; };
+    const auto worth = [&](std::size_t place) { return place > 0 && places[place].Cost > Worth * area; };
+
+    Plan plan;
+    if (worth(parted)) {
+        // Bringing the copy up paints the calls between over all of it. It is worth a paste more than the picture saves
+        // by it, which makes it free to a picture painted in full; when a run of pictures part at the same place, the
+        // next few are spared those calls too.
+        const long long bringing = places[parted].WholeCost - places[held].WholeCost;
+        const long long pictures = places[parted].Calls == _parted ? Payback : 1;
+        if (held == parted)
+            plan.Resume = parted;
+        else if (bringing <= pictures * saving(parted) + area)
+            plan = {parted, held};
+    }
+    if (plan.Resume == 0 && worth(held))
+        plan.Resume = held;
+
+    if (plan.PaintFrom) {
+        if (_copy.Width != width || _copy.Height != height) {
+            _copy.Ink = Bitmap(width, height);
+            _copy.Width = width;
+            _copy.Height = height;
+            _copy.Opaque = true;
+        }
+        // Its pixels change, and a painter may know a picture by its id.
+        _copy.Id = NewPictureId();
+        _kept = places[parted].Calls;
+    } else if (held == 0) {
+        _kept = 0;
+    }
+    _parted = places[parted].Calls;
+    _calls = std::move(calls);
+    _unused = plan.Resume == 0 ? _unused + 1 : 0;
+    if (_unused >= Patience && _copy.Width != 0) {
+        _copy = Raster();
+        _kept = 0;
+    }
+    return plan;
+}
+
 void PictureMemory::Forget()
 {
     _calls.clear();
     _kept = 0;
+    _parted = SIZE_MAX;
 }
 
 void PictureMemory::Release()
@@ -16,125 +73,45 @@ void PictureMemory::Release()
     _copy = Raster();
 }
 
-RetainingPainter::RetainingPainter(Painter& inner, const Bitmap& target, PictureMemory& memory)
-    : _inner(inner), _target(target), _memory(memory)
-{
-    if (_memory._copy.Width != 0 && (_memory._copy.Width != target.Width() || _memory._copy.Height != target.Height()))
-        _memory.Release();
-    _kept = _memory._kept;
-}
-
 void RetainingPainter::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)
 {
-    if (Take({.What = Call::Kind::Fill, .Shape = shape, .ToDevice = toDevice, .Colors = paint}))
-        _inner.Fill(shape, toDevice, paint);
+    _calls.push_back({{.What = PainterCall::Kind::Fill, .Shape = shape, .ToDevice = toDevice, .Colors = paint}});
 }
 
 void RetainingPainter::Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint)
 {
-    if (Take({.What = Call::Kind::Stroke, .Shape = shape, .ToDevice = toDevice, .Colors = paint, .Amount = width}))
-        _inner.Stroke(shape, width, toDevice, paint);
+    _calls.push_back(
+        {{.What = PainterCall::Kind::Stroke, .Shape = shape, .ToDevice = toDevice, .Colors = paint, .Amount = width}});
 }
 
 void RetainingPainter::Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color)
 {
-    if (Take({.What = Call::Kind::Shadow,
-              .Shape = shape,
-              .ToDevice = toDevice,
-              .Colors = Paint::Solid(color),
-              .Amount = blur}))
-        _inner.Shadow(shape, blur, toDevice, color);
+    _calls.push_back({{.What = PainterCall::Kind::Shadow,
+                       .Shape = shape,
+                       .ToDevice = toDevice,
+                       .Colors = Paint::Solid(color),
+                       .Amount = blur}});
 }
 
 void RetainingPainter::Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint)
 {
-    if (Take({.What = Call::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint}, raster.Id))
-        _inner.Draw(raster, frame, toDevice, tint);
+    _calls.push_back(
+        {{.What = PainterCall::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint}, raster.Id});
 }
 
-// Clips are kept even where nothing is painted, so that the painter answers CanShow as it should.
 void RetainingPainter::PushClip(const RoundedRect& shape, const Affine& toDevice)
 {
-    Take({.What = Call::Kind::PushClip, .Shape = shape, .ToDevice = toDevice});
-    _inner.PushClip(shape, toDevice);
-    ++_clips;
+    _calls.push_back({{.What = PainterCall::Kind::PushClip, .Shape = shape, .ToDevice = toDevice}});
 }
 
 void RetainingPainter::PushHole(const RoundedRect& shape, const Affine& toDevice)
 {
-    Take({.What = Call::Kind::PushHole, .Shape = shape, .ToDevice = toDevice});
-    _inner.PushHole(shape, toDevice);
-    ++_clips;
+    _calls.push_back({{.What = PainterCall::Kind::PushHole, .Shape = shape, .ToDevice = toDevice}});
 }
 
 void RetainingPainter::PopClip()
 {
-    Take({.What = Call::Kind::PopClip});
-    _inner.PopClip();
-    --_clips;
-}
-
-bool RetainingPainter::Take(const PainterCall& made, std::uint64_t rasterId)
-{
-    const Call call{made, rasterId};
-    const std::size_t index = _calls.size();
-    _calls.push_back(call);
-    if (_broken)
-        return false;
-    if (_same && index == _memory._kept && index > 0)
-        PutCopy();
-    if (_same && index < _memory._calls.size() && _memory._calls[index] == call)
-        return index >= _memory._kept;
-    if (_same) {
-        _same = false;
-        // What the copy showed is no longer what is wanted, and what was left out cannot be had back.
-        if (index < _memory._kept) {
-            _broken = true;
-            return false;
-        }
-        if (index > _memory._kept && _clips == 0)
-            KeepCopy();
-    }
-    return true;
-}
-
-bool RetainingPainter::Finish()
-{
-    if (!_broken && _same && _calls.size() < _memory._kept)
-        _broken = true;
-    if (_broken) {
-        _memory.Forget();
-        return false;
-    }
-    if (_same && _calls.size() == _memory._kept && _memory._kept > 0)
-        PutCopy();
-    // The same picture as the last, with nothing kept yet: the next may be the same again.
-    if (_same && _memory._kept == 0 && !_calls.empty() && _clips == 0)
-        KeepCopy();
-    _memory._calls = std::move(_calls);
-    _memory._kept = _kept;
-    return true;
-}
-
-void RetainingPainter::PutCopy()
-{
-    const Raster& copy = _memory._copy;
-    const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
-    _inner.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Paint{});
-}
-
-void RetainingPainter::KeepCopy()
-{
-    _inner.Flush();
-    Raster& copy = _memory._copy;
-    if (copy.Width != _target.Width() || copy.Height != _target.Height()) {
-        copy.Ink = Bitmap(_target.Width(), _target.Height());
-        copy.Width = _target.Width();
-        copy.Height = _target.Height();
-        copy.Opaque = true;
-    }
-    std::ranges::copy(_target.Pixels(), copy.Ink.Pixels().begin());
-    _kept = _calls.size() - (_same ? 0 : 1);
+    _calls.push_back({{.What = PainterCall::Kind::PopClip}});
 }
 
 } // namespace Quorvel::Host

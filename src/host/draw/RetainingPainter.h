@@ -1,25 +1,20 @@
 #pragma once
 
+#include "host/draw/Bitmap.h"
 #include "host/draw/PainterCall.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Quorvel::Host {
 
-/// What one picture leaves for the next: the calls that painted it, and a copy of how it stood after those of them
-/// that it shared with the picture before.
+/// What one picture leaves for the next: the calls that would paint it in full, and a copy of the whole screen as it
+/// stood after those of them that a run of pictures began with. Where a picture begins as the last, it pastes the copy
+/// where it paints instead of painting those calls again.
 class PictureMemory
 {
 public:
-    /// Keeps the room of the copy, for the next.
-    void Forget();
-    /// Gives the room back too.
-    void Release();
-
-private:
-    friend class RetainingPainter;
-
     struct Call : PainterCall
     {
         std::uint64_t RasterId = 0;
@@ -27,53 +22,78 @@ private:
         bool operator==(const Call& other) const = default;
     };
 
+    /// A point between a picture's calls at which painting can be taken up again, and what painting the calls before
+    /// it costs, in pixels touched: where the picture is painted, and over the whole screen.
+    struct Place
+    {
+        std::size_t Calls = 0;
+        long long Cost = 0;
+        long long WholeCost = 0;
+    };
+
+    /// What a picture does with the copy. Indices are into its places; the first place is its very start.
+    struct Plan
+    {
+        /// Where painting begins, over the copy pasted where it paints; at 0, nothing is pasted.
+        std::size_t Resume = 0;
+        /// When the copy is to be brought up to Resume first: the place it holds, from which the calls up to Resume are
+        /// to be painted onto it, over the whole of it.
+        std::optional<std::size_t> PaintFrom;
+    };
+
+    /// Chooses for a picture of these calls, with these places in rising order, painted over `area` pixels of a
+    /// target of this size, and expects it to be followed: the calls and the copy are then the picture's. The copy is
+    /// used only where pasting it saves more than it costs, and brought up to where the picture parts from the last
+    /// where that costs the picture at most a paste more than it saves, or pays within a few pictures when the last
+    /// parted there too. A copy that goes unused for a while is given back.
+    Plan Choose(std::vector<Call> calls, const std::vector<Place>& places, long long area, int width, int height);
+
+    /// The copy, as the last plan left it, to be painted on as it says.
+    Raster& Copy() { return _copy; }
+    const Raster& Copy() const { return _copy; }
+
+    /// Keeps the room of the copy, for the next.
+    void Forget();
+    /// Gives the room back too.
+    void Release();
+
+    /// Pictures painted in a row without the copy before it is given back.
+    static constexpr int Patience = 30;
+    /// A copy is pasted only over calls that cost more than this many pastes.
+    static constexpr long long Worth = 2;
+    /// Pictures in which bringing a copy up to a place that a run of pictures part at has to pay for itself.
+    static constexpr long long Payback = 4;
+
+private:
     std::vector<Call> _calls;
-    /// The target after the first `_kept` calls, unclipped.
+    /// The whole screen after the first `_kept` calls, unclipped; none are kept at 0.
     Raster _copy;
     std::size_t _kept = 0;
+    // Where the last picture began to differ from the one before it, as a place.
+    std::size_t _parted = SIZE_MAX;
+    int _unused = 0;
 };
 
-/// Paints through another painter onto a bitmap, for a picture that begins by covering all of it, so that what stood
-/// there before cannot show. As long as the calls are those that the last picture began with, up to the copy it kept,
-/// it leaves them out and puts the copy in their place. A still loading screen then costs a copy.
+/// Keeps the calls made to it, and paints nothing: what a picture would be made of, for comparing with the last.
 class RetainingPainter final : public Painter
 {
 public:
-    /// All three must outlive it.
-    RetainingPainter(Painter& inner, const Bitmap& target, PictureMemory& memory);
-
     void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override;
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override;
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override;
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override;
-
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override;
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override;
     void PopClip() override;
-    bool CanShow(Rect rect, const Affine& toDevice) const override { return _inner.CanShow(rect, toDevice); }
-    void Flush() override { _inner.Flush(); }
+    /// It paints nowhere, so it cannot tell; what it keeps is played, which never asks.
+    bool CanShow(Rect, const Affine&) const override { return true; }
+    void Flush() override {}
 
-    /// Keeps what the next picture may be spared. False when this one parted from the last before the copy, so that
-    /// it is not whole and has to be painted again.
-    bool Finish();
+    std::size_t Size() const { return _calls.size(); }
+    std::vector<PictureMemory::Call> Take() { return std::move(_calls); }
 
 private:
-    using Call = PictureMemory::Call;
-
-    // True when the call is to be painted.
-    bool Take(const PainterCall& made, std::uint64_t rasterId = 0);
-    void PutCopy();
-    void KeepCopy();
-
-    Painter& _inner;
-    const Bitmap& _target;
-    PictureMemory& _memory;
-    std::vector<Call> _calls;
-    int _clips = 0;
-    // Whether every call so far was the same as the last picture's.
-    bool _same = true;
-    bool _broken = false;
-    std::size_t _kept;
+    std::vector<PictureMemory::Call> _calls;
 };
 
 } // namespace Quorvel::Host

@@ -161,22 +161,16 @@ bool Covers(const Step& step, const Affine& worldToDevice, Vec2 size)
 constexpr std::size_t NoCover = SIZE_MAX;
 
 // The last graphic outside every mask that hides the whole screen, if one does. What lies behind it is recorded, so
-// that it still asks for its art, but never painted: a loading screen over the first page then costs only itself. One
-// that would, but is fading, still makes each frame begin as the last: with the backdrop and the still page beneath.
-std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size, bool& fading)
+// that it still asks for its art, but never painted: a loading screen over the first page then costs only itself.
+std::size_t FindCover(const std::vector<Step>& steps, const Affine& worldToDevice, Vec2 size)
 {
     std::size_t cover = NoCover;
     int masks = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
         masks += step.What == Step::Kind::BeginMask ? 1 : step.What == Step::Kind::EndMask ? -1 : 0;
-        if (step.What != Step::Kind::Graphic || masks != 0 || step.Look.Alpha < Invisible ||
-            !Covers(step, worldToDevice, size))
-            continue;
-        if (step.Look.Alpha >= 1)
+        if (step.What == Step::Kind::Graphic && masks == 0 && step.Look.Alpha >= 1 && Covers(step, worldToDevice, size))
             cover = index;
-        else
-            fading = true;
     }
     return cover;
 }
@@ -335,20 +329,32 @@ struct Recorded
     int End = 0;
 };
 
-// From the step `first` on: what lies before a cover is never painted.
-void Play(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
-          std::size_t first, const PixelRect& region, Painter& painter)
+// Each step from `first` up to `end` that paints in the region, in order: what lies before a cover is never painted.
+template <class Visit>
+void EachPlayed(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, std::size_t first,
+                std::size_t end, const PixelRect& region, Visit&& visit)
 {
-    for (int index = static_cast<int>(first); index < static_cast<int>(steps.size()); ++index) {
+    for (int index = static_cast<int>(first); index < static_cast<int>(end); ++index) {
         const Recorded& step = recorded[index];
         if (step.Calls.Begin == step.Calls.End)
             continue;
         // An end is reached only when its mask was played.
         if (steps[index].What == Step::Kind::EndMask || step.Reach.Overlaps(region))
-            recording.Play(step.Calls, painter);
+            visit(index);
         else if (steps[index].What == Step::Kind::BeginMask)
             index = step.End;
     }
+}
+
+void Play(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+          std::size_t first, std::size_t end, const PixelRect& region, Painter& painter)
+{
+    EachPlayed(steps, recorded, first, end, region, [&](int index) { recording.Play(recorded[index].Calls, painter); });
+}
+
+void PlayBackdrop(const Affine& worldToDevice, Painter& painter)
+{
+    painter.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
 }
 
 // The backdrop, unless a cover hides it, then the steps.
@@ -356,8 +362,109 @@ void PlayAll(const std::vector<Step>& steps, const std::vector<Recorded>& record
              std::size_t cover, const PixelRect& region, const Affine& worldToDevice, Painter& painter)
 {
     if (cover == NoCover)
-        painter.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
-    Play(steps, recorded, recording, cover == NoCover ? 0 : cover, region, painter);
+        PlayBackdrop(worldToDevice, painter);
+    Play(steps, recorded, recording, cover == NoCover ? 0 : cover, steps.size(), region, painter);
+}
+
+// Keeping the screen under what changes. Most of a frame often begins as the last one did (the town, the page, the
+// shade) with something that changes every frame above it, such as a halo of rays turning over most of the screen.
+// The whole screen is kept as it stood after the calls shared, and pasted where the frame paints, in their place.
+
+// What a picture painted in full would be made of, call by call, and the places between its steps at which painting
+// can be taken up again: outside every mask, so that no clip is open there.
+struct Outline
+{
+    std::vector<PictureMemory::Call> Calls;
+    std::vector<PictureMemory::Place> Places;
+    // The step at each place.
+    std::vector<std::size_t> Steps;
+};
+
+long long Overlap(const PixelRect& reach, const std::vector<PixelRect>& regions)
+{
+    long long area = 0;
+    for (const PixelRect& region : regions)
+        area += reach.Intersection(region).Area();
+    return area;
+}
+
+Outline OutlineOf(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+                  std::size_t cover, const std::vector<PixelRect>& regions, const PixelRect& page,
+                  const Affine& worldToDevice)
+{
+    Outline outline;
+    RetainingPainter calls;
+    const std::size_t first = cover == NoCover ? 0 : cover;
+    PictureMemory::Place place;
+    const auto mark = [&](std::size_t step) {
+        place.Calls = calls.Size();
+        outline.Places.push_back(place);
+        outline.Steps.push_back(step);
+    };
+    mark(first);
+    if (cover == NoCover) {
+        PlayBackdrop(worldToDevice, calls);
+        place.Cost += Overlap(page, regions);
+        place.WholeCost += page.Area();
+        mark(first);
+    }
+    int masks = 0;
+    EachPlayed(steps, recorded, first, steps.size(), page, [&](int index) {
+        const Step::Kind kind = steps[index].What;
+        if (masks == 0)
+            mark(index);
+        masks += kind == Step::Kind::BeginMask ? 1 : kind == Step::Kind::EndMask ? -1 : 0;
+        recording.Play(recorded[index].Calls, calls);
+        if (kind != Step::Kind::BeginMask) {
+            place.Cost += Overlap(recorded[index].Reach, regions);
+            place.WholeCost += recorded[index].Reach.Intersection(page).Area();
+        }
+    });
+    mark(steps.size());
+    outline.Calls = calls.Take();
+    return outline;
+}
+
+// Paints where the frame paints, over the copy of the screen kept, where that saves painting what it shares with the
+// last frame; and keeps the copy up to date for the next. False when the frame is to be painted as if nothing were
+// kept.
+bool PaintOverKept(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+                   std::size_t cover, const std::vector<PixelRect>& regions, bool whole, Bitmap& target,
+                   const Affine& worldToDevice, Painter& painter)
+{
+    const PixelRect page{0, 0, target.Width(), target.Height()};
+    long long area = 0;
+    for (const PixelRect& region : regions)
+        area += region.Area();
+    Outline outline = OutlineOf(steps, recorded, recording, cover, regions, page, worldToDevice);
+    PictureMemory& memory = Global<PictureMemory>();
+    const PictureMemory::Plan plan =
+        memory.Choose(std::move(outline.Calls), outline.Places, area, target.Width(), target.Height());
+    if (plan.Resume == 0)
+        return false;
+
+    Raster& copy = memory.Copy();
+    const std::size_t resume = outline.Steps[plan.Resume];
+    if (plan.PaintFrom) {
+        const std::size_t from = *plan.PaintFrom;
+        const auto onto = Painter::On(copy.Ink);
+        if (from == 0 && cover == NoCover)
+            PlayBackdrop(worldToDevice, *onto);
+        Play(steps, recorded, recording, outline.Steps[from], resume, page, *onto);
+        onto->Flush();
+    }
+    const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
+    for (const PixelRect& region : regions) {
+        if (!whole)
+            painter.PushClip({{{static_cast<float>(region.Left), static_cast<float>(region.Top)},
+                               {static_cast<float>(region.Right), static_cast<float>(region.Bottom)}}},
+                             Affine{});
+        painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Paint{});
+        Play(steps, recorded, recording, resume, steps.size(), region, painter);
+        if (!whole)
+            painter.PopClip();
+    }
+    return true;
 }
 
 void Compare(const Bitmap& drawn, const Bitmap& whole)
@@ -432,8 +539,7 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
         own.Reach = step.What == Step::Kind::BeginMask ? recording.ClipReach() : recording.Reach(own.Calls);
     }
 
-    bool fading = false;
-    const std::size_t cover = FindCover(steps, worldToDevice, size, fading);
+    const std::size_t cover = FindCover(steps, worldToDevice, size);
     // What a cover hides cannot change the picture.
     std::vector<LastPicture::Mark> marks;
     for (std::size_t index = cover == NoCover ? 0 : cover; index < steps.size(); ++index) {
@@ -447,21 +553,9 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
         !last || quality == Quality::Still || last->_width != target.Width() || last->_height != target.Height();
     std::vector<PixelRect> regions =
         whole ? std::vector{page} : Regions(Bands(Changes(last->_marks, marks), marks, page), page);
-    PictureMemory& memory = Global<PictureMemory>();
-    bool retained = false;
-    if (cover == NoCover && !fading) {
-        memory.Release();
-    } else if (regions.size() == 1 && regions.front() == page) {
-        // Painted in full, over or under a cover: a frame that begins as the last is spared that beginning. Rarely it
-        // parts from the last before the copy kept of it, and is painted again.
-        for (bool done = false; !done;) {
-            RetainingPainter retaining(*painter, target, memory);
-            PlayAll(steps, recorded, recording, cover, page, worldToDevice, retaining);
-            done = retaining.Finish();
-        }
-        retained = true;
-    }
-    for (const PixelRect& region : retained ? std::vector<PixelRect>{} : regions) {
+    const bool pasted = !regions.empty() && PaintOverKept(steps, recorded, recording, cover, regions, whole, target,
+                                                          worldToDevice, *painter);
+    for (const PixelRect& region : pasted ? std::vector<PixelRect>{} : regions) {
         if (!whole)
             painter->PushClip({{{static_cast<float>(region.Left), static_cast<float>(region.Top)},
                                 {static_cast<float>(region.Right), static_cast<float>(region.Bottom)}}},
@@ -473,7 +567,7 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
 
     painter.reset();
     if (last) {
-        if (last->Verify && !whole && !regions.empty()) {
+        if (last->Verify && (!whole || pasted) && !regions.empty()) {
             Bitmap full(target.Width(), target.Height());
             const auto fullPainter = Painter::On(full);
             PlayAll(steps, recorded, recording, cover, page, worldToDevice, *fullPainter);

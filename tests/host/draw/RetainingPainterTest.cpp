@@ -2,90 +2,70 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 
 namespace Quorvel::Host {
 namespace {
 
-// A picture of 60x40 pixels: a backdrop over all of it, then a clipped box and two boxes, in colours that may change.
-struct Scene
-{
-    Color Backdrop{0.2f, 0.1f, 0.3f, 1};
-    Color First{1, 0, 0, 0.5f};
-    Color Second{0, 0, 1, 1};
-    bool Clipped = true;
+constexpr int Side = 10;
+constexpr long long Whole = Side * Side;
 
-    void PaintOn(Painter& painter) const
-    {
-        const Affine toDevice = Flipped({0, 40});
-        painter.Fill({{{0, 0}, {60, 40}}}, toDevice, Paint::Solid(Backdrop));
-        if (Clipped)
-            painter.PushClip({{{0, 0}, {30, 40}}, CornerRadii{8}}, toDevice);
-        painter.Fill({{{5, 5}, {40, 35}}, CornerRadii{4}}, toDevice, Paint::Solid(First));
-        if (Clipped)
-            painter.PopClip();
-        painter.Fill({{{35, 10}, {55, 30}}}, toDevice, Paint{Second, Second.WithAlpha(0.2f), 90});
+// A picture of eight fills, each over all of a 10x10 target, told apart by their shades; painted over `area` pixels.
+PictureMemory::Plan Choose(PictureMemory& memory, const std::array<int, 8>& shades, long long area = Whole,
+                           int side = Side)
+{
+    RetainingPainter calls;
+    std::vector<PictureMemory::Place> places{{}};
+    for (const int shade : shades) {
+        calls.Fill({{{0, 0}, {10, 10}}}, Affine{}, Paint::Solid({static_cast<float>(shade) / 100, 0, 0, 1}));
+        places.push_back({calls.Size(), places.back().Cost + area, places.back().WholeCost + Whole});
     }
-};
+    return memory.Choose(calls.Take(), places, area, side, side);
+}
 
-TEST(RetainingPainter, EveryPictureComesOutAsIfPaintedWholeWhileLeavingOutWhatItCan)
+TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItCosts)
 {
-    Scene scene;
-    PictureMemory memory;
-    Bitmap kept(60, 40);
-    const auto paintOn = [&](Bitmap& kept, bool expectWhole = true) {
-        // What stood there before must never show through.
-        std::ranges::fill(kept.Pixels(), 0xFF00FF00);
-        const auto inner = Painter::On(kept);
-        RetainingPainter painter(*inner, kept, memory);
-        scene.PaintOn(painter);
-        if (!painter.Finish()) {
-            EXPECT_FALSE(expectWhole);
-            const auto again = Painter::On(kept);
-            RetainingPainter fresh(*again, kept, memory);
-            scene.PaintOn(fresh);
-            EXPECT_TRUE(fresh.Finish());
-        }
-        Bitmap whole(kept.Width(), kept.Height());
-        scene.PaintOn(*Painter::On(whole));
-        return std::ranges::equal(kept.Pixels(), whole.Pixels());
+    struct Row
+    {
+        const char* What;
+        std::array<int, 8> Shades;
+        long long Area;
+        std::size_t Resume;
+        std::optional<std::size_t> PaintFrom;
     };
-    const auto paint = [&](bool expectWhole = true) { return paintOn(kept, expectWhole); };
+    constexpr long long Part = Whole / 4;
+    const Row rows[] = {
+        {"a first picture has nothing to share", {0, 1, 2, 3, 4, 5, 6, 7}, Whole, 0, {}},
+        {"painted in full, a picture brings the copy up for a paste", {0, 1, 2, 3, 4, 5, 16, 7}, Whole, 6, 0},
+        {"a part painted over the copy", {0, 1, 2, 3, 4, 5, 26, 7}, Part, 6, {}},
+        {"a change above the copy brings it up at little cost", {0, 1, 2, 3, 4, 5, 26, 37}, Part, 7, 6},
+        {"a change inside the copy spoils it", {0, 1, 2, 53, 4, 5, 26, 37}, Part, 0, {}},
+        {"a small part saves too little to paint a copy in full", {0, 1, 2, 63, 4, 5, 26, 37}, Part, 0, {}},
+        {"painted in full, it is worth it again", {0, 1, 2, 73, 4, 5, 26, 37}, Whole, 3, 0},
+        {"parting once further up uses the copy as it stands", {0, 1, 2, 73, 4, 5, 86, 37}, Part, 3, {}},
+        {"parting there again brings it up", {0, 1, 2, 73, 4, 5, 96, 37}, Part, 6, 3},
+        {"a change at the very bottom leaves nothing worth pasting", {80, 1, 2, 73, 4, 5, 96, 37}, Whole, 0, {}},
+    };
+    PictureMemory memory;
+    for (const Row& row : rows) {
+        const PictureMemory::Plan plan = Choose(memory, row.Shades, row.Area);
+        EXPECT_EQ(plan.Resume, row.Resume) << row.What;
+        EXPECT_EQ(plan.PaintFrom, row.PaintFrom) << row.What;
+    }
 
-    EXPECT_TRUE(paint());
-    // The same twice: the next is a copy of the last.
-    EXPECT_TRUE(paint());
-    EXPECT_TRUE(paint());
-    // Anything new spoils that copy, and the picture is painted again.
-    scene.Second = {0, 1, 0, 1};
-    EXPECT_TRUE(paint(false));
-    // Then what changes is painted over a copy of what came before it.
-    scene.Second = {1, 1, 0, 1};
-    EXPECT_TRUE(paint());
-    EXPECT_TRUE(paint());
-    scene.Second = {1, 1, 1, 1};
-    EXPECT_TRUE(paint());
-    // What changes before that copy's end spoils it.
-    scene.First = {0, 1, 1, 1};
-    EXPECT_TRUE(paint(false));
-    EXPECT_TRUE(paint());
-    EXPECT_TRUE(paint());
-    scene.Clipped = false;
-    EXPECT_TRUE(paint(false));
-    EXPECT_TRUE(paint());
-    // A copy kept right after the backdrop holds the backdrop, though the painter may still be waiting to see whether
-    // the next fill covers it.
-    scene.First = {1, 0, 0, 0.5f};
-    EXPECT_TRUE(paint(false));
-    scene.First = {0, 1, 0, 0.5f};
-    EXPECT_TRUE(paint());
-    EXPECT_TRUE(paint());
+    // The copy's room goes back once it has gone unused for a while.
+    for (int shade = 1; shade < PictureMemory::Patience - 1; ++shade)
+        Choose(memory, {80 + shade, 1, 2, 73, 4, 5, 96, 37});
+    EXPECT_EQ(memory.Copy().Width, Side);
+    Choose(memory, {99, 1, 2, 73, 4, 5, 96, 37});
+    EXPECT_EQ(memory.Copy().Width, 0);
 
     // A target of another size starts afresh.
-    Bitmap other(30, 20);
-    EXPECT_TRUE(paintOn(other));
-    EXPECT_TRUE(paintOn(other));
-    EXPECT_TRUE(paint());
+    Choose(memory, {0, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 17}).Resume, 7u);
+    EXPECT_EQ(memory.Copy().Width, Side);
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 37}, Whole, 2 * Side).Resume, 0u);
+    EXPECT_EQ(memory.Copy().Width, 0);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "host/ui/Renderer.h"
 
+#include "host/base/Global.h"
 #include "host/base/Numbers.h"
 #include "host/draw/Camera.h"
 #include "host/draw/Material.h"
 #include "host/draw/RasterCache.h"
+#include "host/draw/RetainingPainter.h"
 #include "host/draw/SpriteRenderer.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
@@ -416,6 +418,55 @@ TEST_F(RendererTest, AChangePaintsWhereItWasAndIsAndNowhereElse)
         EXPECT_EQ(Logged.Faults, std::vector<std::string>{}) << change.What;
         screen.DestroyImmediate();
     }
+}
+
+// Under rays that turn every frame, the town, the page and the shade stay as they were: each frame pastes a copy of
+// them where it paints, and still comes out as a drawing in full would.
+TEST_F(RendererTest, AFramePaintsOverACopyOfWhatItSharesWithTheLast)
+{
+    Load(R"(<Node>
+              <RoundedImage name="Town" color="#3A2145"/>
+              <RoundedImage name="Page" rect="fill 40" radius="30" shadow="20" color="#FBF5F0"/>
+              <RoundedImage name="Shade" color="#2B1B2E80"/>
+              <Image name="Rays" rect="center 600 600" sprite="Square" color="#FFE2A0B0"/>
+              <RoundedImage name="Card" rect="center 300 400" radius="24" color="#E0457B"/>
+            </Node>)");
+    const PictureMemory& memory = Global<PictureMemory>();
+    float turn = 0;
+    const auto frame = [&](Bitmap& pixels, Renderer::LastPicture& last) {
+        NodeAt("Rays").SetRotation(turn += 7);
+        RunFrames();
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+    };
+    for (const int width : {540, 1080}) {
+        Bitmap pixels(width, width * 16 / 9);
+        Renderer::LastPicture last;
+        last.Verify = true;
+        Renderer::Draw(pixels, Renderer::Quality::Still, &last);
+        for (int count = 0; count < 12; ++count) {
+            // Inside what is kept, and in front of it.
+            if (count == 4)
+                Get<RoundedImage>("Page").SetColor({0.98f, 0.9f, 0.9f, 1});
+            if (count == 8)
+                NodeAt("Card").SetAnchoredPosition({20, -30});
+            frame(pixels, last);
+            ASSERT_EQ(Logged.Faults, std::vector<std::string>{}) << count << " at " << width;
+        }
+        EXPECT_EQ(memory.Copy().Width, width);
+        ASSERT_EQ(last.Painted().size(), 1u);
+        EXPECT_LT(last.Painted().front().Area(), pixels.Pixels().size() * 3 / 4);
+        EXPECT_TRUE(std::ranges::equal(pixels.Pixels(), Screenshot(width).Pixels().Pixels())) << width;
+    }
+
+    // What changes at the very bottom of the picture leaves nothing worth keeping, and the copy goes.
+    Bitmap pixels(540, 960);
+    Renderer::LastPicture last;
+    last.Verify = true;
+    for (int count = 0; count <= PictureMemory::Patience; ++count) {
+        Get<RoundedImage>("Town").SetColor({0.2f, 0.1f, static_cast<float>(count) / 100, 1});
+        frame(pixels, last);
+    }
+    EXPECT_EQ(memory.Copy().Width, 0);
 }
 
 TEST_F(RendererTest, NothingChangedPaintsNothingAndANewSizeOrAStillPaintsAll)
