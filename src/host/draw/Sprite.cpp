@@ -1,11 +1,13 @@
 #include "host/draw/Sprite.h"
 
+#include "host/base/Global.h"
 #include "host/draw/CairoSupport.h"
 #include "host/draw/RasterWorkers.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 #include <sstream>
@@ -50,6 +52,43 @@ Vec2 SizeOf(std::string_view svg)
         throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
     return size;
 }
+
+// A backdrop's draft costs librsvg a reading of the whole file on the main thread, and the same backdrop comes back
+// as a new sprite each time its page is built again. So the last drafts are kept by the text they were drawn from.
+class Drafts
+{
+public:
+    std::shared_ptr<const Raster> Find(std::size_t text, Vec2 pixels)
+    {
+        const auto found = std::ranges::find_if(_newestFirst, [&](const Kept& kept) {
+            return kept.Text == text &&
+                   std::bit_cast<std::uint64_t>(kept.Pixels) == std::bit_cast<std::uint64_t>(pixels);
+        });
+        if (found == _newestFirst.end())
+            return nullptr;
+        std::rotate(_newestFirst.begin(), found, found + 1);
+        return _newestFirst.front().Draft;
+    }
+
+    void Keep(std::size_t text, Vec2 pixels, std::shared_ptr<const Raster> draft)
+    {
+        // A few dozen small rasters: a draft has a thirty-sixth of the pixels of what it stands for.
+        constexpr std::size_t Most = 24;
+        if (_newestFirst.size() >= Most)
+            _newestFirst.pop_back();
+        _newestFirst.insert(_newestFirst.begin(), {text, pixels, std::move(draft)});
+    }
+
+private:
+    struct Kept
+    {
+        std::size_t Text;
+        Vec2 Pixels;
+        std::shared_ptr<const Raster> Draft;
+    };
+
+    std::vector<Kept> _newestFirst;
+};
 
 // Products of transforms leave a scale of 1 as 0.99999988. librsvg then fills patterns through pixman's slowest
 // path, which costs four times as much and blurs them. Steps this fine are below anything that shows.
@@ -110,7 +149,14 @@ Sprite::Sprite(std::string_view svg) : _svg(std::make_shared<std::string>(svg)),
 
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
 {
-    return RasterAt(pixels * DraftScale);
+    // By the text's hash and length, and the exact size asked for, so that a kept draft is the one it would draw.
+    const std::size_t text = std::hash<std::string>()(*_svg) ^ _svg->size();
+    Drafts& drafts = Global<Drafts>();
+    if (auto kept = drafts.Find(text, pixels * DraftScale))
+        return kept;
+    auto draft = RasterAt(pixels * DraftScale);
+    drafts.Keep(text, pixels * DraftScale, draft);
+    return draft;
 }
 
 std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
