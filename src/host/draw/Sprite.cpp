@@ -9,9 +9,12 @@
 #include <cmath>
 #include <functional>
 #include <librsvg/rsvg.h>
+#include <list>
+#include <map>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace Quorvel::Host {
 
@@ -53,41 +56,46 @@ Vec2 SizeOf(std::string_view svg)
     return size;
 }
 
-// A backdrop's draft costs librsvg a reading of the whole file on the main thread, and the same backdrop comes back
-// as a new sprite each time its page is built again. So the last drafts are kept by the text they were drawn from.
-class Drafts
+// A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
+// thread, and the same art comes back as a new sprite each time its page is built again: so these are kept a while by
+// the text they were drawn from, the least lately asked for going first.
+class KeptRasters
 {
 public:
-    std::shared_ptr<const Raster> Find(std::size_t text, Vec2 pixels)
+    /// A size is whole pixels for an icon, and for a draft the size it was asked for.
+    using Key = std::tuple<std::size_t, std::uint32_t, std::uint32_t, bool>;
+
+    std::shared_ptr<const Raster> Find(const Key& key)
     {
-        const auto found = std::ranges::find_if(_newestFirst, [&](const Kept& kept) {
-            return kept.Text == text &&
-                   std::bit_cast<std::uint64_t>(kept.Pixels) == std::bit_cast<std::uint64_t>(pixels);
-        });
-        if (found == _newestFirst.end())
+        const auto found = _index.find(key);
+        if (found == _index.end())
             return nullptr;
-        std::rotate(_newestFirst.begin(), found, found + 1);
-        return _newestFirst.front().Draft;
+        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
+        return found->second->second;
     }
 
-    void Keep(std::size_t text, Vec2 pixels, std::shared_ptr<const Raster> draft)
+    void Keep(const Key& key, std::shared_ptr<const Raster> raster)
     {
-        // A few dozen small rasters: a draft has a thirty-sixth of the pixels of what it stands for.
-        constexpr std::size_t Most = 24;
-        if (_newestFirst.size() >= Most)
+        // Some hundred icons.
+        constexpr std::size_t Budget = 6 << 20;
+        if (!raster || _index.contains(key))
+            return;
+        _bytes += BytesOf(*raster);
+        _newestFirst.emplace_front(key, std::move(raster));
+        _index.emplace(key, _newestFirst.begin());
+        while (_bytes > Budget) {
+            _bytes -= BytesOf(*_newestFirst.back().second);
+            _index.erase(_newestFirst.back().first);
             _newestFirst.pop_back();
-        _newestFirst.insert(_newestFirst.begin(), {text, pixels, std::move(draft)});
+        }
     }
 
 private:
-    struct Kept
-    {
-        std::size_t Text;
-        Vec2 Pixels;
-        std::shared_ptr<const Raster> Draft;
-    };
+    static std::size_t BytesOf(const Raster& raster) { return raster.Ink.Pixels().size() * sizeof(std::uint32_t) + 64; }
 
-    std::vector<Kept> _newestFirst;
+    std::list<std::pair<Key, std::shared_ptr<const Raster>>> _newestFirst;
+    std::map<Key, decltype(_newestFirst)::iterator> _index;
+    std::size_t _bytes = 0;
 };
 
 // Products of transforms leave a scale of 1 as 0.99999988. librsvg then fills patterns through pixman's slowest
@@ -145,18 +153,22 @@ struct Sprite::Drawing
     }
 };
 
-Sprite::Sprite(std::string_view svg) : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)) {}
+Sprite::Sprite(std::string_view svg)
+    : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)),
+      _text(std::hash<std::string_view>()(svg) ^ svg.size())
+{
+}
 
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
 {
-    // By the text's hash and length, and the exact size asked for, so that a kept draft is the one it would draw.
-    const std::size_t text = std::hash<std::string>()(*_svg) ^ _svg->size();
-    Drafts& drafts = Global<Drafts>();
-    if (auto kept = drafts.Find(text, pixels * DraftScale))
-        return kept;
-    auto draft = RasterAt(pixels * DraftScale);
-    drafts.Keep(text, pixels * DraftScale, draft);
-    return draft;
+    const Vec2 size = pixels * DraftScale;
+    const KeptRasters::Key key{_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true};
+    KeptRasters& kept = Global<KeptRasters>();
+    if (auto raster = kept.Find(key))
+        return raster;
+    auto raster = RasterAt(size);
+    kept.Keep(key, raster);
+    return raster;
 }
 
 std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
@@ -174,7 +186,16 @@ bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
 std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
 {
     const Drawing drawing = Filling(width, height);
-    return RasterWorkers::Shared().Get(drawing.Key, drawing);
+    // Only what is drawn on the spot: the rest comes from the workers and would only crowd it.
+    if (_svg->size() > QuickBytes || width * height > QuickPixels)
+        return RasterWorkers::Shared().Get(drawing.Key, drawing);
+    const KeptRasters::Key key{_text, width, height, false};
+    KeptRasters& kept = Global<KeptRasters>();
+    if (auto raster = kept.Find(key))
+        return raster;
+    auto raster = RasterWorkers::Shared().Get(drawing.Key, drawing);
+    kept.Keep(key, raster);
+    return raster;
 }
 
 bool Sprite::Prepare(int width, int height) const
