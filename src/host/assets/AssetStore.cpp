@@ -33,9 +33,9 @@ std::multimap<std::string, LoaderEntry>& Loaders()
     return loaders;
 }
 
-const LoaderEntry* LoaderFor(const std::filesystem::path& file, std::type_index type)
+const LoaderEntry* LoaderFor(const std::string& extension, std::type_index type)
 {
-    for (auto [at, end] = Loaders().equal_range(file.extension().string()); at != end; ++at)
+    for (auto [at, end] = Loaders().equal_range(extension); at != end; ++at)
         if (at->second.Type == type)
             return &at->second;
     return nullptr;
@@ -134,8 +134,9 @@ void AssetStore::Add(std::string address, std::shared_ptr<Asset> asset)
 bool AssetStore::Exists(std::string_view address, std::type_index type)
 {
     const State& state = State::Get();
-    const std::optional<std::filesystem::path> file = state.Addresses.FileAt(address);
-    return (file && LoaderFor(*file, type)) || state.Added.contains({std::string(address), type});
+    // Asked of every asset a screen file names, each time it is built: so without making the file's path.
+    const std::string* extension = state.Addresses.ExtensionAt(address);
+    return (extension && LoaderFor(*extension, type)) || state.Added.contains({std::string(address), type});
 }
 
 std::vector<std::string> AssetStore::AddressesStartingWith(std::string_view prefix)
@@ -159,7 +160,7 @@ std::shared_ptr<Asset> AssetStore::Get(std::string_view address, std::type_index
     const std::optional<std::filesystem::path> file = state.Addresses.FileAt(address);
     if (!file)
         throw std::runtime_error(fmt::format("No asset has the address '{}'.", address));
-    const LoaderEntry* loader = LoaderFor(*file, type);
+    const LoaderEntry* loader = LoaderFor(file->extension().string(), type);
     if (!loader)
         throw std::runtime_error(fmt::format("The asset '{}' is of the wrong kind.", address));
     if (!state.Loading.insert(key).second)
