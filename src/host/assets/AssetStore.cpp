@@ -13,6 +13,7 @@
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <typeindex>
 #include <utility>
 
 namespace Quorvel::Host {
@@ -32,9 +33,9 @@ std::multimap<std::string, LoaderEntry>& Loaders()
     return loaders;
 }
 
-const LoaderEntry* LoaderFor(const std::filesystem::path& file, std::type_index type)
+const LoaderEntry* LoaderFor(const std::string& extension, std::type_index type)
 {
-    for (auto [at, end] = Loaders().equal_range(file.extension().string()); at != end; ++at)
+    for (auto [at, end] = Loaders().equal_range(extension); at != end; ++at)
         if (at->second.Type == type)
             return &at->second;
     return nullptr;
@@ -52,12 +53,13 @@ struct AssetStore::State : Object
 
     void CompletePending()
     {
-        // An image may hold a released picture until the end of the frame that destroys it.
-        std::erase_if(Released, [this](const Key& key) {
-            const auto found = Loaded.find(key);
-            if (found != Loaded.end() && found->second.use_count() > 1)
+        // An image may hold a released picture until the end of the frame that destroys it. This runs every frame,
+        // so what is still held is told by its count of holders, without looking it up.
+        std::erase_if(Released, [this](const auto& entry) {
+            const std::weak_ptr<Asset>& asset = entry.second;
+            if (asset.use_count() > 1)
                 return false;
-            if (found != Loaded.end())
+            if (const auto found = Loaded.find(entry.first); found != Loaded.end() && found->second == asset.lock())
                 Loaded.erase(found);
             return true;
         });
@@ -85,9 +87,10 @@ struct AssetStore::State : Object
     std::map<Key, std::shared_ptr<Asset>> Added;
     std::set<Key> Loading;
     /// Loaded, and let go of by a load since: they go once nothing else holds them.
-    std::set<Key> Released;
-    /// The last of those let go of, oldest first, which are held a while longer.
-    std::deque<std::shared_ptr<Asset>> Recent;
+    std::map<Key, std::weak_ptr<Asset>> Released;
+    /// The last of those let go of, oldest first, which are held a while longer: so many of each kind, so that the
+    /// thumbnails of a long list do not push out the sounds of its taps.
+    std::map<std::type_index, std::deque<std::shared_ptr<Asset>>> Recent;
     std::size_t RecentCount = 64;
     std::vector<AssetHandle> Pending;
 };
@@ -131,8 +134,9 @@ void AssetStore::Add(std::string address, std::shared_ptr<Asset> asset)
 bool AssetStore::Exists(std::string_view address, std::type_index type)
 {
     const State& state = State::Get();
-    const std::optional<std::filesystem::path> file = state.Addresses.FileAt(address);
-    return (file && LoaderFor(*file, type)) || state.Added.contains({std::string(address), type});
+    // Asked of every asset a screen file names, each time it is built: so without making the file's path.
+    const std::string* extension = state.Addresses.ExtensionAt(address);
+    return (extension && LoaderFor(*extension, type)) || state.Added.contains({std::string(address), type});
 }
 
 std::vector<std::string> AssetStore::AddressesStartingWith(std::string_view prefix)
@@ -156,7 +160,7 @@ std::shared_ptr<Asset> AssetStore::Get(std::string_view address, std::type_index
     const std::optional<std::filesystem::path> file = state.Addresses.FileAt(address);
     if (!file)
         throw std::runtime_error(fmt::format("No asset has the address '{}'.", address));
-    const LoaderEntry* loader = LoaderFor(*file, type);
+    const LoaderEntry* loader = LoaderFor(file->extension().string(), type);
     if (!loader)
         throw std::runtime_error(fmt::format("The asset '{}' is of the wrong kind.", address));
     if (!state.Loading.insert(key).second)
@@ -257,9 +261,10 @@ void AssetStore::Forget(const std::vector<std::shared_ptr<Asset>>& released)
 {
     State& state = State::Get();
     for (const std::shared_ptr<Asset>& asset : released) {
-        state.Released.emplace(asset->Address(), typeid(*asset));
-        std::erase(state.Recent, asset);
-        state.Recent.push_back(asset);
+        state.Released.insert_or_assign({asset->Address(), typeid(*asset)}, asset);
+        std::deque<std::shared_ptr<Asset>>& recent = state.Recent[typeid(*asset)];
+        std::erase(recent, asset);
+        recent.push_back(asset);
     }
     KeepReleased(state.RecentCount);
 }
@@ -268,8 +273,9 @@ void AssetStore::KeepReleased(std::size_t count)
 {
     State& state = State::Get();
     state.RecentCount = count;
-    while (state.Recent.size() > count)
-        state.Recent.pop_front();
+    for (auto& [type, recent] : state.Recent)
+        while (recent.size() > count)
+            recent.pop_front();
 }
 
 void AssetStore::UnloadUnused()

@@ -86,8 +86,8 @@ public:
 
     /// Forgets the assets that nobody else holds, the recently released among them.
     static void UnloadUnused();
-    /// How many of the assets last let go of by a load stay read for the next, so that a screen opened again, or a
-    /// sound played again, is not read again. 64 unless set; 0 lets each go at once.
+    /// How many of the assets of each kind last let go of by a load stay read for the next, so that a screen opened
+    /// again, or a sound played again, is not read again. 64 unless set; 0 lets each go at once.
     static void KeepReleased(std::size_t count);
     static std::size_t LoadedCount();
     static std::size_t PendingCount();

@@ -118,6 +118,12 @@ std::optional<fs::path> Catalogue::FileAt(std::string_view address) const
     return found == _files.end() ? std::nullopt : std::optional(PathOf(*found));
 }
 
+const std::string* Catalogue::ExtensionAt(std::string_view address) const
+{
+    const auto found = _files.find(Canonical(address));
+    return found == _files.end() ? nullptr : &_extensions[found->second.Extension];
+}
+
 std::optional<fs::path> Catalogue::ResourceAt(std::string_view path) const
 {
     const auto found = _resources.find(path);

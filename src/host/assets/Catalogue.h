@@ -22,6 +22,8 @@ public:
     /// The address that an alias stands for; any other text comes back as it is.
     std::string_view Canonical(std::string_view address) const;
     std::optional<std::filesystem::path> FileAt(std::string_view address) const;
+    /// The extension of that file, ".svg", without making its path; null when there is none.
+    const std::string* ExtensionAt(std::string_view address) const;
     std::optional<std::filesystem::path> ResourceAt(std::string_view path) const;
 
     std::vector<std::string> AddressesStartingWith(std::string_view prefix) const;

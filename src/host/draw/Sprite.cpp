@@ -1,15 +1,20 @@
 #include "host/draw/Sprite.h"
 
+#include "host/base/Global.h"
 #include "host/draw/CairoSupport.h"
 #include "host/draw/RasterWorkers.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <librsvg/rsvg.h>
+#include <list>
+#include <map>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace Quorvel::Host {
 
@@ -50,6 +55,48 @@ Vec2 SizeOf(std::string_view svg)
         throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
     return size;
 }
+
+// A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
+// thread, and the same art comes back as a new sprite each time its page is built again: so these are kept a while by
+// the text they were drawn from, the least lately asked for going first.
+class KeptRasters
+{
+public:
+    /// A size is whole pixels for an icon, and for a draft the size it was asked for.
+    using Key = std::tuple<std::size_t, std::uint32_t, std::uint32_t, bool>;
+
+    std::shared_ptr<const Raster> Find(const Key& key)
+    {
+        const auto found = _index.find(key);
+        if (found == _index.end())
+            return nullptr;
+        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
+        return found->second->second;
+    }
+
+    void Keep(const Key& key, std::shared_ptr<const Raster> raster)
+    {
+        // Some hundred icons.
+        constexpr std::size_t Budget = 6 << 20;
+        if (!raster || _index.contains(key))
+            return;
+        _bytes += BytesOf(*raster);
+        _newestFirst.emplace_front(key, std::move(raster));
+        _index.emplace(key, _newestFirst.begin());
+        while (_bytes > Budget) {
+            _bytes -= BytesOf(*_newestFirst.back().second);
+            _index.erase(_newestFirst.back().first);
+            _newestFirst.pop_back();
+        }
+    }
+
+private:
+    static std::size_t BytesOf(const Raster& raster) { return raster.Ink.Pixels().size() * sizeof(std::uint32_t) + 64; }
+
+    std::list<std::pair<Key, std::shared_ptr<const Raster>>> _newestFirst;
+    std::map<Key, decltype(_newestFirst)::iterator> _index;
+    std::size_t _bytes = 0;
+};
 
 // Products of transforms leave a scale of 1 as 0.99999988. librsvg then fills patterns through pixman's slowest
 // path, which costs four times as much and blurs them. Steps this fine are below anything that shows.
@@ -106,11 +153,22 @@ struct Sprite::Drawing
     }
 };
 
-Sprite::Sprite(std::string_view svg) : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)) {}
+Sprite::Sprite(std::string_view svg)
+    : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)),
+      _text(std::hash<std::string_view>()(svg) ^ svg.size())
+{
+}
 
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
 {
-    return RasterAt(pixels * DraftScale);
+    const Vec2 size = pixels * DraftScale;
+    const KeptRasters::Key key{_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true};
+    KeptRasters& kept = Global<KeptRasters>();
+    if (auto raster = kept.Find(key))
+        return raster;
+    auto raster = RasterAt(size);
+    kept.Keep(key, raster);
+    return raster;
 }
 
 std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
@@ -128,7 +186,16 @@ bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
 std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
 {
     const Drawing drawing = Filling(width, height);
-    return RasterWorkers::Shared().Get(drawing.Key, drawing);
+    // Only what is drawn on the spot: the rest comes from the workers and would only crowd it.
+    if (_svg->size() > QuickBytes || width * height > QuickPixels)
+        return RasterWorkers::Shared().Get(drawing.Key, drawing);
+    const KeptRasters::Key key{_text, width, height, false};
+    KeptRasters& kept = Global<KeptRasters>();
+    if (auto raster = kept.Find(key))
+        return raster;
+    auto raster = RasterWorkers::Shared().Get(drawing.Key, drawing);
+    kept.Keep(key, raster);
+    return raster;
 }
 
 bool Sprite::Prepare(int width, int height) const

@@ -34,6 +34,8 @@ private:
 
     std::shared_ptr<const std::string> _svg;
     Vec2 _size{0, 0};
+    /// A hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
+    std::size_t _text = 0;
 };
 
 } // namespace Quorvel::Host

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <list>
 #include <pango/pangocairo.h>
 #include <unordered_map>
 
@@ -126,10 +127,6 @@ public:
         _scales.clear();
     }
 
-private:
-    // Enough for every text of several screens; beyond it all is forgotten at once, which costs one shaping each.
-    static constexpr std::size_t Most = 8192;
-
     struct Hash
     {
         std::size_t operator()(const Key& key) const
@@ -147,6 +144,10 @@ private:
             return hash;
         }
     };
+
+private:
+    // Enough for every text of several screens; beyond it all is forgotten at once, which costs one shaping each.
+    static constexpr std::size_t Most = 8192;
 
     template <class T>
     using Table = std::unordered_map<Key, T, Hash>;
@@ -168,6 +169,75 @@ private:
 
     Table<PangoRectangle> _extents;
     Table<float> _scales;
+};
+
+// A page opened again draws the same texts at the same sizes. Its labels are new, so what they painted is kept here,
+// up to a budget, the least lately drawn going first.
+class Renderings
+{
+public:
+    struct Key
+    {
+        Measures::Key Arranged;
+        float Scale = 0;
+        Color Tint;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    const TextLayout::Rendering* Find(const Key& key)
+    {
+        const auto found = _index.find(key);
+        if (found == _index.end())
+            return nullptr;
+        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
+        return &found->second->second;
+    }
+
+    void Keep(const Key& key, const TextLayout::Rendering& rendering)
+    {
+        // About a hundred labels of a large screen.
+        constexpr std::size_t Budget = 8 << 20;
+        const std::size_t bytes = BytesOf(rendering);
+        if (bytes > Budget / 8 || _index.contains(key))
+            return;
+        _newestFirst.emplace_front(key, rendering);
+        _index.emplace(key, _newestFirst.begin());
+        _bytes += bytes;
+        while (_bytes > Budget) {
+            _bytes -= BytesOf(_newestFirst.back().second);
+            _index.erase(_newestFirst.back().first);
+            _newestFirst.pop_back();
+        }
+    }
+
+    void Clear()
+    {
+        _index.clear();
+        _newestFirst.clear();
+        _bytes = 0;
+    }
+
+private:
+    struct Hash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            std::size_t hash = Measures::Hash()(key.Arranged);
+            for (const float value : {key.Scale, key.Tint.R, key.Tint.G, key.Tint.B, key.Tint.A})
+                hash ^= std::hash<float>()(value) + 0x9E3779B97F4A7C15 + (hash << 6) + (hash >> 2);
+            return hash;
+        }
+    };
+
+    static std::size_t BytesOf(const TextLayout::Rendering& rendering)
+    {
+        return rendering.Pixels->Ink.Pixels().size() * sizeof(std::uint32_t) + 256;
+    }
+
+    std::list<std::pair<Key, TextLayout::Rendering>> _newestFirst;
+    std::unordered_map<Key, decltype(_newestFirst)::iterator, Hash> _index;
+    std::size_t _bytes = 0;
 };
 
 } // namespace
@@ -398,6 +468,8 @@ void TextLayout::ForgetMeasures()
 {
     if (Measures* measures = ExistingGlobal<Measures>())
         measures->Clear();
+    if (Renderings* renderings = ExistingGlobal<Renderings>())
+        renderings->Clear();
 }
 
 const std::string& TextLayout::PlainText() const
@@ -503,6 +575,11 @@ const TextLayout::Rendering& TextLayout::Render(float scale, Color color)
         return state.Last;
     state.LastScale = scale;
     state.LastColor = color;
+    const Renderings::Key key{state.MeasureKey(), scale, color};
+    if (const Rendering* kept = Global<Renderings>().Find(key)) {
+        state.Last = *kept;
+        return state.Last;
+    }
 
     PangoRectangle extent;
     pango_layout_get_extents(state.Layout.get(), &extent, nullptr);
@@ -524,6 +601,7 @@ const TextLayout::Rendering& TextLayout::Render(float scale, Color color)
         state.PaintSprites(bitmap, scale, corner, color);
 
     state.Last = {Raster::Trimmed(std::move(bitmap)), Rect::FromSize(corner, pixels / scale)};
+    Global<Renderings>().Keep(key, state.Last);
     return state.Last;
 }
 

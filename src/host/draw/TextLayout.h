@@ -70,7 +70,8 @@ public:
 
     /// A sprite tag shows the asset "Icons.Inline." + its name.
     TextLayout(std::string_view text, const TextStyle& style);
-    /// What texts measured is kept for the next to shape alike; a change of fonts makes it wrong.
+    /// What texts measured, and what they painted, is kept for the next to shape alike; a change of fonts makes it
+    /// wrong.
     static void ForgetMeasures();
     ~TextLayout();
 
@@ -87,7 +88,7 @@ public:
     std::size_t IndexAt(Vec2 point) const;
     Rect CaretAt(std::size_t index) const;
 
-    /// At so many pixels to a unit. The last one is kept.
+    /// At so many pixels to a unit. The last one is kept, and the last few hundred of any text arranged alike.
     const Rendering& Render(float scale, Color color);
 
 private:

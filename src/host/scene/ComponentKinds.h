@@ -3,6 +3,8 @@
 #include "host/base/Global.h"
 #include "host/scene/Node.h"
 
+#include <array>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -13,6 +15,13 @@ namespace Detail {
 template <class T>
 struct ComponentKinds
 {
+    /// The last answer in each of a few slots, chosen by the class's address, in front of the table.
+    struct Slot
+    {
+        const std::type_info* Type = nullptr;
+        bool IsA = false;
+    };
+    std::array<Slot, 64> Recent;
     /// By the class of a component: whether it is a T.
     std::unordered_map<const std::type_info*, bool> IsA;
 };
@@ -24,12 +33,17 @@ struct ComponentKinds
 template <class T>
 T* ComponentAs(Component* component)
 {
-    std::unordered_map<const std::type_info*, bool>& known = Global<Detail::ComponentKinds<T>>().IsA;
+    Detail::ComponentKinds<T>& kinds = Global<Detail::ComponentKinds<T>>();
     const std::type_info* type = &typeid(*component);
-    auto found = known.find(type);
-    if (found == known.end())
-        found = known.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-    if (!found->second)
+    // Type descriptions are at least 16 bytes apart.
+    auto& slot = kinds.Recent[reinterpret_cast<std::uintptr_t>(type) / 16 % kinds.Recent.size()];
+    if (slot.Type != type) {
+        auto found = kinds.IsA.find(type);
+        if (found == kinds.IsA.end())
+            found = kinds.IsA.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+        slot = {type, found->second};
+    }
+    if (!slot.IsA)
         return nullptr;
     if constexpr (std::is_base_of_v<Component, T>)
         return static_cast<T*>(component);

@@ -5,6 +5,8 @@
 
 namespace Quorvel::Host {
 
+struct FieldInfo;
+
 /// Where something was written. The File pointer is also the identity of that file.
 struct SourceLine
 {
@@ -25,6 +27,9 @@ struct FieldPlan
     /// Of an item that is a record.
     std::vector<FieldPlan> Fields{};
     std::shared_ptr<Asset> InlineAsset{};
+    /// Of a component's field: what a build looked up by the name, and in which class, for the builds after it.
+    mutable const FieldInfo* Info = nullptr;
+    mutable const TypeInfo* InfoOf = nullptr;
 };
 
 struct ComponentPlan

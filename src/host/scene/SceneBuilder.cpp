@@ -73,7 +73,11 @@ void SceneBuilder::ReadFields(std::size_t index)
         for (const FieldPlan& field : plan.Fields) {
             const Source source(*this, index, field);
             try {
-                plan.Class->FindField(field.Name)->Read(*entry.Built->Components()[i], source);
+                if (field.InfoOf != plan.Class) {
+                    field.Info = plan.Class->FindField(field.Name);
+                    field.InfoOf = plan.Class;
+                }
+                field.Info->Read(*entry.Built->Components()[i], source);
             } catch (const SceneFileError&) {
                 throw;
             } catch (const std::exception& error) {

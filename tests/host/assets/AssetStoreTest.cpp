@@ -124,6 +124,16 @@ TEST_F(AssetStoreTest, TheLastReleasedStayForTheNextLoad)
     EXPECT_EQ(AssetStore::Get<TextAsset>("Notes.Two"), two.lock());
     EXPECT_EQ(AssetStore::LoadedCount(), 1u);
 
+    // Each kind keeps its own: a screen let go of does not push out the text.
+    const AssetHandle box = AssetStore::Load<SceneFile>("Box");
+    RunFrames();
+    const std::weak_ptr<SceneFile> screen = box.Result<SceneFile>();
+    box.Release();
+    RunFrames();
+    EXPECT_FALSE(two.expired());
+    EXPECT_FALSE(screen.expired());
+    EXPECT_EQ(AssetStore::LoadedCount(), 2u);
+
     AssetStore::UnloadUnused();
     EXPECT_TRUE(two.expired());
     EXPECT_EQ(AssetStore::LoadedCount(), 0u);

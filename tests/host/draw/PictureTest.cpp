@@ -31,6 +31,26 @@ TEST(Sprite, KeepsOnlyItsInkAtTheSizeAskedFor)
         EXPECT_THROW(Sprite{broken}, std::runtime_error) << broken;
 }
 
+TEST(Sprite, ANewSpriteOfTheSameArtHasWhatTheLastDrewOnTheSpot)
+{
+    // An icon, and the draft of a backdrop, which is too large to be drawn on the spot in full.
+    const std::string icon = "<rect x='20' y='100' width='40' height='60'/>";
+    std::string backdrop;
+    while (backdrop.size() < 8000)
+        backdrop += "<rect x='" + std::to_string(backdrop.size() % 180) + "' y='30' width='20' height='20'/>";
+
+    const auto drawn = Art(icon)->RasterAt({50, 50});
+    EXPECT_EQ(Art(icon)->RasterAt({50, 50}), drawn);
+    EXPECT_NE(Art(icon)->RasterAt({60, 60}), drawn);
+    EXPECT_NE(Art(icon + "<circle r='5'/>")->RasterAt({50, 50}), drawn);
+
+    const auto draft = Art(backdrop)->DraftFor({600, 600});
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(Art(backdrop)->DraftFor({600, 600}), draft);
+    EXPECT_NE(Art(backdrop)->DraftFor({540, 540}), draft);
+    EXPECT_NE(Art(backdrop + icon)->DraftFor({600, 600}), draft);
+}
+
 TEST(Sprite, APatternStaysSharpUnderAScaleThatRoundingLeftShortOfOne)
 {
     const auto stripes = Art("<pattern id='p' width='200' height='2' patternUnits='userSpaceOnUse'>"

@@ -207,6 +207,36 @@ TEST_F(RendererTest, ATextMeasuresAsItsShapingDoesInEveryArrangement)
         EXPECT_EQ(measure(*together[i]), shaped[i]) << labels[i];
 }
 
+TEST_F(RendererTest, ALabelPaintsFromWhatAnotherPaintedOnlyWhereItWouldPaintTheSame)
+{
+    // The same text, narrower, wrapped, cut, recoloured and at another scale: a picture kept for one and given to
+    // another would show. Each is drawn after all the others, then again with nothing kept.
+    const std::vector<std::string> labels{
+        R"(<Label rect="top-left 500 120" color="#000000" text="Two words and more"/>)",
+        R"(<Label rect="top-left 160 120" color="#000000" text="Two words and more"/>)",
+        R"(<Label rect="top-left 160 40" color="#000000" ellipsis="true" wrap="false" text="Two words and more"/>)",
+        R"(<Label rect="top-left 500 120" color="#CC2200" text="Two words and more"/>)",
+        R"(<Label rect="top-left 500 120" color="#000000" text="Two words and more" scale="1.5"/>)"};
+    const auto draw = [this](const std::string& xml, int width) {
+        Node& label = Load(xml);
+        RunFrames();
+        const Screenshot shot(width);
+        const auto pixels = shot.Pixels().Pixels();
+        label.DestroyImmediate();
+        RunFrames();
+        return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+    };
+    for (const int width : {540, 1080}) {
+        for (const std::string& xml : labels)
+            draw(xml, width);
+        for (const std::string& xml : labels) {
+            const std::vector<std::uint32_t> kept = draw(xml, width);
+            TextLayout::ForgetMeasures();
+            EXPECT_EQ(kept, draw(xml, width)) << xml << " at " << width;
+        }
+    }
+}
+
 TEST_F(RendererTest, OnlyWhatTheMasksLetShowAsksForAFrame)
 {
     // Two pages side by side in a window, as tabs slide; the right one is out of sight.
