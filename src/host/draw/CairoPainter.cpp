@@ -467,14 +467,14 @@ private:
 
     // Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
     // row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
-    // once, leaving alone what lies under a transparent part: the pixels come out the same.
+    // once, leaving alone what lies under a transparent part: the pixels come out the same. Smoothed pictures, small
+    // ones mostly, are still turned by Cairo: our smoothing put a pixel in some thousands a shade apart.
     bool BlitTurned(const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
     {
         cairo_matrix_t toDevice;
         cairo_get_matrix(_cairo, &toDevice);
         const bool turned = toDevice.xy != 0 || toDevice.yx != 0;
-        if (!turned || (filter != CAIRO_FILTER_NEAREST && filter != CAIRO_FILTER_BILINEAR) ||
-            cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+        if (!turned || filter != CAIRO_FILTER_NEAREST || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
             return false;
         const auto clip = ClipBoxes();
         if (!clip)
@@ -486,10 +486,9 @@ private:
         cairo_matrix_multiply(&toPicture, &toPicture, &shift);
         cairo_surface_t* surface = cairo_get_target(_cairo);
         cairo_surface_flush(surface);
-        const bool drawn =
-            Host::BlitTurned(_target, *clip, raster,
-                             {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0},
-                             alpha, filter == CAIRO_FILTER_NEAREST ? Sampling::Nearest : Sampling::Smooth);
+        const bool drawn = Host::BlitTurned(
+            _target, *clip, raster,
+            {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
         cairo_surface_mark_dirty(surface);
         return drawn;
     }

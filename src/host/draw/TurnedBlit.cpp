@@ -119,16 +119,14 @@ FixedMap ToFixedMap(const cairo_matrix_t& exact, double middleX, double middleY)
 }
 
 // The pixels of the device, whole, that anything of the picture can reach.
-PixelBox Reach(const cairo_matrix_t& toPicture, int width, int height, Sampling sampling)
+PixelBox Reach(const cairo_matrix_t& toPicture, int width, int height)
 {
     cairo_matrix_t toDevice = toPicture;
     cairo_matrix_invert(&toDevice);
-    const double pad = sampling == Sampling::Smooth ? 0.5 : 0;
     double left = std::numeric_limits<double>::max(), top = left;
     double right = std::numeric_limits<double>::lowest(), bottom = right;
-    for (const auto& [cx, cy] :
-         {std::pair{-pad, -pad}, {width + pad, -pad}, {-pad, height + pad}, {width + pad, height + pad}}) {
-        double x = cx, y = cy;
+    for (const auto& [cornerX, cornerY] : {std::pair{0, 0}, {width, 0}, {0, height}, {width, height}}) {
+        double x = cornerX, y = cornerY;
         cairo_matrix_transform_point(&toDevice, &x, &y);
         left = std::min(left, x);
         right = std::max(right, x);
@@ -205,26 +203,6 @@ void Narrow(Fixed start, Fixed step, Fixed low, Fixed high, Fixed& first, Fixed&
     pixel = cover == 255 ? source : AddClamped(source, Times(pixel, 255 - cover));
 }
 
-// The four pixels around a point, weighed by how near it lies, in sevenths of a bit as the sampler weighs them.
-std::uint32_t Mix(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft, std::uint32_t bottomRight,
-                  Fixed x, Fixed y)
-{
-    const std::uint64_t across = static_cast<std::uint64_t>((x >> 9) & 0x7f) << 1;
-    const std::uint64_t down = static_cast<std::uint64_t>((y >> 9) & 0x7f) << 1;
-    const std::uint64_t weights[4]{(256 - across) * (256 - down), across * (256 - down), (256 - across) * down,
-                                   across * down};
-    const std::uint32_t pixels[4]{topLeft, topRight, bottomLeft, bottomRight};
-    std::uint64_t alphaBlue = 0, redGreen = 0;
-    for (int corner = 0; corner < 4; ++corner) {
-        const std::uint64_t pixel = pixels[corner];
-        alphaBlue += (pixel & 0xff0000ffu) * weights[corner];
-        redGreen += (((pixel << 16) & 0x000000ff00000000u) | (pixel & 0x0000ff00u)) * weights[corner];
-    }
-    const std::uint64_t mixed =
-        (alphaBlue & 0x0000ff0000ff0000u) | ((redGreen >> 16) & 0x000000ff00000000u) | (redGreen & 0xff000000u);
-    return static_cast<std::uint32_t>(mixed >> 16);
-}
-
 struct Source
 {
     const std::uint32_t* Pixels;
@@ -233,11 +211,6 @@ struct Source
     std::uint32_t Fill;
 
     std::uint32_t At(Fixed x, Fixed y) const { return Pixels[y * Width + x] | Fill; }
-
-    std::uint32_t AtOrClear(Fixed x, Fixed y) const
-    {
-        return x < 0 || y < 0 || x >= Width || y >= Height ? 0 : At(x, y);
-    }
 };
 
 // Four pixels at a time, with the same rounding as one at a time.
@@ -293,30 +266,10 @@ void NearestRow(std::uint32_t* row, const Source& source, Fixed first, Fixed las
     }
 }
 
-void SmoothRow(std::uint32_t* row, const Source& source, Fixed first, Fixed last, Fixed x, Fixed y, Fixed stepX,
-               Fixed stepY, std::uint32_t alpha)
-{
-    constexpr Fixed Chunk = 256;
-    std::uint32_t mixed[Chunk];
-    for (Fixed start = first; start <= last; start += Chunk) {
-        const Fixed count = std::min(Chunk, last - start + 1);
-        for (Fixed index = 0; index < count; ++index, x += stepX, y += stepY) {
-            const Fixed left = x - Half, top = y - Half;
-            const Fixed px = left >> 16, py = top >> 16;
-            const bool inside = px >= 0 && py >= 0 && px + 1 < source.Width && py + 1 < source.Height;
-            mixed[index] = inside ? Mix(source.At(px, py), source.At(px + 1, py), source.At(px, py + 1),
-                                        source.At(px + 1, py + 1), left, top)
-                                  : Mix(source.AtOrClear(px, py), source.AtOrClear(px + 1, py),
-                                        source.AtOrClear(px, py + 1), source.AtOrClear(px + 1, py + 1), left, top);
-        }
-        OverAll(row + start, mixed, count, alpha);
-    }
-}
-
 } // namespace
 
 bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& raster, const PixelMap& toPicture,
-                double alpha, Sampling sampling)
+                double alpha)
 {
     const Bitmap& picture = raster.Ink;
     const cairo_matrix_t exact = ToCairo(toPicture);
@@ -339,7 +292,7 @@ bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& ra
         clipBounds = clipBounds ? Around(*clipBounds, box) : box;
     if (!clipBounds)
         return true;
-    bounded = bounded.Within(*clipBounds).Within(Reach(exact, picture.Width(), picture.Height(), sampling));
+    bounded = bounded.Within(*clipBounds).Within(Reach(exact, picture.Width(), picture.Height()));
     // The map is made exact at the middle of what the clip's boxes let through there.
     std::optional<PixelBox> reached;
     for (const PixelBox& box : clip)
@@ -351,10 +304,8 @@ bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& ra
         ToFixedMap(exact, reached->Left + reached->Width() / 2.0, reached->Top + reached->Height() / 2.0);
 
     const Source source{picture.Pixels().data(), picture.Width(), picture.Height(), raster.Opaque ? 0xff000000u : 0u};
-    const bool smooth = sampling == Sampling::Smooth;
     // Where a sample still reads a pixel of the picture.
-    const Fixed lowX = smooth ? -Half : 1, highX = smooth ? source.Width * One + Half - 1 : source.Width * One;
-    const Fixed lowY = smooth ? -Half : 1, highY = smooth ? source.Height * One + Half - 1 : source.Height * One;
+    const Fixed lowX = 1, highX = source.Width * One, lowY = 1, highY = source.Height * One;
     // The rows are walked in bands, and each band in blocks, so that what a block reads of a large picture is
     // still in the cache for the next row: a turned row reads across many rows of the picture.
     constexpr int BandHeight = 64;
@@ -390,7 +341,7 @@ bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& ra
                         continue;
                     const Fixed x = span.X + first * map.X[0], y = span.Y + first * map.Y[0];
                     std::uint32_t* pixels = target.Row(top + row) + box.Left;
-                    (smooth ? SmoothRow : NearestRow)(pixels, source, first, last, x, y, map.X[0], map.Y[0], alpha8);
+                    NearestRow(pixels, source, first, last, x, y, map.X[0], map.Y[0], alpha8);
                 }
         }
     }

@@ -56,8 +56,8 @@ int Differences(const Bitmap& a, const Bitmap& b)
 
 using CairoClip = std::function<void(cairo_t*)>;
 
-// The picture stretched over the frame the way the painter had Cairo draw it: without smoothing when it is large and
-// faint.
+// The picture stretched over the frame the way the painter had Cairo draw it: without smoothing, since it is large
+// and faint.
 void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affine& toDevice, float alpha,
                     const CairoClip& clip)
 {
@@ -84,8 +84,7 @@ void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affi
         raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
         raster.Ink.Width() * 4);
     cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
-    const bool isGlow = alpha <= 0.7f && raster.Width >= 300;
-    cairo_pattern_set_filter(cairo_get_source(cairo), isGlow ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
     cairo_paint_with_alpha(cairo, alpha);
     cairo_destroy(cairo);
     cairo_surface_destroy(picture);
@@ -149,7 +148,7 @@ std::vector<Clipping> Clippings()
     };
 }
 
-TEST(Painter, ATurnedPictureComesOutAsCairoSampledIt)
+TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
 {
     struct Picture
     {
@@ -158,12 +157,12 @@ TEST(Painter, ATurnedPictureComesOutAsCairoSampledIt)
         // Shown at this size, in the space with y up.
         Vec2 Size;
     };
+    // Large and faint, so that they are turned without smoothing, as the halo is.
     const std::vector<Picture> pictures{
         {"a halo", Rays(322, 318, false), {322, 318}},
         {"a halo stretched", Rays(322, 318, false), {391.5f, 360.2f}},
-        {"a small picture", Rays(91, 60, false), {91, 60}},
-        {"an opaque picture", Rays(121, 80, true), {121, 80}},
-        {"an opaque picture shrunk", Rays(121, 80, true), {87.3f, 61}},
+        {"a halo shrunk", Rays(322, 318, false), {251.3f, 240}},
+        {"an opaque picture", Rays(331, 310, true), {331, 310}},
     };
     struct Turn
     {
@@ -178,8 +177,8 @@ TEST(Painter, ATurnedPictureComesOutAsCairoSampledIt)
         {{133.7f, 120.2f}, -33.3f, true}, {{150, 100}, 90, false},       {{20, 180}, 181, false},
         {{290, 10}, 271.7f, true},        {{420, 100}, 12, false},       {{150, 100}, 0.01f, false},
     };
-    // Opaque, as the halo is, as it is in a faded group, and too faint for a shade to show.
-    const std::vector<float> alphas{1, 0.69f, 0.38f, 0.005f};
+    // As the halo is, as it is in a faded group, and too faint for more than a shade to show.
+    const std::vector<float> alphas{0.69f, 0.38f, 0.005f};
     for (const Clipping& clipping : Clippings())
         for (const Picture& picture : pictures)
             for (const Turn& turn : turns)
