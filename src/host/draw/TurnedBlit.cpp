@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -283,25 +282,25 @@ bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& ra
     if (alpha <= double{0x00ff} / 0xffff || picture.Width() == 0 || picture.Height() == 0)
         return true;
     const std::uint32_t alpha8 =
-        alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(alpha * 65535.0 + 0.5) >> 8;
+        alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
 
     // What is drawn: the bitmap, the clip and what the picture can reach.
-    PixelBox bounded{0, 0, target.Width(), target.Height()};
-    std::optional<PixelBox> clipBounds;
-    for (const PixelBox& box : clip)
-        clipBounds = clipBounds ? Around(*clipBounds, box) : box;
-    if (!clipBounds)
+    if (clip.empty())
         return true;
-    bounded = bounded.Within(*clipBounds).Within(Reach(exact, picture.Width(), picture.Height()));
+    PixelBox clipBounds = clip.front();
+    for (const PixelBox& box : clip)
+        clipBounds = Around(clipBounds, box);
+    const PixelBox bounded = PixelBox{0, 0, target.Width(), target.Height()}
+                                 .Within(clipBounds)
+                                 .Within(Reach(exact, picture.Width(), picture.Height()));
     // The map is made exact at the middle of what the clip's boxes let through there.
-    std::optional<PixelBox> reached;
+    PixelBox reached;
     for (const PixelBox& box : clip)
         if (const PixelBox part = box.Within(bounded); !part.IsEmpty())
-            reached = reached ? Around(*reached, part) : part;
-    if (!reached)
+            reached = reached.IsEmpty() ? part : Around(reached, part);
+    if (reached.IsEmpty())
         return true;
-    const FixedMap map =
-        ToFixedMap(exact, reached->Left + reached->Width() / 2.0, reached->Top + reached->Height() / 2.0);
+    const FixedMap map = ToFixedMap(exact, reached.Left + reached.Width() / 2.0, reached.Top + reached.Height() / 2.0);
 
     const Source source{picture.Pixels().data(), picture.Width(), picture.Height(), raster.Opaque ? 0xff000000u : 0u};
     // Where a sample still reads a pixel of the picture.
