@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <fmt/format.h>
+#include <numbers>
 
 namespace Quorvel::Host {
 namespace {
@@ -190,6 +191,40 @@ void TiltedCard(benchmark::State& state)
 }
 
 BENCHMARK(TiltedCard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The halo of rays behind the reward cards: fourteen wedges fading outwards, as large as it is shown, turned a little
+// each frame over a screen of 1080x1920 inside the rows being painted. The arguments are its size, and its alpha in
+// hundredths: 69 alone, 38 in the results' faded group.
+void TurnedHalo(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    Bitmap rays(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+            const double turn = std::atan2(dy, dx) * 14 / (2 * std::numbers::pi);
+            const double out = std::hypot(dx, dy) / (size / 2.0);
+            if (out < 1 && std::abs(turn - std::round(turn)) < 0.2) {
+                const auto alpha = static_cast<std::uint32_t>(204 * out);
+                rays.Row(y)[x] = alpha << 24 | (alpha * 0xE2 / 255) << 16 | (alpha * 0xA0 / 255) << 8 | alpha;
+            }
+        }
+    const auto raster = Raster::Trimmed(std::move(rays));
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
+    const float alpha = static_cast<float>(state.range(1)) / 100;
+    const Rect frame = Rect::FromSize(Vec2{-size / 2.0f}, Vec2{static_cast<float>(size)});
+    float degrees = 3;
+    for (auto _ : state) {
+        degrees = std::fmod(degrees + 0.5f, 360.0f);
+        painter->Draw(*raster, frame, toDevice * Affine::From({540, 960}, degrees), Paint::Solid({1, 1, 1, alpha}));
+    }
+    painter->PopClip();
+}
+
+BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
 #include "host/draw/CairoSupport.h"
 #include "host/draw/Painter.h"
 #include "host/draw/PixelEffects.h"
+#include "host/draw/TurnedBlit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 namespace Quorvel::Host {
 
@@ -569,6 +571,8 @@ private:
     void Blit(const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter, bool keepEdges = false)
     {
         const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
+        if (!keepEdges && BlitTurned(raster, ink, alpha, filter))
+            return;
         const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
         cairo_save(_cairo);
         cairo_set_source_surface(_cairo, source.get(), ink.x, ink.y);
@@ -580,6 +584,59 @@ private:
         }
         cairo_paint_with_alpha(_cairo, alpha);
         cairo_restore(_cairo);
+    }
+
+    // Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
+    // row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
+    // once, leaving alone what lies under a transparent part: the pixels come out the same. Smoothed pictures, small
+    // ones mostly, are still turned by Cairo: our smoothing put a pixel in some thousands a shade apart.
+    bool BlitTurned(const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
+    {
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(_cairo, &toDevice);
+        const bool turned = toDevice.xy != 0 || toDevice.yx != 0;
+        if (!turned || filter != CAIRO_FILTER_NEAREST || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return false;
+        const auto clip = ClipBoxes();
+        if (!clip)
+            return false;
+        cairo_matrix_t toPicture = toDevice, shift;
+        if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
+            return false;
+        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
+        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+        cairo_surface_t* surface = cairo_get_target(_cairo);
+        cairo_surface_flush(surface);
+        const bool drawn = Host::BlitTurned(
+            _target, *clip, raster,
+            {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
+        cairo_surface_mark_dirty(surface);
+        return drawn;
+    }
+
+    // The clip as boxes of whole pixels, unless it has a curved or slanted edge.
+    std::optional<std::vector<PixelBox>> ClipBoxes()
+    {
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(_cairo);
+        cairo_restore(_cairo);
+        std::optional<std::vector<PixelBox>> boxes;
+        if (list->status == CAIRO_STATUS_SUCCESS) {
+            boxes.emplace();
+            const PixelBox whole{0, 0, _target.Width(), _target.Height()};
+            for (const cairo_rectangle_t& rectangle : std::span(list->rectangles, list->num_rectangles)) {
+                const PixelBox box =
+                    PixelBox{ToPixel(static_cast<float>(rectangle.x)), ToPixel(static_cast<float>(rectangle.y)),
+                             ToPixel(static_cast<float>(rectangle.x + rectangle.width)),
+                             ToPixel(static_cast<float>(rectangle.y + rectangle.height))}
+                        .Within(whole);
+                if (!box.IsEmpty())
+                    boxes->push_back(box);
+            }
+        }
+        cairo_rectangle_list_destroy(list);
+        return boxes;
     }
 
     void KeepCorners(const Placed& placed, Clip& clip)

@@ -1,0 +1,26 @@
+#pragma once
+
+/// Private to host/draw: pictures turned without smoothing, sampled as Cairo samples them, but only where they show.
+
+#include "host/draw/Bitmap.h"
+#include "host/draw/PixelEffects.h"
+
+#include <span>
+
+namespace Quorvel::Host {
+
+/// An affine map as Cairo's matrices hold one: x' = xx x + xy y + x0, y' = yx x + yy y + y0.
+struct PixelMap
+{
+    double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+};
+
+/// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha.
+/// `toPicture` takes device pixels to those of the stored part. Each pixel comes out as Cairo paints it with that
+/// source matrix and alpha, unsmoothed, and what samples only transparent pixels is never touched. False, with nothing
+/// drawn, when the map is degenerate or within a degree of upright or of a quarter turn, which Cairo samples in other
+/// ways.
+bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& picture, const PixelMap& toPicture,
+                double alpha);
+
+} // namespace Quorvel::Host

@@ -1,0 +1,206 @@
+#include "host/draw/Painter.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <functional>
+#include <gmock/gmock.h>
+#include <numbers>
+
+namespace Quorvel::Host {
+namespace {
+
+constexpr int Width = 300;
+constexpr int Height = 200;
+// From a space with y up to the bitmap's pixels.
+const Affine ToDevice = Flipped({0, Height});
+
+// Something to blend over: no two neighbours alike, and translucent in places.
+Bitmap Backdrop()
+{
+    Bitmap bitmap(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const std::uint32_t alpha = (x + y) % 3 ? 255 : 128;
+            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            bitmap.Row(y)[x] = alpha << 24 | channel(x * 7) << 16 | channel(y * 5) << 8 | channel(x * y);
+        }
+    return bitmap;
+}
+
+// Like the halo of rays: wedges that fade outwards with nothing between them, and no two neighbours alike, so that a
+// pixel sampled from the wrong place shows. With a margin of nothing, which the raster leaves out.
+std::shared_ptr<Raster> Rays(int width, int height, bool opaque)
+{
+    Bitmap bitmap(width, height);
+    for (int y = 3; y < height - 2; ++y)
+        for (int x = 2; x < width - 4; ++x) {
+            const double angle = std::atan2(y - height / 2.0, x - width / 2.0) * 7 / std::numbers::pi;
+            const bool wedge = angle - std::floor(angle) < 0.5;
+            if (!opaque && !wedge)
+                continue;
+            const std::uint32_t alpha =
+                opaque ? 255 : 40 + static_cast<std::uint32_t>(std::hypot(x - width / 2.0, y - height / 2.0)) % 216;
+            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            bitmap.Row(y)[x] = alpha << 24 | channel(x * 13 + y) << 16 | channel(y * 11) << 8 | channel(x * y + 7);
+        }
+    return Raster::Trimmed(std::move(bitmap));
+}
+
+int Differences(const Bitmap& a, const Bitmap& b)
+{
+    int count = 0;
+    for (std::size_t index = 0; index < a.Pixels().size(); ++index)
+        count += a.Pixels()[index] != b.Pixels()[index];
+    return count;
+}
+
+using CairoClip = std::function<void(cairo_t*)>;
+
+// The picture stretched over the frame the way the painter had Cairo draw it: without smoothing, since it is large
+// and faint.
+void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affine& toDevice, float alpha,
+                    const CairoClip& clip)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
+                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    if (clip) {
+        clip(cairo);
+        cairo_identity_matrix(cairo);
+    }
+    const Vec2 scale = AxisScale(toDevice);
+    const Vec2 size = frame.Size() * scale;
+    const Vec2 topLeft = toDevice.Point({frame.Min.x, frame.Max.y});
+    const Vec2 right = toDevice.X / scale.x, down = -toDevice.Y / scale.y;
+    const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
+    cairo_set_matrix(cairo, &matrix);
+    const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
+    if (std::abs(own.x - size.x) >= 1 || std::abs(own.y - size.y) >= 1)
+        cairo_scale(cairo, size.x / own.x, size.y / own.y);
+
+    cairo_surface_t* picture = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.Ink.Pixels().data())),
+        raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
+        raster.Ink.Width() * 4);
+    cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(cairo, alpha);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(picture);
+    cairo_surface_destroy(surface);
+}
+
+struct Clipping
+{
+    const char* Name;
+    std::function<void(Painter&)> Push;
+    CairoClip Same;
+};
+
+// In device pixels, y down.
+const Rect Window = Rect::FromSize({40, 30}, {170, 120});
+const Rect Band = Rect::FromSize({0, 70}, {Width, 45});
+
+RoundedRect FromDevice(Rect rect)
+{
+    return {{{rect.Min.x, Height - rect.Max.y}, {rect.Max.x, Height - rect.Min.y}}};
+}
+
+std::vector<Clipping> Clippings()
+{
+    const Affine turned = ToDevice * Affine::From({150, 100}, 20);
+    const RoundedRect turnedBox{Rect::FromSize({-60, -40}, {120, 80})};
+    const auto rectangle = [](Rect rect) {
+        return [=](cairo_t* cairo) {
+            cairo_rectangle(cairo, rect.Min.x, rect.Min.y, rect.Width(), rect.Height());
+            cairo_clip(cairo);
+        };
+    };
+    return {
+        {"none", nullptr, nullptr},
+        {"a window", [=](Painter& painter) { painter.PushClip(FromDevice(Window), ToDevice); }, rectangle(Window)},
+        // As the renderer paints only rows that changed, inside a mask.
+        {"a band in a window",
+         [=](Painter& painter) {
+             painter.PushClip(FromDevice(Band), ToDevice);
+             painter.PushClip(FromDevice(Window), ToDevice);
+         },
+         [=](cairo_t* cairo) {
+             rectangle(Band)(cairo);
+             rectangle(Window)(cairo);
+         }},
+        {"a hole", [=](Painter& painter) { painter.PushHole(FromDevice(Window), ToDevice); },
+         [](cairo_t* cairo) {
+             cairo_rectangle(cairo, 0, 0, Width, Height);
+             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
+             cairo_clip(cairo);
+         }},
+        {"a turned window", [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
+         [=](cairo_t* cairo) {
+             const Vec2 topLeft = turned.Point({turnedBox.Bounds.Min.x, turnedBox.Bounds.Max.y});
+             const Vec2 right = turned.X, down = -turned.Y;
+             const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
+             cairo_set_matrix(cairo, &matrix);
+             cairo_rectangle(cairo, 0, 0, turnedBox.Bounds.Width(), turnedBox.Bounds.Height());
+             cairo_clip(cairo);
+         }},
+    };
+}
+
+TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
+{
+    struct Picture
+    {
+        const char* Name;
+        std::shared_ptr<Raster> Shown;
+        // Shown at this size, in the space with y up.
+        Vec2 Size;
+    };
+    // Large and faint, so that they are turned without smoothing, as the halo is.
+    const std::vector<Picture> pictures{
+        {"a halo", Rays(322, 318, false), {322, 318}},
+        {"a halo stretched", Rays(322, 318, false), {391.5f, 360.2f}},
+        {"a halo shrunk", Rays(322, 318, false), {251.3f, 240}},
+        {"an opaque picture", Rays(331, 310, true), {331, 310}},
+    };
+    struct Turn
+    {
+        Vec2 Middle;
+        // Degrees, anticlockwise.
+        float Degrees;
+        bool Mirrored;
+    };
+    // Slightly and far, near a quarter and near upright (which Cairo samples in other ways), over the edges.
+    const std::vector<Turn> turns{
+        {{150, 100}, 0.4f, false},        {{150.5f, 99.25f}, 15, false}, {{150.5f, 99.25f}, 15, true},
+        {{133.7f, 120.2f}, -33.3f, true}, {{150, 100}, 90, false},       {{20, 180}, 181, false},
+        {{290, 10}, 271.7f, true},        {{420, 100}, 12, false},       {{150, 100}, 0.01f, false},
+    };
+    // As the halo is, as it is in a faded group, and too faint for more than a shade to show.
+    const std::vector<float> alphas{0.69f, 0.38f, 0.005f};
+    for (const Clipping& clipping : Clippings())
+        for (const Picture& picture : pictures)
+            for (const Turn& turn : turns)
+                for (const float alpha : alphas) {
+                    const Affine toDevice =
+                        ToDevice * Affine::From(turn.Middle, turn.Degrees, {turn.Mirrored ? -1.0f : 1.0f, 1});
+                    const Rect frame = Rect::FromSize(-picture.Size / 2.0f, picture.Size);
+                    Bitmap drawn = Backdrop();
+                    {
+                        const auto painter = Painter::On(drawn);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Draw(*picture.Shown, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
+                    }
+                    Bitmap expected = Backdrop();
+                    PaintedByCairo(expected, *picture.Shown, frame, toDevice, alpha, clipping.Same);
+                    EXPECT_EQ(Differences(drawn, expected), 0)
+                        << picture.Name << " at " << turn.Middle.x << "," << turn.Middle.y << " turned " << turn.Degrees
+                        << (turn.Mirrored ? " mirrored" : "") << ", alpha " << alpha << ", clipped by "
+                        << clipping.Name;
+                }
+}
+
+} // namespace
+} // namespace Quorvel::Host
