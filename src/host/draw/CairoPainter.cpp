@@ -172,9 +172,8 @@ public:
                                 ToPixel(margin), color.WithAlpha(1));
         const float alpha = std::min(color.A, 1.0f);
         if (placed->Turn) {
-            ShadowTurned(*placed, margin, *shadow, alpha,
-                         SoftShapeCore(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
-                                       ToPixel(margin)));
+            Enter(*placed);
+            Blit(*shadow, placed->Box.Min - margin, alpha, CAIRO_FILTER_NEAREST);
             return;
         }
         // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
@@ -424,24 +423,20 @@ private:
         cairo_fill(_cairo);
     }
 
-    // Kept from one picture to the next, so that no frame clears a new one: as large as the largest turned shape.
+    // Kept from one picture to the next, so that no frame clears a new one: as large as the largest turned blend.
     static Bitmap& Scratch()
     {
         static thread_local Bitmap picture;
         return picture;
     }
 
-    // Where what is drawn now can reach: the path's or the box's device pixels inside the clip and the bitmap.
-    PixelBox Reachable(std::optional<Rect> device = std::nullopt)
+    // Where what is drawn now can reach: the path's device pixels inside the clip and the bitmap.
+    PixelBox Reachable()
     {
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
         double left, top, right, bottom;
-        if (device) {
-            left = device->Min.x, top = device->Min.y, right = device->Max.x, bottom = device->Max.y;
-        } else {
-            cairo_fill_extents(_cairo, &left, &top, &right, &bottom);
-        }
+        cairo_fill_extents(_cairo, &left, &top, &right, &bottom);
         double clipLeft, clipTop, clipRight, clipBottom;
         cairo_clip_extents(_cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
         cairo_restore(_cairo);
@@ -485,39 +480,6 @@ private:
         cairo_set_source_surface(_cairo, surface.get(), area.Left, area.Top);
         cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_NEAREST);
         cairo_fill(_cairo);
-        cairo_restore(_cairo);
-    }
-
-    // The same for a shadow, whose raster Cairo turned one pixel at a time as well.
-    void ShadowTurned(const Placed& placed, float margin, const Raster& shadow, float alpha, PixelBox plain)
-    {
-        const cairo_matrix_t& turn = *placed.Turn;
-        const Vec2 ink =
-            placed.Box.Min - margin + Vec2{static_cast<float>(shadow.Left), static_cast<float>(shadow.Top)};
-        const Vec2 size{static_cast<float>(shadow.Ink.Width()), static_cast<float>(shadow.Ink.Height())};
-        Vec2 low{FarAway}, high{-FarAway};
-        for (const Vec2 corner : {ink, ink + size, ink + Vec2{size.x, 0}, ink + Vec2{0, size.y}}) {
-            const Vec2 device{turn.xx * corner.x + turn.xy * corner.y + turn.x0,
-                              turn.yx * corner.x + turn.yy * corner.y + turn.y0};
-            low = glm::min(low, device), high = glm::max(high, device);
-        }
-        const PixelBox area = Reachable(Rect{low, high});
-        if (area.IsEmpty())
-            return;
-        cairo_matrix_t toInk = turn;
-        cairo_matrix_translate(&toInk, ink.x, ink.y);
-        cairo_matrix_invert(&toInk);
-        Bitmap& picture = Scratch();
-        TurnWithoutSmoothing(picture, area, shadow.Ink,
-                             PixelTurn{toInk.xx, toInk.yx, toInk.xy, toInk.yy, toInk.x0, toInk.y0}, plain);
-
-        const CairoSurface surface = SurfaceOver(picture);
-        cairo_save(_cairo);
-        cairo_identity_matrix(_cairo);
-        cairo_set_source_surface(_cairo, surface.get(), area.Left, area.Top);
-        cairo_rectangle(_cairo, area.Left, area.Top, area.Width(), area.Height());
-        cairo_clip(_cairo);
-        cairo_paint_with_alpha(_cairo, alpha);
         cairo_restore(_cairo);
     }
 

@@ -137,23 +137,6 @@ std::int64_t FirstReaching(std::int64_t start, std::int64_t step, std::int64_t b
     return start >= bound ? 0 : (bound - start + step - 1) / step;
 }
 
-// The steps from 0 up to `count` whose whole part lies from `low` up to `high`: they follow each other.
-std::pair<int, int> StepsWithin(std::int64_t start, std::int64_t step, int low, int high, int count)
-{
-    // The whole part is at least `low` from low * 65536 + 1 on.
-    const std::int64_t from = std::int64_t{low} * 65536 + 1, to = std::int64_t{high} * 65536 + 1;
-    std::int64_t first = 0, last = count;
-    if (step > 0) {
-        first = FirstReaching(start, step, from), last = FirstReaching(start, step, to);
-    } else if (step < 0) {
-        first = FirstReaching(-start, -step, 1 - to), last = FirstReaching(-start, -step, 1 - from);
-    } else if (start < from || start >= to) {
-        last = 0;
-    }
-    first = std::clamp<std::int64_t>(first, 0, count);
-    return {static_cast<int>(first), static_cast<int>(std::clamp<std::int64_t>(last, first, count))};
-}
-
 } // namespace
 
 // The shade changes every few pixels along a row at most, so it is filled in runs.
@@ -179,47 +162,6 @@ void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t>
             x = end;
         }
     }
-}
-
-void TurnWithoutSmoothing(Bitmap& picture, PixelBox area, const Bitmap& raster, const PixelTurn& toRaster,
-                          PixelBox plain)
-{
-    MakeRoom(picture, area);
-    const std::int64_t xx = Fixed(toRaster.XX), xy = Fixed(toRaster.XY), x0 = Fixed(toRaster.X0);
-    const std::int64_t yx = Fixed(toRaster.YX), yy = Fixed(toRaster.YY), y0 = Fixed(toRaster.Y0);
-    const std::uint32_t* pixels = raster.Pixels().data();
-    const std::uint32_t inside = plain.IsEmpty() ? 0 : raster.Row(plain.Top)[plain.Left];
-    for (int y = 0; y < area.Height(); ++y) {
-        std::uint32_t* row = picture.Row(y);
-        const std::int64_t column = AtCentre(xx, xy, x0, area.Left, area.Top + y);
-        const std::int64_t line = AtCentre(yx, yy, y0, area.Left, area.Top + y);
-        // What of the row falls on the raster, and on the part of it that is all one colour.
-        const auto within = [&](PixelBox box) {
-            const auto across = StepsWithin(column, xx, box.Left, box.Right, area.Width());
-            const auto down = StepsWithin(line, yx, box.Top, box.Bottom, area.Width());
-            const int from = std::max(across.first, down.first);
-            return std::pair{from, std::max(from, std::min(across.second, down.second))};
-        };
-        const auto [first, last] = within({0, 0, raster.Width(), raster.Height()});
-        const auto [inFirst, inLast] = plain.IsEmpty() ? std::pair{last, last} : within(plain);
-        const int plainFirst = std::clamp(inFirst, first, last), plainLast = std::clamp(inLast, plainFirst, last);
-        const auto look = [&](int from, int to) {
-            for (int x = from; x < to; ++x)
-                row[x] =
-                    pixels[static_cast<std::ptrdiff_t>(Whole(line + yx * x)) * raster.Width() + Whole(column + xx * x)];
-        };
-        std::fill(row, row + first, 0);
-        look(first, plainFirst);
-        std::fill(row + plainFirst, row + plainLast, inside);
-        look(plainLast, last);
-        std::fill(row + last, row + area.Width(), 0);
-    }
-}
-
-PixelBox SoftShapeCore(int width, int height, const CornerRadii& radii, int blur)
-{
-    const int corner = CornerOf(radii, blur);
-    return {corner + 1, corner + 1, width + 2 * blur - corner, height + 2 * blur - corner};
 }
 
 PixelBox PixelBox::Within(const PixelBox& other) const

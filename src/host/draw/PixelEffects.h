@@ -31,8 +31,6 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster);
 
 /// A blurred rounded rectangle of width x height pixels, with a margin of `blur` all round. Cached.
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color);
-/// The part of that raster that is all one colour, between its corners. Empty for a shape too small for one.
-PixelBox SoftShapeCore(int width, int height, const CornerRadii& radii, int blur);
 
 /// Where a pixel of the screen falls along a strip of shades: A x + B y + C for its centre at (x, y).
 struct StripMap
@@ -45,23 +43,6 @@ struct StripMap
 /// Fills the top left of the picture with the area's pixels of a blend, each the shade of the strip at the whole part
 /// of where its centre falls, and the first or last beyond the ends. The picture grows to fit and keeps its rows.
 void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip);
-
-/// From the screen's pixels to a raster's: x' = XX x + XY y + X0, y' = YX x + YY y + Y0.
-struct PixelTurn
-{
-    double XX = 1;
-    double YX = 0;
-    double XY = 0;
-    double YY = 1;
-    double X0 = 0;
-    double Y0 = 0;
-};
-
-/// Fills the top left of the picture with the area's pixels of the raster turned without smoothing: each the raster's
-/// pixel that its centre falls on, or nothing. The picture grows to fit and keeps its rows. A part of the raster that
-/// is all one colour, if given, is filled without looking.
-void TurnWithoutSmoothing(Bitmap& picture, PixelBox area, const Bitmap& raster, const PixelTurn& toRaster,
-                          PixelBox plain = {});
 
 /// Rounds off one corner of a rectangular clip: it keeps what lies behind the corner, and puts it back outside the arc
 /// afterwards. Everything drawn in between stays on the fast path, and the edge is blended only once.

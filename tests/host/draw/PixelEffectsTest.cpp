@@ -46,44 +46,5 @@ TEST(PixelEffects, ShadesLookedUpInRunsAreThoseOfEachPixel)
         }
 }
 
-TEST(PixelEffects, ARasterTurnedWithoutSmoothingTakesThePixelEachCentreFallsOn)
-{
-    Bitmap raster(23, 17);
-    for (int y = 0; y < raster.Height(); ++y)
-        for (int x = 0; x < raster.Width(); ++x)
-            raster.Row(y)[x] = 0xFF000000u | static_cast<std::uint32_t>(y << 8 | x);
-    // A part said to be of one colour is made so.
-    const PixelBox plain{5, 4, 18, 13};
-    for (int y = plain.Top; y < plain.Bottom; ++y)
-        std::fill(raster.Row(y) + plain.Left, raster.Row(y) + plain.Right, 0xFFABCDEFu);
-    const double turn = 0.3;
-    const std::vector<PixelTurn> turns{
-        {1, 0, 0, 1, 0, 0},
-        {std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn), -4.3, 6.1},
-        {-0.8, 0.6, -0.6, -0.8, 30.5, 9.5},
-        {0.5, 0, 0, 2, -1, -1},
-        {0, 1, -1, 0, 20, -3},
-        {0.9, 0.05, -0.05, 0.9, 0.5, 0.5},
-    };
-    for (const PixelBox& area : Areas)
-        for (const PixelTurn& turned : turns)
-            for (const bool skipPlain : {false, true}) {
-                Bitmap picture(5, 5);
-                TurnWithoutSmoothing(picture, area, raster, turned, skipPlain ? plain : PixelBox{});
-                int wrong = 0;
-                for (int y = 0; y < area.Height(); ++y)
-                    for (int x = 0; x < area.Width(); ++x) {
-                        const int column = Whole(AtCentre(turned.XX, turned.XY, turned.X0, area.Left, area.Top + y) +
-                                                 std::llround(turned.XX * 65536) * x);
-                        const int line = Whole(AtCentre(turned.YX, turned.YY, turned.Y0, area.Left, area.Top + y) +
-                                               std::llround(turned.YX * 65536) * x);
-                        const bool on = column >= 0 && line >= 0 && column < raster.Width() && line < raster.Height();
-                        wrong += picture.Row(y)[x] != (on ? raster.Row(line)[column] : 0);
-                    }
-                EXPECT_EQ(wrong, 0) << turned.XX << " " << turned.YX << " " << turned.X0 << " over " << area.Left << ","
-                                    << area.Top << (skipPlain ? ", skipping the plain part" : "");
-            }
-}
-
 } // namespace
 } // namespace Quorvel::Host
