@@ -40,6 +40,17 @@ std::shared_ptr<const Raster> Picture::RasterIfReady(Vec2 pixels) const
     return ready ? RasterAt(pixels) : nullptr;
 }
 
+void Picture::PrepareAt(Vec2 pixels) const
+{
+    if (!IsCached(pixels))
+        Prepare(static_cast<int>(WholePixels(pixels.x)), static_cast<int>(WholePixels(pixels.y)));
+}
+
+bool Picture::IsCached(Vec2 pixels) const
+{
+    return RasterCache::Shared().Contains({_id, {WholePixels(pixels.x), WholePixels(pixels.y)}});
+}
+
 void Picture::Changed()
 {
     RasterCache::Shared().Forget(_id);

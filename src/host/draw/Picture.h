@@ -21,6 +21,11 @@ public:
     /// The same if it is cached or quick to make. Otherwise null: it is being made in the background, for as long as
     /// it is asked for in every frame.
     std::shared_ptr<const Raster> RasterIfReady(Vec2 pixels) const;
+    /// Has that raster made in the background if it is slow to make and not there yet, so that RasterAt finds it
+    /// made or in hand. It is dropped unless it is asked for by the next frame.
+    void PrepareAt(Vec2 pixels) const;
+    /// Whether RasterAt would find it made.
+    bool IsCached(Vec2 pixels) const;
     /// A rough likeness to stretch over that size in the meantime, or null if it has none that is quick to make.
     virtual std::shared_ptr<const Raster> DraftFor(Vec2 /*pixels*/) const { return nullptr; }
 

@@ -183,6 +183,12 @@ bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
     return RasterWorkers::Shared().Prepare(drawing.Key, drawing);
 }
 
+void Sprite::PrepareDraft(Vec2 pixels) const
+{
+    if (!IsCached(pixels))
+        PrepareAt(pixels * DraftScale);
+}
+
 std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
 {
     const Drawing drawing = Filling(width, height);

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<const Raster> RasterOnPage(int width, int height, const Affine& toPage) const;
     /// Has that raster made in the background. True once it is there.
     bool PrepareOnPage(int width, int height, const Affine& toPage) const;
+    /// Has the draft that DraftFor would give for that size made in the background, unless the raster itself is
+    /// there. For large art about to be shown, whose first frame would otherwise wait for librsvg.
+    void PrepareDraft(Vec2 pixels) const;
 
 private:
     struct Drawing;

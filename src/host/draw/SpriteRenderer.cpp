@@ -20,6 +20,7 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite)
     _sprite = std::move(sprite);
     _resolution = {};
     Redraw();
+    PrepareDraft();
 }
 
 void SpriteRenderer::SetColor(Color color)
@@ -52,6 +53,21 @@ void SpriteRenderer::Redraw() const
         Engine::RequestRedraw();
 }
 
+void SpriteRenderer::PrepareDraft() const
+{
+    // In the sprite's own pixels, where a raster at rest has one to a screen unit. The screen's drawing asks a draft
+    // for anything over a third of it.
+    constexpr float Large = 700'000;
+    const float scale = LastPixelScale;
+    if (!_sprite || !(scale > 0) || _sprite->Size().x * _sprite->Size().y <= Large || !IsActiveAndEnabled())
+        return;
+    // What only a camera films is drawn whole into its texture, with no draft.
+    for (const Node* node = &GetNode(); node; node = node->Parent())
+        if (node->Layer() != 0)
+            return;
+    _sprite->PrepareDraft(_sprite->Size() * scale);
+}
+
 Rect SpriteRenderer::Frame() const
 {
     const Vec2 size = _sprite ? _sprite->Size() * (1 / _pixelsPerUnit) : Vec2{0, 0};
@@ -60,6 +76,7 @@ Rect SpriteRenderer::Frame() const
 
 void SpriteRenderer::Draw(DrawContext& context, const Affine& toDevice)
 {
+    LastPixelScale = context.PixelScale;
     const Rect frame = Frame();
     if (!_sprite || !context.Brush.CanShow(frame, toDevice))
         return;

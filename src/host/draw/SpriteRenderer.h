@@ -34,6 +34,12 @@ public:
 private:
     /// Masks do not clip a sprite, so it asks whenever it is shown.
     void Redraw() const;
+    /// A large sprite is first shown as a draft, made on the spot when it is drawn. Asked for when the sprite is set,
+    /// in the frame's logic, a worker has it in hand by then.
+    void PrepareDraft() const;
+
+    /// Pixels to a screen unit in the last frame drawn.
+    static inline float LastPixelScale = 0;
 
     std::shared_ptr<Sprite> _sprite;
     std::shared_ptr<Material> _material;

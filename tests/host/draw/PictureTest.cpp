@@ -1,7 +1,11 @@
 #include "host/draw/Camera.h"
 #include "host/draw/RasterCache.h"
+#include "host/draw/RasterWorkers.h"
 #include "host/draw/SpriteRenderer.h"
 #include "support/HostTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Quorvel::Host {
 namespace {
@@ -61,6 +65,27 @@ TEST(Sprite, APatternStaysSharpUnderAScaleThatRoundingLeftShortOfOne)
     ASSERT_EQ(raster->Top, 0);
     for (int y = 100; y < 104; ++y)
         EXPECT_EQ(raster->Ink.Row(y)[100] >> 24, y % 2 ? 0u : 255u) << y;
+}
+
+TEST(Sprite, ADraftPreparedAheadIsTheOneAskedForWhenItIsShown)
+{
+    // Too long to be drawn on the spot, so that the workers make it.
+    const auto backdrop =
+        std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" +
+                                 std::string(8000, '.') + "--><rect width='1080' height='1920' fill='#336699'/></svg>");
+    const Vec2 shown{540, 960};
+    const Vec2 draft = shown * (1.0f / 6);
+    // Asked for again in every frame until a worker has made it, as a sprite shown is.
+    for (int frame = 0; frame < 5000 && !backdrop->IsCached(draft); ++frame) {
+        backdrop->PrepareDraft(shown);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RasterWorkers::Shared().BeginFrame();
+    }
+    ASSERT_TRUE(backdrop->IsCached(draft));
+    const std::size_t misses = RasterCache::Shared().Misses();
+    const auto raster = backdrop->DraftFor(shown);
+    EXPECT_EQ(RasterCache::Shared().Misses(), misses);
+    EXPECT_EQ(raster->Ink.Row(raster->Ink.Height() / 2)[raster->Ink.Width() / 2], 0xFF336699);
 }
 
 TEST(RasterCache, DropsWhatWasUsedLongestAgo)
