@@ -1,4 +1,4 @@
-#include "host/draw/Painter.h"
+#include "PaintingCases.h"
 #include "host/draw/PixelEffects.h"
 
 #include <cairo.h>
@@ -10,33 +10,7 @@
 namespace Quorvel::Host {
 namespace {
 
-constexpr int Width = 300;
-constexpr int Height = 200;
-// From a space with y up to the bitmap's pixels.
-const Affine ToDevice = Flipped({0, Height});
-
-using CairoClip = std::function<void(cairo_t*)>;
-
-// Something to blend over: no two neighbours alike, and translucent in places.
-Bitmap Backdrop()
-{
-    Bitmap bitmap(Width, Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const std::uint32_t alpha = (x + y) % 3 ? 255 : 128;
-            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
-            bitmap.Row(y)[x] = alpha << 24 | channel(x * 7) << 16 | channel(y * 5) << 8 | channel(x * y);
-        }
-    return bitmap;
-}
-
-int Differences(const Bitmap& a, const Bitmap& b)
-{
-    int count = 0;
-    for (std::size_t index = 0; index < a.Pixels().size(); ++index)
-        count += a.Pixels()[index] != b.Pixels()[index];
-    return count;
-}
+using namespace PaintingCases;
 
 float Snap(float coordinate)
 {
@@ -47,109 +21,68 @@ float Snap(float coordinate)
 // pixel looked up by Cairo, in a strip of shades unless the blend runs straight down or is short.
 void FillLookedUp(Bitmap& target, Rect shown, float radius, const Paint& paint, const CairoClip& clip)
 {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
-                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-    if (clip) {
-        clip(cairo);
-        cairo_identity_matrix(cairo);
-    }
+    const auto fill = [&](cairo_t* cairo) {
+        const Vec2 min{Snap(shown.Min.x), Snap(Height - shown.Max.y)};
+        const Vec2 max = glm::max(Vec2{Snap(shown.Max.x), Snap(Height - shown.Min.y)}, min + 1.0f);
+        const Rect box{min, max};
+        constexpr double Quarter = std::numbers::pi / 2;
+        cairo_new_sub_path(cairo);
+        cairo_arc(cairo, min.x + radius, min.y + radius, radius, 2 * Quarter, 3 * Quarter);
+        cairo_arc(cairo, max.x - radius, min.y + radius, radius, 3 * Quarter, 4 * Quarter);
+        cairo_arc(cairo, max.x - radius, max.y - radius, radius, 0, Quarter);
+        cairo_arc(cairo, min.x + radius, max.y - radius, radius, Quarter, 2 * Quarter);
+        cairo_close_path(cairo);
 
-    const Vec2 min{Snap(shown.Min.x), Snap(Height - shown.Max.y)};
-    const Vec2 max = glm::max(Vec2{Snap(shown.Max.x), Snap(Height - shown.Min.y)}, min + 1.0f);
-    const Rect box{min, max};
-    constexpr double Quarter = std::numbers::pi / 2;
-    cairo_new_sub_path(cairo);
-    cairo_arc(cairo, min.x + radius, min.y + radius, radius, 2 * Quarter, 3 * Quarter);
-    cairo_arc(cairo, max.x - radius, min.y + radius, radius, 3 * Quarter, 4 * Quarter);
-    cairo_arc(cairo, max.x - radius, max.y - radius, radius, 0, Quarter);
-    cairo_arc(cairo, min.x + radius, max.y - radius, radius, Quarter, 2 * Quarter);
-    cairo_close_path(cairo);
-
-    const auto [from, to] = paint.Axis(box.Size());
-    const Vec2 start = min + from, end = min + to;
-    const auto linear = [&paint](Vec2 start, Vec2 end) {
-        cairo_pattern_t* blend = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
-        cairo_pattern_add_color_stop_rgba(blend, 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
-        cairo_pattern_add_color_stop_rgba(blend, 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
-        return blend;
+        const auto [from, to] = paint.Axis(box.Size());
+        const Vec2 start = min + from, end = min + to;
+        const auto linear = [&paint](Vec2 start, Vec2 end) {
+            cairo_pattern_t* blend = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+            cairo_pattern_add_color_stop_rgba(blend, 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+            cairo_pattern_add_color_stop_rgba(blend, 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+            return blend;
+        };
+        cairo_pattern_t* source = nullptr;
+        if (std::abs(start.x - end.x) < 1e-3f || glm::distance(start, end) < 64) {
+            source = linear(start, end);
+        } else {
+            constexpr int Shades = 256;
+            cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Shades, 1);
+            cairo_t* painting = cairo_create(strip);
+            cairo_pattern_t* shades = linear({0, 0}, {Shades, 0});
+            cairo_set_source(painting, shades);
+            cairo_paint(painting);
+            cairo_pattern_destroy(shades);
+            cairo_destroy(painting);
+            const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
+            const Vec2 across{-step.y, step.x};
+            const cairo_matrix_t toStrip{
+                step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
+            source = cairo_pattern_create_for_surface(strip);
+            cairo_surface_destroy(strip);
+            cairo_pattern_set_matrix(source, &toStrip);
+            cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+        }
+        cairo_set_source(cairo, source);
+        cairo_fill(cairo);
+        cairo_pattern_destroy(source);
     };
-    cairo_pattern_t* source = nullptr;
-    if (std::abs(start.x - end.x) < 1e-3f || glm::distance(start, end) < 64) {
-        source = linear(start, end);
-    } else {
-        constexpr int Shades = 256;
-        cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Shades, 1);
-        cairo_t* painting = cairo_create(strip);
-        cairo_pattern_t* shades = linear({0, 0}, {Shades, 0});
-        cairo_set_source(painting, shades);
-        cairo_paint(painting);
-        cairo_pattern_destroy(shades);
-        cairo_destroy(painting);
-        const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
-        const Vec2 across{-step.y, step.x};
-        const cairo_matrix_t toStrip{
-            step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
-        source = cairo_pattern_create_for_surface(strip);
-        cairo_surface_destroy(strip);
-        cairo_pattern_set_matrix(source, &toStrip);
-        cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
-    }
-    cairo_set_source(cairo, source);
-    cairo_fill(cairo);
-    cairo_pattern_destroy(source);
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
+    DrawWithCairo(target, fill, clip);
 }
-
-struct Clipping
-{
-    const char* Name;
-    std::function<void(Painter&)> Push;
-    CairoClip Same;
-};
-
-// In device pixels, y down.
-const Rect Window = Rect::FromSize({40, 30}, {170, 120});
 
 std::vector<Clipping> Clippings()
 {
-    const RoundedRect window{{{Window.Min.x, Height - Window.Max.y}, {Window.Max.x, Height - Window.Min.y}}};
-    const Affine turned = ToDevice * Affine::From({150, 100}, 20);
-    const RoundedRect turnedBox{Rect::FromSize({-60, -40}, {120, 80})};
     return {
-        {"none", nullptr, nullptr},
-        {"a window", [=](Painter& painter) { painter.PushClip(window, ToDevice); },
-         [](cairo_t* cairo) {
-             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
-             cairo_clip(cairo);
-         }},
+        NoClip(),
+        WindowClip(),
         // As the renderer gives the rows it paints: in device pixels, which the painter sees mirrored.
         {"the rows to paint",
-         [=](Painter& painter) {
+         [](Painter& painter) {
              painter.PushClip({{Window.Min, Window.Max}}, Affine{});
          },
-         [](cairo_t* cairo) {
-             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
-             cairo_clip(cairo);
-         }},
-        {"a hole", [=](Painter& painter) { painter.PushHole(window, ToDevice); },
-         [](cairo_t* cairo) {
-             cairo_rectangle(cairo, 0, 0, Width, Height);
-             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
-             cairo_clip(cairo);
-         }},
-        {"a turned window", [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
-         [=](cairo_t* cairo) {
-             const Vec2 topLeft = turned.Point({turnedBox.Bounds.Min.x, turnedBox.Bounds.Max.y});
-             const Vec2 right = turned.X, down = -turned.Y;
-             const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-             cairo_set_matrix(cairo, &matrix);
-             cairo_rectangle(cairo, 0, 0, turnedBox.Bounds.Width(), turnedBox.Bounds.Height());
-             cairo_clip(cairo);
-         }},
+         CairoRectangle(Window)},
+        HoleClip(),
+        TurnedWindowClip(),
     };
 }
 
@@ -337,23 +270,6 @@ cairo_pattern_t* StripOfShades(Vec2 start, Vec2 end, const Paint& paint)
     return source;
 }
 
-// A turned shape drawn as the painter drew it on the screen itself: a blend looked up through a turned strip, a
-// shadow's raster turned without smoothing.
-void DrawTurnedDirectly(Bitmap& target, const std::function<void(cairo_t*)>& draw, const CairoClip& clip)
-{
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
-                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-    if (clip) {
-        clip(cairo);
-        cairo_identity_matrix(cairo);
-    }
-    draw(cairo);
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
-}
-
 // The largest difference in any channel, and how many pixels differ at all.
 std::pair<int, int> Distance(const Bitmap& a, const Bitmap& b)
 {
@@ -396,6 +312,8 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
     for (const auto& [shape, turn] : shapes) {
         const Affine toDevice = ToDevice * turn;
         const TurnedPlace placed = PlaceTurned(shape, toDevice);
+        // `directly` draws it as the painter drew it on the screen itself: a blend looked up through a turned strip, a
+        // shadow's raster turned without smoothing.
         const auto check = [&](const std::string& what, int leeway, const std::function<void(Painter&)>& paint,
                                const std::function<void(cairo_t*)>& directly) {
             const std::string where = what + " turned to " + std::to_string(turn.X.x) + "," + std::to_string(turn.X.y) +
@@ -412,7 +330,7 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
             };
             for (const Clipping& clipping : Clippings()) {
                 Bitmap expected = Backdrop();
-                DrawTurnedDirectly(expected, directly, clipping.Same);
+                DrawWithCairo(expected, directly, clipping.Same);
                 const auto [largest, count] = Distance(drawOn(Backdrop(), clipping), expected);
                 EXPECT_LE(count, static_cast<int>(shape.Bounds.Width() * shape.Bounds.Height()) / 100)
                     << where << ", clipped by " << clipping.Name;

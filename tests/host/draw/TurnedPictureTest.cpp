@@ -1,4 +1,4 @@
-#include "host/draw/Painter.h"
+#include "PaintingCases.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -9,23 +9,7 @@
 namespace Quorvel::Host {
 namespace {
 
-constexpr int Width = 300;
-constexpr int Height = 200;
-// From a space with y up to the bitmap's pixels.
-const Affine ToDevice = Flipped({0, Height});
-
-// Something to blend over: no two neighbours alike, and translucent in places.
-Bitmap Backdrop()
-{
-    Bitmap bitmap(Width, Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const std::uint32_t alpha = (x + y) % 3 ? 255 : 128;
-            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
-            bitmap.Row(y)[x] = alpha << 24 | channel(x * 7) << 16 | channel(y * 5) << 8 | channel(x * y);
-        }
-    return bitmap;
-}
+using namespace PaintingCases;
 
 // Like the halo of rays: wedges that fade outwards with nothing between them, and no two neighbours alike, so that a
 // pixel sampled from the wrong place shows. With a margin of nothing, which the raster leaves out.
@@ -46,105 +30,53 @@ std::shared_ptr<Raster> Rays(int width, int height, bool opaque)
     return Raster::Trimmed(std::move(bitmap));
 }
 
-int Differences(const Bitmap& a, const Bitmap& b)
-{
-    int count = 0;
-    for (std::size_t index = 0; index < a.Pixels().size(); ++index)
-        count += a.Pixels()[index] != b.Pixels()[index];
-    return count;
-}
-
-using CairoClip = std::function<void(cairo_t*)>;
-
 // The picture stretched over the frame the way the painter had Cairo draw it: without smoothing, since it is large
 // and faint.
 void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affine& toDevice, float alpha,
                     const CairoClip& clip)
 {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
-                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-    if (clip) {
-        clip(cairo);
-        cairo_identity_matrix(cairo);
-    }
-    const Vec2 scale = AxisScale(toDevice);
-    const Vec2 size = frame.Size() * scale;
-    const Vec2 topLeft = toDevice.Point({frame.Min.x, frame.Max.y});
-    const Vec2 right = toDevice.X / scale.x, down = -toDevice.Y / scale.y;
-    const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-    cairo_set_matrix(cairo, &matrix);
-    const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
-    if (std::abs(own.x - size.x) >= 1 || std::abs(own.y - size.y) >= 1)
-        cairo_scale(cairo, size.x / own.x, size.y / own.y);
+    const auto paint = [&](cairo_t* cairo) {
+        const Vec2 scale = AxisScale(toDevice);
+        const Vec2 size = frame.Size() * scale;
+        const Vec2 topLeft = toDevice.Point({frame.Min.x, frame.Max.y});
+        const Vec2 right = toDevice.X / scale.x, down = -toDevice.Y / scale.y;
+        const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
+        cairo_set_matrix(cairo, &matrix);
+        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
+        if (std::abs(own.x - size.x) >= 1 || std::abs(own.y - size.y) >= 1)
+            cairo_scale(cairo, size.x / own.x, size.y / own.y);
 
-    cairo_surface_t* picture = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.Ink.Pixels().data())),
-        raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
-        raster.Ink.Width() * 4);
-    cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-    cairo_paint_with_alpha(cairo, alpha);
-    cairo_destroy(cairo);
-    cairo_surface_destroy(picture);
-    cairo_surface_destroy(surface);
+        cairo_surface_t* picture = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.Ink.Pixels().data())),
+            raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
+            raster.Ink.Width() * 4);
+        cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cairo, alpha);
+        cairo_surface_destroy(picture);
+    };
+    DrawWithCairo(target, paint, clip);
 }
 
-struct Clipping
-{
-    const char* Name;
-    std::function<void(Painter&)> Push;
-    CairoClip Same;
-};
-
-// In device pixels, y down.
-const Rect Window = Rect::FromSize({40, 30}, {170, 120});
 const Rect Band = Rect::FromSize({0, 70}, {Width, 45});
-
-RoundedRect FromDevice(Rect rect)
-{
-    return {{{rect.Min.x, Height - rect.Max.y}, {rect.Max.x, Height - rect.Min.y}}};
-}
 
 std::vector<Clipping> Clippings()
 {
-    const Affine turned = ToDevice * Affine::From({150, 100}, 20);
-    const RoundedRect turnedBox{Rect::FromSize({-60, -40}, {120, 80})};
-    const auto rectangle = [](Rect rect) {
-        return [=](cairo_t* cairo) {
-            cairo_rectangle(cairo, rect.Min.x, rect.Min.y, rect.Width(), rect.Height());
-            cairo_clip(cairo);
-        };
-    };
     return {
-        {"none", nullptr, nullptr},
-        {"a window", [=](Painter& painter) { painter.PushClip(FromDevice(Window), ToDevice); }, rectangle(Window)},
+        NoClip(),
+        WindowClip(),
         // As the renderer paints only rows that changed, inside a mask.
         {"a band in a window",
-         [=](Painter& painter) {
+         [](Painter& painter) {
              painter.PushClip(FromDevice(Band), ToDevice);
              painter.PushClip(FromDevice(Window), ToDevice);
          },
-         [=](cairo_t* cairo) {
-             rectangle(Band)(cairo);
-             rectangle(Window)(cairo);
-         }},
-        {"a hole", [=](Painter& painter) { painter.PushHole(FromDevice(Window), ToDevice); },
          [](cairo_t* cairo) {
-             cairo_rectangle(cairo, 0, 0, Width, Height);
-             cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
-             cairo_clip(cairo);
+             CairoRectangle(Band)(cairo);
+             CairoRectangle(Window)(cairo);
          }},
-        {"a turned window", [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
-         [=](cairo_t* cairo) {
-             const Vec2 topLeft = turned.Point({turnedBox.Bounds.Min.x, turnedBox.Bounds.Max.y});
-             const Vec2 right = turned.X, down = -turned.Y;
-             const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-             cairo_set_matrix(cairo, &matrix);
-             cairo_rectangle(cairo, 0, 0, turnedBox.Bounds.Width(), turnedBox.Bounds.Height());
-             cairo_clip(cairo);
-         }},
+        HoleClip(),
+        TurnedWindowClip(),
     };
 }
 

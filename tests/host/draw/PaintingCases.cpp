@@ -1,0 +1,89 @@
+#include "PaintingCases.h"
+
+namespace Quorvel::Host::PaintingCases {
+
+Bitmap Backdrop()
+{
+    Bitmap bitmap(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const std::uint32_t alpha = (x + y) % 3 ? 255 : 128;
+            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            bitmap.Row(y)[x] = alpha << 24 | channel(x * 7) << 16 | channel(y * 5) << 8 | channel(x * y);
+        }
+    return bitmap;
+}
+
+int Differences(const Bitmap& a, const Bitmap& b)
+{
+    int count = 0;
+    for (std::size_t index = 0; index < a.Pixels().size(); ++index)
+        count += a.Pixels()[index] != b.Pixels()[index];
+    return count;
+}
+
+RoundedRect FromDevice(Rect rect)
+{
+    return {{{rect.Min.x, Height - rect.Max.y}, {rect.Max.x, Height - rect.Min.y}}};
+}
+
+void DrawWithCairo(Bitmap& target, const std::function<void(cairo_t*)>& draw, const CairoClip& clip)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Row(0)),
+                                                                   CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    if (clip) {
+        clip(cairo);
+        cairo_identity_matrix(cairo);
+    }
+    draw(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+CairoClip CairoRectangle(Rect rect)
+{
+    return [=](cairo_t* cairo) {
+        cairo_rectangle(cairo, rect.Min.x, rect.Min.y, rect.Width(), rect.Height());
+        cairo_clip(cairo);
+    };
+}
+
+Clipping NoClip()
+{
+    return {"none", nullptr, nullptr};
+}
+
+Clipping WindowClip()
+{
+    return {"a window", [](Painter& painter) { painter.PushClip(FromDevice(Window), ToDevice); },
+            CairoRectangle(Window)};
+}
+
+Clipping HoleClip()
+{
+    return {"a hole", [](Painter& painter) { painter.PushHole(FromDevice(Window), ToDevice); },
+            [](cairo_t* cairo) {
+                cairo_rectangle(cairo, 0, 0, Width, Height);
+                cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
+                cairo_clip(cairo);
+            }};
+}
+
+Clipping TurnedWindowClip()
+{
+    const Affine turned = ToDevice * Affine::From({150, 100}, 20);
+    const RoundedRect turnedBox{Rect::FromSize({-60, -40}, {120, 80})};
+    return {"a turned window", [=](Painter& painter) { painter.PushClip(turnedBox, turned); },
+            [=](cairo_t* cairo) {
+                const Vec2 topLeft = turned.Point({turnedBox.Bounds.Min.x, turnedBox.Bounds.Max.y});
+                const Vec2 right = turned.X, down = -turned.Y;
+                const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
+                cairo_set_matrix(cairo, &matrix);
+                cairo_rectangle(cairo, 0, 0, turnedBox.Bounds.Width(), turnedBox.Bounds.Height());
+                cairo_clip(cairo);
+            }};
+}
+
+} // namespace Quorvel::Host::PaintingCases
