@@ -30,7 +30,8 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
     }
 
     auto raster = make();
-    if (Contains(key))
+    // Nothing is kept of what could not be made yet.
+    if (!raster || Contains(key))
         return raster;
     ++_misses;
     _newestFirst.push_front({key, raster});

@@ -25,7 +25,8 @@ public:
     explicit RasterCache(std::size_t budget) : _budget(budget) {}
     static RasterCache& Shared();
 
-    /// `make` runs only when the raster is not there, and may use the cache itself, even for the same key.
+    /// `make` runs only when the raster is not there, and may use the cache itself, even for the same key. What it
+    /// gives as null is not kept.
     std::shared_ptr<const Raster> Get(const Key& key, const std::function<std::shared_ptr<const Raster>()>& make);
     bool Contains(const Key& key) const { return _index.contains(key); }
     /// Drops everything made from one picture.

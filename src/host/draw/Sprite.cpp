@@ -2,6 +2,7 @@
 
 #include "host/base/Global.h"
 #include "host/draw/CairoSupport.h"
+#include "host/draw/RasterCache.h"
 #include "host/draw/RasterWorkers.h"
 
 #include <algorithm>
@@ -9,12 +10,9 @@
 #include <cmath>
 #include <functional>
 #include <librsvg/rsvg.h>
-#include <list>
-#include <map>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
-#include <tuple>
 
 namespace Quorvel::Host {
 
@@ -59,43 +57,16 @@ Vec2 SizeOf(std::string_view svg)
 // A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
 // thread, and the same art comes back as a new sprite each time its page is built again: so these are kept a while by
 // the text they were drawn from, the least lately asked for going first.
-class KeptRasters
+struct KeptRasters : RasterCache
 {
-public:
+    // Some hundred icons.
+    KeptRasters() : RasterCache(6 << 20) {}
+
     /// A size is whole pixels for an icon, and for a draft the size it was asked for.
-    using Key = std::tuple<std::size_t, std::uint32_t, std::uint32_t, bool>;
-
-    std::shared_ptr<const Raster> Find(const Key& key)
+    static Key For(std::size_t text, std::uint32_t width, std::uint32_t height, bool draft)
     {
-        const auto found = _index.find(key);
-        if (found == _index.end())
-            return nullptr;
-        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
-        return found->second->second;
+        return {text, {width, height, draft ? 1u : 0u}};
     }
-
-    void Keep(const Key& key, std::shared_ptr<const Raster> raster)
-    {
-        // Some hundred icons.
-        constexpr std::size_t Budget = 6 << 20;
-        if (!raster || _index.contains(key))
-            return;
-        _bytes += BytesOf(*raster);
-        _newestFirst.emplace_front(key, std::move(raster));
-        _index.emplace(key, _newestFirst.begin());
-        while (_bytes > Budget) {
-            _bytes -= BytesOf(*_newestFirst.back().second);
-            _index.erase(_newestFirst.back().first);
-            _newestFirst.pop_back();
-        }
-    }
-
-private:
-    static std::size_t BytesOf(const Raster& raster) { return raster.Ink.Pixels().size() * sizeof(std::uint32_t) + 64; }
-
-    std::list<std::pair<Key, std::shared_ptr<const Raster>>> _newestFirst;
-    std::map<Key, decltype(_newestFirst)::iterator> _index;
-    std::size_t _bytes = 0;
 };
 
 // Products of transforms leave a scale of 1 as 0.99999988. librsvg then fills patterns through pixman's slowest
@@ -162,13 +133,9 @@ Sprite::Sprite(std::string_view svg)
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
 {
     const Vec2 size = pixels * DraftScale;
-    const KeptRasters::Key key{_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true};
-    KeptRasters& kept = Global<KeptRasters>();
-    if (auto raster = kept.Find(key))
-        return raster;
-    auto raster = RasterAt(size);
-    kept.Keep(key, raster);
-    return raster;
+    return Global<KeptRasters>().Get(
+        KeptRasters::For(_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true),
+        [&] { return RasterAt(size); });
 }
 
 std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
@@ -195,13 +162,9 @@ std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
     // Only what is drawn on the spot: the rest comes from the workers and would only crowd it.
     if (_svg->size() > QuickBytes || width * height > QuickPixels)
         return RasterWorkers::Shared().Get(drawing.Key, drawing);
-    const KeptRasters::Key key{_text, width, height, false};
-    KeptRasters& kept = Global<KeptRasters>();
-    if (auto raster = kept.Find(key))
-        return raster;
-    auto raster = RasterWorkers::Shared().Get(drawing.Key, drawing);
-    kept.Keep(key, raster);
-    return raster;
+    return Global<KeptRasters>().Get(
+        KeptRasters::For(_text, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), false),
+        [&] { return RasterWorkers::Shared().Get(drawing.Key, drawing); });
 }
 
 bool Sprite::Prepare(int width, int height) const
