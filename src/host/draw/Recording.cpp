@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Quorvel::Host {
 
@@ -110,8 +111,60 @@ void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<c
             device = device.Expanded(call.Amount * std::max(scale.x, scale.y) + 1);
         }
         call.Reach = PixelRect::Around(device).Intersection(_clipReach.back());
+        call.Ink = call.Reach;
+        if (const Raster* raster = call.Picture.get(); raster && raster->Width > 0 && raster->Height > 0) {
+            // The frame is y up, the picture's rows run down from its top.
+            const Vec2 size = localBounds.Size();
+            const Vec2 per{size.x / static_cast<float>(raster->Width), size.y / static_cast<float>(raster->Height)};
+            const Vec2 topLeft{localBounds.Min.x + per.x * static_cast<float>(raster->Left),
+                               localBounds.Max.y - per.y * static_cast<float>(raster->Top)};
+            const Rect stored{{topLeft.x, topLeft.y - per.y * static_cast<float>(raster->Ink.Height())},
+                              {topLeft.x + per.x * static_cast<float>(raster->Ink.Width()), topLeft.y}};
+            call.Ink = PixelRect::Around(call.ToDevice.Bounds(stored)).Intersection(call.Reach);
+        }
+        if (call.What == Call::Kind::Fill)
+            call.Hides = HiddenBy(call);
     }
     _calls.push_back(std::move(call));
+}
+
+PixelRect Recording::HiddenBy(const Call& fill) const
+{
+    // A clip open could cut it anywhere.
+    if (_clipReach.size() > 1 || !(fill.Colors.From.A >= 1 && fill.Colors.To.A >= 1))
+        return {};
+    const Rect& shape = fill.Shape.Bounds;
+    const CornerRadii& radii = fill.Shape.Radii;
+    const float corner =
+        std::min(std::max({radii.x, radii.y, radii.z, radii.w, 0.0f}), std::min(shape.Width(), shape.Height()) / 2);
+    // From the screen back into the shape, without the move.
+    const Affine& toDevice = fill.ToDevice;
+    const float determinant = toDevice.X.x * toDevice.Y.y - toDevice.Y.x * toDevice.X.y;
+    if (!(std::abs(determinant) > 1e-6f))
+        return {};
+    const float backXx = std::abs(toDevice.Y.y / determinant), backXy = std::abs(toDevice.Y.x / determinant);
+    const float backYx = std::abs(toDevice.X.y / determinant), backYy = std::abs(toDevice.X.x / determinant);
+    // The largest upright box about the middle of an arm of the cross between the corners, whose corners touch the
+    // arm's edges; turned by less than an eighth of a turn, there is one.
+    const auto within = [&](Vec2 middle, Vec2 half) {
+        const float across = backXx * backYy - backXy * backYx;
+        if (!(across > 1e-6f * backXx * backYy))
+            return PixelRect{};
+        const Vec2 box{(half.x * backYy - half.y * backXy) / across, (half.y * backXx - half.x * backYx) / across};
+        if (!(box.x > 0 && box.y > 0))
+            return PixelRect{};
+        const Vec2 centre = toDevice.Point(middle);
+        // A pixel in from each edge: for the snapping of what is upright, and whole pixels inside what is turned.
+        const PixelRect inside{Ceiled(centre.x - box.x) + 1, Ceiled(centre.y - box.y) + 1,
+                               Floored(centre.x + box.x) - 1, Floored(centre.y + box.y) - 1};
+        return inside.IsEmpty() ? PixelRect{} : inside;
+    };
+    const Vec2 middle = (shape.Min + shape.Max) * 0.5f;
+    const Vec2 half = shape.Size() * 0.5f;
+    const PixelRect wide = within(middle, {half.x, half.y - corner});
+    const PixelRect tall = within(middle, {half.x - corner, half.y});
+    const PixelRect hidden = wide.Area() >= tall.Area() ? wide : tall;
+    return hidden.Intersection(_clipReach.back());
 }
 
 void Recording::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)
@@ -184,6 +237,43 @@ PixelRect Recording::Reach(Span span) const
     return reach;
 }
 
+PixelRect Recording::Hides(Span span) const
+{
+    PixelRect largest;
+    for (int index = span.Begin; index < span.End; ++index)
+        if (_calls[index].Hides.Area() > largest.Area())
+            largest = _calls[index].Hides;
+    return largest;
+}
+
+bool Recording::Cuts(const Call& call) const
+{
+    const bool upright = call.ToDevice.X.y == 0 && call.ToDevice.Y.x == 0;
+    return call.What == Call::Kind::Draw || call.What == Call::Kind::Shadow ||
+           (call.What == Call::Kind::Fill && upright && call.Shape.Radii == CornerRadii{0});
+}
+
+bool Recording::Cuttable(Span span) const
+{
+    bool cuts = false;
+    for (int index = span.Begin; index < span.End; ++index) {
+        const Call& call = _calls[index];
+        if (call.What > Call::Kind::Draw)
+            return false;
+        cuts |= Cuts(call);
+    }
+    return cuts;
+}
+
+PixelRect Recording::CutReach(Span span) const
+{
+    std::optional<PixelRect> shared;
+    for (int index = span.Begin; index < span.End; ++index)
+        if (const Call& call = _calls[index]; call.What <= Call::Kind::Draw && Cuts(call))
+            shared = shared ? shared->Intersection(call.Ink) : call.Ink;
+    return shared.value_or(PixelRect{});
+}
+
 bool Recording::Samples(Span span) const
 {
     for (int index = span.Begin; index < span.End; ++index) {
@@ -208,6 +298,25 @@ std::uint64_t Recording::Digest(Span span) const
     for (int index = span.Begin; index < span.End; ++index)
         digest.Add(_calls[index].Digest);
     return digest.Value();
+}
+
+void Recording::Play(Span span, Painter& onto, const PixelRect& hole) const
+{
+    const RoundedRect shape{{{static_cast<float>(hole.Left), static_cast<float>(hole.Top)},
+                             {static_cast<float>(hole.Right), static_cast<float>(hole.Bottom)}}};
+    bool cut = false;
+    for (int index = span.Begin; index < span.End; ++index) {
+        if (const bool cuts = Cuts(_calls[index]); cuts != cut) {
+            if (cuts)
+                onto.PushHole(shape, Affine{});
+            else
+                onto.PopClip();
+            cut = cuts;
+        }
+        Play({index, index + 1}, onto);
+    }
+    if (cut)
+        onto.PopClip();
 }
 
 void Recording::Play(Span span, Painter& onto) const

@@ -61,6 +61,19 @@ public:
     /// Cut by a clip above or below, such a call may come out a shade different along the cut, so it is to be painted
     /// whole.
     bool Samples(Span span) const;
+    /// The pixels that an opaque fill in the span paints over whole, made upright with no clip open: whatever was
+    /// painted there before it no longer shows. Empty when there is no such fill; the largest when there are several.
+    PixelRect Hides(Span span) const;
+    /// Whether a hole can be cut into what the span draws without moving a pixel outside it: the span opens no clip of
+    /// its own, and draws something that the painter puts down pixel by pixel, a picture, a shadow or an upright
+    /// rectangle. A curved or slanted outline is traced otherwise under a clip, and may come out a shade different
+    /// anywhere along it.
+    bool Cuttable(Span span) const;
+    /// Where every call of the span that a hole cuts into reaches, counting only the stored part of a picture: a hole
+    /// well inside this leaves each of them as large as it was, and so sampled from the same middle.
+    PixelRect CutReach(Span span) const;
+    /// Plays the span with a hole in what can be cut; the rest is played whole.
+    void Play(Span span, Painter& onto, const PixelRect& hole) const;
     /// Tells apart what differs in any argument or in the clips that were open: equal spans draw the same pixels.
     std::uint64_t Digest(Span span) const;
     /// Of the clips open now.
@@ -76,10 +89,15 @@ private:
         std::shared_ptr<const Raster> Picture;
         // Inside the clips open at the time, for what draws.
         PixelRect Reach;
+        // The same for the stored part of a picture; for anything else its reach.
+        PixelRect Ink;
+        PixelRect Hides;
         std::uint64_t Digest = 0;
     };
 
     void Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture = {});
+    PixelRect HiddenBy(const Call& fill) const;
+    bool Cuts(const Call& call) const;
 
     Painter& _front;
     std::vector<Call> _calls;

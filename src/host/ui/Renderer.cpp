@@ -346,10 +346,99 @@ void EachPlayed(const std::vector<Step>& steps, const std::vector<Recorded>& rec
     }
 }
 
-void Play(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
-          std::size_t first, std::size_t end, const PixelRect& region, Painter& painter)
+// What an opaque fill painted later hides. A graphic wholly under one is not played; one that lies largely under it,
+// outside every mask, is played through a hole there. The hole is cut well inside both, so that what it leaves of the
+// graphic is drawn as before: no cut runs near a pixel that shows, and every call of the graphic is drawn over as large
+// a box as before, so that what is turned or stretched is sampled from the same middle.
+class Hiding
 {
-    EachPlayed(steps, recorded, first, end, region, [&](int index) { recording.Play(recorded[index].Calls, painter); });
+public:
+    Hiding(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording)
+        : _recorded(recorded), _recording(recording)
+    {
+        for (std::size_t index = 0; index < steps.size(); ++index)
+            if (steps[index].What == Step::Kind::Graphic || steps[index].What == Step::Kind::Sprite)
+                if (const PixelRect hides = recording.Hides(recorded[index].Calls); !hides.IsEmpty())
+                    _fills.push_back({index, hides});
+    }
+
+    bool Empty() const { return _fills.empty(); }
+
+    enum class Verdict
+    {
+        Shown,
+        Hidden,
+        Holed
+    };
+
+    // For a graphic about to be played in the region, with the hole to play it through when it is holed.
+    Verdict Judge(std::size_t step, const PixelRect& region, bool masked, PixelRect& hole) const
+    {
+        const PixelRect shows = _recorded[step].Reach.Intersection(region);
+        PixelRect best;
+        for (const Fill& fill : _fills) {
+            if (fill.Step <= step || !fill.Hides.Overlaps(shows))
+                continue;
+            if (fill.Hides.Intersection(shows) == shows)
+                return Verdict::Hidden;
+            if (masked || !_recording.Cuttable(_recorded[step].Calls))
+                continue;
+            const PixelRect core = Inset(_recording.CutReach(_recorded[step].Calls).Intersection(region), Margin);
+            const PixelRect cut = Inset(fill.Hides, Edge).Intersection(core);
+            if (cut.Area() > best.Area())
+                best = cut;
+        }
+        if (best.Area() < SmallestHole)
+            return Verdict::Shown;
+        hole = best;
+        return Verdict::Holed;
+    }
+
+private:
+    struct Fill
+    {
+        std::size_t Step = 0;
+        PixelRect Hides;
+    };
+
+    // Cut along a clip, a rounded fill may come out a shade different beside the cut.
+    static constexpr int Edge = 2;
+    // Within what a turned or stretched picture reaches, with room for how the painter rounds its box.
+    static constexpr int Margin = 8;
+    // A clip costs the painter something, and keeps it from leaving out what an opaque fill covers.
+    static constexpr long long SmallestHole = 128 * 128;
+
+    static PixelRect Inset(const PixelRect& rect, int by)
+    {
+        const PixelRect inset{rect.Left + by, rect.Top + by, rect.Right - by, rect.Bottom - by};
+        return inset.IsEmpty() ? PixelRect{} : inset;
+    }
+
+    const std::vector<Recorded>& _recorded;
+    const Recording& _recording;
+    std::vector<Fill> _fills;
+};
+
+void Play(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+          std::size_t first, std::size_t end, const PixelRect& region, Painter& painter, const Hiding* hiding = nullptr)
+{
+    if (hiding && hiding->Empty())
+        hiding = nullptr;
+    int masks = 0;
+    EachPlayed(steps, recorded, first, end, region, [&](int index) {
+        const Step::Kind kind = steps[index].What;
+        masks += kind == Step::Kind::BeginMask ? 1 : kind == Step::Kind::EndMask ? -1 : 0;
+        PixelRect hole;
+        const Hiding::Verdict verdict = hiding && (kind == Step::Kind::Graphic || kind == Step::Kind::Sprite)
+                                            ? hiding->Judge(static_cast<std::size_t>(index), region, masks > 0, hole)
+                                            : Hiding::Verdict::Shown;
+        if (verdict == Hiding::Verdict::Hidden)
+            return;
+        if (verdict == Hiding::Verdict::Holed)
+            recording.Play(recorded[index].Calls, painter, hole);
+        else
+            recording.Play(recorded[index].Calls, painter);
+    });
 }
 
 void PlayBackdrop(const Affine& worldToDevice, Painter& painter)
@@ -359,11 +448,12 @@ void PlayBackdrop(const Affine& worldToDevice, Painter& painter)
 
 // The backdrop, unless a cover hides it, then the steps.
 void PlayAll(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
-             std::size_t cover, const PixelRect& region, const Affine& worldToDevice, Painter& painter)
+             std::size_t cover, const PixelRect& region, const Affine& worldToDevice, Painter& painter,
+             const Hiding* hiding)
 {
     if (cover == NoCover)
         PlayBackdrop(worldToDevice, painter);
-    Play(steps, recorded, recording, cover == NoCover ? 0 : cover, steps.size(), region, painter);
+    Play(steps, recorded, recording, cover == NoCover ? 0 : cover, steps.size(), region, painter, hiding);
 }
 
 // Keeping the screen under what changes. Most of a frame often begins as the last one did (the town, the page, the
@@ -430,7 +520,7 @@ Outline OutlineOf(const std::vector<Step>& steps, const std::vector<Recorded>& r
 // kept.
 bool PaintOverKept(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
                    std::size_t cover, const std::vector<PixelRect>& regions, bool whole, Bitmap& target,
-                   const Affine& worldToDevice, Painter& painter)
+                   const Affine& worldToDevice, const Hiding& hiding, Painter& painter)
 {
     const PixelRect page{0, 0, target.Width(), target.Height()};
     long long area = 0;
@@ -460,7 +550,7 @@ bool PaintOverKept(const std::vector<Step>& steps, const std::vector<Recorded>& 
                                {static_cast<float>(region.Right), static_cast<float>(region.Bottom)}}},
                              Affine{});
         painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Paint{});
-        Play(steps, recorded, recording, resume, steps.size(), region, painter);
+        Play(steps, recorded, recording, resume, steps.size(), region, painter, &hiding);
         if (!whole)
             painter.PopClip();
     }
@@ -553,24 +643,26 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
         !last || quality == Quality::Still || last->_width != target.Width() || last->_height != target.Height();
     std::vector<PixelRect> regions =
         whole ? std::vector{page} : Regions(Bands(Changes(last->_marks, marks), marks, page), page);
+    const Hiding hiding(steps, recorded, recording);
     const bool pasted = !regions.empty() && PaintOverKept(steps, recorded, recording, cover, regions, whole, target,
-                                                          worldToDevice, *painter);
+                                                          worldToDevice, hiding, *painter);
     for (const PixelRect& region : pasted ? std::vector<PixelRect>{} : regions) {
         if (!whole)
             painter->PushClip({{{static_cast<float>(region.Left), static_cast<float>(region.Top)},
                                 {static_cast<float>(region.Right), static_cast<float>(region.Bottom)}}},
                               Affine{});
-        PlayAll(steps, recorded, recording, cover, region, worldToDevice, *painter);
+        PlayAll(steps, recorded, recording, cover, region, worldToDevice, *painter, &hiding);
         if (!whole)
             painter->PopClip();
     }
 
     painter.reset();
     if (last) {
-        if (last->Verify && (!whole || pasted) && !regions.empty()) {
+        // The picture in full plays everything, hidden or not.
+        if (last->Verify && (!whole || pasted || !hiding.Empty()) && !regions.empty()) {
             Bitmap full(target.Width(), target.Height());
             const auto fullPainter = Painter::On(full);
-            PlayAll(steps, recorded, recording, cover, page, worldToDevice, *fullPainter);
+            PlayAll(steps, recorded, recording, cover, page, worldToDevice, *fullPainter, nullptr);
             fullPainter->Flush();
             Compare(target, full);
         }

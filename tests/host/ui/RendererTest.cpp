@@ -499,6 +499,45 @@ TEST_F(RendererTest, AFramePaintsOverACopyOfWhatItSharesWithTheLast)
     EXPECT_EQ(memory.Copy().Width, 0);
 }
 
+// An opaque card hides what lies under it. What it hides whole is left out, and what it hides in part (turning rays, a
+// stretched glow, a tilted card's shadow, a shade) is painted through a hole; the picture comes out as one drawn in
+// full with nothing left out, however the card moves, turns and fades, and whether the copy kept is pasted or not.
+TEST_F(RendererTest, WhatAnOpaqueCardHidesIsLeftOutAndThePictureStaysAsDrawn)
+{
+    Load(R"(<Node>
+              <RoundedImage name="Town" color="#3A2145"/>
+              <RoundedImage name="Shade" color="#2B1B2E80"/>
+              <Image name="Rays" rect="center 900 900" sprite="Square" color="#FFE2A0B0"/>
+              <Image name="Glow" rect="center 700 700" sprite="Icons.Inline.dot" color="#FFF3D6"/>
+              <RoundedImage name="Fan" rect="center 600 860" rotation="5" radius="44" shadow="36" shadowDrop="16"
+                            shadowColor="#0000004D"><Gradient from="#4C2A5A" to="#221430"/></RoundedImage>
+              <Image name="Under" rect="center 170 170" sprite="Icons.Inline.dot" color="#F6C667"/>
+              <RoundedImage name="Card" rect="center 600 860" radius="44" shadow="36" shadowDrop="16"
+                            shadowColor="#0000004D" color="#FFFFFF"/>
+              <RoundedImage name="Corner" rect="top-left 200 200 40 40" color="#E0457B"/>
+            </Node>)");
+    for (const int width : {540, 1080}) {
+        Bitmap pixels(width, width * 16 / 9);
+        Renderer::LastPicture last;
+        last.Verify = true;
+        Renderer::Draw(pixels, Renderer::Quality::Still, &last);
+        for (int count = 0; count < 16; ++count) {
+            NodeAt("Rays").SetRotation(static_cast<float>(count) * 7);
+            NodeAt("Glow").SetLocalScale(Vec2{0.4f + static_cast<float>(count) * 0.05f});
+            Node& card = NodeAt("Card");
+            card.SetRotation(count % 4 == 1 ? 3.0f : count % 4 == 3 ? -2.0f : 0.0f);
+            card.SetAnchoredPosition({static_cast<float>(count % 5) * 13.5f, static_cast<float>(count % 3) * -7.25f});
+            Get<RoundedImage>("Card").SetAlpha(count == 9 ? 0.5f : 1.0f);
+            // The town changes now and then, so that the copy is spoiled and brought up again.
+            if (count % 6 == 5)
+                Get<RoundedImage>("Town").SetColor({0.2f, 0.1f, static_cast<float>(count) / 50, 1});
+            RunFrames();
+            Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+            ASSERT_EQ(Logged.Faults, std::vector<std::string>{}) << count << " at " << width;
+        }
+    }
+}
+
 TEST_F(RendererTest, NothingChangedPaintsNothingAndANewSizeOrAStillPaintsAll)
 {
     Load(R"(<RoundedImage rect="top-left 100 100 100 200" color="#E0457B"/>)");
