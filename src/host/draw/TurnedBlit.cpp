@@ -213,7 +213,7 @@ struct Source
 
     std::uint32_t Read(Fixed index) const { return Pixels[index] | Fill; }
     static std::uint32_t Shade(std::uint32_t read) { return read; }
-    std::uint32_t At(Fixed index) const { return Read(index); }
+    std::uint32_t At(Fixed index) const { return Shade(Read(index)); }
 };
 
 // A picture of one colour read through its alphas, each standing for its pixel already multiplied by the paint's
@@ -224,7 +224,7 @@ struct CoverageSource
     Fixed Width;
     const std::uint32_t* Shades;
 
-    // What is read is nothing where the pixel is.
+    // What is read is 0 only where the pixel is nothing.
     std::uint32_t Read(Fixed index) const { return Alphas[index]; }
     std::uint32_t Shade(std::uint32_t read) const { return Shades[read]; }
     std::uint32_t At(Fixed index) const { return Shade(Read(index)); }
@@ -462,6 +462,9 @@ public:
                 _entries.push_back({raster.Id, std::move(owner), nullptr, false, ++_uses});
                 return nullptr;
             }
+            // An id stands for one raster; a copy that kept it is not trusted to hold the same pixels.
+            if (found->Owner.lock().get() != &raster)
+                return nullptr;
             found->Used = ++_uses;
             if (found->Checked)
                 return found->Plane;
