@@ -193,11 +193,13 @@ void TiltedCard(benchmark::State& state)
 BENCHMARK(TiltedCard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The halo of rays behind the reward cards: fourteen wedges fading outwards, as large as it is shown, turned a little
-// each frame over a screen of 1080x1920 inside the rows being painted. The arguments are its size, and its alpha in
-// hundredths: 69 alone, 38 in the results' faded group.
+// each frame over a screen of 1080x1920 inside the rows being painted. The arguments are its size, its alpha in
+// hundredths (69 alone, 38 in the results' faded group), and 1 to give each column a shade of its own, so that the
+// picture is not of one colour and is read whole.
 void TurnedHalo(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
+    const bool shaded = state.range(2) != 0;
     Bitmap rays(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -206,7 +208,8 @@ void TurnedHalo(benchmark::State& state)
             const double out = std::hypot(dx, dy) / (size / 2.0);
             if (out < 1 && std::abs(turn - std::round(turn)) < 0.2) {
                 const auto alpha = static_cast<std::uint32_t>(204 * out);
-                rays.Row(y)[x] = alpha << 24 | (alpha * 0xE2 / 255) << 16 | (alpha * 0xA0 / 255) << 8 | alpha;
+                const std::uint32_t green = shaded ? 0xE2 - x % 8 : 0xE2;
+                rays.Row(y)[x] = alpha << 24 | (alpha * green / 255) << 16 | (alpha * 0xA0 / 255) << 8 | alpha;
             }
         }
     const auto raster = Raster::Trimmed(std::move(rays));
@@ -224,7 +227,7 @@ void TurnedHalo(benchmark::State& state)
     painter->PopClip();
 }
 
-BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}})->Unit(benchmark::kMillisecond);
+BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);

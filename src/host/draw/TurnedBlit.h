@@ -5,7 +5,10 @@
 #include "host/draw/Bitmap.h"
 #include "host/draw/PixelEffects.h"
 
+#include <array>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -14,6 +17,20 @@ struct PixelMap
 {
     double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
 };
+
+/// A picture of one colour, each pixel a function of its alpha alone, kept as those alphas: a quarter of what a turned
+/// row reads of the whole picture.
+struct Coverage
+{
+    /// One for each pixel of the stored part, row by row.
+    std::vector<std::uint8_t> Alphas;
+    /// The premultiplied pixel that each alpha stands for.
+    std::array<std::uint32_t, 256> Shades{};
+};
+
+/// The raster's alphas, if every pixel of it is the one its alpha stands for and it was asked for before: a picture
+/// turned only once is not worth the pass over it. Made once, and kept while the raster lives, within a budget.
+std::shared_ptr<const Coverage> CoverageOf(const Raster& raster);
 
 /// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha.
 /// `toPicture` takes device pixels to those of the stored part. Each pixel comes out as Cairo paints it with that

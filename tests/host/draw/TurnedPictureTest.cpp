@@ -1,4 +1,6 @@
 #include "PaintingCases.h"
+#include "host/draw/PixelEffects.h"
+#include "host/draw/TurnedBlit.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -26,6 +28,29 @@ std::shared_ptr<Raster> Rays(int width, int height, bool opaque)
                 opaque ? 255 : 40 + static_cast<std::uint32_t>(std::hypot(x - width / 2.0, y - height / 2.0)) % 216;
             const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
             bitmap.Row(y)[x] = alpha << 24 | channel(x * 13 + y) << 16 | channel(y * 11) << 8 | channel(x * y + 7);
+        }
+    return Raster::Trimmed(std::move(bitmap));
+}
+
+// The same wedges in one colour, as white art tinted: every pixel is its alpha times the colour, rounded. With `off`,
+// one pixel in the middle of a wedge is a level redder than the rest of its alpha.
+std::shared_ptr<Raster> OneColourRays(int width, int height, bool off = false)
+{
+    Bitmap bitmap(width, height);
+    bool changed = !off;
+    for (int y = 3; y < height - 2; ++y)
+        for (int x = 2; x < width - 4; ++x) {
+            const double angle = std::atan2(y - height / 2.0, x - width / 2.0) * 7 / std::numbers::pi;
+            if (angle - std::floor(angle) >= 0.5)
+                continue;
+            const auto alpha = static_cast<std::uint32_t>(std::hypot(x - width / 2.0, y - height / 2.0)) % 256;
+            const auto channel = [alpha](std::uint32_t value) { return (value * alpha + 127) / 255; };
+            std::uint32_t& pixel = bitmap.Row(y)[x];
+            pixel = alpha << 24 | channel(0xFF) << 16 | channel(0xE2) << 8 | channel(0xA0);
+            if (!changed && alpha > 100 && alpha < 250) {
+                pixel += 1 << 16;
+                changed = true;
+            }
         }
     return Raster::Trimmed(std::move(bitmap));
 }
@@ -85,9 +110,11 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
     struct Picture
     {
         const char* Name;
-        std::shared_ptr<Raster> Shown;
+        std::shared_ptr<const Raster> Shown;
         // Shown at this size, in the space with y up.
         Vec2 Size;
+        // Turned from its alphas alone.
+        bool OneColour = false;
     };
     // Large and faint, so that they are turned without smoothing, as the halo is.
     const std::vector<Picture> pictures{
@@ -95,7 +122,16 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
         {"a halo stretched", Rays(322, 318, false), {391.5f, 360.2f}},
         {"a halo shrunk", Rays(322, 318, false), {251.3f, 240}},
         {"an opaque picture", Rays(331, 310, true), {331, 310}},
+        {"a halo of one colour", OneColourRays(322, 318), {322, 318}, true},
+        {"a halo of one colour stretched", OneColourRays(322, 318), {391.5f, 360.2f}, true},
+        {"a halo of one colour but a pixel", OneColourRays(322, 318, true), {322, 318}},
+        {"a shadow", SoftShape(290, 270, CornerRadii{40}, 18, {0.13f, 0.08f, 0.17f, 1}), {326, 306}, true},
     };
+    // Asked for twice, as when shown in two frames, so that every drawing below reads the alphas.
+    for (const Picture& picture : pictures) {
+        CoverageOf(*picture.Shown);
+        EXPECT_EQ(CoverageOf(*picture.Shown) != nullptr, picture.OneColour) << picture.Name;
+    }
     struct Turn
     {
         Vec2 Middle;
@@ -132,6 +168,31 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
                         << (turn.Mirrored ? " mirrored" : "") << ", alpha " << alpha << ", clipped by "
                         << clipping.Name;
                 }
+}
+
+// A picture is read as its alphas only if each of them stands for one pixel, and only once it has been asked for again.
+TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
+{
+    const auto halo = OneColourRays(322, 318);
+    EXPECT_EQ(CoverageOf(*halo), nullptr) << "asked for the first time";
+    const auto coverage = CoverageOf(*halo);
+    ASSERT_NE(coverage, nullptr);
+    EXPECT_EQ(CoverageOf(*halo), coverage) << "made again";
+    int differing = 0;
+    for (std::size_t index = 0; index < halo->Ink.Pixels().size(); ++index)
+        differing += coverage->Shades[coverage->Alphas[index]] != halo->Ink.Pixels()[index];
+    EXPECT_EQ(differing, 0);
+
+    const std::vector<std::pair<const char*, std::shared_ptr<const Raster>>> others{
+        {"a pixel a level off", OneColourRays(322, 318, true)},
+        {"many colours", Rays(322, 318, false)},
+        {"opaque", Rays(331, 310, true)},
+        {"small", OneColourRays(120, 100)},
+    };
+    for (const auto& [name, raster] : others) {
+        CoverageOf(*raster);
+        EXPECT_EQ(CoverageOf(*raster), nullptr) << name;
+    }
 }
 
 } // namespace
