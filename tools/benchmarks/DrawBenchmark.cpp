@@ -229,6 +229,71 @@ void TurnedHalo(benchmark::State& state)
 
 BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The glow behind a reward card as it blooms: a soft disc of 1188 pixels, tinted, shrunk to the bloom's scale in
+// percent and smoothed, upright over a screen of 1080x1920 inside the rows being painted.
+void BloomingGlow(benchmark::State& state)
+{
+    constexpr int Size = 1188;
+    Bitmap glow(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const double out = std::hypot(x + 0.5 - Size / 2.0, y + 0.5 - Size / 2.0) / (Size / 2.0);
+            if (out < 1) {
+                const auto alpha = static_cast<std::uint32_t>(255 * (1 - out) * (1 - out));
+                glow.Row(y)[x] = alpha * 0x01010101;
+            }
+        }
+    const auto raster = Raster::Trimmed(std::move(glow));
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
+    const float shown = Size * static_cast<float>(state.range(0)) / 100;
+    const Paint tint = Paint::Solid({1, 0.95f, 0.84f, 0.64f});
+    float nudge = 0;
+    for (auto _ : state) {
+        nudge = std::fmod(nudge + 0.37f, 3.0f);
+        const Rect frame = Rect::FromSize(Vec2{-(shown + nudge) / 2}, Vec2{shown + nudge});
+        painter->Draw(*raster, frame, toDevice * Affine::From({540, 960}, 0), tint);
+    }
+    painter->PopClip();
+}
+
+BENCHMARK(BloomingGlow)->Arg(30)->Arg(65)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A burst of sparkles over a reward card: 30 of a star of 96 pixels, each shown at 24 to 68, turned and smoothed.
+void Sparkles(benchmark::State& state)
+{
+    constexpr int Size = 96;
+    Bitmap star(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const double dx = std::abs(x + 0.5 - Size / 2.0), dy = std::abs(y + 0.5 - Size / 2.0);
+            const double edge = std::sqrt(dx) + std::sqrt(dy) - std::sqrt(Size / 2.0);
+            if (edge < 0)
+                star.Row(y)[x] = static_cast<std::uint32_t>(255 * std::min(1.0, -edge)) * 0x01010101;
+        }
+    const auto raster = Raster::Trimmed(std::move(star));
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
+    float turn = 0;
+    for (auto _ : state) {
+        turn = std::fmod(turn + 7.3f, 360.0f);
+        for (int index = 0; index < 30; ++index) {
+            const float shown = 24 + static_cast<float>(index * 37 % 45);
+            const Vec2 at{300 + static_cast<float>(index * 53 % 480), 700 + static_cast<float>(index * 91 % 520)};
+            painter->Draw(*raster, Rect::FromSize(Vec2{-shown / 2}, Vec2{shown}),
+                          toDevice * Affine::From(at, turn + static_cast<float>(index) * 29),
+                          Paint::Solid({1, 0.91f, 0.66f, 0.9f}));
+        }
+    }
+    painter->PopClip();
+}
+
+BENCHMARK(Sparkles)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, Scaling)->Arg(540)->Unit(benchmark::kMillisecond);

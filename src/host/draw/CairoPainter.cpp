@@ -1,6 +1,7 @@
 #include "host/draw/CairoSupport.h"
 #include "host/draw/Painter.h"
 #include "host/draw/PixelEffects.h"
+#include "host/draw/SmoothedBlit.h"
 #include "host/draw/TurnedBlit.h"
 
 #include <algorithm>
@@ -535,6 +536,8 @@ private:
         const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
         if (!keepEdges && BlitTurned(raster, ink, alpha, filter))
             return;
+        if (!keepEdges && filter == CAIRO_FILTER_BILINEAR && BlitSmoothed(raster, ink, alpha))
+            return;
         const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
         cairo_save(_cairo);
         cairo_set_source_surface(_cairo, source.get(), ink.x, ink.y);
@@ -570,6 +573,35 @@ private:
         cairo_surface_t* surface = cairo_get_target(_cairo);
         cairo_surface_flush(surface);
         const bool drawn = Host::BlitTurned(
+            _target, *clip, raster,
+            {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
+        cairo_surface_mark_dirty(surface);
+        return drawn;
+    }
+
+    // Cairo smooths a turned picture through a slow general path, one pixel at a time over the whole box around it.
+    // Ours samples and rounds as Cairo does, and skips what lies beyond the picture: sparkles, card art and icons
+    // turned on the reward cards.
+    bool BlitSmoothed(const Raster& raster, Vec2 ink, float alpha)
+    {
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(_cairo, &toDevice);
+        if ((toDevice.xy == 0 && toDevice.yx == 0) || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return false;
+        const auto clip = ClipBoxes();
+        if (!clip)
+            return false;
+        // The inverse that Cairo keeps, built up step by step as the transform was, not the transform inverted: the
+        // two can differ in their last bits, and so put a sample on the other side of a step.
+        cairo_matrix_t toPicture{1, 0, 0, 1, 0, 0}, shift;
+        cairo_device_to_user_distance(_cairo, &toPicture.xx, &toPicture.yx);
+        cairo_device_to_user_distance(_cairo, &toPicture.xy, &toPicture.yy);
+        cairo_device_to_user(_cairo, &toPicture.x0, &toPicture.y0);
+        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
+        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+        cairo_surface_t* surface = cairo_get_target(_cairo);
+        cairo_surface_flush(surface);
+        const bool drawn = Host::BlitSmoothed(
             _target, *clip, raster,
             {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
         cairo_surface_mark_dirty(surface);

@@ -6,6 +6,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Quorvel::Host {
 
 namespace {
@@ -41,6 +45,31 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
     return low | high;
 }
 
+// Every pixel times one colour, four at a time, rounded as Multiply rounds: (a b + 127) / 255 is exactly
+// ((a b + 128) 257) >> 16 for bytes. The halo's rays and glow are tinted anew each time a reward is shown, and at
+// 1080x1920 they hold millions of pixels.
+void MultiplyAll(std::span<std::uint32_t> pixels, std::uint32_t color)
+{
+    std::size_t index = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i spread = _mm_set1_epi16(257);
+    const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+    const auto times = [&](__m128i value) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
+    };
+    for (; index + 4 <= pixels.size(); index += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels.data() + index);
+        const __m128i four = _mm_loadu_si128(at);
+        _mm_storeu_si128(at,
+                         _mm_packus_epi16(times(_mm_unpacklo_epi8(four, zero)), times(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (; index < pixels.size(); ++index)
+        pixels[index] = Multiply(pixels[index], color);
+}
+
 std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& paint)
 {
     auto raster = std::make_shared<Raster>(source);
@@ -49,6 +78,10 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
 
     const std::uint32_t from = Premultiplied(paint.From);
     const std::uint32_t to = Premultiplied(paint.To);
+    if (from == to) {
+        MultiplyAll(raster->Ink.Pixels(), from);
+        return raster;
+    }
     const auto [start, end] = paint.Axis({static_cast<float>(source.Width), static_cast<float>(source.Height)});
     const Vec2 axis = end - start;
     const Vec2 step = axis / glm::dot(axis, axis);
@@ -58,7 +91,7 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
                                (static_cast<float>(source.Left) + 0.5f - start.x) * step.x;
         for (int x = 0; x < raster->Ink.Width(); ++x)
             if (row[x] != 0)
-                row[x] = Multiply(row[x], from == to ? from : Mix(from, to, rowStart + static_cast<float>(x) * step.x));
+                row[x] = Multiply(row[x], Mix(from, to, rowStart + static_cast<float>(x) * step.x));
     }
     return raster;
 }

@@ -46,5 +46,39 @@ TEST(PixelEffects, ShadesLookedUpInRunsAreThoseOfEachPixel)
         }
 }
 
+// Each channel times the tint's, rounded to the nearest, over odd widths so that the pixels left after the blocks of
+// four count too.
+TEST(PixelEffects, ATintMultipliesEveryChannel)
+{
+    const std::vector<Color> tints{{1, 0.886f, 0.627f, 1}, {1, 0.953f, 0.839f, 0.5f}, {0, 0, 0, 1}, {1, 1, 1, 0.2f}};
+    for (const int width : {1, 7, 64, 93})
+        for (const Color& tint : tints) {
+            Bitmap ink(width, 5);
+            for (int y = 0; y < ink.Height(); ++y)
+                for (int x = 0; x < width; ++x) {
+                    const auto alpha = static_cast<std::uint32_t>(x * 37 + y * 91) % 256;
+                    const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value) % (alpha + 1); };
+                    ink.Row(y)[x] = alpha << 24 | channel(x * 13 + y) << 16 | channel(x * y + 5) << 8 | channel(y * 29);
+                }
+            const auto source = std::make_shared<Raster>();
+            source->Width = width;
+            source->Height = ink.Height();
+            source->Ink = ink;
+            const auto tinted = Tinted(*source, Paint::Solid(tint));
+            const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f); };
+            const std::uint32_t alpha = byte(tint.A);
+            const std::uint32_t factors[4] = {byte(tint.B * tint.A), byte(tint.G * tint.A), byte(tint.R * tint.A),
+                                              alpha};
+            int wrong = 0;
+            for (std::size_t index = 0; index < ink.Pixels().size(); ++index)
+                for (int channel = 0; channel < 4; ++channel) {
+                    const std::uint32_t value = ink.Pixels()[index] >> (8 * channel) & 255;
+                    const std::uint32_t expected = (value * factors[channel] + 127) / 255;
+                    wrong += (tinted->Ink.Pixels()[index] >> (8 * channel) & 255) != expected;
+                }
+            EXPECT_EQ(wrong, 0) << tint.ToHex() << " over " << width;
+        }
+}
+
 } // namespace
 } // namespace Quorvel::Host
