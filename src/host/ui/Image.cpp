@@ -167,6 +167,14 @@ void RoundedImage::CopyLookFrom(const RoundedImage& other)
     Change(_shadowColor, other._shadowColor);
 }
 
+Rect RoundedImage::OpaqueRect(const Appearance& appearance) const
+{
+    const Paint tint = Shaded(GetColor(), appearance);
+    if (GetSprite() || FillAmount() < 1 || _radius != CornerRadii{0} || !(tint.From.A >= 1 && tint.To.A >= 1))
+        return {};
+    return GetNode().LocalRect();
+}
+
 void RoundedImage::DrawWhole(DrawContext& context, const Appearance& appearance)
 {
     Painter& brush = context.Brush;

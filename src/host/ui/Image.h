@@ -111,8 +111,9 @@ public:
     void CopyLookFrom(const RoundedImage& other);
 
     RoundedRect Shape() const override { return {GetNode().LocalRect(), _radius}; }
-    /// Its corners, border and shadow are left to chance.
-    Rect OpaqueRect(const Appearance&) const override { return {}; }
+    /// Only a square box of an opaque colour, the background of a page most often: a border is drawn over it and a
+    /// shadow outside, and a picture's corners or rounded ones are left to chance.
+    Rect OpaqueRect(const Appearance& appearance) const override;
 
 private:
     void DrawWhole(DrawContext& context, const Appearance& appearance) override;

@@ -450,6 +450,37 @@ TEST_F(RendererTest, AChangePaintsWhereItWasAndIsAndNowhereElse)
     }
 }
 
+// A page's background, a square box of an opaque colour over the screen, hides the page beneath: what changes there
+// paints nothing. One that is rounded, see-through or only partly filled does not.
+TEST_F(RendererTest, APlainOpaqueBoxOverTheScreenHidesWhatIsBehind)
+{
+    const std::vector<std::pair<std::string, bool>> cases{
+        {R"(rect="fill" color="#FBF5F0")", true},
+        {R"(rect="fill" color="#FBF5F0" border="8" borderColor="#00000080")", true},
+        {R"(rect="fill" color="#FBF5F0" radius="30")", false},
+        {R"(rect="fill" color="#FBF5F0F0")", false},
+        {R"(rect="fill" color="#FBF5F0" fillAmount="0.5")", false},
+        {R"(rect="fill 0 0 0 2" color="#FBF5F0")", false}};
+    for (const auto& [box, hides] : cases) {
+        Node& screen = Load(R"(<Node>
+                                 <RoundedImage name="Beneath" rect="top-left 200 200 20 20" color="#3A2145"/>
+                                 <RoundedImage name="Page" )" +
+                            box + R"(/>
+                               </Node>)");
+        Bitmap pixels(540, 960);
+        Renderer::LastPicture last;
+        last.Verify = true;
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+        Get<RoundedImage>("Beneath").SetColor(Color{0.9f, 0.1f, 0.1f, 1});
+        RunFrames();
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+        EXPECT_EQ(last.Painted().empty(), hides) << box;
+        EXPECT_TRUE(std::ranges::equal(pixels.Pixels(), Screenshot().Pixels().Pixels())) << box;
+        EXPECT_EQ(Logged.Faults, std::vector<std::string>{}) << box;
+        screen.DestroyImmediate();
+    }
+}
+
 // Under rays that turn every frame, the town, the page and the shade stay as they were: each frame pastes a copy of
 // them where it paints, and still comes out as a drawing in full would.
 TEST_F(RendererTest, AFramePaintsOverACopyOfWhatItSharesWithTheLast)
