@@ -2,6 +2,7 @@
 
 #include "content/assets/Assets.h"
 #include "core/utility/Format.h"
+#include "host/assets/AssetStore.h"
 #include "host/base/Log.h"
 #include "host/base/Type.h"
 #include "host/motion/Tweens.h"
@@ -167,6 +168,10 @@ void AsyncSprite::LoadSpriteFromAssets()
     _onPreloadCallback();
     Assets::ReleaseAsset(_assetHandle);
     _assetHandle = Assets::Load<Sprite>(_spriteAssetAddress, {this, &AsyncSprite::OnSpriteLoaded});
+    // Art read already, for a smaller picture elsewhere, arrives in the next frame: a large one is made meanwhile.
+    if (Image* image = GetImage())
+        if (const auto sprite = AssetStore::IfRead<Sprite>(_spriteAssetAddress))
+            image->Expect(sprite);
     _loadingAssetInProgress = true;
     _defaultSpriteOverriden = true;
 }

@@ -149,6 +149,16 @@ std::vector<std::string> AssetStore::AddressesLabelled(std::string_view label)
     return State::Get().Addresses.AddressesLabelled(label);
 }
 
+std::shared_ptr<Asset> AssetStore::IfRead(std::string_view address, std::type_index type)
+{
+    State& state = State::Get();
+    const State::Key key{state.Addresses.Canonical(address), type};
+    for (const auto* assets : {&state.Added, &state.Loaded})
+        if (const auto found = assets->find(key); found != assets->end())
+            return found->second;
+    return nullptr;
+}
+
 std::shared_ptr<Asset> AssetStore::Get(std::string_view address, std::type_index type)
 {
     State& state = State::Get();

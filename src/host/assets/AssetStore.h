@@ -55,6 +55,12 @@ public:
     {
         return Exists<T>(address) ? Get<T>(address) : nullptr;
     }
+    /// What is read already, without reading it or holding it for a load; null when it is not.
+    template <class T>
+    static std::shared_ptr<T> IfRead(std::string_view address)
+    {
+        return std::static_pointer_cast<T>(IfRead(address, typeid(T)));
+    }
 
     /// These complete at an Assets stage, in request order, never inside the call. A missing address fails quietly; a
     /// bad file fails and is logged.
@@ -103,6 +109,7 @@ private:
     static void Forget(const std::vector<std::shared_ptr<Asset>>& released);
     static bool Exists(std::string_view address, std::type_index type);
     static std::shared_ptr<Asset> Get(std::string_view address, std::type_index type);
+    static std::shared_ptr<Asset> IfRead(std::string_view address, std::type_index type);
     static AssetHandle Load(std::string address, std::type_index type);
     static AssetHandle LoadByLabel(std::string label, std::type_index type);
     static AssetHandle Locate(std::string address, std::type_index type);

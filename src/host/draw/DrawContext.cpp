@@ -10,7 +10,7 @@ namespace {
 
 // How far a raster may be enlarged before it looks soft.
 constexpr float Stretch = 1.3f;
-// In square screen units, a third of the screen. Anything larger would be seen as a flash if it came late.
+// In square screen units, a third of the screen.
 constexpr float BackdropArea = 700'000;
 
 bool Same(Vec2 a, Vec2 b)
@@ -43,6 +43,11 @@ Vec2 SteadyResolution::Choose(Vec2 shown, Vec2 resting, DrawContext& context)
     return _held;
 }
 
+bool SteadyResolution::IsDrafted(Vec2 shown, float pixelScale)
+{
+    return shown.x * shown.y > BackdropArea * pixelScale * pixelScale;
+}
+
 std::shared_ptr<const Raster> SteadyResolution::RasterOf(const Picture& picture, Vec2 shown, Vec2 resting,
                                                          DrawContext& context)
 {
@@ -51,7 +56,7 @@ std::shared_ptr<const Raster> SteadyResolution::RasterOf(const Picture& picture,
         return _last = std::move(raster);
 
     context.Provisional = true;
-    if (!_last && shown.x * shown.y > BackdropArea * context.PixelScale * context.PixelScale)
+    if (!_last && IsDrafted(shown, context.PixelScale))
         _last = picture.DraftFor(pixels);
     return _last;
 }

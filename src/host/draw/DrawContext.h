@@ -27,6 +27,9 @@ public:
     Vec2 Choose(Vec2 shown, Vec2 resting, DrawContext& context);
     /// The picture at the size chosen. While a slow one is being made: the raster shown last, a draft, or null.
     std::shared_ptr<const Raster> RasterOf(const Picture& picture, Vec2 shown, Vec2 resting, DrawContext& context);
+    /// Whether a picture shown at that size stands in as a draft until it is made: a backdrop or a cover that came late
+    /// would be seen as a flash.
+    static bool IsDrafted(Vec2 shown, float pixelScale);
     /// What RasterOf gave out last.
     const std::shared_ptr<const Raster>& Last() const { return _last; }
 

@@ -7,16 +7,12 @@
 
 namespace Quorvel::Host {
 
-namespace {
-
-std::uint32_t WholePixels(float length)
+std::uint32_t Picture::WholePixels(float length)
 {
     // Anything larger is stretched.
     constexpr float Largest = 4096;
     return length > 1 ? static_cast<std::uint32_t>(std::ceil(std::min(length, Largest) - 0.05f)) : 1;
 }
-
-} // namespace
 
 Picture::~Picture()
 {

@@ -34,6 +34,8 @@ protected:
     /// Hands what is slow about that size to the RasterWorkers. True once nothing slow is left.
     virtual bool Prepare(int /*width*/, int /*height*/) const { return true; }
     std::uint64_t Id() const { return _id; }
+    /// What a length in pixels is rounded up to.
+    static std::uint32_t WholePixels(float length);
     /// The rasters made so far no longer show it.
     void Changed();
 

@@ -48,12 +48,12 @@ RasterWorkers& RasterWorkers::Shared()
     return workers;
 }
 
-bool RasterWorkers::Prepare(const RasterCache::Key& key, Work work)
+bool RasterWorkers::Prepare(const RasterCache::Key& key, Work work, int frames)
 {
     if (RasterCache::Shared().Contains(key))
         return true;
     Job& job = _jobs[key];
-    job.Wanted = true;
+    job.Wanted = std::max(job.Wanted, frames);
     if (!job.Queued) {
         job.Queued = std::make_shared<Task>(std::move(work));
         job.Result = job.Queued->get_future();
@@ -81,7 +81,8 @@ void RasterWorkers::BeginFrame()
         Job& job = at->second;
         const bool finished = job.Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         // What the last frame did not draw, a cell scrolled away or a picture let go of, would only crowd the cache.
-        const bool wanted = std::exchange(job.Wanted, false);
+        const bool wanted = job.Wanted > 0;
+        job.Wanted = std::max(job.Wanted - 1, 0);
         if (finished && wanted)
             RasterCache::Shared().Get(at->first, [&] { return OrBlank([&] { return job.Result.get(); }); });
         replaced = replaced || finished;

@@ -20,8 +20,10 @@ public:
 
     static RasterWorkers& Shared();
 
-    /// True when the raster is in the cache. Otherwise it is now being made, unless it already was.
-    bool Prepare(const RasterCache::Key& key, Work work);
+    /// True when the raster is in the cache. Otherwise it is now being made, unless it already was. It is dropped
+    /// unless a frame asks for it within `frames` frames from now: 1 for what the next frame draws, 2 for what is drawn
+    /// a frame later, such as art whose load completes then.
+    bool Prepare(const RasterCache::Key& key, Work work, int frames = 1);
     /// The raster now: from the cache, from the worker that has it in hand, or made on the spot.
     std::shared_ptr<const Raster> Get(const RasterCache::Key& key, const Work& work);
     /// Moves what is finished into the cache, and calls off or drops what nobody asked for in the last frame.
@@ -34,7 +36,8 @@ private:
     {
         std::shared_ptr<Task> Queued;
         std::future<std::shared_ptr<const Raster>> Result;
-        bool Wanted = true;
+        /// How many more frames' starts count it as asked for.
+        int Wanted = 1;
     };
 
     RasterWorkers();

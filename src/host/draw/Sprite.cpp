@@ -156,11 +156,26 @@ void Sprite::PrepareDraft(Vec2 pixels) const
         PrepareAt(pixels * DraftScale);
 }
 
+void Sprite::PrepareAhead(Vec2 pixels) const
+{
+    constexpr int NextButOne = 2;
+    if (IsCached(pixels))
+        return;
+    for (const Vec2 size : {pixels, pixels * DraftScale}) {
+        const int width = static_cast<int>(WholePixels(size.x));
+        const int height = static_cast<int>(WholePixels(size.y));
+        if (IsQuick(width, height))
+            continue;
+        const Drawing drawing = Filling(width, height);
+        RasterWorkers::Shared().Prepare(drawing.Key, drawing, NextButOne);
+    }
+}
+
 std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
 {
     const Drawing drawing = Filling(width, height);
     // Only what is drawn on the spot: the rest comes from the workers and would only crowd it.
-    if (_svg->size() > QuickBytes || width * height > QuickPixels)
+    if (!IsQuick(width, height))
         return RasterWorkers::Shared().Get(drawing.Key, drawing);
     return Global<KeptRasters>().Get(
         KeptRasters::For(_text, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), false),
@@ -169,10 +184,15 @@ std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
 
 bool Sprite::Prepare(int width, int height) const
 {
-    if (_svg->size() <= QuickBytes && width * height <= QuickPixels)
+    if (IsQuick(width, height))
         return true;
     const Drawing drawing = Filling(width, height);
     return RasterWorkers::Shared().Prepare(drawing.Key, drawing);
+}
+
+bool Sprite::IsQuick(int width, int height) const
+{
+    return _svg->size() <= QuickBytes && width * height <= QuickPixels;
 }
 
 Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& given) const

@@ -26,12 +26,18 @@ public:
     /// Has the draft that DraftFor would give for that size made in the background, unless the raster itself is
     /// there. For large art about to be shown, whose first frame would otherwise wait for librsvg.
     void PrepareDraft(Vec2 pixels) const;
+    /// Has the raster of that size and its draft made in the background for the frame after the next, unless they are
+    /// quick to make or there: for art already read whose load completes then. What that frame does not ask for is
+    /// dropped.
+    void PrepareAhead(Vec2 pixels) const;
 
 private:
     struct Drawing;
 
     std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
     bool Prepare(int width, int height) const override;
+    /// Small art at a small size is drawn on the spot, and is not worth a frame's delay.
+    bool IsQuick(int width, int height) const;
     Drawing OnPage(int width, int height, const Affine& toPage) const;
     Drawing Filling(int width, int height) const;
 

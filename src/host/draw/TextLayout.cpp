@@ -351,12 +351,14 @@ void TextLayout::State::SetAttributes()
         case Markup::Kind::Underline:
             add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), &span);
             break;
-        case Markup::Kind::Color:
-            add(pango_attr_foreground_new(ToChannel(span.Tint->R), ToChannel(span.Tint->G), ToChannel(span.Tint->B)),
-                &span);
+        case Markup::Kind::Color: {
+            // A colour span is read only with its colour.
+            const Color tint = span.Tint.value_or(Color{0, 0, 0, 1});
+            add(pango_attr_foreground_new(ToChannel(tint.R), ToChannel(tint.G), ToChannel(tint.B)), &span);
             // Pango takes an alpha of zero for "not set".
-            add(pango_attr_foreground_alpha_new(std::max<guint16>(ToChannel(span.Tint->A), 1)), &span);
+            add(pango_attr_foreground_alpha_new(std::max<guint16>(ToChannel(tint.A), 1)), &span);
             break;
+        }
         case Markup::Kind::Size:
         case Markup::Kind::RelativeSize:
             add(pango_attr_size_new_absolute(ToPango(SizeOf(&span) * scale)), &span);
@@ -521,7 +523,20 @@ float TextLayout::ScaleToFit(Vec2 box, float smallest)
     float found = size;
     if (!fits(size)) {
         found = std::ceil(size * smallest);
-        for (float tooLarge = std::ceil(size); tooLarge - found > 1;) {
+        float tooLarge = std::ceil(size);
+        // Each size tried is a font made. How far the text overflows at its own size tells about where it will fit,
+        // so the search starts there and its neighbour, and ends where halving alone would have: a smaller size never
+        // fits worse. Wrapped text shrinks both ways at once.
+        const Rect whole = Bounds();
+        const float tall = (box.y + 0.5f) / whole.Height();
+        float guess =
+            std::floor(size * std::min((box.x + 0.5f) / whole.Width(), state.Style.Wrap ? std::sqrt(tall) : tall));
+        for (int tried = 0; tried < 2 && guess > found && guess < tooLarge; ++tried) {
+            const bool fitted = fits(guess);
+            (fitted ? found : tooLarge) = guess;
+            guess += fitted ? 1 : -1;
+        }
+        while (tooLarge - found > 1) {
             const float middle = std::floor((found + tooLarge) / 2);
             (fits(middle) ? found : tooLarge) = middle;
         }

@@ -4,6 +4,7 @@
 #include "host/scene/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvel::Host {
 
@@ -19,9 +20,8 @@ void PictureGraphic::DrawPicture(const Picture& picture, DrawContext& context, c
     if (tint.IsInvisible() || rect.IsEmpty() || !context.Brush.CanShow(rect, appearance.ToDevice))
         return;
 
-    const Rect frame = _fit == ImageFit::Contain ? FitInside(rect, picture.Size(), _focus)
-                       : _fit == ImageFit::Cover ? Cover(rect, picture.Size(), _focus)
-                                                 : rect;
+    LastPixelScale = context.PixelScale;
+    const Rect frame = FrameOf(picture);
     const auto raster = _resolution.RasterOf(picture, frame.Size() * AxisScale(appearance.ToDevice),
                                              frame.Size() * context.PixelScale, context);
     if (!raster)
@@ -32,6 +32,14 @@ void PictureGraphic::DrawPicture(const Picture& picture, DrawContext& context, c
     context.Brush.Draw(*raster, frame, appearance.ToDevice, tint);
     if (_fit == ImageFit::Cover)
         context.Brush.PopClip();
+}
+
+Rect PictureGraphic::FrameOf(const Picture& picture) const
+{
+    const Rect rect = GetNode().LocalRect();
+    return _fit == ImageFit::Contain ? FitInside(rect, picture.Size(), _focus)
+           : _fit == ImageFit::Cover ? Cover(rect, picture.Size(), _focus)
+                                     : rect;
 }
 
 Rect PictureGraphic::OpaqueRectOf(const Picture& picture, const Appearance& appearance) const
@@ -62,6 +70,25 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
     PictureChanged();
     if (IsActiveAndEnabled())
         Engine::LayoutChanged()(GetNode());
+}
+
+void Image::Expect(const std::shared_ptr<Sprite>& sprite)
+{
+    _expected = sprite;
+    Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareExpected});
+}
+
+void Image::PrepareExpected()
+{
+    Engine::At(Stage::Draw) -= {this, &Image::PrepareExpected};
+    const auto sprite = std::exchange(_expected, {}).lock();
+    const float scale = LastScale();
+    if (!sprite || sprite == _sprite || !IsActiveAndEnabled() || !(scale > 0))
+        return;
+    // At rest, as the first frame of an animation chooses it too.
+    const Vec2 pixels = FrameOf(*sprite).Size() * scale;
+    if (SteadyResolution::IsDrafted(pixels, scale))
+        sprite->PrepareAhead(pixels);
 }
 
 void Image::SetFillAmount(float amount)
@@ -138,6 +165,14 @@ void RoundedImage::CopyLookFrom(const RoundedImage& other)
     Change(_shadowBlur, other._shadowBlur);
     Change(_shadowDrop, other._shadowDrop);
     Change(_shadowColor, other._shadowColor);
+}
+
+Rect RoundedImage::OpaqueRect(const Appearance& appearance) const
+{
+    const Paint tint = Shaded(GetColor(), appearance);
+    if (GetSprite() || FillAmount() < 1 || _radius != CornerRadii{0} || !(tint.From.A >= 1 && tint.To.A >= 1))
+        return {};
+    return GetNode().LocalRect();
 }
 
 void RoundedImage::DrawWhole(DrawContext& context, const Appearance& appearance)

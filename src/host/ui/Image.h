@@ -28,11 +28,17 @@ public:
 
 protected:
     void DrawPicture(const Picture& picture, DrawContext& context, const Appearance& appearance);
+    /// Where the picture goes in the node's space.
+    Rect FrameOf(const Picture& picture) const;
     /// Where the picture, as last drawn, covers the node opaquely.
     Rect OpaqueRectOf(const Picture& picture, const Appearance& appearance) const;
     void PictureChanged() { _resolution = {}; }
+    /// Pixels to a screen unit in the last frame drawn, or 0.
+    static float LastScale() { return LastPixelScale; }
 
 private:
+    static inline float LastPixelScale = 0;
+
     ImageFit _fit = ImageFit::Contain;
     /// Which part stays in view, or where the picture rests: (0.5, 1) is the top middle.
     Vec2 _focus{0.5f, 0.5f};
@@ -54,6 +60,10 @@ public:
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
+    /// A large sprite that it will be given once a load completes, in the next frame, is made ahead at the size it
+    /// would show it at rest, and its draft, so that its first frame need not make the draft and stretch it. That is
+    /// done as this frame is drawn, once its layout is known.
+    void Expect(const std::shared_ptr<Sprite>& sprite);
 
     /// The part that shows, from 0 to 1. It grows from the left or the bottom, or reversed from the other side.
     float FillAmount() const { return _fillAmount; }
@@ -74,7 +84,10 @@ protected:
     virtual void DrawWhole(DrawContext& context, const Appearance& appearance);
 
 private:
+    void PrepareExpected();
+
     std::shared_ptr<Sprite> _sprite;
+    std::weak_ptr<const Sprite> _expected;
     float _fillAmount = 1;
     FillMethod _fillMethod = FillMethod::Horizontal;
     bool _fillReversed = false;
@@ -98,8 +111,9 @@ public:
     void CopyLookFrom(const RoundedImage& other);
 
     RoundedRect Shape() const override { return {GetNode().LocalRect(), _radius}; }
-    /// Its corners, border and shadow are left to chance.
-    Rect OpaqueRect(const Appearance&) const override { return {}; }
+    /// Only a square box of an opaque colour, the background of a page most often: a border is drawn over it and a
+    /// shadow outside, and a picture's corners or rounded ones are left to chance.
+    Rect OpaqueRect(const Appearance& appearance) const override;
 
 private:
     void DrawWhole(DrawContext& context, const Appearance& appearance) override;

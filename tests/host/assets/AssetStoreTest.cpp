@@ -74,7 +74,12 @@ TEST_F(AssetStoreTest, AReleasedOrOrphanedRequestBuildsNothing)
 TEST_F(AssetStoreTest, AnAssetIsSharedUntilNobodyHoldsIt)
 {
     const AssetHandle handle = AssetStore::Load<TextAsset>("First");
+    // What is only asked whether it is read is not read for that.
+    EXPECT_EQ(AssetStore::IfRead<TextAsset>("Notes.One"), nullptr);
+    EXPECT_EQ(AssetStore::LoadedCount(), 0u);
     RunFrames();
+    EXPECT_EQ(AssetStore::IfRead<TextAsset>("Notes.One"), handle.Result<TextAsset>());
+    EXPECT_EQ(AssetStore::IfRead<TextAsset>("First"), handle.Result<TextAsset>());
     AssetStore::UnloadUnused();
     EXPECT_EQ(handle.Result<TextAsset>(), AssetStore::Get<TextAsset>("Notes.One"));
     EXPECT_TRUE(handle.Release());

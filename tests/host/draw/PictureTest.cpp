@@ -5,6 +5,7 @@
 #include "support/HostTest.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace Quorvel::Host {
@@ -86,6 +87,32 @@ TEST(Sprite, ADraftPreparedAheadIsTheOneAskedForWhenItIsShown)
     const auto raster = backdrop->DraftFor(shown);
     EXPECT_EQ(RasterCache::Shared().Misses(), misses);
     EXPECT_EQ(raster->Ink.Row(raster->Ink.Height() / 2)[raster->Ink.Width() / 2], 0xFF336699);
+}
+
+TEST(RasterWorkers, KeepsWhatIsPreparedAheadForTheFrameItWasPreparedFor)
+{
+    // Finished only after the first frame has begun, as art whose load completes a frame later is; then a frame that
+    // does not ask for it begins. Asked for the next frame only, it has been dropped by then.
+    for (const int frames : {1, 2}) {
+        const RasterCache::Key key{NewPictureId()};
+        std::promise<void> gate;
+        std::promise<void> drawn;
+        RasterWorkers::Shared().Prepare(
+            key,
+            [opened = gate.get_future().share(), &drawn] {
+                opened.wait();
+                drawn.set_value();
+                return std::make_shared<Raster>();
+            },
+            frames);
+        RasterWorkers::Shared().BeginFrame();
+        gate.set_value();
+        drawn.get_future().wait();
+        // The work has returned; its result follows at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        RasterWorkers::Shared().BeginFrame();
+        EXPECT_EQ(RasterCache::Shared().Contains(key), frames == 2) << frames;
+    }
 }
 
 TEST(RasterCache, DropsWhatWasUsedLongestAgo)

@@ -7,6 +7,7 @@
 #include "host/draw/RasterCache.h"
 #include "host/draw/RetainingPainter.h"
 #include "host/draw/SpriteRenderer.h"
+#include "host/draw/TextLayout.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/Label.h"
@@ -177,6 +178,40 @@ TEST_F(RendererTest, LabelsWrapShrinkAndFindTheirLinks)
     EXPECT_EQ(legal.LinkAt({40, 50}), std::nullopt);
     EXPECT_EQ(legal.LinkAt({900, 50}), std::nullopt);
     EXPECT_EQ(legal.IndexAt(legal.CaretAt(4).Center()), 4u);
+}
+
+// A text too large for its box takes the largest whole font size that fits, however far it overflowed at its own. Where
+// words wrap, the size is looked for with words kept whole, so only that it fits can be seen from here.
+TEST_F(RendererTest, ATextShrinksToTheLargestWholeSizeThatFits)
+{
+    struct Case
+    {
+        std::string Text;
+        bool Wrap;
+        Vec2 Box;
+    };
+    const std::vector<Case> cases{{"A rather long line of words", false, {300, 100}},
+                                  {"000000", false, {114, 48}},
+                                  {"Every theme, styled to perfection.", false, {816, 50}},
+                                  {"Fits as it is", false, {900, 200}},
+                                  {"A rather long line of words", true, {300, 60}},
+                                  {"Every theme, styled to perfection.", true, {200, 400}}};
+    constexpr float Size = 80;
+    constexpr float Smallest = 0.25f;
+    for (const Case& fitted : cases) {
+        TextLayout layout(fitted.Text, TextStyle{.Size = Size, .Wrap = fitted.Wrap});
+        const float fontSize = layout.ScaleToFit(fitted.Box, Smallest) * Size;
+        const auto fits = [&](float tried) {
+            layout.Arrange({fitted.Box.x, tried / Size});
+            const Rect bounds = layout.Bounds();
+            return bounds.Width() <= fitted.Box.x + 0.5f && bounds.Height() <= fitted.Box.y + 0.5f;
+        };
+        EXPECT_EQ(fontSize, std::round(fontSize)) << fitted.Text;
+        EXPECT_TRUE(fits(fontSize)) << fitted.Text << " at " << fontSize;
+        if (!fitted.Wrap && fontSize < Size) {
+            EXPECT_FALSE(fits(fontSize + 1)) << fitted.Text << " at " << fontSize + 1;
+        }
+    }
 }
 
 TEST_F(RendererTest, ATextMeasuresAsItsShapingDoesInEveryArrangement)
@@ -446,6 +481,37 @@ TEST_F(RendererTest, AChangePaintsWhereItWasAndIsAndNowhereElse)
             EXPECT_FALSE(painted(y)) << change.What << " at " << y;
         EXPECT_TRUE(std::ranges::equal(pixels.Pixels(), Screenshot().Pixels().Pixels())) << change.What;
         EXPECT_EQ(Logged.Faults, std::vector<std::string>{}) << change.What;
+        screen.DestroyImmediate();
+    }
+}
+
+// A page's background, a square box of an opaque colour over the screen, hides the page beneath: what changes there
+// paints nothing. One that is rounded, see-through or only partly filled does not.
+TEST_F(RendererTest, APlainOpaqueBoxOverTheScreenHidesWhatIsBehind)
+{
+    const std::vector<std::pair<std::string, bool>> cases{
+        {R"(rect="fill" color="#FBF5F0")", true},
+        {R"(rect="fill" color="#FBF5F0" border="8" borderColor="#00000080")", true},
+        {R"(rect="fill" color="#FBF5F0" radius="30")", false},
+        {R"(rect="fill" color="#FBF5F0F0")", false},
+        {R"(rect="fill" color="#FBF5F0" fillAmount="0.5")", false},
+        {R"(rect="fill 0 0 0 2" color="#FBF5F0")", false}};
+    for (const auto& [box, hides] : cases) {
+        Node& screen = Load(R"(<Node>
+                                 <RoundedImage name="Beneath" rect="top-left 200 200 20 20" color="#3A2145"/>
+                                 <RoundedImage name="Page" )" +
+                            box + R"(/>
+                               </Node>)");
+        Bitmap pixels(540, 960);
+        Renderer::LastPicture last;
+        last.Verify = true;
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+        Get<RoundedImage>("Beneath").SetColor(Color{0.9f, 0.1f, 0.1f, 1});
+        RunFrames();
+        Renderer::Draw(pixels, Renderer::Quality::Moving, &last);
+        EXPECT_EQ(last.Painted().empty(), hides) << box;
+        EXPECT_TRUE(std::ranges::equal(pixels.Pixels(), Screenshot().Pixels().Pixels())) << box;
+        EXPECT_EQ(Logged.Faults, std::vector<std::string>{}) << box;
         screen.DestroyImmediate();
     }
 }
