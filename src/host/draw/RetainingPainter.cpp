@@ -49,8 +49,11 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<Call> calls, const std::ve
         plan.Resume = held;
 
     if (plan.PaintFrom) {
-        // What the copy holds is kept as it stands, when painting it again would cost more than a few pastes.
-        if (held > 0 && places[held].WholeCost > Beneath * width * static_cast<long long>(height)) {
+        // What the copy holds is kept as it stands beneath the new one, when painting it again, from nothing or from
+        // the copy already kept beneath, would cost more than a few pastes. A copy brought up a little at a time
+        // then leaves the one beneath where it was, which is where a change inside them is likelier to fall.
+        const long long beneath = _underKept > 0 ? places[under].WholeCost : 0;
+        if (held > 0 && places[held].WholeCost - beneath > Beneath * width * static_cast<long long>(height)) {
             if (_under.Width != width || _under.Height != height) {
                 _under.Ink = Bitmap(width, height);
                 _under.Width = width;
