@@ -90,9 +90,17 @@ TEST(PictureMemory, KeepsTheCopyItBroughtUpBeneathItForWhenAChangeSpoilsTheNewOn
     EXPECT_EQ(memory.Copy().Ink.Row(0)[0], 0xff000006u);
     EXPECT_NE(memory.Copy().Id, above);
 
-    // It is brought up again from there, and a change below both spoils them.
+    // Brought up again from there, and then a call further, it stays beneath where it was: a copy one call apart
+    // would cost more to keep than to paint again.
     EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 36, 47}, Part).PaintFrom, 6u);
-    EXPECT_EQ(Choose(memory, {0, 1, 52, 3, 4, 5, 36, 47}, Part).Resume, 0u);
+    mark(memory, 0xff000007);
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 36, 47}, Part).PaintFrom, 7u);
+    mark(memory, 0xff000008);
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 66, 47}, Part).Resume, 6u);
+    EXPECT_EQ(memory.Copy().Ink.Row(0)[0], 0xff000006u);
+
+    // A change below both spoils them.
+    EXPECT_EQ(Choose(memory, {0, 1, 52, 3, 4, 5, 66, 47}, Part).Resume, 0u);
 }
 
 } // namespace
