@@ -353,10 +353,12 @@ void EachPlayed(const std::vector<Step>& steps, const std::vector<Recorded>& rec
 class Hiding
 {
 public:
-    Hiding(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording)
+    // By the fills of the steps before `end` alone.
+    Hiding(const std::vector<Step>& steps, const std::vector<Recorded>& recorded, const Recording& recording,
+           std::size_t end = SIZE_MAX)
         : _recorded(recorded), _recording(recording)
     {
-        for (std::size_t index = 0; index < steps.size(); ++index)
+        for (std::size_t index = 0; index < std::min(end, steps.size()); ++index)
             if (steps[index].What == Step::Kind::Graphic || steps[index].What == Step::Kind::Sprite)
                 if (const PixelRect hides = recording.Hides(recorded[index].Calls); !hides.IsEmpty())
                     _fills.push_back({index, hides});
@@ -540,7 +542,10 @@ bool PaintOverKept(const std::vector<Step>& steps, const std::vector<Recorded>& 
         const auto onto = Painter::On(copy.Ink);
         if (from == 0 && cover == NoCover)
             PlayBackdrop(worldToDevice, *onto);
-        Play(steps, recorded, recording, outline.Steps[from], resume, page, *onto);
+        // What the copy's own opaque fills hide is not painted into it; what the frame paints above the copy may move
+        // and must not spoil it, so only the fills within it count.
+        const Hiding within(steps, recorded, recording, resume);
+        Play(steps, recorded, recording, outline.Steps[from], resume, page, *onto, &within);
         onto->Flush();
     }
     const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
