@@ -1,4 +1,5 @@
 #include "host/draw/CairoSupport.h"
+#include "host/draw/CoveredPixels.h"
 #include "host/draw/Painter.h"
 #include "host/draw/PixelEffects.h"
 #include "host/draw/TurnedBlit.h"
@@ -133,8 +134,9 @@ public:
             DrawWaiting();
             return;
         }
-        const bool covers = !placed->Turn && paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
-        DrawWaiting(covers ? Inside(*placed) : std::vector<PixelBox>{});
+        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
+        const bool covers = !placed->Turn && opaque;
+        DrawWaiting(opaque && (_fill || _shadow) ? Covered(*placed) : std::vector<PixelBox>{});
         // A rectangle in one colour is often covered by the next.
         if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
             _fill = {placed->Pixels(), paint.From};
@@ -171,14 +173,9 @@ public:
         auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
                                 ToPixel(margin), color.WithAlpha(1));
         const float alpha = std::min(color.A, 1.0f);
-        if (placed->Turn) {
-            Enter(*placed);
-            Blit(*shadow, placed->Box.Min - margin, alpha, CAIRO_FILTER_NEAREST);
-            return;
-        }
         // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
         // that an opaque fill would cover again is left out.
-        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha};
+        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn};
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
@@ -286,6 +283,7 @@ private:
         std::shared_ptr<const Raster> Shadow;
         Vec2 Corner;
         float Alpha = 1;
+        std::optional<cairo_matrix_t> Turn;
     };
 
     // The pixels that an upright shape covers whole: a cross between its corners.
@@ -296,6 +294,64 @@ private:
             static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z, placed.Radii.w})));
         return {{box.Left, box.Top + corner, box.Right, box.Bottom - corner},
                 {box.Left + corner, box.Top, box.Right - corner, box.Bottom}};
+    }
+
+    // The pixels that an opaque fill of the shape covers whole. A turned one is taken by bands of rows, few enough to
+    // leave out quickly.
+    std::vector<PixelBox> Covered(const Placed& placed) const
+    {
+        if (!placed.Turn)
+            return Inside(placed);
+        constexpr int Band = 8;
+        const cairo_matrix_t& turn = *placed.Turn;
+        return CoveredWhole(placed.Box.Size(), placed.Radii, {turn.xx, turn.yx, turn.xy, turn.yy, turn.x0, turn.y0},
+                            {0, 0, _target.Width(), _target.Height()}, Band);
+    }
+
+    // What of a shadow to draw around the covered boxes, or nothing to draw it whole. The turned blit fits its samples
+    // to the middle of what it draws, so a turned shadow keeps, in each row, the first and last pixels that it could
+    // reach, and is drawn whole under a clip that would cut it into columns.
+    std::optional<std::vector<PixelBox>> ShadowOutside(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
+    {
+        const Raster& shadow = *shadowed.Shadow;
+        const Vec2 ink{shadowed.Corner.x + static_cast<float>(shadow.Left),
+                       shadowed.Corner.y + static_cast<float>(shadow.Top)};
+        if (!shadowed.Turn)
+            return Outside({ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
+                            ToPixel(ink.y) + shadow.Ink.Height()},
+                           covered);
+        // Near upright Cairo draws it, and its own way.
+        const cairo_matrix_t& turn = *shadowed.Turn;
+        cairo_matrix_t back = turn;
+        if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS ||
+            std::min(std::abs(back.xx), std::abs(back.xy)) < std::max(std::abs(back.xx), std::abs(back.xy)) / 64)
+            return std::nullopt;
+        double left = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
+        for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();
+            cairo_matrix_transform_point(&turn, &deviceX, &deviceY);
+            left = std::min(left, deviceX);
+            right = std::max(right, deviceX);
+            top = std::min(top, deviceY);
+            bottom = std::max(bottom, deviceY);
+        }
+        const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+        const PixelBox screen{0, 0, _target.Width(), _target.Height()};
+        const PixelBox reach = PixelBox{pixel(std::floor(left)) - 1, pixel(std::floor(top)) - 1,
+                                        pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
+                                   .Within(screen);
+        const PixelBox kept =
+            PixelBox{pixel(std::ceil(left)) + 1, 0, pixel(std::floor(right)) - 1, screen.Bottom}.Within(screen);
+        const auto clip = ClipBoxes();
+        if (!clip || std::ranges::any_of(*clip, [&](const PixelBox& box) {
+                return !box.Within(reach).IsEmpty() && (box.Left > reach.Left || box.Right < reach.Right);
+            }))
+            return std::nullopt;
+        std::vector<PixelBox> inside;
+        for (const PixelBox& box : covered)
+            if (const PixelBox part = box.Within(kept); !part.IsEmpty())
+                inside.push_back(part);
+        return Outside(reach, inside);
     }
 
     // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
@@ -314,23 +370,20 @@ private:
             return;
         const Shadowed shadowed = std::move(*_shadow);
         _shadow.reset();
-        const Raster& shadow = *shadowed.Shadow;
-        const PixelBox ink{ToPixel(shadowed.Corner.x) + shadow.Left, ToPixel(shadowed.Corner.y) + shadow.Top,
-                           ToPixel(shadowed.Corner.x) + shadow.Left + shadow.Ink.Width(),
-                           ToPixel(shadowed.Corner.y) + shadow.Top + shadow.Ink.Height()};
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
-        if (!covered.empty()) {
-            const std::vector<PixelBox> parts = Outside(ink, covered);
-            if (parts.empty()) {
+        if (const auto parts = covered.empty() ? std::nullopt : ShadowOutside(shadowed, covered)) {
+            if (parts->empty()) {
                 cairo_restore(_cairo);
                 return;
             }
-            for (const PixelBox& part : parts)
+            for (const PixelBox& part : *parts)
                 cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
             cairo_clip(_cairo);
         }
-        Blit(shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+        if (shadowed.Turn)
+            cairo_set_matrix(_cairo, &*shadowed.Turn);
+        Blit(*shadowed.Shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
         cairo_restore(_cairo);
     }
 

@@ -43,6 +43,9 @@ struct StripMap
 /// Fills the top left of the picture with the area's pixels of a blend, each the shade of the strip at the whole part
 /// of where its centre falls, and the first or last beyond the ends. The picture grows to fit and keeps its rows.
 void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip);
+/// The same for the pixels from left to right, that one excluded, of row y, put from `pixels` on.
+void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const std::uint32_t> shades,
+              const StripMap& toStrip);
 
 /// Rounds off one corner of a rectangular clip: it keeps what lies behind the corner, and puts it back outside the arc
 /// afterwards. Everything drawn in between stays on the fast path, and the edge is blended only once.

@@ -139,6 +139,8 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
         CornerRadii Radii;
         float Blur;
         Vec2 Drop;
+        // Of both, about the origin.
+        Affine Turn{};
     };
     const std::vector<Case> cases{
         {Rect::FromSize({60, 50}, {180, 100}), CornerRadii{24}, 16, {0, -6}},
@@ -148,6 +150,14 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
         // Larger than the screen on one side, and a shadow far from its box.
         {Rect::FromSize({-50, 20}, {420, 160}), CornerRadii{40}, 12, {0, 0}},
         {Rect::FromSize({150, 20}, {100, 60}), CornerRadii{10}, 8, {-120, 90}},
+        // Tilted as the reward cards are, at fractions of a pixel; steeply, with a blur wider than the corners;
+        // mirrored; a card that reaches past its shadow and the screen; and within a degree of upright, which Cairo
+        // turns.
+        {Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}, 18, {0, -8}, Affine::From({150.3f, 99.6f}, 5)},
+        {Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}, 24.5f, {2, -3}, Affine::From({140.5f, 90.25f}, -33)},
+        {Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}, 9, {0, -4}, Affine::From({160, 100}, 12, {-1, 1})},
+        {Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}, 6, {-20, 14}, Affine::From({40, 160}, -8)},
+        {Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}, 18, {0, -8}, Affine::From({150, 100}, 0.5f)},
     };
     for (const Clipping& clipping : Clippings())
         for (const auto& [name, paint] : paints)
@@ -156,15 +166,15 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
                     auto painter = Painter::On(bitmap);
                     if (clipping.Push)
                         clipping.Push(*painter);
-                    painter->Shadow({shape.Shape, shape.Radii}, shape.Blur, ToDevice * Affine::From(shape.Drop),
-                                    {0.2f, 0, 0.1f, 0.35f});
+                    painter->Shadow({shape.Shape, shape.Radii}, shape.Blur,
+                                    ToDevice * shape.Turn * Affine::From(shape.Drop), {0.2f, 0, 0.1f, 0.35f});
                     if (apart && clipping.Push)
                         painter->PopClip();
                     if (apart)
                         painter = Painter::On(bitmap);
                     if (apart && clipping.Push)
                         clipping.Push(*painter);
-                    painter->Fill({shape.Shape, shape.Radii}, ToDevice, paint);
+                    painter->Fill({shape.Shape, shape.Radii}, ToDevice * shape.Turn, paint);
                     if (clipping.Push)
                         painter->PopClip();
                 };
