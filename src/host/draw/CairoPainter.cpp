@@ -1,4 +1,5 @@
 #include "host/draw/CairoSupport.h"
+#include "host/draw/Coverage.h"
 #include "host/draw/CoveredPixels.h"
 #include "host/draw/Painter.h"
 #include "host/draw/PixelEffects.h"
@@ -142,6 +143,9 @@ public:
             _fill = {placed->Pixels(), paint.From};
             return;
         }
+        if (!placed->Turn && paint.IsSolid() && placed->Radii == CornerRadii{0} &&
+            FillOver(placed->Pixels(), paint.From))
+            return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
         FillPath(placed->Box, paint);
@@ -170,12 +174,17 @@ public:
             return;
         const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
         // Its alpha is left out, so that a fade needs no new shadow.
-        auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
-                                ToPixel(margin), color.WithAlpha(1));
+        const int width = ToPixel(placed->Box.Width()), height = ToPixel(placed->Box.Height());
+        auto shadow = SoftShape(width, height, placed->Radii, ToPixel(margin), color.WithAlpha(1));
         const float alpha = std::min(color.A, 1.0f);
         // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
         // that an opaque fill would cover again is left out.
         _shadow = {std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn};
+        if (!placed->Turn) {
+            const PixelBox middle = SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin));
+            const int left = ToPixel(_shadow->Corner.x), top = ToPixel(_shadow->Corner.y);
+            _shadow->Middle = {left + middle.Left, top + middle.Top, left + middle.Right, top + middle.Bottom};
+        }
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
@@ -284,6 +293,8 @@ private:
         Vec2 Corner;
         float Alpha = 1;
         std::optional<cairo_matrix_t> Turn;
+        // Of an upright one, on the screen: the part of one colour.
+        PixelBox Middle;
     };
 
     // The pixels that an upright shape covers whole: a cross between its corners.
@@ -354,6 +365,47 @@ private:
         return Outside(reach, inside);
     }
 
+    // An upright shadow's middle but for what lies in the boxes, as Cairo would put it on, all in the one colour that
+    // it has there. False, with nothing drawn, under a clip not made of boxes.
+    bool FillMiddle(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
+    {
+        const PixelBox& middle = shadowed.Middle;
+        if (shadowed.Turn || middle.IsEmpty())
+            return false;
+        const auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return false;
+        const Raster& shadow = *shadowed.Shadow;
+        const int left = ToPixel(shadowed.Corner.x), top = ToPixel(shadowed.Corner.y);
+        const std::uint32_t plain = shadow.Ink.Row(middle.Top - top - shadow.Top)[middle.Left - left - shadow.Left];
+        const std::uint32_t pixel = Faded(plain, shadowed.Alpha);
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        for (const PixelBox& part : *clip)
+            if (const PixelBox inside = middle.Within(part); !inside.IsEmpty())
+                for (const PixelBox& shown : Outside(inside, covered))
+                    for (int y = shown.Top; y < shown.Bottom; ++y)
+                        OverAll(_target.Row(y) + shown.Left, pixel, shown.Width());
+        cairo_surface_mark_dirty(screen);
+        return true;
+    }
+
+    // A pixel as Cairo puts it on, faded, over nothing.
+    static std::uint32_t Faded(std::uint32_t pixel, float alpha)
+    {
+        std::uint32_t faded = 0;
+        const CairoSurface source(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel),
+                                                                      CAIRO_FORMAT_ARGB32, 1, 1, 4));
+        const CairoSurface target(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&faded),
+                                                                      CAIRO_FORMAT_ARGB32, 1, 1, 4));
+        const CairoContext cairo(cairo_create(target.get()));
+        cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cairo.get(), alpha);
+        cairo_surface_flush(target.get());
+        return faded;
+    }
+
     // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
     void DrawWaiting(const std::vector<PixelBox>& covered = {})
     {
@@ -372,7 +424,11 @@ private:
         _shadow.reset();
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
-        if (const auto parts = covered.empty() ? std::nullopt : ShadowOutside(shadowed, covered)) {
+        // Its middle, in one colour, is put on here the quicker way, and Cairo draws the rest.
+        std::vector<PixelBox> left = covered;
+        if (FillMiddle(shadowed, covered))
+            left.push_back(shadowed.Middle);
+        if (const auto parts = left.empty() ? std::nullopt : ShadowOutside(shadowed, left)) {
             if (parts->empty()) {
                 cairo_restore(_cairo);
                 return;
@@ -449,6 +505,8 @@ private:
     void FillPath(Rect box, const Paint& paint)
     {
         if (paint.IsSolid()) {
+            if (FillCovered(paint.From))
+                return;
             cairo_set_source_rgba(_cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
             cairo_fill(_cairo);
             return;
@@ -474,6 +532,107 @@ private:
         }
         cairo_set_source(_cairo, (isCheap ? Blend : BlendFromStrip)(box.Min + start, box.Min + end, paint).get());
         cairo_fill(_cairo);
+    }
+
+    // A turned shape costs Cairo about as much for each row it fills as for a row of a hundred pixels, most of it in
+    // setting up pixman to composite the row. What it covers of each pixel Cairo works out far quicker into a mask of
+    // its own, through which the painter then puts the pixels on as Cairo would have: so they come out the same.
+    // The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo fills
+    // there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
+    // path is used up.
+    const std::uint8_t* Coverage(const PixelBox& area)
+    {
+        const auto clip = ClipBoxes();
+        if (!clip || clip->size() != 1 || area.IsEmpty() || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        // Kept from one shape to the next, and cleared only where it is filled.
+        static thread_local std::vector<std::uint8_t> mask;
+        const int stride = MaskStride();
+        mask.resize(std::max(mask.size(), static_cast<std::size_t>(stride) * _target.Height()));
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::fill_n(mask.data() + std::ptrdiff_t{y} * stride + area.Left, area.Width(), std::uint8_t{0});
+
+        const CairoSurface surface(cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, _target.Width(),
+                                                                       _target.Height(), stride));
+        const CairoContext context(cairo_create(surface.get()));
+        cairo_t* cairo = context.get();
+        const PixelBox& box = clip->front();
+        cairo_rectangle(cairo, box.Left, box.Top, box.Width(), box.Height());
+        cairo_clip(cairo);
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_path_t* path = cairo_copy_path(_cairo);
+        cairo_restore(_cairo);
+        cairo_new_path(_cairo);
+        cairo_append_path(cairo, path);
+        cairo_path_destroy(path);
+        cairo_set_fill_rule(cairo, cairo_get_fill_rule(_cairo));
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_fill(cairo);
+        cairo_surface_flush(surface.get());
+        return cairo_status(cairo) == CAIRO_STATUS_SUCCESS ? mask.data() : nullptr;
+    }
+
+    int MaskStride() const { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, _target.Width()); }
+
+    // A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
+    // as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.
+    bool FillOver(const PixelBox& box, Color color)
+    {
+        if (color.A >= 1)
+            return false;
+        const auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return false;
+        const std::uint32_t pixel = PixelOf(color);
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        for (const PixelBox& part : *clip)
+            if (const PixelBox shown = part.Within(box); !shown.IsEmpty())
+                for (int y = shown.Top; y < shown.Bottom; ++y)
+                    OverAll(_target.Row(y) + shown.Left, pixel, shown.Width());
+        cairo_surface_mark_dirty(screen);
+        return true;
+    }
+
+    // A turned shape in a translucent colour, through its coverage. False, with the path left, where Cairo is to fill
+    // it: an opaque colour Cairo fills quickly, in its own way.
+    bool FillCovered(Color color)
+    {
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(_cairo, &toDevice);
+        if ((toDevice.xy == 0 && toDevice.yx == 0) || color.A >= 1)
+            return false;
+        const PixelBox area = Reachable();
+        if (area.IsEmpty()) {
+            cairo_new_path(_cairo);
+            return true;
+        }
+        const std::uint8_t* mask = Coverage(area);
+        if (!mask)
+            return false;
+        const std::uint32_t pixel = PixelOf(color);
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        const int stride = MaskStride();
+        for (int y = area.Top; y < area.Bottom; ++y)
+            OverThrough(_target.Row(y) + area.Left, mask + std::ptrdiff_t{y} * stride + area.Left, pixel, area.Width());
+        cairo_surface_mark_dirty(screen);
+        return true;
+    }
+
+    // The colour as Cairo puts it on, premultiplied and rounded its way.
+    static std::uint32_t PixelOf(Color color)
+    {
+        std::uint32_t pixel = 0;
+        const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel),
+                                                                       CAIRO_FORMAT_ARGB32, 1, 1, 4));
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cairo.get(), color.R, color.G, color.B, color.A);
+        cairo_paint(cairo.get());
+        cairo_surface_flush(surface.get());
+        return pixel;
     }
 
     // Kept from one picture to the next, so that no frame clears a new one: as large as the largest turned blend.
@@ -524,6 +683,23 @@ private:
         const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
         const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
                                step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
+        if (const std::uint8_t* mask = Coverage(area)) {
+            const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+            // A row at a time, straight onto the screen.
+            Bitmap& row = Scratch();
+            if (row.Width() < area.Width())
+                row = Bitmap(std::max(row.Width(), area.Width()), std::max(row.Height(), 1));
+            cairo_surface_t* screen = cairo_get_target(_cairo);
+            cairo_surface_flush(screen);
+            const int stride = MaskStride();
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                ShadeRow(row.Row(0), area.Left, area.Right, y, line, toStrip);
+                OverThrough(_target.Row(y) + area.Left, mask + std::ptrdiff_t{y} * stride + area.Left, row.Row(0),
+                            opaque, area.Width());
+            }
+            cairo_surface_mark_dirty(screen);
+            return;
+        }
         Bitmap& picture = Scratch();
         LookUpShades(picture, area, line, toStrip);
 

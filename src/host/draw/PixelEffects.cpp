@@ -249,6 +249,12 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
     return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
 }
 
+PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
+{
+    const int corner = CornerOf(radii, blur);
+    return {corner, corner, width + 2 * blur - corner, height + 2 * blur - corner};
+}
+
 CornerPatch::CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius)
     : _box(box), _centre(arcCentre), _radius(radius), _behind(box.Width(), box.Height())
 {

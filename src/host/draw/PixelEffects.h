@@ -32,6 +32,9 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster);
 /// A blurred rounded rectangle of width x height pixels, with a margin of `blur` all round. Cached.
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color);
 
+/// The part of that raster that is all one colour, between its corners, from its top left. May be empty.
+PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur);
+
 /// Where a pixel of the screen falls along a strip of shades: A x + B y + C for its centre at (x, y).
 struct StripMap
 {
