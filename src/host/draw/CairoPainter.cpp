@@ -21,6 +21,8 @@ constexpr float LargestShadow = 4096;
 constexpr float FaintAlpha = 0.7f;
 constexpr int SmallestGlow = 300;
 constexpr float ShortBlend = 64;
+// The rows by which what a turned shape covers is taken.
+constexpr int TurnedBand = 8;
 // Repeating one pixel is slow; repeating a block this wide is a copy.
 constexpr int ColumnWidth = 64;
 
@@ -179,12 +181,8 @@ public:
         const float alpha = std::min(color.A, 1.0f);
         // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
         // that an opaque fill would cover again is left out.
-        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn};
-        if (!placed->Turn) {
-            const PixelBox middle = SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin));
-            const int left = ToPixel(_shadow->Corner.x), top = ToPixel(_shadow->Corner.y);
-            _shadow->Middle = {left + middle.Left, top + middle.Top, left + middle.Right, top + middle.Bottom};
-        }
+        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn,
+                   SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin))};
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
@@ -293,8 +291,16 @@ private:
         Vec2 Corner;
         float Alpha = 1;
         std::optional<cairo_matrix_t> Turn;
-        // Of an upright one, on the screen: the part of one colour.
+        // The part of its raster in one colour.
         PixelBox Middle;
+    };
+
+    // How a waiting shadow is drawn: by Cairo or the turned blit under a clip of the boxes `Drawn`, and in the boxes
+    // `Plain`, inside its middle, in the one colour that it has there.
+    struct ShadowParts
+    {
+        std::vector<PixelBox> Drawn;
+        std::vector<PixelBox> Plain;
     };
 
     // The pixels that an upright shape covers whole: a cross between its corners.
@@ -313,81 +319,118 @@ private:
     {
         if (!placed.Turn)
             return Inside(placed);
-        constexpr int Band = 8;
         const cairo_matrix_t& turn = *placed.Turn;
         return CoveredWhole(placed.Box.Size(), placed.Radii, {turn.xx, turn.yx, turn.xy, turn.yy, turn.x0, turn.y0},
-                            {0, 0, _target.Width(), _target.Height()}, Band);
+                            {0, 0, _target.Width(), _target.Height()}, TurnedBand);
     }
 
-    // What of a shadow to draw around the covered boxes, or nothing to draw it whole. The turned blit fits its samples
-    // to the middle of what it draws, so a turned shadow keeps, in each row, the first and last pixels that it could
-    // reach, and is drawn whole under a clip that would cut it into columns.
-    std::optional<std::vector<PixelBox>> ShadowOutside(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
+    // What of a shadow to draw around the covered boxes and its middle, or nothing to draw it whole. The turned blit
+    // fits its samples to the middle of what it draws, so a turned shadow keeps, in each row, the first and last pixels
+    // that it could reach, and is drawn whole under a clip that would cut it into columns.
+    std::optional<ShadowParts> Parted(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
     {
+        const auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return std::nullopt;
         const Raster& shadow = *shadowed.Shadow;
         const Vec2 ink{shadowed.Corner.x + static_cast<float>(shadow.Left),
                        shadowed.Corner.y + static_cast<float>(shadow.Top)};
-        if (!shadowed.Turn)
-            return Outside({ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
-                            ToPixel(ink.y) + shadow.Ink.Height()},
-                           covered);
+        const PixelBox& middle = shadowed.Middle;
+        ShadowParts parts;
+        std::vector<PixelBox> left;
+        // What lies in the middle but not under the cover, inside the clip.
+        const auto plain = [&](const std::vector<PixelBox>& inside, const std::vector<PixelBox>& cover) {
+            for (const PixelBox& box : inside)
+                for (const PixelBox& part : *clip)
+                    if (const PixelBox shown = box.Within(part); !shown.IsEmpty())
+                        for (const PixelBox& piece : Outside(shown, cover))
+                            parts.Plain.push_back(piece);
+        };
+        if (!shadowed.Turn) {
+            const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
+            const PixelBox shown{x + middle.Left, y + middle.Top, x + middle.Right, y + middle.Bottom};
+            left = covered;
+            if (!shown.IsEmpty()) {
+                plain({shown}, covered);
+                left.push_back(shown);
+            }
+            parts.Drawn = Outside({ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
+                                   ToPixel(ink.y) + shadow.Ink.Height()},
+                                  left);
+            return parts;
+        }
         // Near upright Cairo draws it, and its own way.
         const cairo_matrix_t& turn = *shadowed.Turn;
         cairo_matrix_t back = turn;
         if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS ||
             std::min(std::abs(back.xx), std::abs(back.xy)) < std::max(std::abs(back.xx), std::abs(back.xy)) / 64)
             return std::nullopt;
-        double left = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
+        double leftmost = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
         for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
             double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();
             cairo_matrix_transform_point(&turn, &deviceX, &deviceY);
-            left = std::min(left, deviceX);
+            leftmost = std::min(leftmost, deviceX);
             right = std::max(right, deviceX);
             top = std::min(top, deviceY);
             bottom = std::max(bottom, deviceY);
         }
         const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
         const PixelBox screen{0, 0, _target.Width(), _target.Height()};
-        const PixelBox reach = PixelBox{pixel(std::floor(left)) - 1, pixel(std::floor(top)) - 1,
+        const PixelBox reach = PixelBox{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
                                         pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
                                    .Within(screen);
         const PixelBox kept =
-            PixelBox{pixel(std::ceil(left)) + 1, 0, pixel(std::floor(right)) - 1, screen.Bottom}.Within(screen);
-        const auto clip = ClipBoxes();
-        if (!clip || std::ranges::any_of(*clip, [&](const PixelBox& box) {
+            PixelBox{pixel(std::ceil(leftmost)) + 1, 0, pixel(std::floor(right)) - 1, screen.Bottom}.Within(screen);
+        if (std::ranges::any_of(*clip, [&](const PixelBox& box) {
                 return !box.Within(reach).IsEmpty() && (box.Left > reach.Left || box.Right < reach.Right);
             }))
             return std::nullopt;
+        const auto keep = [&](const std::vector<PixelBox>& boxes) {
+            std::vector<PixelBox> inside;
+            for (const PixelBox& box : boxes)
+                if (const PixelBox part = box.Within(kept); !part.IsEmpty())
+                    inside.push_back(part);
+            return inside;
+        };
+        const std::vector<PixelBox> cover = keep(covered);
+        // The pixels whose samples fall in the middle, by a pixel to spare.
         std::vector<PixelBox> inside;
-        for (const PixelBox& box : covered)
-            if (const PixelBox part = box.Within(kept); !part.IsEmpty())
-                inside.push_back(part);
-        return Outside(reach, inside);
+        if (middle.Width() > 2 && middle.Height() > 2) {
+            const double x = shadowed.Corner.x + middle.Left + 1, y = shadowed.Corner.y + middle.Top + 1;
+            const PixelMap toDevice{turn.xx,
+                                    turn.yx,
+                                    turn.xy,
+                                    turn.yy,
+                                    turn.x0 + turn.xx * x + turn.xy * y,
+                                    turn.y0 + turn.yx * x + turn.yy * y};
+            inside =
+                keep(CoveredWhole({static_cast<float>(middle.Width() - 2), static_cast<float>(middle.Height() - 2)},
+                                  CornerRadii{0}, toDevice, screen, TurnedBand));
+            plain(inside, cover);
+        }
+        left = cover;
+        left.insert(left.end(), inside.begin(), inside.end());
+        if (left.empty())
+            return std::nullopt;
+        parts.Drawn = Outside(reach, left);
+        return parts;
     }
 
-    // An upright shadow's middle but for what lies in the boxes, as Cairo would put it on, all in the one colour that
-    // it has there. False, with nothing drawn, under a clip not made of boxes.
-    bool FillMiddle(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
+    // The plain part of a shadow, as Cairo would put it on, all in the one colour that it has there.
+    void FillPlain(const Shadowed& shadowed, const std::vector<PixelBox>& plain)
     {
-        const PixelBox& middle = shadowed.Middle;
-        if (shadowed.Turn || middle.IsEmpty())
-            return false;
-        const auto clip = ClipBoxes();
-        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
-            return false;
+        if (plain.empty())
+            return;
         const Raster& shadow = *shadowed.Shadow;
-        const int left = ToPixel(shadowed.Corner.x), top = ToPixel(shadowed.Corner.y);
-        const std::uint32_t plain = shadow.Ink.Row(middle.Top - top - shadow.Top)[middle.Left - left - shadow.Left];
-        const std::uint32_t pixel = Faded(plain, shadowed.Alpha);
+        const PixelBox& middle = shadowed.Middle;
+        const std::uint32_t pixel =
+            Faded(shadow.Ink.Row(middle.Top - shadow.Top)[middle.Left - shadow.Left], shadowed.Alpha);
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
-        for (const PixelBox& part : *clip)
-            if (const PixelBox inside = middle.Within(part); !inside.IsEmpty())
-                for (const PixelBox& shown : Outside(inside, covered))
-                    for (int y = shown.Top; y < shown.Bottom; ++y)
-                        OverAll(_target.Row(y) + shown.Left, pixel, shown.Width());
+        for (const PixelBox& box : plain)
+            for (int y = box.Top; y < box.Bottom; ++y)
+                OverAll(_target.Row(y) + box.Left, pixel, box.Width());
         cairo_surface_mark_dirty(screen);
-        return true;
     }
 
     // A pixel as Cairo puts it on, faded, over nothing.
@@ -424,16 +467,14 @@ private:
         _shadow.reset();
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
-        // Its middle, in one colour, is put on here the quicker way, and Cairo draws the rest.
-        std::vector<PixelBox> left = covered;
-        if (FillMiddle(shadowed, covered))
-            left.push_back(shadowed.Middle);
-        if (const auto parts = left.empty() ? std::nullopt : ShadowOutside(shadowed, left)) {
-            if (parts->empty()) {
+        // Its middle, in one colour, is put on here the quicker way, and Cairo or the turned blit draws the rest.
+        if (const auto parts = Parted(shadowed, covered)) {
+            FillPlain(shadowed, parts->Plain);
+            if (parts->Drawn.empty()) {
                 cairo_restore(_cairo);
                 return;
             }
-            for (const PixelBox& part : *parts)
+            for (const PixelBox& part : parts->Drawn)
                 cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
             cairo_clip(_cairo);
         }

@@ -1,5 +1,6 @@
 #include "PaintingCases.h"
 #include "host/draw/PixelEffects.h"
+#include "host/draw/TurnedBlit.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -602,6 +603,82 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                 }
             }
     }
+}
+
+// A tilted card's shadow is put on partly by the turned blit and partly, in its middle of one colour, by the painter
+// itself; under a translucent card as under none, every pixel must come out as the turned blit put on the whole.
+TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
+{
+    const std::vector<std::tuple<RoundedRect, float, Affine>> shapes{
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, 18, Affine::From({150, 100}, 5)},
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, 9, Affine::From({150.3f, 99.6f}, -8)},
+        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, 24.5f, Affine::From({140.5f, 90.25f}, 33)},
+        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, 6, Affine::From({160, 100}, 12, {-1, 1})},
+        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, 12, Affine::From({40, 160}, -8)},
+        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, 4, Affine::From({250.7f, 40.2f}, -12)},
+    };
+    const Color shade{0.13f, 0.08f, 0.17f, 1};
+    for (const auto& [shape, blur, turn] : shapes)
+        for (const float alpha : {1.0f, 0.4f, 0.09f, 0.003f})
+            for (const bool underCard : {false, true})
+                for (const Clipping& clipping : Clippings()) {
+                    const Affine toDevice = ToDevice * turn;
+                    const Paint card{{0.3f, 0.16f, 0.35f, 0.6f}, {0.13f, 0.08f, 0.17f, 0.6f}, 90};
+                    Bitmap drawn = Backdrop();
+                    {
+                        const auto painter = Painter::On(drawn);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Shadow(shape, blur, toDevice * Affine::From({0, -6}), shade.WithAlpha(alpha));
+                        if (underCard)
+                            painter->Fill(shape, toDevice, card);
+                        if (clipping.Push)
+                            painter->PopClip();
+                    }
+                    Bitmap expected = Backdrop();
+                    // The clip's boxes as Cairo lists them, where it can.
+                    std::vector<PixelBox> boxes;
+                    DrawWithCairo(
+                        expected,
+                        [&](cairo_t* cairo) {
+                            cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cairo);
+                            if (list->status == CAIRO_STATUS_SUCCESS)
+                                for (int index = 0; index < list->num_rectangles; ++index) {
+                                    const cairo_rectangle_t& box = list->rectangles[index];
+                                    boxes.push_back({static_cast<int>(box.x), static_cast<int>(box.y),
+                                                     static_cast<int>(box.x + box.width),
+                                                     static_cast<int>(box.y + box.height)});
+                                }
+                            cairo_rectangle_list_destroy(list);
+                        },
+                        clipping.Same);
+                    if (boxes.empty())
+                        continue;
+                    const TurnedPlace placed = PlaceTurned(shape, toDevice * Affine::From({0, -6}));
+                    const float margin = std::max(std::floor(blur + 0.515625f), 1.0f);
+                    const auto soft =
+                        SoftShape(static_cast<int>(placed.Box.Width()), static_cast<int>(placed.Box.Height()),
+                                  placed.Radii, static_cast<int>(margin), shade);
+                    cairo_matrix_t toPicture = placed.Turn, shift;
+                    cairo_matrix_invert(&toPicture);
+                    cairo_matrix_init_translate(&shift, margin - static_cast<float>(soft->Left),
+                                                margin - static_cast<float>(soft->Top));
+                    cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+                    ASSERT_TRUE(BlitTurned(
+                        expected, boxes, *soft,
+                        {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha));
+                    if (underCard) {
+                        const auto painter = Painter::On(expected);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Fill(shape, toDevice, card);
+                        if (clipping.Push)
+                            painter->PopClip();
+                    }
+                    EXPECT_EQ(Differences(drawn, expected), 0)
+                        << "alpha " << alpha << (underCard ? " under a card" : "") << " turned to " << turn.X.x << ","
+                        << turn.X.y << ", clipped by " << clipping.Name;
+                }
 }
 
 } // namespace
