@@ -124,6 +124,9 @@ enum class Shape
     // A dimming shade over the whole screen, and a shadow under a card that fades in over it.
     Dimmed,
     ShadowUnderFaintCard,
+    // A translucent blend from left to right over the lower half of the screen, and down a rounded card.
+    FaintPanel,
+    FaintCardDown,
 };
 
 void Shapes(benchmark::State& state)
@@ -163,11 +166,18 @@ void Shapes(benchmark::State& state)
             painter->Shadow(card, 48, moved * Affine::From({0, -16}), {0, 0, 0, 0.3f});
             painter->Fill(card, moved, Paint::Solid({1, 1, 1, 0.6f}));
             break;
+        case Shape::FaintPanel:
+            painter->Fill({Rect::FromSize({0, 0}, {1080, 854})}, toDevice,
+                          {pink.WithAlpha(0.2f), coral.WithAlpha(0.7f), 0});
+            break;
+        case Shape::FaintCardDown:
+            painter->Fill(card, moved, {pink.WithAlpha(0.5f), coral.WithAlpha(0.5f), 90});
+            break;
         }
     }
 }
 
-BENCHMARK(Shapes)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Shapes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // A reward card as it lies tilted in the fan behind the one shown, at 1080x1920: its shadow, its blend, its gold edge.
 enum class Tilted

@@ -559,11 +559,11 @@ private:
         const bool isUpright = toDevice.xx == 1 && toDevice.yy == 1 && toDevice.xy == 0 && toDevice.yx == 0 &&
                                toDevice.x0 == 0 && toDevice.y0 == 0;
         if (isUpright && !isShort && start.x == end.x) {
-            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false);
+            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
             return;
         }
         if (isUpright && !isShort && start.y == end.y) {
-            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true);
+            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
             return;
         }
         const bool isCheap = (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
@@ -604,14 +604,16 @@ private:
         cairo_identity_matrix(_cairo);
         cairo_path_t* path = cairo_copy_path(_cairo);
         cairo_restore(_cairo);
-        cairo_new_path(_cairo);
         cairo_append_path(cairo, path);
         cairo_path_destroy(path);
         cairo_set_fill_rule(cairo, cairo_get_fill_rule(_cairo));
         cairo_set_source_rgb(cairo, 1, 1, 1);
         cairo_fill(cairo);
         cairo_surface_flush(surface.get());
-        return cairo_status(cairo) == CAIRO_STATUS_SUCCESS ? mask.data() : nullptr;
+        if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        cairo_new_path(_cairo);
+        return mask.data();
     }
 
     int MaskStride() const { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, _target.Width()); }
@@ -755,7 +757,7 @@ private:
 
     // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
     // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
-    void FillAlong(Rect box, cairo_pattern_t* blend, bool across)
+    void FillAlong(Rect box, cairo_pattern_t* blend, bool across, const Paint& paint)
     {
         // Cairo places a strip's pixels by the middle of what it draws, so the line must reach as far as the shape
         // does in the clip, or a column at a shade's edge could come out a shade over.
@@ -790,6 +792,24 @@ private:
             cairo_fill(cairo.get());
         }
         cairo_surface_flush(surface.get());
+        // A translucent blend Cairo composites at a pixel a step; put on through its coverage it goes many at a time.
+        const PixelBox area = Reachable();
+        const std::uint8_t* mask = (paint.From.A < 1 || paint.To.A < 1) && !area.IsEmpty() ? Coverage(area) : nullptr;
+        if (mask) {
+            cairo_surface_t* screen = cairo_get_target(_cairo);
+            cairo_surface_flush(screen);
+            const int stride = MaskStride();
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                std::uint32_t* pixels = _target.Row(y) + area.Left;
+                const std::uint8_t* coverage = mask + std::ptrdiff_t{y} * stride + area.Left;
+                if (across)
+                    OverThrough(pixels, coverage, line.Row(0) + area.Left, false, area.Width());
+                else
+                    OverThrough(pixels, coverage, line.Row(y)[0], area.Width());
+            }
+            cairo_surface_mark_dirty(screen);
+            return;
+        }
         if (!across)
             for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
                 std::fill_n(line.Row(y) + 1, line.Width() - 1, line.Row(y)[0]);
