@@ -638,23 +638,27 @@ private:
         return true;
     }
 
-    // A turned shape in a translucent colour, through its coverage. False, with the path left, where Cairo is to fill
-    // it: an opaque colour Cairo fills quickly, in its own way.
+    // A shape in a translucent colour, through its coverage. False, with the path left, where Cairo is to fill it: an
+    // opaque colour Cairo fills quickly, in its own way, and a small upright shape costs it little.
     bool FillCovered(Color color)
     {
+        constexpr int Small = 64 * 64;
         cairo_matrix_t toDevice;
         cairo_get_matrix(_cairo, &toDevice);
-        if ((toDevice.xy == 0 && toDevice.yx == 0) || color.A >= 1)
+        if (color.A >= 1)
             return false;
         const PixelBox area = Reachable();
         if (area.IsEmpty()) {
             cairo_new_path(_cairo);
             return true;
         }
+        // Cairo takes a colour within a hair of opaque for opaque.
+        const std::uint32_t pixel = PixelOf(color);
+        if ((toDevice.xy == 0 && toDevice.yx == 0 && area.Width() * area.Height() < Small) || pixel >> 24 == 255)
+            return false;
         const std::uint8_t* mask = Coverage(area);
         if (!mask)
             return false;
-        const std::uint32_t pixel = PixelOf(color);
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
         const int stride = MaskStride();

@@ -133,7 +133,34 @@ void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
         pixels[x] = InOver(source[x], 255, pixels[x]);
 }
 
-// Runs of whole coverage go at once, runs of none are passed over, and the rest goes pixel by pixel.
+#if defined(__SSE2__)
+// Four pixels over four through their coverage, each its own.
+__m128i InOver(__m128i source, const std::uint8_t* coverage, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i full = _mm_set1_epi16(0xff);
+    std::int32_t four = 0;
+    std::memcpy(&four, coverage, sizeof four);
+    const __m128i each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+    const __m128i doubled = _mm_unpacklo_epi16(each, each);
+    const auto times = [&](__m128i value, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
+    };
+    const auto clear = [&](__m128i pixels) {
+        return _mm_sub_epi16(
+            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+    };
+    const __m128i low = times(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi32(doubled, doubled));
+    const __m128i high = times(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi32(doubled, doubled));
+    const __m128i under = _mm_packus_epi16(times(_mm_unpacklo_epi8(below, zero), clear(low)),
+                                           times(_mm_unpackhi_epi8(below, zero), clear(high)));
+    return _mm_adds_epu8(under, _mm_packus_epi16(low, high));
+}
+#endif
+
+// Runs of whole coverage go at once, runs of none are passed over, and the rest goes four pixels at a time.
 template <class Whole, class Part>
 void Through(const std::uint8_t* coverage, int count, Whole whole, Part part)
 {
@@ -144,7 +171,9 @@ void Through(const std::uint8_t* coverage, int count, Whole whole, Part part)
         } else if (const int clear = RunOf(coverage, x, count, 0); clear > x) {
             x = clear;
         } else {
-            part(x++);
+            const int end = std::min(x + 4, count);
+            part(x, end);
+            x = end;
         }
     }
 }
@@ -162,14 +191,36 @@ void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, const std:
             else
                 OverWhole(pixels + x, source + x, end - x);
         },
-        [&](int x) { pixels[x] = InOver(source[x], coverage[x], pixels[x]); });
+        [&](int x, int end) {
+#if defined(__SSE2__)
+            if (end - x == 4) {
+                auto* to = reinterpret_cast<__m128i*>(pixels + x);
+                _mm_storeu_si128(to, InOver(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), coverage + x,
+                                            _mm_loadu_si128(to)));
+                return;
+            }
+#endif
+            for (; x < end; ++x)
+                pixels[x] = InOver(source[x], coverage[x], pixels[x]);
+        });
 }
 
 void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count)
 {
     Through(
         coverage, count, [&](int x, int end) { OverAll(pixels + x, color, end - x); },
-        [&](int x) { pixels[x] = InOver(color, coverage[x], pixels[x]); });
+        [&](int x, int end) {
+#if defined(__SSE2__)
+            if (end - x == 4) {
+                auto* to = reinterpret_cast<__m128i*>(pixels + x);
+                _mm_storeu_si128(to,
+                                 InOver(_mm_set1_epi32(static_cast<int>(color)), coverage + x, _mm_loadu_si128(to)));
+                return;
+            }
+#endif
+            for (; x < end; ++x)
+                pixels[x] = InOver(color, coverage[x], pixels[x]);
+        });
 }
 
 void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)

@@ -225,27 +225,36 @@ TEST(Painter, AFillLeftOutUnderTheNextComesOutAsWhenDrawnWhole)
         }
 }
 
+void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii);
+
 // A translucent colour over a rectangle of whole pixels, the dimming shades over the screen, the painter puts on
-// itself, many pixels at a time: each must come out as Cairo blends it, at any width.
+// itself, many pixels at a time, and over a large rounded one through its coverage: each must come out as Cairo
+// blends it, at any width.
 TEST(Painter, ATranslucentRectangleComesOutAsCairoFilledIt)
 {
     const std::vector<Color> colors{
         {0.1f, 0.05f, 0.15f, 0.55f}, {1, 1, 1, 0.004f}, {0.8f, 0.3f, 0.2f, 0.999f}, {0, 0, 0, 0.3f}};
     // In device pixels, y down: the screen, larger, beyond it, and narrow ones that end in each kind of step.
-    const std::vector<Rect> boxes{
-        Rect::FromSize({0, 0}, {Width, Height}),     Rect::FromSize({-20, -10}, {Width + 40, Height + 30}),
-        Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), Rect::FromSize({100, 40}, {1, 80}),
-        Rect::FromSize({101, 41}, {3, 5}),           Rect::FromSize({37, 150}, {13, 60}),
+    const std::vector<std::pair<Rect, float>> boxes{
+        {Rect::FromSize({0, 0}, {Width, Height}), 0},
+        {Rect::FromSize({-20, -10}, {Width + 40, Height + 30}), 0},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 0},
+        {Rect::FromSize({100, 40}, {1, 80}), 0},
+        {Rect::FromSize({101, 41}, {3, 5}), 0},
+        {Rect::FromSize({37, 150}, {13, 60}), 0},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 30},
+        {Rect::FromSize({-20, 60}, {Width + 40, 130}), 45},
+        {Rect::FromSize({120, 20}, {70, 150}), 35},
     };
     for (const Clipping& clipping : Clippings())
         for (const Color& color : colors)
-            for (const Rect& box : boxes) {
+            for (const auto& [box, radius] : boxes) {
                 Bitmap drawn = Backdrop();
                 {
                     const auto painter = Painter::On(drawn);
                     if (clipping.Push)
                         clipping.Push(*painter);
-                    painter->Fill(FromDevice(box), ToDevice, Paint::Solid(color));
+                    painter->Fill({FromDevice(box).Bounds, CornerRadii{radius}}, ToDevice, Paint::Solid(color));
                     if (clipping.Push)
                         painter->PopClip();
                 }
@@ -255,7 +264,7 @@ TEST(Painter, ATranslucentRectangleComesOutAsCairoFilledIt)
                     [&](cairo_t* cairo) {
                         const Vec2 min{Snap(box.Min.x), Snap(box.Min.y)};
                         const Vec2 max = glm::max(Vec2{Snap(box.Max.x), Snap(box.Max.y)}, min + 1.0f);
-                        cairo_rectangle(cairo, min.x, min.y, max.x - min.x, max.y - min.y);
+                        TraceRounded(cairo, {min, max}, CornerRadii{radius});
                         cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
                         cairo_fill(cairo);
                     },
@@ -501,6 +510,8 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
     const std::vector<std::pair<const char*, Paint>> paints{
         {"translucent", Paint::Solid(plum.WithAlpha(0.6f))},
         {"faint", Paint::Solid(night.WithAlpha(0.07f))},
+        // Which Cairo takes for opaque.
+        {"all but opaque", Paint::Solid(plum.WithAlpha(0.999f))},
         {"a blend down", {plum, night, 90}},
         {"a slanted blend", {night, plum, 30}},
         {"a translucent blend", {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 200}},
