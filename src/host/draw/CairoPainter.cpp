@@ -652,9 +652,11 @@ private:
             cairo_new_path(_cairo);
             return true;
         }
+        if (toDevice.xy == 0 && toDevice.yx == 0 && area.Width() * area.Height() < Small)
+            return false;
         // Cairo takes a colour within a hair of opaque for opaque.
         const std::uint32_t pixel = PixelOf(color);
-        if ((toDevice.xy == 0 && toDevice.yx == 0 && area.Width() * area.Height() < Small) || pixel >> 24 == 255)
+        if (pixel >> 24 == 255)
             return false;
         const std::uint8_t* mask = Coverage(area);
         if (!mask)
@@ -671,6 +673,10 @@ private:
     // The colour as Cairo puts it on, premultiplied and rounded its way.
     static std::uint32_t PixelOf(Color color)
     {
+        // Shades and fades come in runs of the same colour.
+        static thread_local std::pair<Color, std::uint32_t> last{Color{0, 0, 0, 0}, 0};
+        if (last.first == color)
+            return last.second;
         std::uint32_t pixel = 0;
         const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel),
                                                                        CAIRO_FORMAT_ARGB32, 1, 1, 4));
@@ -679,6 +685,7 @@ private:
         cairo_set_source_rgba(cairo.get(), color.R, color.G, color.B, color.A);
         cairo_paint(cairo.get());
         cairo_surface_flush(surface.get());
+        last = {color, pixel};
         return pixel;
     }
 
@@ -797,9 +804,9 @@ private:
         }
         cairo_surface_flush(surface.get());
         // A translucent blend Cairo composites at a pixel a step; put on through its coverage it goes many at a time.
-        const PixelBox area = Reachable();
-        const std::uint8_t* mask = (paint.From.A < 1 || paint.To.A < 1) && !area.IsEmpty() ? Coverage(area) : nullptr;
-        if (mask) {
+        const bool translucent = paint.From.A < 1 || paint.To.A < 1;
+        const PixelBox area = translucent ? Reachable() : PixelBox{};
+        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : Coverage(area)) {
             cairo_surface_t* screen = cairo_get_target(_cairo);
             cairo_surface_flush(screen);
             const int stride = MaskStride();
