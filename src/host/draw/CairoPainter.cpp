@@ -575,11 +575,11 @@ private:
         cairo_fill(_cairo);
     }
 
-    // A turned shape costs Cairo about as much for each row it fills as for a row of a hundred pixels, most of it in
-    // setting up pixman to composite the row. What it covers of each pixel Cairo works out far quicker into a mask of
-    // its own, through which the painter then puts the pixels on as Cairo would have: so they come out the same.
-    // The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo fills
-    // there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
+    // A turned or rounded shape costs Cairo about as much for each row it fills as for a row of a hundred pixels, most
+    // of it in setting up pixman to composite the row. What it covers of each pixel Cairo works out far quicker into a
+    // mask of its own, through which the painter then puts the pixels on as Cairo would have: so they come out the
+    // same. The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo
+    // fills there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
     // path is used up.
     const std::uint8_t* Coverage(const PixelBox& area)
     {
@@ -713,9 +713,9 @@ private:
     }
 
     // Cairo looks a turned or slanted blend up in its strip through the turn, one pixel at a time, which cost several
-    // times an upright fill. Looked up here along each row of the screen, it is filled through the path as an
-    // upright picture. A rare pixel whose centre falls within a hair of the line between two shades may take the
-    // other one, since Cairo rounds the turn to 1/65536 of a shade.
+    // times an upright fill. Looked up here along each row of the screen, it is put on through the path's coverage, or
+    // filled through the path as an upright picture. A rare pixel whose centre falls within a hair of the line between
+    // two shades may take the other one, since Cairo rounds the turn to 1/65536 of a shade.
     void FillTurned(const cairo_matrix_t& toDevice, Vec2 start, Vec2 end, const Paint& paint)
     {
         const PixelBox area = Reachable();
