@@ -121,6 +121,12 @@ enum class Shape
     Slanted,
     Solid,
     ShadowUnderCard,
+    // A dimming shade over the whole screen, and a shadow under a card that fades in over it.
+    Dimmed,
+    ShadowUnderFaintCard,
+    // A translucent blend from left to right over the lower half of the screen, and down a rounded card.
+    FaintPanel,
+    FaintCardDown,
 };
 
 void Shapes(benchmark::State& state)
@@ -153,11 +159,25 @@ void Shapes(benchmark::State& state)
             painter->Shadow(card, 48, moved * Affine::From({0, -16}), {0, 0, 0, 0.3f});
             painter->Fill(card, moved, white);
             break;
+        case Shape::Dimmed:
+            painter->Fill({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice, Paint::Solid({0.1f, 0.05f, 0.15f, 0.55f}));
+            break;
+        case Shape::ShadowUnderFaintCard:
+            painter->Shadow(card, 48, moved * Affine::From({0, -16}), {0, 0, 0, 0.3f});
+            painter->Fill(card, moved, Paint::Solid({1, 1, 1, 0.6f}));
+            break;
+        case Shape::FaintPanel:
+            painter->Fill({Rect::FromSize({0, 0}, {1080, 854})}, toDevice,
+                          {pink.WithAlpha(0.2f), coral.WithAlpha(0.7f), 0});
+            break;
+        case Shape::FaintCardDown:
+            painter->Fill(card, moved, {pink.WithAlpha(0.5f), coral.WithAlpha(0.5f), 90});
+            break;
         }
     }
 }
 
-BENCHMARK(Shapes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Shapes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // A reward card as it lies tilted in the fan behind the one shown, at 1080x1920: its shadow, its blend, its gold edge.
 enum class Tilted
@@ -165,6 +185,8 @@ enum class Tilted
     Shadow,
     Blend,
     Card,
+    // All three as the card fades in.
+    FadingCard,
 };
 
 void TiltedCard(benchmark::State& state)
@@ -180,17 +202,18 @@ void TiltedCard(benchmark::State& state)
         const Affine toDevice = Flipped({0, 1920}) * Affine::From({540, 960}, 5 + turn);
         turn = std::fmod(turn + 0.37f, 3.0f);
         const auto what = static_cast<Tilted>(state.range(0));
+        const float alpha = what == Tilted::FadingCard ? 0.6f : 1;
         if (what != Tilted::Blend)
-            painter->Shadow(card, 36, toDevice * Affine::From({0, -16}), shade);
+            painter->Shadow(card, 36, toDevice * Affine::From({0, -16}), shade.WithAlpha(shade.A * alpha * alpha));
         if (what != Tilted::Shadow)
-            painter->Fill(card, toDevice, blend);
-        if (what == Tilted::Card)
-            painter->Stroke(card.Grown(-26), 4, toDevice, Paint::Solid({0.85f, 0.66f, 0.3f, 1}));
+            painter->Fill(card, toDevice, blend.Faded(alpha));
+        if (what == Tilted::Card || what == Tilted::FadingCard)
+            painter->Stroke(card.Grown(-26), 4, toDevice, Paint::Solid({0.85f, 0.66f, 0.3f, alpha}));
         painter->Flush();
     }
 }
 
-BENCHMARK(TiltedCard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TiltedCard)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The halo of rays behind the reward cards: fourteen wedges fading outwards, as large as it is shown, turned a little
 // each frame over a screen of 1080x1920 inside the rows being painted. The arguments are its size, its alpha in

@@ -1,4 +1,6 @@
 #include "host/draw/CairoSupport.h"
+#include "host/draw/Coverage.h"
+#include "host/draw/CoveredPixels.h"
 #include "host/draw/Painter.h"
 #include "host/draw/PixelEffects.h"
 #include "host/draw/SmoothedBlit.h"
@@ -20,6 +22,8 @@ constexpr float LargestShadow = 4096;
 constexpr float FaintAlpha = 0.7f;
 constexpr int SmallestGlow = 300;
 constexpr float ShortBlend = 64;
+// The rows by which what a turned shape covers is taken.
+constexpr int TurnedBand = 8;
 // Repeating one pixel is slow; repeating a block this wide is a copy.
 constexpr int ColumnWidth = 64;
 
@@ -134,13 +138,17 @@ public:
             DrawWaiting();
             return;
         }
-        const bool covers = !placed->Turn && paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
-        DrawWaiting(covers ? Inside(*placed) : std::vector<PixelBox>{});
+        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
+        const bool covers = !placed->Turn && opaque;
+        DrawWaiting(opaque && (_fill || _shadow) ? Covered(*placed) : std::vector<PixelBox>{});
         // A rectangle in one colour is often covered by the next.
         if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
             _fill = {placed->Pixels(), paint.From};
             return;
         }
+        if (!placed->Turn && paint.IsSolid() && placed->Radii == CornerRadii{0} &&
+            FillOver(placed->Pixels(), paint.From))
+            return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
         FillPath(placed->Box, paint);
@@ -169,17 +177,13 @@ public:
             return;
         const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
         // Its alpha is left out, so that a fade needs no new shadow.
-        auto shadow = SoftShape(ToPixel(placed->Box.Width()), ToPixel(placed->Box.Height()), placed->Radii,
-                                ToPixel(margin), color.WithAlpha(1));
+        const int width = ToPixel(placed->Box.Width()), height = ToPixel(placed->Box.Height());
+        auto shadow = SoftShape(width, height, placed->Radii, ToPixel(margin), color.WithAlpha(1));
         const float alpha = std::min(color.A, 1.0f);
-        if (placed->Turn) {
-            Enter(*placed);
-            Blit(*shadow, placed->Box.Min - margin, alpha, CAIRO_FILTER_NEAREST);
-            return;
-        }
         // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
         // that an opaque fill would cover again is left out.
-        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha};
+        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn,
+                   SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin))};
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
@@ -287,6 +291,17 @@ private:
         std::shared_ptr<const Raster> Shadow;
         Vec2 Corner;
         float Alpha = 1;
+        std::optional<cairo_matrix_t> Turn;
+        // The part of its raster in one colour.
+        PixelBox Middle;
+    };
+
+    // How a waiting shadow is drawn: by Cairo or the turned blit under a clip of the boxes `Drawn`, and in the boxes
+    // `Plain`, inside its middle, in the one colour that it has there.
+    struct ShadowParts
+    {
+        std::vector<PixelBox> Drawn;
+        std::vector<PixelBox> Plain;
     };
 
     // The pixels that an upright shape covers whole: a cross between its corners.
@@ -297,6 +312,142 @@ private:
             static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z, placed.Radii.w})));
         return {{box.Left, box.Top + corner, box.Right, box.Bottom - corner},
                 {box.Left + corner, box.Top, box.Right - corner, box.Bottom}};
+    }
+
+    // The pixels that an opaque fill of the shape covers whole. A turned one is taken by bands of rows, few enough to
+    // leave out quickly.
+    std::vector<PixelBox> Covered(const Placed& placed) const
+    {
+        if (!placed.Turn)
+            return Inside(placed);
+        const cairo_matrix_t& turn = *placed.Turn;
+        return CoveredWhole(placed.Box.Size(), placed.Radii, {turn.xx, turn.yx, turn.xy, turn.yy, turn.x0, turn.y0},
+                            {0, 0, _target.Width(), _target.Height()}, TurnedBand);
+    }
+
+    // What of a shadow to draw around the covered boxes and its middle, or nothing to draw it whole. The turned blit
+    // fits its samples to the middle of what it draws, so a turned shadow keeps, in each row, the first and last pixels
+    // that it could reach, and is drawn whole under a clip that would cut it into columns.
+    std::optional<ShadowParts> Parted(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
+    {
+        const auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return std::nullopt;
+        const Raster& shadow = *shadowed.Shadow;
+        const Vec2 ink{shadowed.Corner.x + static_cast<float>(shadow.Left),
+                       shadowed.Corner.y + static_cast<float>(shadow.Top)};
+        const PixelBox& middle = shadowed.Middle;
+        ShadowParts parts;
+        std::vector<PixelBox> left;
+        // What lies in the middle but not under the cover, inside the clip.
+        const auto plain = [&](const std::vector<PixelBox>& inside, const std::vector<PixelBox>& cover) {
+            for (const PixelBox& box : inside)
+                for (const PixelBox& part : *clip)
+                    if (const PixelBox shown = box.Within(part); !shown.IsEmpty())
+                        for (const PixelBox& piece : Outside(shown, cover))
+                            parts.Plain.push_back(piece);
+        };
+        if (!shadowed.Turn) {
+            const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
+            const PixelBox shown{x + middle.Left, y + middle.Top, x + middle.Right, y + middle.Bottom};
+            left = covered;
+            if (!shown.IsEmpty()) {
+                plain({shown}, covered);
+                left.push_back(shown);
+            }
+            parts.Drawn = Outside({ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
+                                   ToPixel(ink.y) + shadow.Ink.Height()},
+                                  left);
+            return parts;
+        }
+        // Near upright Cairo draws it, and its own way.
+        const cairo_matrix_t& turn = *shadowed.Turn;
+        cairo_matrix_t back = turn;
+        if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS ||
+            std::min(std::abs(back.xx), std::abs(back.xy)) < std::max(std::abs(back.xx), std::abs(back.xy)) / 64)
+            return std::nullopt;
+        double leftmost = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
+        for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();
+            cairo_matrix_transform_point(&turn, &deviceX, &deviceY);
+            leftmost = std::min(leftmost, deviceX);
+            right = std::max(right, deviceX);
+            top = std::min(top, deviceY);
+            bottom = std::max(bottom, deviceY);
+        }
+        const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+        const PixelBox screen{0, 0, _target.Width(), _target.Height()};
+        const PixelBox reach = PixelBox{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
+                                        pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
+                                   .Within(screen);
+        const PixelBox kept =
+            PixelBox{pixel(std::ceil(leftmost)) + 1, 0, pixel(std::floor(right)) - 1, screen.Bottom}.Within(screen);
+        if (std::ranges::any_of(*clip, [&](const PixelBox& box) {
+                return !box.Within(reach).IsEmpty() && (box.Left > reach.Left || box.Right < reach.Right);
+            }))
+            return std::nullopt;
+        const auto keep = [&](const std::vector<PixelBox>& boxes) {
+            std::vector<PixelBox> inside;
+            for (const PixelBox& box : boxes)
+                if (const PixelBox part = box.Within(kept); !part.IsEmpty())
+                    inside.push_back(part);
+            return inside;
+        };
+        const std::vector<PixelBox> cover = keep(covered);
+        // The pixels whose samples fall in the middle, by a pixel to spare.
+        std::vector<PixelBox> inside;
+        if (middle.Width() > 2 && middle.Height() > 2) {
+            const double x = shadowed.Corner.x + middle.Left + 1, y = shadowed.Corner.y + middle.Top + 1;
+            const PixelMap toDevice{turn.xx,
+                                    turn.yx,
+                                    turn.xy,
+                                    turn.yy,
+                                    turn.x0 + turn.xx * x + turn.xy * y,
+                                    turn.y0 + turn.yx * x + turn.yy * y};
+            inside =
+                keep(CoveredWhole({static_cast<float>(middle.Width() - 2), static_cast<float>(middle.Height() - 2)},
+                                  CornerRadii{0}, toDevice, screen, TurnedBand));
+            plain(inside, cover);
+        }
+        left = cover;
+        left.insert(left.end(), inside.begin(), inside.end());
+        if (left.empty())
+            return std::nullopt;
+        parts.Drawn = Outside(reach, left);
+        return parts;
+    }
+
+    // The plain part of a shadow, as Cairo would put it on, all in the one colour that it has there.
+    void FillPlain(const Shadowed& shadowed, const std::vector<PixelBox>& plain)
+    {
+        if (plain.empty())
+            return;
+        const Raster& shadow = *shadowed.Shadow;
+        const PixelBox& middle = shadowed.Middle;
+        const std::uint32_t pixel =
+            Faded(shadow.Ink.Row(middle.Top - shadow.Top)[middle.Left - shadow.Left], shadowed.Alpha);
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        for (const PixelBox& box : plain)
+            for (int y = box.Top; y < box.Bottom; ++y)
+                OverAll(_target.Row(y) + box.Left, pixel, box.Width());
+        cairo_surface_mark_dirty(screen);
+    }
+
+    // A pixel as Cairo puts it on, faded, over nothing.
+    static std::uint32_t Faded(std::uint32_t pixel, float alpha)
+    {
+        std::uint32_t faded = 0;
+        const CairoSurface source(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel),
+                                                                      CAIRO_FORMAT_ARGB32, 1, 1, 4));
+        const CairoSurface target(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&faded),
+                                                                      CAIRO_FORMAT_ARGB32, 1, 1, 4));
+        const CairoContext cairo(cairo_create(target.get()));
+        cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cairo.get(), alpha);
+        cairo_surface_flush(target.get());
+        return faded;
     }
 
     // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
@@ -315,23 +466,22 @@ private:
             return;
         const Shadowed shadowed = std::move(*_shadow);
         _shadow.reset();
-        const Raster& shadow = *shadowed.Shadow;
-        const PixelBox ink{ToPixel(shadowed.Corner.x) + shadow.Left, ToPixel(shadowed.Corner.y) + shadow.Top,
-                           ToPixel(shadowed.Corner.x) + shadow.Left + shadow.Ink.Width(),
-                           ToPixel(shadowed.Corner.y) + shadow.Top + shadow.Ink.Height()};
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
-        if (!covered.empty()) {
-            const std::vector<PixelBox> parts = Outside(ink, covered);
-            if (parts.empty()) {
+        // Its middle, in one colour, is put on here the quicker way, and Cairo or the turned blit draws the rest.
+        if (const auto parts = Parted(shadowed, covered)) {
+            FillPlain(shadowed, parts->Plain);
+            if (parts->Drawn.empty()) {
                 cairo_restore(_cairo);
                 return;
             }
-            for (const PixelBox& part : parts)
+            for (const PixelBox& part : parts->Drawn)
                 cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
             cairo_clip(_cairo);
         }
-        Blit(shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+        if (shadowed.Turn)
+            cairo_set_matrix(_cairo, &*shadowed.Turn);
+        Blit(*shadowed.Shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
         cairo_restore(_cairo);
     }
 
@@ -397,6 +547,8 @@ private:
     void FillPath(Rect box, const Paint& paint)
     {
         if (paint.IsSolid()) {
+            if (FillCovered(paint.From))
+                return;
             cairo_set_source_rgba(_cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
             cairo_fill(_cairo);
             return;
@@ -408,11 +560,11 @@ private:
         const bool isUpright = toDevice.xx == 1 && toDevice.yy == 1 && toDevice.xy == 0 && toDevice.yx == 0 &&
                                toDevice.x0 == 0 && toDevice.y0 == 0;
         if (isUpright && !isShort && start.x == end.x) {
-            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false);
+            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
             return;
         }
         if (isUpright && !isShort && start.y == end.y) {
-            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true);
+            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
             return;
         }
         const bool isCheap = (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
@@ -422,6 +574,120 @@ private:
         }
         cairo_set_source(_cairo, (isCheap ? Blend : BlendFromStrip)(box.Min + start, box.Min + end, paint).get());
         cairo_fill(_cairo);
+    }
+
+    // A turned or rounded shape costs Cairo about as much for each row it fills as for a row of a hundred pixels, most
+    // of it in setting up pixman to composite the row. What it covers of each pixel Cairo works out far quicker into a
+    // mask of its own, through which the painter then puts the pixels on as Cairo would have: so they come out the
+    // same. The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo
+    // fills there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
+    // path is used up.
+    const std::uint8_t* Coverage(const PixelBox& area)
+    {
+        const auto clip = ClipBoxes();
+        if (!clip || clip->size() != 1 || area.IsEmpty() || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        // Kept from one shape to the next, and cleared only where it is filled.
+        static thread_local std::vector<std::uint8_t> mask;
+        const int stride = MaskStride();
+        mask.resize(std::max(mask.size(), static_cast<std::size_t>(stride) * _target.Height()));
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::fill_n(mask.data() + std::ptrdiff_t{y} * stride + area.Left, area.Width(), std::uint8_t{0});
+
+        const CairoSurface surface(cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, _target.Width(),
+                                                                       _target.Height(), stride));
+        const CairoContext context(cairo_create(surface.get()));
+        cairo_t* cairo = context.get();
+        const PixelBox& box = clip->front();
+        cairo_rectangle(cairo, box.Left, box.Top, box.Width(), box.Height());
+        cairo_clip(cairo);
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_path_t* path = cairo_copy_path(_cairo);
+        cairo_restore(_cairo);
+        cairo_append_path(cairo, path);
+        cairo_path_destroy(path);
+        cairo_set_fill_rule(cairo, cairo_get_fill_rule(_cairo));
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_fill(cairo);
+        cairo_surface_flush(surface.get());
+        if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        cairo_new_path(_cairo);
+        return mask.data();
+    }
+
+    int MaskStride() const { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, _target.Width()); }
+
+    // A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
+    // as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.
+    bool FillOver(const PixelBox& box, Color color)
+    {
+        if (color.A >= 1)
+            return false;
+        const auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return false;
+        const std::uint32_t pixel = PixelOf(color);
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        for (const PixelBox& part : *clip)
+            if (const PixelBox shown = part.Within(box); !shown.IsEmpty())
+                for (int y = shown.Top; y < shown.Bottom; ++y)
+                    OverAll(_target.Row(y) + shown.Left, pixel, shown.Width());
+        cairo_surface_mark_dirty(screen);
+        return true;
+    }
+
+    // A shape in a translucent colour, through its coverage. False, with the path left, where Cairo is to fill it: an
+    // opaque colour Cairo fills quickly, in its own way, and a small upright shape costs it little.
+    bool FillCovered(Color color)
+    {
+        constexpr int Small = 64 * 64;
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(_cairo, &toDevice);
+        if (color.A >= 1)
+            return false;
+        const PixelBox area = Reachable();
+        if (area.IsEmpty()) {
+            cairo_new_path(_cairo);
+            return true;
+        }
+        if (toDevice.xy == 0 && toDevice.yx == 0 && area.Width() * area.Height() < Small)
+            return false;
+        // Cairo takes a colour within a hair of opaque for opaque.
+        const std::uint32_t pixel = PixelOf(color);
+        if (pixel >> 24 == 255)
+            return false;
+        const std::uint8_t* mask = Coverage(area);
+        if (!mask)
+            return false;
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        const int stride = MaskStride();
+        for (int y = area.Top; y < area.Bottom; ++y)
+            OverThrough(_target.Row(y) + area.Left, mask + std::ptrdiff_t{y} * stride + area.Left, pixel, area.Width());
+        cairo_surface_mark_dirty(screen);
+        return true;
+    }
+
+    // The colour as Cairo puts it on, premultiplied and rounded its way.
+    static std::uint32_t PixelOf(Color color)
+    {
+        // Shades and fades come in runs of the same colour.
+        static thread_local std::pair<Color, std::uint32_t> last{Color{0, 0, 0, 0}, 0};
+        if (last.first == color)
+            return last.second;
+        std::uint32_t pixel = 0;
+        const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel),
+                                                                       CAIRO_FORMAT_ARGB32, 1, 1, 4));
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cairo.get(), color.R, color.G, color.B, color.A);
+        cairo_paint(cairo.get());
+        cairo_surface_flush(surface.get());
+        last = {color, pixel};
+        return pixel;
     }
 
     // Kept from one picture to the next, so that no frame clears a new one: as large as the largest turned blend.
@@ -448,9 +714,9 @@ private:
     }
 
     // Cairo looks a turned or slanted blend up in its strip through the turn, one pixel at a time, which cost several
-    // times an upright fill. Looked up here along each row of the screen, it is filled through the path as an
-    // upright picture. A rare pixel whose centre falls within a hair of the line between two shades may take the
-    // other one, since Cairo rounds the turn to 1/65536 of a shade.
+    // times an upright fill. Looked up here along each row of the screen, it is put on through the path's coverage, or
+    // filled through the path as an upright picture. A rare pixel whose centre falls within a hair of the line between
+    // two shades may take the other one, since Cairo rounds the turn to 1/65536 of a shade.
     void FillTurned(const cairo_matrix_t& toDevice, Vec2 start, Vec2 end, const Paint& paint)
     {
         const PixelBox area = Reachable();
@@ -472,6 +738,23 @@ private:
         const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
         const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
                                step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
+        if (const std::uint8_t* mask = Coverage(area)) {
+            const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+            // A row at a time, straight onto the screen.
+            Bitmap& row = Scratch();
+            if (row.Width() < area.Width())
+                row = Bitmap(std::max(row.Width(), area.Width()), std::max(row.Height(), 1));
+            cairo_surface_t* screen = cairo_get_target(_cairo);
+            cairo_surface_flush(screen);
+            const int stride = MaskStride();
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                ShadeRow(row.Row(0), area.Left, area.Right, y, line, toStrip);
+                OverThrough(_target.Row(y) + area.Left, mask + std::ptrdiff_t{y} * stride + area.Left, row.Row(0),
+                            opaque, area.Width());
+            }
+            cairo_surface_mark_dirty(screen);
+            return;
+        }
         Bitmap& picture = Scratch();
         LookUpShades(picture, area, line, toStrip);
 
@@ -486,7 +769,7 @@ private:
 
     // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
     // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
-    void FillAlong(Rect box, cairo_pattern_t* blend, bool across)
+    void FillAlong(Rect box, cairo_pattern_t* blend, bool across, const Paint& paint)
     {
         // Cairo places a strip's pixels by the middle of what it draws, so the line must reach as far as the shape
         // does in the clip, or a column at a shade's edge could come out a shade over.
@@ -521,6 +804,24 @@ private:
             cairo_fill(cairo.get());
         }
         cairo_surface_flush(surface.get());
+        // A translucent blend Cairo composites at a pixel a step; put on through its coverage it goes many at a time.
+        const bool translucent = paint.From.A < 1 || paint.To.A < 1;
+        const PixelBox area = translucent ? Reachable() : PixelBox{};
+        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : Coverage(area)) {
+            cairo_surface_t* screen = cairo_get_target(_cairo);
+            cairo_surface_flush(screen);
+            const int stride = MaskStride();
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                std::uint32_t* pixels = _target.Row(y) + area.Left;
+                const std::uint8_t* coverage = mask + std::ptrdiff_t{y} * stride + area.Left;
+                if (across)
+                    OverThrough(pixels, coverage, line.Row(0) + area.Left, false, area.Width());
+                else
+                    OverThrough(pixels, coverage, line.Row(y)[0], area.Width());
+            }
+            cairo_surface_mark_dirty(screen);
+            return;
+        }
         if (!across)
             for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
                 std::fill_n(line.Row(y) + 1, line.Width() - 1, line.Row(y)[0]);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -170,31 +173,74 @@ std::int64_t FirstReaching(std::int64_t start, std::int64_t step, std::int64_t b
     return start >= bound ? 0 : (bound - start + step - 1) / step;
 }
 
+// A run of one colour, four pixels to a store: a run of a blend is a few dozen pixels long.
+void FillRun(std::uint32_t* pixels, int count, std::uint32_t color)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), four);
+#endif
+    for (; x < count; ++x)
+        pixels[x] = color;
+}
+
 } // namespace
 
-// The shade changes every few pixels along a row at most, so it is filled in runs.
+// The shade changes every few pixels along a row at most, so it is filled in runs. Where it changes by less than one
+// shade a pixel, the runs from one shade to the next are a whole number of pixels or one more: after the first, each
+// is stepped from what the last one overshot its shade by, since a division for each cost as much as filling them.
+void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const std::uint32_t> shades,
+              const StripMap& toStrip)
+{
+    constexpr std::int64_t Shade = 65536;
+    const std::int64_t a = Fixed(toStrip.A), b = Fixed(toStrip.B), c = Fixed(toStrip.C);
+    const int last = static_cast<int>(shades.size()) - 1;
+    const int width = right - left;
+    const std::int64_t start = AtCentre(a, b, c, left, y);
+    const std::int64_t step = std::abs(a);
+    const bool even = step > 0 && step < Shade;
+    const std::int64_t whole = even ? Shade / step : 0, over = even ? Shade % step : 0;
+    const int direction = a > 0 ? 1 : -1, end = a > 0 ? last : 0;
+    for (int x = 0; x < width;) {
+        const std::int64_t at = start + a * x;
+        int shade = std::clamp(Whole(at), 0, last);
+        if (!even || shade == end) {
+            // Up to where the next shade begins: its first point counts to it.
+            std::int64_t run = width - x;
+            if (a > 0 && shade < last)
+                run = FirstReaching(at, a, std::int64_t{shade + 1} * Shade + 1);
+            else if (a < 0 && shade > 0)
+                run = FirstReaching(-at, -a, -std::int64_t{shade} * Shade);
+            const int next = static_cast<int>(std::clamp<std::int64_t>(x + run, x + 1, width));
+            FillRun(pixels + x, next - x, shades[static_cast<std::size_t>(shade)]);
+            x = next;
+            continue;
+        }
+        // Measured the way the row goes, so that it always rises.
+        const std::int64_t from = a > 0 ? at : -at;
+        const std::int64_t bound = a > 0 ? std::int64_t{shade + 1} * Shade + 1 : -std::int64_t{shade} * Shade;
+        std::int64_t run = FirstReaching(from, step, bound);
+        std::int64_t beyond = from + step * run - bound;
+        while (true) {
+            const int next = static_cast<int>(std::min<std::int64_t>(x + run, width));
+            FillRun(pixels + x, next - x, shades[static_cast<std::size_t>(shade)]);
+            x = next;
+            shade += direction;
+            if (x >= width || shade == end)
+                break;
+            run = whole + (over > beyond ? 1 : 0);
+            beyond += step * (run - whole) - over;
+        }
+    }
+}
+
 void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip)
 {
     MakeRoom(picture, area);
-    const std::int64_t a = Fixed(toStrip.A), b = Fixed(toStrip.B), c = Fixed(toStrip.C);
-    const int last = static_cast<int>(shades.size()) - 1;
-    for (int y = 0; y < area.Height(); ++y) {
-        std::uint32_t* row = picture.Row(y);
-        const std::int64_t start = AtCentre(a, b, c, area.Left, area.Top + y);
-        for (int x = 0; x < area.Width();) {
-            const std::int64_t at = start + a * x;
-            const int shade = std::clamp(Whole(at), 0, last);
-            // Up to where the next shade begins: its first point counts to it.
-            std::int64_t run = area.Width() - x;
-            if (a > 0 && shade < last)
-                run = FirstReaching(at, a, std::int64_t{shade + 1} * 65536 + 1);
-            else if (a < 0 && shade > 0)
-                run = FirstReaching(-at, -a, -std::int64_t{shade} * 65536);
-            const int end = static_cast<int>(std::clamp<std::int64_t>(x + run, x + 1, area.Width()));
-            std::fill(row + x, row + end, shades[static_cast<std::size_t>(shade)]);
-            x = end;
-        }
-    }
+    for (int y = 0; y < area.Height(); ++y)
+        ShadeRow(picture.Row(y), area.Left, area.Right, area.Top + y, shades, toStrip);
 }
 
 PixelBox PixelBox::Within(const PixelBox& other) const
@@ -234,6 +280,12 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
                                 static_cast<std::uint32_t>(blur), pixel, bits(radii.x), bits(radii.y), bits(radii.z),
                                 bits(radii.w)}};
     return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
+}
+
+PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
+{
+    const int corner = CornerOf(radii, blur);
+    return {corner, corner, width + 2 * blur - corner, height + 2 * blur - corner};
 }
 
 CornerPatch::CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius)

@@ -32,6 +32,9 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster);
 /// A blurred rounded rectangle of width x height pixels, with a margin of `blur` all round. Cached.
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color);
 
+/// The part of that raster that is all one colour, between its corners, from its top left. May be empty.
+PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur);
+
 /// Where a pixel of the screen falls along a strip of shades: A x + B y + C for its centre at (x, y).
 struct StripMap
 {
@@ -43,6 +46,9 @@ struct StripMap
 /// Fills the top left of the picture with the area's pixels of a blend, each the shade of the strip at the whole part
 /// of where its centre falls, and the first or last beyond the ends. The picture grows to fit and keeps its rows.
 void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip);
+/// The same for the pixels from left to right, that one excluded, of row y, put from `pixels` on.
+void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const std::uint32_t> shades,
+              const StripMap& toStrip);
 
 /// Rounds off one corner of a rectangular clip: it keeps what lies behind the corner, and puts it back outside the arc
 /// afterwards. Everything drawn in between stays on the fast path, and the edge is blended only once.

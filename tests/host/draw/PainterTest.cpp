@@ -1,5 +1,6 @@
 #include "PaintingCases.h"
 #include "host/draw/PixelEffects.h"
+#include "host/draw/TurnedBlit.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -139,6 +140,8 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
         CornerRadii Radii;
         float Blur;
         Vec2 Drop;
+        // Of both, about the origin.
+        Affine Turn{};
     };
     const std::vector<Case> cases{
         {Rect::FromSize({60, 50}, {180, 100}), CornerRadii{24}, 16, {0, -6}},
@@ -148,6 +151,14 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
         // Larger than the screen on one side, and a shadow far from its box.
         {Rect::FromSize({-50, 20}, {420, 160}), CornerRadii{40}, 12, {0, 0}},
         {Rect::FromSize({150, 20}, {100, 60}), CornerRadii{10}, 8, {-120, 90}},
+        // Tilted as the reward cards are, at fractions of a pixel; steeply, with a blur wider than the corners;
+        // mirrored; a card that reaches past its shadow and the screen; and within a degree of upright, which Cairo
+        // turns.
+        {Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}, 18, {0, -8}, Affine::From({150.3f, 99.6f}, 5)},
+        {Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}, 24.5f, {2, -3}, Affine::From({140.5f, 90.25f}, -33)},
+        {Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}, 9, {0, -4}, Affine::From({160, 100}, 12, {-1, 1})},
+        {Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}, 6, {-20, 14}, Affine::From({40, 160}, -8)},
+        {Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}, 18, {0, -8}, Affine::From({150, 100}, 0.5f)},
     };
     for (const Clipping& clipping : Clippings())
         for (const auto& [name, paint] : paints)
@@ -156,15 +167,15 @@ TEST(Painter, AShadowLeftOutUnderAnOpaqueFillComesOutAsWhenDrawnWhole)
                     auto painter = Painter::On(bitmap);
                     if (clipping.Push)
                         clipping.Push(*painter);
-                    painter->Shadow({shape.Shape, shape.Radii}, shape.Blur, ToDevice * Affine::From(shape.Drop),
-                                    {0.2f, 0, 0.1f, 0.35f});
+                    painter->Shadow({shape.Shape, shape.Radii}, shape.Blur,
+                                    ToDevice * shape.Turn * Affine::From(shape.Drop), {0.2f, 0, 0.1f, 0.35f});
                     if (apart && clipping.Push)
                         painter->PopClip();
                     if (apart)
                         painter = Painter::On(bitmap);
                     if (apart && clipping.Push)
                         clipping.Push(*painter);
-                    painter->Fill({shape.Shape, shape.Radii}, ToDevice, paint);
+                    painter->Fill({shape.Shape, shape.Radii}, ToDevice * shape.Turn, paint);
                     if (clipping.Push)
                         painter->PopClip();
                 };
@@ -211,6 +222,115 @@ TEST(Painter, AFillLeftOutUnderTheNextComesOutAsWhenDrawnWhole)
             Bitmap apart = Backdrop();
             draw(apart, true);
             EXPECT_EQ(Differences(together, apart), 0) << name << ", clipped by " << clipping.Name;
+        }
+}
+
+void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii);
+
+// A translucent colour over a rectangle of whole pixels, the dimming shades over the screen, the painter puts on
+// itself, many pixels at a time, and over a large rounded one through its coverage: each must come out as Cairo
+// blends it, at any width.
+TEST(Painter, ATranslucentRectangleComesOutAsCairoFilledIt)
+{
+    const std::vector<Color> colors{
+        {0.1f, 0.05f, 0.15f, 0.55f}, {1, 1, 1, 0.004f}, {0.8f, 0.3f, 0.2f, 0.999f}, {0, 0, 0, 0.3f}};
+    // In device pixels, y down: the screen, larger, beyond it, and narrow ones that end in each kind of step.
+    const std::vector<std::pair<Rect, float>> boxes{
+        {Rect::FromSize({0, 0}, {Width, Height}), 0},
+        {Rect::FromSize({-20, -10}, {Width + 40, Height + 30}), 0},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 0},
+        {Rect::FromSize({100, 40}, {1, 80}), 0},
+        {Rect::FromSize({101, 41}, {3, 5}), 0},
+        {Rect::FromSize({37, 150}, {13, 60}), 0},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 30},
+        {Rect::FromSize({-20, 60}, {Width + 40, 130}), 45},
+        {Rect::FromSize({120, 20}, {70, 150}), 35},
+    };
+    for (const Clipping& clipping : Clippings())
+        for (const Color& color : colors)
+            for (const auto& [box, radius] : boxes) {
+                Bitmap drawn = Backdrop();
+                {
+                    const auto painter = Painter::On(drawn);
+                    if (clipping.Push)
+                        clipping.Push(*painter);
+                    painter->Fill({FromDevice(box).Bounds, CornerRadii{radius}}, ToDevice, Paint::Solid(color));
+                    if (clipping.Push)
+                        painter->PopClip();
+                }
+                Bitmap expected = Backdrop();
+                DrawWithCairo(
+                    expected,
+                    [&](cairo_t* cairo) {
+                        const Vec2 min{Snap(box.Min.x), Snap(box.Min.y)};
+                        const Vec2 max = glm::max(Vec2{Snap(box.Max.x), Snap(box.Max.y)}, min + 1.0f);
+                        TraceRounded(cairo, {min, max}, CornerRadii{radius});
+                        cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
+                        cairo_fill(cairo);
+                    },
+                    clipping.Same);
+                EXPECT_EQ(Differences(drawn, expected), 0)
+                    << "alpha " << color.A << " over " << box.Min.x << "," << box.Min.y << " " << box.Width() << "x"
+                    << box.Height() << ", clipped by " << clipping.Name;
+            }
+}
+
+// An upright shadow's middle, all of one colour, the painter puts on itself: the whole must come out as Cairo put its
+// picture on, at any alpha, cut by the screen's edge or not.
+TEST(Painter, AnUprightShadowComesOutAsCairoPutsItsPictureOn)
+{
+    struct Case
+    {
+        Rect Shape;
+        CornerRadii Radii;
+        float Blur;
+        float Alpha;
+    };
+    // In device pixels, y down.
+    const std::vector<Case> cases{
+        {Rect::FromSize({60, 50}, {180, 100}), CornerRadii{24}, 16, 0.35f},
+        {Rect::FromSize({60.3f, 49.6f}, {180.4f, 99.5f}), {30, 0, 8, 50}, 9.5f, 1},
+        {Rect::FromSize({20, 80}, {260, 40}), CornerRadii{4}, 3, 0.8f},
+        {Rect::FromSize({100, 60}, {50, 50}), CornerRadii{0}, 4, 0.02f},
+        {Rect::FromSize({-50, 20}, {420, 160}), CornerRadii{40}, 12, 0.6f},
+        {Rect::FromSize({90, 40}, {30, 30}), CornerRadii{15}, 20, 0.5f},
+    };
+    const Color shade{0.2f, 0, 0.1f, 1};
+    for (const Clipping& clipping : Clippings())
+        for (const Case& shape : cases) {
+            Bitmap drawn = Backdrop();
+            {
+                const auto painter = Painter::On(drawn);
+                if (clipping.Push)
+                    clipping.Push(*painter);
+                painter->Shadow({FromDevice(shape.Shape).Bounds, shape.Radii}, shape.Blur, ToDevice,
+                                shade.WithAlpha(shape.Alpha));
+                if (clipping.Push)
+                    painter->PopClip();
+            }
+            Bitmap expected = Backdrop();
+            DrawWithCairo(
+                expected,
+                [&](cairo_t* cairo) {
+                    const Vec2 min{Snap(shape.Shape.Min.x), Snap(shape.Shape.Min.y)};
+                    const Vec2 max = glm::max(Vec2{Snap(shape.Shape.Max.x), Snap(shape.Shape.Max.y)}, min + 1.0f);
+                    const CornerRadii radii = glm::clamp(shape.Radii, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
+                    const float margin = std::max(Snap(shape.Blur), 1.0f);
+                    const auto soft = SoftShape(static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y), radii,
+                                                static_cast<int>(margin), shade);
+                    cairo_surface_t* source = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(soft->Ink.Row(0))),
+                        CAIRO_FORMAT_ARGB32, soft->Ink.Width(), soft->Ink.Height(), soft->Ink.Width() * 4);
+                    cairo_set_source_surface(cairo, source, min.x - margin + static_cast<float>(soft->Left),
+                                             min.y - margin + static_cast<float>(soft->Top));
+                    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+                    cairo_paint_with_alpha(cairo, shape.Alpha);
+                    cairo_surface_destroy(source);
+                },
+                clipping.Same);
+            EXPECT_EQ(Differences(drawn, expected), 0)
+                << "alpha " << shape.Alpha << " under " << shape.Shape.Min.x << "," << shape.Shape.Min.y << " "
+                << shape.Shape.Width() << "x" << shape.Shape.Height() << ", clipped by " << clipping.Name;
         }
 }
 
@@ -379,6 +499,197 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
                     cairo_surface_destroy(source);
                 });
     }
+}
+
+// A turned fill that the painter puts on itself, through what Cairo works out that the outline covers of each pixel,
+// must come out exactly as Cairo filled it: a translucent colour, and a blend from the picture of its shades that the
+// painter looked up before (blends that are short, or only mirrored, Cairo still looks up itself). Strokes too.
+TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
+{
+    const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
+    const std::vector<std::pair<const char*, Paint>> paints{
+        {"translucent", Paint::Solid(plum.WithAlpha(0.6f))},
+        {"faint", Paint::Solid(night.WithAlpha(0.07f))},
+        // Which Cairo takes for opaque.
+        {"all but opaque", Paint::Solid(plum.WithAlpha(0.999f))},
+        {"a blend down", {plum, night, 90}},
+        {"a slanted blend", {night, plum, 30}},
+        {"a translucent blend", {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 200}},
+    };
+    const std::vector<std::pair<RoundedRect, Affine>> shapes{
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 5)},
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150.3f, 99.6f}, -5)},
+        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, Affine::From({140.5f, 90.25f}, 33)},
+        {{Rect::FromSize({-50, -50}, {100, 100}), CornerRadii{0}}, Affine::From({150, 100}, 45, {1.5f, 1})},
+        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, Affine::From({80, 90}, 0, {-1, 1})},
+        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, Affine::From({250.7f, 40.2f}, -12)},
+        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, Affine::From({20, 180}, 8)},
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 0.4f)},
+    };
+    constexpr float StrokeWidth = 5.5f;
+    for (const auto& [shape, turn] : shapes) {
+        const Affine toDevice = ToDevice * turn;
+        const TurnedPlace placed = PlaceTurned(shape, toDevice);
+        for (const auto& [name, paint] : paints)
+            for (const bool stroked : {false, true}) {
+                const auto trace = [&](cairo_t* cairo) {
+                    cairo_set_matrix(cairo, &placed.Turn);
+                    TraceRounded(cairo, placed.Box, placed.Radii);
+                    if (stroked) {
+                        const RoundedRect inner =
+                            RoundedRect{placed.Box, placed.Radii}.Grown(-std::floor(StrokeWidth + 0.515625f));
+                        TraceRounded(cairo, inner.Bounds, inner.Radii);
+                    }
+                };
+                const auto [from, to] = paint.Axis(placed.Box.Size());
+                const bool mirrored = placed.Turn.xy == 0 && placed.Turn.yx == 0;
+                const bool cheap =
+                    (placed.Turn.yx == 0 && std::abs(from.x - to.x) < 1e-3f) || glm::distance(from, to) < 64;
+                const auto fill = [&](cairo_t* cairo) {
+                    trace(cairo);
+                    if (paint.IsSolid()) {
+                        cairo_set_source_rgba(cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+                        cairo_fill(cairo);
+                        return;
+                    }
+                    if (cheap || mirrored) {
+                        cairo_pattern_t* source = nullptr;
+                        if (cheap) {
+                            source = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+                            cairo_pattern_add_color_stop_rgba(source, 0, paint.From.R, paint.From.G, paint.From.B,
+                                                              paint.From.A);
+                            cairo_pattern_add_color_stop_rgba(source, 1, paint.To.R, paint.To.G, paint.To.B,
+                                                              paint.To.A);
+                        } else {
+                            source = StripOfShades(from, to, paint);
+                        }
+                        cairo_set_source(cairo, source);
+                        cairo_fill(cairo);
+                        cairo_pattern_destroy(source);
+                        return;
+                    }
+                    // The shades as the painter looked them up along the rows of the screen, filled through the path.
+                    cairo_pattern_t* strip = StripOfShades(from, to, paint);
+                    cairo_surface_t* shades = nullptr;
+                    cairo_pattern_get_surface(strip, &shades);
+                    cairo_surface_flush(shades);
+                    const std::span<const std::uint32_t> line(
+                        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(shades)), 256);
+                    cairo_matrix_t toLocal = placed.Turn;
+                    cairo_matrix_invert(&toLocal);
+                    const Vec2 step = (to - from) * (static_cast<float>(line.size()) / glm::dot(to - from, to - from));
+                    const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx,
+                                           step.x * toLocal.xy + step.y * toLocal.yy,
+                                           step.x * (toLocal.x0 - from.x) + step.y * (toLocal.y0 - from.y)};
+                    Bitmap picture;
+                    LookUpShades(picture, {0, 0, Width, Height}, line, toStrip);
+                    cairo_pattern_destroy(strip);
+                    cairo_surface_t* surface =
+                        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Row(0)),
+                                                            CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
+                    cairo_identity_matrix(cairo);
+                    cairo_set_source_surface(cairo, surface, 0, 0);
+                    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+                    cairo_fill(cairo);
+                    cairo_surface_destroy(surface);
+                };
+                for (const Clipping& clipping : Clippings()) {
+                    Bitmap drawn = Backdrop();
+                    {
+                        const auto painter = Painter::On(drawn);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        if (stroked)
+                            painter->Stroke(shape, StrokeWidth, toDevice, paint);
+                        else
+                            painter->Fill(shape, toDevice, paint);
+                        if (clipping.Push)
+                            painter->PopClip();
+                    }
+                    Bitmap expected = Backdrop();
+                    DrawWithCairo(expected, fill, clipping.Same);
+                    EXPECT_EQ(Differences(drawn, expected), 0)
+                        << name << (stroked ? " stroked" : " filled") << " turned to " << turn.X.x << "," << turn.X.y
+                        << " at " << turn.Origin.x << "," << turn.Origin.y << ", clipped by " << clipping.Name;
+                }
+            }
+    }
+}
+
+// A tilted card's shadow is put on partly by the turned blit and partly, in its middle of one colour, by the painter
+// itself; under a translucent card as under none, every pixel must come out as the turned blit put on the whole.
+TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
+{
+    const std::vector<std::tuple<RoundedRect, float, Affine>> shapes{
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, 18, Affine::From({150, 100}, 5)},
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, 9, Affine::From({150.3f, 99.6f}, -8)},
+        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, 24.5f, Affine::From({140.5f, 90.25f}, 33)},
+        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, 6, Affine::From({160, 100}, 12, {-1, 1})},
+        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, 12, Affine::From({40, 160}, -8)},
+        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, 4, Affine::From({250.7f, 40.2f}, -12)},
+    };
+    const Color shade{0.13f, 0.08f, 0.17f, 1};
+    for (const auto& [shape, blur, turn] : shapes)
+        for (const float alpha : {1.0f, 0.4f, 0.09f, 0.003f})
+            for (const bool underCard : {false, true})
+                for (const Clipping& clipping : Clippings()) {
+                    const Affine toDevice = ToDevice * turn;
+                    const Paint card{{0.3f, 0.16f, 0.35f, 0.6f}, {0.13f, 0.08f, 0.17f, 0.6f}, 90};
+                    Bitmap drawn = Backdrop();
+                    {
+                        const auto painter = Painter::On(drawn);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Shadow(shape, blur, toDevice * Affine::From({0, -6}), shade.WithAlpha(alpha));
+                        if (underCard)
+                            painter->Fill(shape, toDevice, card);
+                        if (clipping.Push)
+                            painter->PopClip();
+                    }
+                    Bitmap expected = Backdrop();
+                    // The clip's boxes as Cairo lists them, where it can.
+                    std::vector<PixelBox> boxes;
+                    DrawWithCairo(
+                        expected,
+                        [&](cairo_t* cairo) {
+                            cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cairo);
+                            if (list->status == CAIRO_STATUS_SUCCESS)
+                                for (int index = 0; index < list->num_rectangles; ++index) {
+                                    const cairo_rectangle_t& box = list->rectangles[index];
+                                    boxes.push_back({static_cast<int>(box.x), static_cast<int>(box.y),
+                                                     static_cast<int>(box.x + box.width),
+                                                     static_cast<int>(box.y + box.height)});
+                                }
+                            cairo_rectangle_list_destroy(list);
+                        },
+                        clipping.Same);
+                    if (boxes.empty())
+                        continue;
+                    const TurnedPlace placed = PlaceTurned(shape, toDevice * Affine::From({0, -6}));
+                    const float margin = std::max(std::floor(blur + 0.515625f), 1.0f);
+                    const auto soft =
+                        SoftShape(static_cast<int>(placed.Box.Width()), static_cast<int>(placed.Box.Height()),
+                                  placed.Radii, static_cast<int>(margin), shade);
+                    cairo_matrix_t toPicture = placed.Turn, shift;
+                    cairo_matrix_invert(&toPicture);
+                    cairo_matrix_init_translate(&shift, margin - static_cast<float>(soft->Left),
+                                                margin - static_cast<float>(soft->Top));
+                    cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+                    ASSERT_TRUE(BlitTurned(
+                        expected, boxes, *soft,
+                        {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha));
+                    if (underCard) {
+                        const auto painter = Painter::On(expected);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Fill(shape, toDevice, card);
+                        if (clipping.Push)
+                            painter->PopClip();
+                    }
+                    EXPECT_EQ(Differences(drawn, expected), 0)
+                        << "alpha " << alpha << (underCard ? " under a card" : "") << " turned to " << turn.X.x << ","
+                        << turn.X.y << ", clipped by " << clipping.Name;
+                }
 }
 
 } // namespace

@@ -20,7 +20,8 @@ int Whole(std::int64_t fixed)
     return static_cast<int>((fixed - 1) >> 16);
 }
 
-const std::vector<PixelBox> Areas{{0, 0, 40, 30}, {-7, 13, 61, 42}, {100, -5, 101, 80}};
+// Wide enough for dozens of runs in a row, as along a tilted card.
+const std::vector<PixelBox> Areas{{0, 0, 40, 30}, {-7, 13, 61, 42}, {100, -5, 101, 80}, {-20, 5, 700, 9}};
 
 TEST(PixelEffects, ShadesLookedUpInRunsAreThoseOfEachPixel)
 {
@@ -28,9 +29,10 @@ TEST(PixelEffects, ShadesLookedUpInRunsAreThoseOfEachPixel)
     for (std::size_t index = 0; index < shades.size(); ++index)
         shades[index] = static_cast<std::uint32_t>(index) * 0x01010101;
     // Across, back, slanted both ways, steep, still along rows, and points exactly on the lines between shades.
-    const std::vector<StripMap> maps{{1, 0, 0},         {-1.5, 0, 300},    {0.37, 0.91, -20}, {-0.26, 0.4, 90},
-                                     {7.3, -2.1, 12.5}, {0, 1.7, -3},      {0.5, 0, -0.5},    {-0.25, 0.25, 64},
-                                     {1e-4, 0, 128},    {-3e-3, 1e-3, 200}};
+    const std::vector<StripMap> maps{{1, 0, 0},         {-1.5, 0, 300},     {0.37, 0.91, -20}, {-0.26, 0.4, 90},
+                                     {7.3, -2.1, 12.5}, {0, 1.7, -3},       {0.5, 0, -0.5},    {-0.25, 0.25, 64},
+                                     {1e-4, 0, 128},    {-3e-3, 1e-3, 200}, {0.026, 0.3, 5},   {-0.041, 0.1, 200},
+                                     {0.3333, 0, 0.5}};
     for (const PixelBox& area : Areas)
         for (const StripMap& map : maps) {
             Bitmap picture(3, 2);

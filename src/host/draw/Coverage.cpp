@@ -1,0 +1,244 @@
+#include "host/draw/Coverage.h"
+
+#include <algorithm>
+#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Quorvel::Host {
+
+namespace {
+
+// x a / 255, to the nearest.
+std::uint32_t Times(std::uint32_t x, std::uint32_t a)
+{
+    const std::uint32_t t = x * a + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::uint32_t below)
+{
+    const std::uint32_t clear = 255 - Times(source >> 24, coverage);
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        result |= std::min(Times(source >> shift & 255, coverage) + Times(below >> shift & 255, clear), 255u) << shift;
+    return result;
+}
+
+// How far from x on the coverage stays at this value, sixteen pixels at a time where it can.
+int RunOf(const std::uint8_t* coverage, int x, int count, std::uint8_t value)
+{
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi8(static_cast<char>(value));
+    while (x + 16 <= count && _mm_movemask_epi8(_mm_cmpeq_epi8(
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + x)), same)) == 0xffff)
+        x += 16;
+#endif
+    while (x < count && coverage[x] == value)
+        ++x;
+    return x;
+}
+
+#if defined(__SSE2__)
+// Four translucent pixels over four, whole.
+__m128i Over(__m128i source, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i full = _mm_set1_epi16(0xff);
+    const auto clear = [&](__m128i pixels) {
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_sub_epi16(full, alpha);
+    };
+    const auto times = [&](__m128i value, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
+    };
+    const __m128i low = times(_mm_unpacklo_epi8(below, zero), clear(_mm_unpacklo_epi8(source, zero)));
+    const __m128i high = times(_mm_unpackhi_epi8(below, zero), clear(_mm_unpackhi_epi8(source, zero)));
+    return _mm_adds_epu8(_mm_packus_epi16(low, high), source);
+}
+#endif
+
+#if defined(__x86_64__)
+// Eight pixels at a time, on processors that can: a dimming shade over the whole screen is a third of the time.
+__attribute__((target("avx2"))) int OverAllWide(std::uint32_t* pixels, std::uint32_t color, int count)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i spread = _mm256_set1_epi16(0x0101);
+    const __m256i source = _mm256_set1_epi32(static_cast<int>(color));
+    const __m256i clear = _mm256_set1_epi16(static_cast<short>(255 - (color >> 24)));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* to = reinterpret_cast<__m256i*>(pixels + x);
+        const __m256i below = _mm256_loadu_si256(to);
+        // Lambdas would not be compiled for the wide registers.
+        const __m256i low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(below, zero), clear), half), spread);
+        const __m256i high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(below, zero), clear), half), spread);
+        _mm256_storeu_si256(to, _mm256_adds_epu8(_mm256_packus_epi16(low, high), source));
+    }
+    return x;
+}
+
+__attribute__((target("avx2"))) int OverWholeWide(std::uint32_t* pixels, const std::uint32_t* source, int count)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i spread = _mm256_set1_epi16(0x0101);
+    const __m256i full = _mm256_set1_epi16(0xff);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* to = reinterpret_cast<__m256i*>(pixels + x);
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+        const __m256i below = _mm256_loadu_si256(to);
+        // 255 less each pixel's alpha, in each of its channels.
+        const __m256i clearLow = _mm256_sub_epi16(
+            full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpacklo_epi8(from, zero), 0xff), 0xff));
+        const __m256i clearHigh = _mm256_sub_epi16(
+            full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpackhi_epi8(from, zero), 0xff), 0xff));
+        const __m256i low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(below, zero), clearLow), half), spread);
+        const __m256i high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(below, zero), clearHigh), half), spread);
+        _mm256_storeu_si256(to, _mm256_adds_epu8(_mm256_packus_epi16(low, high), from));
+    }
+    return x;
+}
+
+const bool Wide = __builtin_cpu_supports("avx2");
+#endif
+
+// Translucent pixels over those beneath where they cover them whole.
+void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
+{
+    int x = 0;
+#if defined(__x86_64__)
+    if (Wide)
+        x = OverWholeWide(pixels, source, count);
+#endif
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+        auto* to = reinterpret_cast<__m128i*>(pixels + x);
+        _mm_storeu_si128(to, Over(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), _mm_loadu_si128(to)));
+    }
+#endif
+    for (; x < count; ++x)
+        pixels[x] = InOver(source[x], 255, pixels[x]);
+}
+
+#if defined(__SSE2__)
+// Four pixels over four through their coverage, each its own.
+__m128i InOver(__m128i source, const std::uint8_t* coverage, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i full = _mm_set1_epi16(0xff);
+    std::int32_t four = 0;
+    std::memcpy(&four, coverage, sizeof four);
+    const __m128i each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+    const __m128i doubled = _mm_unpacklo_epi16(each, each);
+    const auto times = [&](__m128i value, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
+    };
+    const auto clear = [&](__m128i pixels) {
+        return _mm_sub_epi16(
+            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+    };
+    const __m128i low = times(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi32(doubled, doubled));
+    const __m128i high = times(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi32(doubled, doubled));
+    const __m128i under = _mm_packus_epi16(times(_mm_unpacklo_epi8(below, zero), clear(low)),
+                                           times(_mm_unpackhi_epi8(below, zero), clear(high)));
+    return _mm_adds_epu8(under, _mm_packus_epi16(low, high));
+}
+#endif
+
+// Runs of whole coverage go at once, runs of none are passed over, and the rest goes four pixels at a time.
+template <class Whole, class Part>
+void Through(const std::uint8_t* coverage, int count, Whole whole, Part part)
+{
+    for (int x = 0; x < count;) {
+        if (const int end = RunOf(coverage, x, count, 255); end > x) {
+            whole(x, end);
+            x = end;
+        } else if (const int clear = RunOf(coverage, x, count, 0); clear > x) {
+            x = clear;
+        } else {
+            const int end = std::min(x + 4, count);
+            part(x, end);
+            x = end;
+        }
+    }
+}
+
+} // namespace
+
+void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, const std::uint32_t* source, bool opaque,
+                 int count)
+{
+    Through(
+        coverage, count,
+        [&](int x, int end) {
+            if (opaque)
+                std::copy(source + x, source + end, pixels + x);
+            else
+                OverWhole(pixels + x, source + x, end - x);
+        },
+        [&](int x, int end) {
+#if defined(__SSE2__)
+            if (end - x == 4) {
+                auto* to = reinterpret_cast<__m128i*>(pixels + x);
+                _mm_storeu_si128(to, InOver(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), coverage + x,
+                                            _mm_loadu_si128(to)));
+                return;
+            }
+#endif
+            for (; x < end; ++x)
+                pixels[x] = InOver(source[x], coverage[x], pixels[x]);
+        });
+}
+
+void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count)
+{
+    Through(
+        coverage, count, [&](int x, int end) { OverAll(pixels + x, color, end - x); },
+        [&](int x, int end) {
+#if defined(__SSE2__)
+            if (end - x == 4) {
+                auto* to = reinterpret_cast<__m128i*>(pixels + x);
+                _mm_storeu_si128(to,
+                                 InOver(_mm_set1_epi32(static_cast<int>(color)), coverage + x, _mm_loadu_si128(to)));
+                return;
+            }
+#endif
+            for (; x < end; ++x)
+                pixels[x] = InOver(color, coverage[x], pixels[x]);
+        });
+}
+
+void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)
+{
+    int x = 0;
+#if defined(__x86_64__)
+    if (Wide)
+        x = OverAllWide(pixels, color, count);
+#endif
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; x + 4 <= count; x += 4) {
+        auto* to = reinterpret_cast<__m128i*>(pixels + x);
+        _mm_storeu_si128(to, Over(four, _mm_loadu_si128(to)));
+    }
+#endif
+    for (; x < count; ++x)
+        pixels[x] = InOver(color, 255, pixels[x]);
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,19 @@
+#pragma once
+
+/// Private to host/draw: putting pixels on through a mask of how much of each a shape covers, rounded as Cairo has them
+/// composited, for the fills that the painter has Cairo work out only the mask of.
+
+#include <cstdint>
+
+namespace Quorvel::Host {
+
+/// Each source pixel over the one beneath, through its coverage: as a picture or a translucent colour is filled.
+/// `opaque` when every source pixel is.
+void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, const std::uint32_t* source, bool opaque,
+                 int count);
+void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count);
+
+/// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
+void OverAll(std::uint32_t* pixels, std::uint32_t color, int count);
+
+} // namespace Quorvel::Host

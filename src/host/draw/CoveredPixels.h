@@ -1,0 +1,19 @@
+#pragma once
+
+/// Private to host/draw: the pixels that a shape covers whole, where an opaque fill of it leaves nothing of what lay
+/// beneath, so that what lies beneath need not be drawn there.
+
+#include "host/draw/PixelEffects.h"
+#include "host/draw/TurnedBlit.h"
+
+#include <vector>
+
+namespace Quorvel::Host {
+
+/// The pixels of `within` that a rounded box of `size`, from (0, 0) in a space that `toDevice` takes to the device,
+/// covers whole: one box for each band of `rows` rows from the top, holding only what every row of the band has, and
+/// none for a band without any. A pixel counts only if it lies inside by more than Cairo's rounding of the outline.
+std::vector<PixelBox> CoveredWhole(Vec2 size, const CornerRadii& radii, const PixelMap& toDevice, PixelBox within,
+                                   int rows);
+
+} // namespace Quorvel::Host
