@@ -9,17 +9,13 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace Quorvel::Host {
 
 namespace {
 
 std::uint32_t ToByte(float fraction)
 {
-    return static_cast<std::uint32_t>(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::floor(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f));
 }
 
 std::uint32_t Premultiplied(Color color)
@@ -42,7 +38,7 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
 {
     constexpr std::uint32_t Even = 0x00FF00FF;
     constexpr std::uint32_t Half = 0x00800080;
-    const auto t = static_cast<std::uint32_t>(std::clamp(amount, 0.0f, 1.0f) * 256 + 0.5f);
+    const auto t = static_cast<std::uint32_t>(std::floor(std::clamp(amount, 0.0f, 1.0f) * 256 + 0.5f));
     const std::uint32_t low = ((from & Even) * (256 - t) + (to & Even) * t + Half) >> 8 & Even;
     const std::uint32_t high = ((from >> 8 & Even) * (256 - t) + (to >> 8 & Even) * t + Half) & ~Even;
     return low | high;
