@@ -582,7 +582,7 @@ private:
         return BlitOurselves(raster, ink, alpha, toPicture, Host::BlitSmoothed);
     }
 
-    // Whether the transform turns (or mirrors across a slant), with Cairo in a state to draw.
+    // Whether the transform turns the picture, with Cairo in a state to draw.
     bool Turned(const cairo_matrix_t& toDevice) const
     {
         return (toDevice.xy != 0 || toDevice.yx != 0) && cairo_status(_cairo) == CAIRO_STATUS_SUCCESS;
