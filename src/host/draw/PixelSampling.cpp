@@ -3,10 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace Quorvel::Host {
 
 namespace {
@@ -156,52 +152,6 @@ void Narrow(Fixed start, Fixed step, Fixed low, Fixed high, Fixed& first, Fixed&
     } else {
         first = std::max(first, CeilDivide(start - high, -step));
         last = std::min(last, FloorDivide(start - low, -step));
-    }
-}
-
-void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count, std::uint32_t alpha)
-{
-    Fixed index = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i spread = _mm_set1_epi16(0x0101);
-    const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
-    const __m128i full = _mm_set1_epi16(0xff);
-    const auto times = [&](__m128i value, __m128i by) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
-    };
-    const auto alphaOf = [](__m128i value) {
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    };
-    for (; index + 4 <= count; index += 4) {
-        const __m128i sample = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + index));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sample, zero)) == 0xffff)
-            continue;
-        __m128i low = _mm_unpacklo_epi8(sample, zero), high = _mm_unpackhi_epi8(sample, zero);
-        if (alpha != 255) {
-            low = times(low, factor);
-            high = times(high, factor);
-        }
-        auto* at = reinterpret_cast<__m128i*>(pixels + index);
-        const __m128i under = _mm_loadu_si128(at);
-        const __m128i kept =
-            _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, alphaOf(low))),
-                             times(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, alphaOf(high))));
-        _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), kept));
-    }
-#endif
-    for (; index < count; ++index) {
-        std::uint32_t sample = samples[index];
-        if (sample == 0)
-            continue;
-        if (alpha != 255)
-            sample = Times(sample, alpha);
-        // Faded to nothing, it leaves the pixel as it was.
-        if (sample == 0)
-            continue;
-        const std::uint32_t cover = sample >> 24;
-        pixels[index] = cover == 255 ? sample : AddClamped(sample, Times(pixels[index], 255 - cover));
     }
 }
 

@@ -15,6 +15,10 @@
 #include <span>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Quorvel::Host {
 
 /// Positions in 1/65536 of a pixel, as Cairo hands them to the sampler, in wider integers so that nothing wraps.
@@ -97,7 +101,7 @@ struct SampleBounds
 /// Walks each box of the clip within what is drawn in bands of rows, and each band in blocks of columns, so that what
 /// a block reads of a large picture is still in the cache for the next row. `draw(row, first, last, x, y)` is given
 /// the target's row at the box's left, the columns within it to draw, and where the first of them samples: the
-/// middle of its pixel, less `back`.
+/// middle of its pixel, less `back`. With bands of one row, blocks are not used.
 template <int BandHeight, typename Draw>
 void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& landing, Fixed back,
               const SampleBounds& bounds, Fixed blockWidth, Draw&& draw)
@@ -110,6 +114,20 @@ void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& lan
     Span spans[BandHeight];
     for (const PixelBox& part : clip) {
         const PixelBox box = part.Within(landing.Bounded);
+        if constexpr (BandHeight == 1) {
+            // Row by row, each drawn whole as soon as it is narrowed: short rows, as a sparkle's are, pay for no more.
+            for (int y = box.Top; y < box.Bottom; ++y) {
+                auto [x0, y0] = map.AtMiddle(Fixed{box.Left} + map.OffsetX, Fixed{y} + map.OffsetY);
+                x0 -= back;
+                y0 -= back;
+                Fixed first = 0, last = box.Width() - 1;
+                Narrow(x0, map.X[0], bounds.LowX, bounds.HighX, first, last);
+                Narrow(y0, map.Y[0], bounds.LowY, bounds.HighY, first, last);
+                if (first <= last)
+                    draw(target.Row(y) + box.Left, first, last, x0 + first * map.X[0], y0 + first * map.Y[0]);
+            }
+            continue;
+        }
         for (int top = box.Top; top < box.Bottom; top += BandHeight) {
             const int rows = std::min(BandHeight, box.Bottom - top);
             Fixed left = box.Width(), right = -1;
@@ -161,7 +179,51 @@ void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& lan
 }
 
 /// Each sample times alpha, over what is there; four pixels at a time where it can, each rounded as one at a time.
-/// A sample of nothing leaves its pixel alone.
-void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count, std::uint32_t alpha);
+/// A sample of nothing leaves its pixel alone. Inline, as it is called for every short row of a sparkle.
+inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count, std::uint32_t alpha)
+{
+    Fixed index = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i full = _mm_set1_epi16(0xff);
+    const auto times = [&](__m128i value, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
+    };
+    const auto alphaOf = [](__m128i value) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    for (; index + 4 <= count; index += 4) {
+        const __m128i sample = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + index));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sample, zero)) == 0xffff)
+            continue;
+        __m128i low = _mm_unpacklo_epi8(sample, zero), high = _mm_unpackhi_epi8(sample, zero);
+        if (alpha != 255) {
+            low = times(low, factor);
+            high = times(high, factor);
+        }
+        auto* at = reinterpret_cast<__m128i*>(pixels + index);
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i kept =
+            _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, alphaOf(low))),
+                             times(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, alphaOf(high))));
+        _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), kept));
+    }
+#endif
+    for (; index < count; ++index) {
+        std::uint32_t sample = samples[index];
+        if (sample == 0)
+            continue;
+        if (alpha != 255)
+            sample = Times(sample, alpha);
+        // Faded to nothing, it leaves the pixel as it was.
+        if (sample == 0)
+            continue;
+        const std::uint32_t cover = sample >> 24;
+        pixels[index] = cover == 255 ? sample : AddClamped(sample, Times(pixels[index], 255 - cover));
+    }
+}
 
 } // namespace Quorvel::Host

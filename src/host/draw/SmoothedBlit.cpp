@@ -141,8 +141,7 @@ bool BlitSmoothed(Bitmap& target, std::span<const PixelBox> clip, const Raster& 
     // a pixel up and left of where the middle of a device pixel lands.
     const SampleBounds bounds{-FixedOne, source.Width * FixedOne - 1, -FixedOne, source.Height * FixedOne - 1};
     // Row by row, each whole: the pictures smoothed are small, and bands have not been tried for them.
-    constexpr Fixed WholeRow = Fixed{1} << 40;
-    WalkRows<1>(target, clip, *landing, FixedHalf, bounds, WholeRow,
+    WalkRows<1>(target, clip, *landing, FixedHalf, bounds, 0,
                 [&](std::uint32_t* row, Fixed first, Fixed last, Fixed x, Fixed y) {
                     SmoothedRow(row, source, first, last, x, y, landing->Map.X[0], landing->Map.Y[0], landing->Alpha);
                 });
