@@ -218,9 +218,6 @@ inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed 
             continue;
         if (alpha != 255)
             sample = Times(sample, alpha);
-        // Faded to nothing, it leaves the pixel as it was.
-        if (sample == 0)
-            continue;
         const std::uint32_t cover = sample >> 24;
         pixels[index] = cover == 255 ? sample : AddClamped(sample, Times(pixels[index], 255 - cover));
     }

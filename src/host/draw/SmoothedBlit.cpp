@@ -142,8 +142,9 @@ bool BlitSmoothed(Bitmap& target, std::span<const PixelBox> clip, const Raster& 
     const SampleBounds bounds{-FixedOne, source.Width * FixedOne - 1, -FixedOne, source.Height * FixedOne - 1};
     // Row by row, each whole: the pictures smoothed are small, and bands have not been tried for them.
     WalkRows<1>(target, clip, *landing, FixedHalf, bounds, 0,
-                [&](std::uint32_t* row, Fixed first, Fixed last, Fixed x, Fixed y) {
-                    SmoothedRow(row, source, first, last, x, y, landing->Map.X[0], landing->Map.Y[0], landing->Alpha);
+                [source, stepX = landing->Map.X[0], stepY = landing->Map.Y[0],
+                 alpha8 = landing->Alpha](std::uint32_t* row, Fixed first, Fixed last, Fixed x, Fixed y) {
+                    SmoothedRow(row, source, first, last, x, y, stepX, stepY, alpha8);
                 });
     return true;
 }
