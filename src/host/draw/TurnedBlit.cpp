@@ -293,11 +293,11 @@ std::shared_ptr<const Coverage> CoverageOf(const Raster& raster)
 bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& raster, const PixelMap& toPicture,
                 double alpha)
 {
+    const Bitmap& picture = raster.Ink;
     const auto invertible = InvertibleMap(toPicture);
     if (!invertible)
         return false;
     const cairo_matrix_t& exact = *invertible;
-    const Bitmap& picture = raster.Ink;
     // Within a degree of upright or of a quarter turn, Cairo takes other paths, which place samples a little apart.
     const double along = std::max(std::abs(exact.xx), std::abs(exact.xy));
     if (std::min(std::abs(exact.xx), std::abs(exact.xy)) < along / 64)
