@@ -854,30 +854,15 @@ private:
 
     // Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
     // row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
-    // once, leaving alone what lies under a transparent part: the pixels come out the same. Smoothed pictures, small
-    // ones mostly, are still turned by Cairo: our smoothing put a pixel in some thousands a shade apart.
+    // once, leaving alone what lies under a transparent part: the pixels come out the same.
     bool BlitTurned(const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
     {
-        cairo_matrix_t toDevice;
-        cairo_get_matrix(_cairo, &toDevice);
-        const bool turned = toDevice.xy != 0 || toDevice.yx != 0;
-        if (!turned || filter != CAIRO_FILTER_NEAREST || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+        cairo_matrix_t toPicture;
+        cairo_get_matrix(_cairo, &toPicture);
+        if (filter != CAIRO_FILTER_NEAREST || !Turned(toPicture) ||
+            cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
             return false;
-        const auto clip = ClipBoxes();
-        if (!clip)
-            return false;
-        cairo_matrix_t toPicture = toDevice, shift;
-        if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
-            return false;
-        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
-        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
-        cairo_surface_t* surface = cairo_get_target(_cairo);
-        cairo_surface_flush(surface);
-        const bool drawn = Host::BlitTurned(
-            _target, *clip, raster,
-            {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
-        cairo_surface_mark_dirty(surface);
-        return drawn;
+        return BlitOurselves(raster, ink, alpha, toPicture, Host::BlitTurned);
     }
 
     // Cairo smooths a turned picture through a slow general path, one pixel at a time over the whole box around it.
@@ -887,24 +872,40 @@ private:
     {
         cairo_matrix_t toDevice;
         cairo_get_matrix(_cairo, &toDevice);
-        if ((toDevice.xy == 0 && toDevice.yx == 0) || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
-            return false;
-        const auto clip = ClipBoxes();
-        if (!clip)
+        if (!Turned(toDevice))
             return false;
         // The inverse that Cairo keeps, built up step by step as the transform was, not the transform inverted: the
         // two can differ in their last bits, and so put a sample on the other side of a step.
-        cairo_matrix_t toPicture{1, 0, 0, 1, 0, 0}, shift;
+        cairo_matrix_t toPicture{1, 0, 0, 1, 0, 0};
         cairo_device_to_user_distance(_cairo, &toPicture.xx, &toPicture.yx);
         cairo_device_to_user_distance(_cairo, &toPicture.xy, &toPicture.yy);
         cairo_device_to_user(_cairo, &toPicture.x0, &toPicture.y0);
+        return BlitOurselves(raster, ink, alpha, toPicture, Host::BlitSmoothed);
+    }
+
+    // Whether the transform turns the picture, with Cairo in a state to draw.
+    bool Turned(const cairo_matrix_t& toDevice) const
+    {
+        return (toDevice.xy != 0 || toDevice.yx != 0) && cairo_status(_cairo) == CAIRO_STATUS_SUCCESS;
+    }
+
+    // Has one of our turned blits draw the picture, its corner at `ink` in user space, within the clip's boxes, with
+    // Cairo's target flushed before and marked as changed after. False, with nothing drawn, when the clip is not made
+    // of boxes or the blit leaves the picture to Cairo.
+    bool BlitOurselves(const Raster& raster, Vec2 ink, float alpha, cairo_matrix_t toPicture,
+                       bool (*blit)(Bitmap&, std::span<const PixelBox>, const Raster&, const PixelMap&, double))
+    {
+        const auto clip = ClipBoxes();
+        if (!clip)
+            return false;
+        cairo_matrix_t shift;
         cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
         cairo_matrix_multiply(&toPicture, &toPicture, &shift);
         cairo_surface_t* surface = cairo_get_target(_cairo);
         cairo_surface_flush(surface);
-        const bool drawn = Host::BlitSmoothed(
-            _target, *clip, raster,
-            {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
+        const bool drawn =
+            blit(_target, *clip, raster,
+                 {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
         cairo_surface_mark_dirty(surface);
         return drawn;
     }

@@ -1,5 +1,7 @@
 #include "PaintingCases.h"
 
+#include <cmath>
+
 namespace Quorvel::Host::PaintingCases {
 
 Bitmap Backdrop()
@@ -84,6 +86,64 @@ Clipping TurnedWindowClip()
                 cairo_rectangle(cairo, 0, 0, turnedBox.Bounds.Width(), turnedBox.Bounds.Height());
                 cairo_clip(cairo);
             }};
+}
+
+std::vector<Clipping> PictureClippings()
+{
+    return {
+        NoClip(),
+        WindowClip(),
+        {"a band in a window",
+         [](Painter& painter) {
+             painter.PushClip(FromDevice(Band), ToDevice);
+             painter.PushClip(FromDevice(Window), ToDevice);
+         },
+         [](cairo_t* cairo) {
+             CairoRectangle(Band)(cairo);
+             CairoRectangle(Window)(cairo);
+         }},
+        HoleClip(),
+        TurnedWindowClip(),
+    };
+}
+
+Framing FramingOf(const Raster& raster, Rect frame, const Affine& toDevice)
+{
+    const Vec2 scale = AxisScale(toDevice);
+    Framing framing;
+    framing.Size = frame.Size() * scale;
+    framing.Own = {static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
+    framing.TopLeft = toDevice.Point({frame.Min.x, frame.Max.y});
+    framing.Right = toDevice.X / scale.x;
+    framing.Down = -toDevice.Y / scale.y;
+    framing.Stretched = std::abs(framing.Own.x - framing.Size.x) >= 1 || std::abs(framing.Own.y - framing.Size.y) >= 1;
+    return framing;
+}
+
+void TurnLike(cairo_t* cairo, const Framing& framing)
+{
+    const cairo_matrix_t matrix{framing.Right.x, framing.Right.y,   framing.Down.x,
+                                framing.Down.y,  framing.TopLeft.x, framing.TopLeft.y};
+    cairo_set_matrix(cairo, &matrix);
+    if (framing.Stretched)
+        cairo_scale(cairo, framing.Size.x / framing.Own.x, framing.Size.y / framing.Own.y);
+}
+
+void PaintRaster(cairo_t* cairo, const Raster& raster, cairo_filter_t filter, float alpha, bool keepEdges)
+{
+    cairo_surface_t* picture = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.Ink.Pixels().data())),
+        raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
+        raster.Ink.Width() * 4);
+    cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
+    cairo_pattern_set_filter(cairo_get_source(cairo), filter);
+    if (keepEdges) {
+        cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cairo, raster.Left, raster.Top, raster.Ink.Width(), raster.Ink.Height());
+        cairo_clip(cairo);
+    }
+    cairo_paint_with_alpha(cairo, alpha);
+    cairo_surface_destroy(picture);
 }
 
 } // namespace Quorvel::Host::PaintingCases

@@ -44,4 +44,26 @@ Clipping WindowClip();
 Clipping HoleClip();
 Clipping TurnedWindowClip();
 
+/// A band across the whole width, through the middle of the window.
+inline const Rect Band = Rect::FromSize({0, 70}, {Width, 45});
+/// The clips a picture meets: those above, and a band in the window, as the renderer paints only rows that changed
+/// inside a mask.
+std::vector<Clipping> PictureClippings();
+
+/// Where a picture stretched over the frame lands on the device, taken apart as the painter takes it.
+struct Framing
+{
+    /// The frame's size in device pixels, and the picture's own.
+    Vec2 Size, Own;
+    /// The frame's top left corner, and its unit steps right and down, in device pixels.
+    Vec2 TopLeft, Right, Down;
+    /// Whether the picture's own size is at least a pixel off the frame's.
+    bool Stretched;
+};
+Framing FramingOf(const Raster& raster, Rect frame, const Affine& toDevice);
+/// Cairo's matrix turned as the frame is, then scaled if the picture is stretched.
+void TurnLike(cairo_t* cairo, const Framing& framing);
+/// Paints the raster at the matrix set, through the filter, with its edges stretched out and kept if asked.
+void PaintRaster(cairo_t* cairo, const Raster& raster, cairo_filter_t filter, float alpha, bool keepEdges = false);
+
 } // namespace Quorvel::Host::PaintingCases

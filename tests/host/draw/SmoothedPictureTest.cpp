@@ -33,62 +33,21 @@ void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affi
                     const CairoClip& clip)
 {
     const auto paint = [&](cairo_t* cairo) {
-        const Vec2 scale = AxisScale(toDevice);
-        const Vec2 size = frame.Size() * scale;
-        const Vec2 topLeft = toDevice.Point({frame.Min.x, frame.Max.y});
-        const Vec2 right = toDevice.X / scale.x, down = -toDevice.Y / scale.y;
-        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
-        const bool stretched = std::abs(own.x - size.x) >= 1 || std::abs(own.y - size.y) >= 1;
-        const bool upright = std::abs(right.y) + std::abs(down.x) < 1e-5f && right.x > 0 && down.y > 0;
+        const Framing framing = FramingOf(raster, frame, toDevice);
+        const bool upright =
+            std::abs(framing.Right.y) + std::abs(framing.Down.x) < 1e-5f && framing.Right.x > 0 && framing.Down.y > 0;
         if (upright) {
             const auto snap = [](Vec2 point) { return glm::floor(point + 0.515625f); };
-            const Vec2 min = snap(topLeft), max = glm::max(snap(topLeft + size), min + 1.0f);
+            const Vec2 min = snap(framing.TopLeft), max = glm::max(snap(framing.TopLeft + framing.Size), min + 1.0f);
             cairo_translate(cairo, min.x, min.y);
-            if (stretched)
-                cairo_scale(cairo, (max.x - min.x) / own.x, (max.y - min.y) / own.y);
+            if (framing.Stretched)
+                cairo_scale(cairo, (max.x - min.x) / framing.Own.x, (max.y - min.y) / framing.Own.y);
         } else {
-            const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-            cairo_set_matrix(cairo, &matrix);
-            if (stretched)
-                cairo_scale(cairo, size.x / own.x, size.y / own.y);
+            TurnLike(cairo, framing);
         }
-        cairo_surface_t* picture = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.Ink.Pixels().data())),
-            raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
-            raster.Ink.Width() * 4);
-        cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
-        if (upright && stretched && raster.Opaque) {
-            cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
-            cairo_rectangle(cairo, raster.Left, raster.Top, raster.Ink.Width(), raster.Ink.Height());
-            cairo_clip(cairo);
-        }
-        cairo_paint_with_alpha(cairo, alpha);
-        cairo_surface_destroy(picture);
+        PaintRaster(cairo, raster, CAIRO_FILTER_BILINEAR, alpha, upright && framing.Stretched && raster.Opaque);
     };
     DrawWithCairo(target, paint, clip);
-}
-
-const Rect Band = Rect::FromSize({0, 70}, {Width, 45});
-
-std::vector<Clipping> Clippings()
-{
-    return {
-        NoClip(),
-        WindowClip(),
-        // As the renderer paints only rows that changed, inside a mask.
-        {"a band in a window",
-         [](Painter& painter) {
-             painter.PushClip(FromDevice(Band), ToDevice);
-             painter.PushClip(FromDevice(Window), ToDevice);
-         },
-         [](cairo_t* cairo) {
-             CairoRectangle(Band)(cairo);
-             CairoRectangle(Window)(cairo);
-         }},
-        HoleClip(),
-        TurnedWindowClip(),
-    };
 }
 
 struct Placement
@@ -158,7 +117,7 @@ TEST(Painter, ASmoothedPictureComesOutAsCairoSmoothedIt)
     };
     // Opaque, faded, and too faint for more than a shade to show.
     const std::vector<float> alphas{1, 0.69f, 0.005f};
-    for (const Clipping& clipping : Clippings())
+    for (const Clipping& clipping : PictureClippings())
         for (const Picture& picture : pictures)
             for (const Placement& placement : placements)
                 for (const float alpha : alphas)
@@ -180,7 +139,7 @@ TEST(Painter, SmoothedPicturesRarelyPartFromCairosWherever)
     std::mt19937 random(19);
     std::uniform_real_distribution<float> x(-20, Width + 20), y(-20, Height + 20), degrees(-180, 180),
         scale(0.2f, 2.5f);
-    const std::vector<Clipping> clippings = Clippings();
+    const std::vector<Clipping> clippings = PictureClippings();
     constexpr int Rounds = 600;
     int placements = 0, pixels = 0, shades = 0;
     for (int round = 0; round < Rounds; ++round) {

@@ -61,48 +61,10 @@ void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affi
                     const CairoClip& clip)
 {
     const auto paint = [&](cairo_t* cairo) {
-        const Vec2 scale = AxisScale(toDevice);
-        const Vec2 size = frame.Size() * scale;
-        const Vec2 topLeft = toDevice.Point({frame.Min.x, frame.Max.y});
-        const Vec2 right = toDevice.X / scale.x, down = -toDevice.Y / scale.y;
-        const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-        cairo_set_matrix(cairo, &matrix);
-        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
-        if (std::abs(own.x - size.x) >= 1 || std::abs(own.y - size.y) >= 1)
-            cairo_scale(cairo, size.x / own.x, size.y / own.y);
-
-        cairo_surface_t* picture = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.Ink.Pixels().data())),
-            raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, raster.Ink.Width(), raster.Ink.Height(),
-            raster.Ink.Width() * 4);
-        cairo_set_source_surface(cairo, picture, raster.Left, raster.Top);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-        cairo_paint_with_alpha(cairo, alpha);
-        cairo_surface_destroy(picture);
+        TurnLike(cairo, FramingOf(raster, frame, toDevice));
+        PaintRaster(cairo, raster, CAIRO_FILTER_NEAREST, alpha);
     };
     DrawWithCairo(target, paint, clip);
-}
-
-const Rect Band = Rect::FromSize({0, 70}, {Width, 45});
-
-std::vector<Clipping> Clippings()
-{
-    return {
-        NoClip(),
-        WindowClip(),
-        // As the renderer paints only rows that changed, inside a mask.
-        {"a band in a window",
-         [](Painter& painter) {
-             painter.PushClip(FromDevice(Band), ToDevice);
-             painter.PushClip(FromDevice(Window), ToDevice);
-         },
-         [](cairo_t* cairo) {
-             CairoRectangle(Band)(cairo);
-             CairoRectangle(Window)(cairo);
-         }},
-        HoleClip(),
-        TurnedWindowClip(),
-    };
 }
 
 TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
@@ -147,7 +109,7 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
     };
     // As the halo is, as it is in a faded group, and too faint for more than a shade to show.
     const std::vector<float> alphas{0.69f, 0.38f, 0.005f};
-    for (const Clipping& clipping : Clippings())
+    for (const Clipping& clipping : PictureClippings())
         for (const Picture& picture : pictures)
             for (const Turn& turn : turns)
                 for (const float alpha : alphas) {

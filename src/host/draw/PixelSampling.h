@@ -1,0 +1,226 @@
+#pragma once
+
+/// Private to host/draw: what both turned blits share. Samples are placed in fixed point as Cairo places them, the
+/// rows of the clip's boxes are walked only where they can read the picture, and samples are blended over what is
+/// there with the compositor's rounding.
+
+#include "host/draw/Bitmap.h"
+#include "host/draw/PixelEffects.h"
+#include "host/draw/TurnedBlit.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Quorvel::Host {
+
+/// Positions in 1/65536 of a pixel, as Cairo hands them to the sampler, in wider integers so that nothing wraps.
+using Fixed = std::int64_t;
+constexpr Fixed FixedOne = 1 << 16;
+constexpr Fixed FixedHalf = FixedOne / 2;
+
+/// The map as Cairo's matrix; none where it has no inverse, as when it squashes the picture flat.
+inline std::optional<cairo_matrix_t> InvertibleMap(const PixelMap& map)
+{
+    const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.x0, map.y0};
+    if (cairo_matrix_t check = matrix; cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    return matrix;
+}
+
+/// The transform in fixed point: a point (x, y) lands at m[0] x + m[1] y + m[2].
+struct FixedMap
+{
+    Fixed X[3];
+    Fixed Y[3];
+    /// Added to a device pixel before it is mapped, which keeps the numbers in the map small.
+    int OffsetX = 0;
+    int OffsetY = 0;
+
+    /// Where the middle of pixel (x, y) lands, rounded as the sampler rounds it.
+    std::pair<Fixed, Fixed> AtMiddle(Fixed x, Fixed y) const
+    {
+        const auto row = [&](const Fixed(&m)[3]) {
+            return m[0] * x + m[1] * y + m[2] + (((m[0] + m[1]) * FixedHalf + FixedHalf) >> 16);
+        };
+        return {row(X), row(Y)};
+    }
+
+    /// Where the exact point given in fixed point lands.
+    std::pair<Fixed, Fixed> At(Fixed x, Fixed y) const
+    {
+        const auto row = [&](const Fixed(&m)[3]) {
+            const Fixed whole = m[0] * (x >> 16) + m[1] * (y >> 16) + m[2];
+            return whole + ((m[0] * (x & 0xffff) + m[1] * (y & 0xffff) + FixedHalf) >> 16);
+        };
+        return {row(X), row(Y)};
+    }
+};
+
+/// What a turned blit draws, once it is known to draw anything.
+struct Landing
+{
+    /// The map as the sampler holds it.
+    FixedMap Map;
+    /// The target within the clip's bounds and within what the picture reaches.
+    PixelBox Bounded;
+    /// The paint's alpha out of 255, as the compositor takes it.
+    std::uint32_t Alpha = 255;
+};
+
+/// How a blit's picture reaches the device and how its map is made fixed.
+struct Placing
+{
+    /// How far beyond its edges, in its own pixels, the picture still shows: half a pixel where it is smoothed.
+    double Margin = 0;
+    /// False where Cairo leaves the map as it is rounded, uncorrected at the middle.
+    bool CorrectMiddle = true;
+};
+
+/// Where the picture lands within the target and the clip, and the map rounded and corrected at the middle of that as
+/// Cairo does it. None when nothing shows: the paint too faint, the picture empty or beyond the clip.
+std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox> clip, const cairo_matrix_t& toPicture,
+                                 const Bitmap& picture, double alpha, const Placing& placing);
+
+/// Narrows [first, last] to the x for which low <= start + step x <= high.
+void Narrow(Fixed start, Fixed step, Fixed low, Fixed high, Fixed& first, Fixed& last);
+
+/// Where a sample still reads a pixel of the picture, in the positions the walk hands on.
+struct SampleBounds
+{
+    Fixed LowX, HighX, LowY, HighY;
+};
+
+/// Walks each box of the clip within what is drawn in bands of rows, and each band in blocks of columns, so that what
+/// a block reads of a large picture is still in the cache for the next row. `draw(row, first, last, x, y)` is given
+/// the target's row at the box's left, the columns within it to draw, and where the first of them samples: the
+/// middle of its pixel, less `back`. With bands of one row, blocks are not used.
+template <int BandHeight, typename Draw>
+void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& landing, Fixed back,
+              const SampleBounds& bounds, Fixed blockWidth, Draw&& draw)
+{
+    const FixedMap& map = landing.Map;
+    struct Span
+    {
+        Fixed First, Last, X, Y;
+    };
+    Span spans[BandHeight];
+    for (const PixelBox& part : clip) {
+        const PixelBox box = part.Within(landing.Bounded);
+        if constexpr (BandHeight == 1) {
+            // Row by row, each drawn whole as soon as it is narrowed: short rows, as a sparkle's are, pay for no more.
+            for (int y = box.Top; y < box.Bottom; ++y) {
+                auto [x0, y0] = map.AtMiddle(Fixed{box.Left} + map.OffsetX, Fixed{y} + map.OffsetY);
+                x0 -= back;
+                y0 -= back;
+                Fixed first = 0, last = box.Width() - 1;
+                Narrow(x0, map.X[0], bounds.LowX, bounds.HighX, first, last);
+                Narrow(y0, map.Y[0], bounds.LowY, bounds.HighY, first, last);
+                if (first <= last)
+                    draw(target.Row(y) + box.Left, first, last, x0 + first * map.X[0], y0 + first * map.Y[0]);
+            }
+            continue;
+        }
+        for (int top = box.Top; top < box.Bottom; top += BandHeight) {
+            const int rows = std::min(BandHeight, box.Bottom - top);
+            Fixed left = box.Width(), right = -1;
+            for (int row = 0; row < rows; ++row) {
+                // The row's first pixel, and where its samples can read the picture.
+                Span& span = spans[row];
+                const auto [x, y] = map.AtMiddle(Fixed{box.Left} + map.OffsetX, Fixed{top + row} + map.OffsetY);
+                span.X = x - back;
+                span.Y = y - back;
+                span.First = 0;
+                span.Last = box.Width() - 1;
+                Narrow(span.X, map.X[0], bounds.LowX, bounds.HighX, span.First, span.Last);
+                Narrow(span.Y, map.Y[0], bounds.LowY, bounds.HighY, span.First, span.Last);
+                if (span.First <= span.Last) {
+                    left = std::min(left, span.First);
+                    right = std::max(right, span.Last);
+                }
+            }
+            for (Fixed block = left; block <= right; block += blockWidth)
+                for (int row = 0; row < rows; ++row) {
+                    const Span& span = spans[row];
+                    const Fixed first = std::max(span.First, block), last = std::min(span.Last, block + blockWidth - 1);
+                    if (first <= last)
+                        draw(target.Row(top + row) + box.Left, first, last, span.X + first * map.X[0],
+                             span.Y + first * map.Y[0]);
+                }
+        }
+    }
+}
+
+/// Each channel times a factor out of 255, rounded as the compositor rounds it.
+[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
+{
+    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
+    blueRed = ((blueRed + ((blueRed >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
+    greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return blueRed | greenAlpha;
+}
+
+/// Each channel added, stopping at 255.
+[[gnu::always_inline]] inline std::uint32_t AddClamped(std::uint32_t a, std::uint32_t b)
+{
+    std::uint32_t low = (a & 0x00ff00ffu) + (b & 0x00ff00ffu);
+    low |= 0x01000100u - ((low >> 8) & 0x00ff00ffu);
+    std::uint32_t high = ((a >> 8) & 0x00ff00ffu) + ((b >> 8) & 0x00ff00ffu);
+    high |= 0x01000100u - ((high >> 8) & 0x00ff00ffu);
+    return (low & 0x00ff00ffu) | (high & 0x00ff00ffu) << 8;
+}
+
+/// Each sample times alpha, over what is there; four pixels at a time where it can, each rounded as one at a time.
+/// A sample of nothing leaves its pixel alone. Inline, as it is called for every short row of a sparkle.
+inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count, std::uint32_t alpha)
+{
+    Fixed index = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i full = _mm_set1_epi16(0xff);
+    const auto times = [&](__m128i value, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
+    };
+    const auto alphaOf = [](__m128i value) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    for (; index + 4 <= count; index += 4) {
+        const __m128i sample = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + index));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sample, zero)) == 0xffff)
+            continue;
+        __m128i low = _mm_unpacklo_epi8(sample, zero), high = _mm_unpackhi_epi8(sample, zero);
+        if (alpha != 255) {
+            low = times(low, factor);
+            high = times(high, factor);
+        }
+        auto* at = reinterpret_cast<__m128i*>(pixels + index);
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i kept =
+            _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, alphaOf(low))),
+                             times(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, alphaOf(high))));
+        _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), kept));
+    }
+#endif
+    for (; index < count; ++index) {
+        std::uint32_t sample = samples[index];
+        if (sample == 0)
+            continue;
+        if (alpha != 255)
+            sample = Times(sample, alpha);
+        const std::uint32_t cover = sample >> 24;
+        pixels[index] = cover == 255 ? sample : AddClamped(sample, Times(pixels[index], 255 - cover));
+    }
+}
+
+} // namespace Quorvel::Host
