@@ -404,6 +404,21 @@ std::pair<int, int> Distance(const Bitmap& a, const Bitmap& b)
     return {largest, count};
 }
 
+// Turned at fractions of a pixel; stretched and cut by the screen's edge; mirrored; small enough for a short blend;
+// partly off the screen.
+std::vector<std::pair<RoundedRect, Affine>> TurnedShapes()
+{
+    return {
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 5)},
+        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150.3f, 99.6f}, -5)},
+        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, Affine::From({140.5f, 90.25f}, 33)},
+        {{Rect::FromSize({-50, -50}, {100, 100}), CornerRadii{0}}, Affine::From({150, 100}, 45, {1.5f, 1})},
+        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, Affine::From({80, 90}, 0, {-1, 1})},
+        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, Affine::From({250.7f, 40.2f}, -12)},
+        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, Affine::From({20, 180}, 8)},
+    };
+}
+
 // The painter looks a turned blend up in its strip of shades, and a shadow's pixels up in its raster, itself, where
 // Cairo did it through the turn in fixed point: a rare pixel that lies within a hair of the line between two shades,
 // or two pixels of a shadow, may take the other. Anything more shows a fault: a picture out of place, cut short, looked
@@ -417,17 +432,7 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
         {"slanted", {plum, night, 30}},
         {"translucent", {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 90}},
     };
-    // Turned at fractions of a pixel; stretched and cut by the screen's edge; mirrored; small enough for a short
-    // blend; partly off the screen. Under every kind of clip.
-    const std::vector<std::pair<RoundedRect, Affine>> shapes{
-        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 5)},
-        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150.3f, 99.6f}, -5)},
-        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, Affine::From({140.5f, 90.25f}, 33)},
-        {{Rect::FromSize({-50, -50}, {100, 100}), CornerRadii{0}}, Affine::From({150, 100}, 45, {1.5f, 1})},
-        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, Affine::From({80, 90}, 0, {-1, 1})},
-        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, Affine::From({250.7f, 40.2f}, -12)},
-        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, Affine::From({20, 180}, 8)},
-    };
+    const std::vector<std::pair<RoundedRect, Affine>> shapes = TurnedShapes();
     const Color shade{0.2f, 0, 0.1f, 0.35f};
     for (const auto& [shape, turn] : shapes) {
         const Affine toDevice = ToDevice * turn;
@@ -516,16 +521,9 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
         {"a slanted blend", {night, plum, 30}},
         {"a translucent blend", {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 200}},
     };
-    const std::vector<std::pair<RoundedRect, Affine>> shapes{
-        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 5)},
-        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150.3f, 99.6f}, -5)},
-        {{Rect::FromSize({-90, -40}, {180, 80}), {30, 0, 8, 40}}, Affine::From({140.5f, 90.25f}, 33)},
-        {{Rect::FromSize({-50, -50}, {100, 100}), CornerRadii{0}}, Affine::From({150, 100}, 45, {1.5f, 1})},
-        {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, Affine::From({80, 90}, 0, {-1, 1})},
-        {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, Affine::From({250.7f, 40.2f}, -12)},
-        {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, Affine::From({20, 180}, 8)},
-        {{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 0.4f)},
-    };
+    std::vector<std::pair<RoundedRect, Affine>> shapes = TurnedShapes();
+    // Within a degree of upright, where Cairo takes other paths.
+    shapes.push_back({{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}}, Affine::From({150, 100}, 0.4f)});
     constexpr float StrokeWidth = 5.5f;
     for (const auto& [shape, turn] : shapes) {
         const Affine toDevice = ToDevice * turn;
