@@ -249,8 +249,7 @@ std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
 {
     const RasterCache::Key key{
         raster.Id, {Premultiplied(paint.From), Premultiplied(paint.To), std::bit_cast<std::uint32_t>(paint.Angle)}};
-    return RasterCache::Shared().Get(
-        key, [&] { return MakeTinted(raster, paint); }, RasterCache::Made::InFrame);
+    return RasterCache::Shared().Get(key, [&] { return MakeTinted(raster, paint); });
 }
 
 std::shared_ptr<const Raster> Silhouette(const Raster& raster)

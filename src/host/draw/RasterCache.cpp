@@ -5,8 +5,6 @@ namespace Quorvel::Host {
 namespace {
 
 constexpr std::size_t SharedBudget = 80 << 20;
-// About a second of frames that drew it.
-constexpr std::uint32_t OftenAsked = 30;
 
 std::size_t CostOf(const Raster& raster)
 {
@@ -24,16 +22,11 @@ RasterCache& RasterCache::Shared()
 }
 
 std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
-                                               const std::function<std::shared_ptr<const Raster>()>& make, Made made)
+                                               const std::function<std::shared_ptr<const Raster>()>& make)
 {
     if (const auto found = _index.find(key); found != _index.end()) {
-        Entry& entry = *found->second;
         _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
-        entry.Asked += entry.Asked < OftenAsked ? 1 : 0;
-        if (entry.Rounds > 0)
-            _spared -= CostOf(*entry.Value);
-        entry.Rounds = 0;
-        return entry.Value;
+        return found->second->Value;
     }
 
     auto raster = make();
@@ -44,34 +37,9 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
     _newestFirst.push_front({key, raster});
     _index.emplace(key, _newestFirst.begin());
     _bytes += CostOf(*raster);
-    if (made == Made::InFrame) {
-        _newestFirst.front().Dear = true;
-        for (Entry& entry : _newestFirst)
-            entry.Dear = entry.Dear || entry.Value->Id == key.Source;
-    }
-    while (_bytes > _budget && _newestFirst.size() > 1) {
-        Entry& oldest = _newestFirst.back();
-        if (!Spares(oldest)) {
-            Drop(_index.find(oldest.Name));
-            continue;
-        }
-        _spared += oldest.Rounds == 0 ? CostOf(*oldest.Value) : 0;
-        ++oldest.Rounds;
-        _newestFirst.splice(_newestFirst.begin(), _newestFirst, std::prev(_newestFirst.end()));
-    }
+    while (_bytes > _budget && _newestFirst.size() > 1)
+        Drop(_index.find(_newestFirst.back().Name));
     return raster;
-}
-
-bool RasterCache::Spares(const Entry& oldest) const
-{
-    // A tint shown for a while, and what it was made from, as the halo behind the rewards after each duel, tends to be
-    // shown again; made again, it costs the very frames in which it comes back, and the turned blit's alphas go with
-    // it. Sent round again up to three times, it outlives what the game makes in between. Only a third of the budget
-    // is spared so, and within the budget, so that the rest still turns over.
-    constexpr std::size_t SparedShare = 3;
-    constexpr std::uint8_t MostRounds = 3;
-    return oldest.Dear && oldest.Asked >= OftenAsked && oldest.Rounds < MostRounds &&
-           (oldest.Rounds > 0 || _spared + CostOf(*oldest.Value) <= _budget / SparedShare);
 }
 
 void RasterCache::Forget(std::uint64_t source)
@@ -84,8 +52,6 @@ void RasterCache::Forget(std::uint64_t source)
 RasterCache::Index::iterator RasterCache::Drop(Index::iterator found)
 {
     _bytes -= CostOf(*found->second->Value);
-    if (found->second->Rounds > 0)
-        _spared -= CostOf(*found->second->Value);
     _newestFirst.erase(found->second);
     return _index.erase(found);
 }

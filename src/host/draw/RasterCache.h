@@ -22,22 +22,12 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// Where a raster is made when it is asked for again after being dropped.
-    enum class Made
-    {
-        /// By a worker, or on the spot from art.
-        Elsewhere,
-        /// In the very frame that wants it, from another raster of the cache, whose id is the key's source: a tint.
-        InFrame,
-    };
-
     explicit RasterCache(std::size_t budget) : _budget(budget) {}
     static RasterCache& Shared();
 
     /// `make` runs only when the raster is not there, and may use the cache itself, even for the same key. What it
     /// gives as null is not kept.
-    std::shared_ptr<const Raster> Get(const Key& key, const std::function<std::shared_ptr<const Raster>()>& make,
-                                      Made made = Made::Elsewhere);
+    std::shared_ptr<const Raster> Get(const Key& key, const std::function<std::shared_ptr<const Raster>()>& make);
     bool Contains(const Key& key) const { return _index.contains(key); }
     /// Drops everything made from one picture.
     void Forget(std::uint64_t source);
@@ -51,24 +41,14 @@ private:
     {
         Key Name;
         std::shared_ptr<const Raster> Value;
-        /// Asked for since it was made, up to what counts as often.
-        std::uint32_t Asked = 0;
-        /// Made in the frame, or the source of what was: the frame that wants it again pays for it.
-        bool Dear = false;
-        /// How often it was put back at the front when its turn came to go, since it was last asked for.
-        std::uint8_t Rounds = 0;
     };
     using Index = std::map<Key, std::list<Entry>::iterator>;
 
     Index::iterator Drop(Index::iterator found);
-    /// Whether the entry that is next to go is given another round instead.
-    bool Spares(const Entry& oldest) const;
 
     std::size_t _budget;
     std::size_t _bytes = 0;
     std::size_t _misses = 0;
-    /// Of entries spared.
-    std::size_t _spared = 0;
     std::list<Entry> _newestFirst;
     Index _index;
 };

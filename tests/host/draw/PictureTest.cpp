@@ -1,5 +1,4 @@
 #include "host/draw/Camera.h"
-#include "host/draw/PixelEffects.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/RasterWorkers.h"
 #include "host/draw/SpriteRenderer.h"
@@ -132,89 +131,6 @@ TEST(RasterCache, DropsWhatWasUsedLongestAgo)
     EXPECT_LE(cache.Bytes(), 100'000u);
     use(2);
     EXPECT_EQ(cache.Misses(), 4u);
-}
-
-std::shared_ptr<Raster> Blank(int side)
-{
-    auto raster = std::make_shared<Raster>();
-    raster->Ink = Bitmap(side, side);
-    return raster;
-}
-
-TEST(RasterCache, GivesATintShownOftenAndItsSourceMoreRoundsWithinItsBudget)
-{
-    constexpr std::size_t Budget = 1'000'000;
-    // Shown once, a tint goes in its turn like anything else; shown in many frames, it and what it was made from
-    // outlive twice the budget made after them, and are let go of in the end.
-    for (const int shown : {1, 40}) {
-        RasterCache cache(Budget);
-        const auto source = cache.Get({1}, [] { return Blank(100); });
-        const auto tint = cache.Get(
-            {source->Id}, [] { return Blank(100); }, RasterCache::Made::InFrame);
-        for (int frame = 1; frame < shown; ++frame) {
-            cache.Get({1}, [] { return nullptr; });
-            cache.Get({source->Id}, [] { return nullptr; });
-        }
-        for (std::uint64_t other = 2; other < 2 + 2 * Budget / (100 * 100 * 4); ++other) {
-            cache.Get({other}, [] { return Blank(100); });
-            EXPECT_LE(cache.Bytes(), Budget);
-        }
-        EXPECT_EQ(cache.Contains({1}), shown > 1) << shown;
-        EXPECT_EQ(cache.Contains({source->Id}), shown > 1) << shown;
-        for (std::uint64_t other = 1000; other < 1000 + 2 * Budget / (100 * 100 * 4); ++other)
-            cache.Get({other}, [] { return Blank(100); });
-        EXPECT_FALSE(cache.Contains({1})) << shown;
-    }
-
-    // Only a third of the budget is spared: two tints of 160 kB of five.
-    RasterCache cache(Budget);
-    for (std::uint64_t source = 1; source <= 5; ++source)
-        for (int frame = 0; frame < 40; ++frame)
-            cache.Get(
-                {source}, [] { return Blank(200); }, RasterCache::Made::InFrame);
-    for (std::uint64_t other = 100; other < 100 + Budget / (100 * 100 * 4); ++other)
-        cache.Get({other}, [] { return Blank(100); });
-    int kept = 0;
-    for (std::uint64_t source = 1; source <= 5; ++source)
-        kept += cache.Contains({source}) ? 1 : 0;
-    EXPECT_EQ(kept, 2);
-}
-
-TEST(Sprite, LargeTintedArtShownAgainAfterAWhileIsTheSameRasterAndTint)
-{
-    // As the halo behind a reward: art too large to be drawn on the spot, tinted, shown for a while, then shown again
-    // after the cache has made more than its budget of other pictures.
-    std::string rays;
-    for (int wedge = 0; wedge < 14; ++wedge)
-        rays += "<path d='M100 100 L200 " + std::to_string(wedge * 14) + " L200 " + std::to_string(wedge * 14 + 7) +
-                "Z' fill='white'/>";
-    const auto art = Art(rays);
-    const Paint gold = Paint::Solid({1, 0.89f, 0.63f, 1});
-    const auto show = [&] {
-        std::pair<std::shared_ptr<const Raster>, std::shared_ptr<const Raster>> shown;
-        for (int frame = 0; frame < 40; ++frame) {
-            shown.first = art->RasterAt({1000, 1000});
-            shown.second = Tinted(*shown.first, gold);
-        }
-        return shown;
-    };
-    const auto first = show();
-    const std::uint64_t rasterId = first.first->Id;
-    const std::uint64_t tintId = first.second->Id;
-
-    // Each a megabyte, for pictures that are still there.
-    std::vector<std::shared_ptr<Sprite>> others;
-    while (others.size() < 120) {
-        others.push_back(Art("<rect width='200' height='200' fill='#808080'/>"));
-        others.back()->RasterAt({500, 500});
-        EXPECT_LE(RasterCache::Shared().Bytes(), 80u << 20);
-    }
-
-    const std::size_t misses = RasterCache::Shared().Misses();
-    const auto again = show();
-    EXPECT_EQ(again.first->Id, rasterId);
-    EXPECT_EQ(again.second->Id, tintId);
-    EXPECT_EQ(RasterCache::Shared().Misses(), misses);
 }
 
 class CameraTest : public HostTest
