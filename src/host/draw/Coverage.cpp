@@ -1,5 +1,7 @@
 #include "host/draw/Coverage.h"
 
+#include "host/draw/PixelSampling.h"
+
 #include <algorithm>
 #include <cstring>
 #if defined(__x86_64__)
@@ -66,53 +68,36 @@ __m128i Over(__m128i source, __m128i below)
 
 #if defined(__x86_64__)
 // Eight pixels at a time, on processors that can: a dimming shade over the whole screen is a third of the time.
-__attribute__((target("avx2"))) int OverAllWide(std::uint32_t* pixels, std::uint32_t color, int count)
+[[gnu::target("avx2")]] int OverAllWide(std::uint32_t* pixels, std::uint32_t color, int count)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i spread = _mm256_set1_epi16(0x0101);
     const __m256i source = _mm256_set1_epi32(static_cast<int>(color));
     const __m256i clear = _mm256_set1_epi16(static_cast<short>(255 - (color >> 24)));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         auto* to = reinterpret_cast<__m256i*>(pixels + x);
         const __m256i below = _mm256_loadu_si256(to);
-        // Lambdas would not be compiled for the wide registers.
-        const __m256i low = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(below, zero), clear), half), spread);
-        const __m256i high = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(below, zero), clear), half), spread);
+        const __m256i low = TimesWide(_mm256_unpacklo_epi8(below, zero), clear);
+        const __m256i high = TimesWide(_mm256_unpackhi_epi8(below, zero), clear);
         _mm256_storeu_si256(to, _mm256_adds_epu8(_mm256_packus_epi16(low, high), source));
     }
     return x;
 }
 
-__attribute__((target("avx2"))) int OverWholeWide(std::uint32_t* pixels, const std::uint32_t* source, int count)
+[[gnu::target("avx2")]] int OverWholeWide(std::uint32_t* pixels, const std::uint32_t* source, int count)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i spread = _mm256_set1_epi16(0x0101);
-    const __m256i full = _mm256_set1_epi16(0xff);
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         auto* to = reinterpret_cast<__m256i*>(pixels + x);
         const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
         const __m256i below = _mm256_loadu_si256(to);
-        // 255 less each pixel's alpha, in each of its channels.
-        const __m256i clearLow = _mm256_sub_epi16(
-            full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpacklo_epi8(from, zero), 0xff), 0xff));
-        const __m256i clearHigh = _mm256_sub_epi16(
-            full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(_mm256_unpackhi_epi8(from, zero), 0xff), 0xff));
-        const __m256i low = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(below, zero), clearLow), half), spread);
-        const __m256i high = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(below, zero), clearHigh), half), spread);
+        const __m256i low = KeptWide(_mm256_unpacklo_epi8(below, zero), _mm256_unpacklo_epi8(from, zero));
+        const __m256i high = KeptWide(_mm256_unpackhi_epi8(below, zero), _mm256_unpackhi_epi8(from, zero));
         _mm256_storeu_si256(to, _mm256_adds_epu8(_mm256_packus_epi16(low, high), from));
     }
     return x;
 }
-
-const bool Wide = __builtin_cpu_supports("avx2");
 #endif
 
 // Translucent pixels over those beneath where they cover them whole.
@@ -120,7 +105,7 @@ void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
 {
     int x = 0;
 #if defined(__x86_64__)
-    if (Wide)
+    if (HasWide())
         x = OverWholeWide(pixels, source, count);
 #endif
 #if defined(__SSE2__)
@@ -227,7 +212,7 @@ void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)
 {
     int x = 0;
 #if defined(__x86_64__)
-    if (Wide)
+    if (HasWide())
         x = OverAllWide(pixels, color, count);
 #endif
 #if defined(__SSE2__)

@@ -18,6 +18,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace Quorvel::Host {
 
@@ -222,5 +225,29 @@ inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed 
         pixels[index] = cover == 255 ? sample : AddClamped(sample, Times(pixels[index], 255 - cover));
     }
 }
+
+#if defined(__x86_64__)
+/// Whether the processor has the wider registers, for eight pixels at a time with the same rounding.
+inline bool HasWide()
+{
+    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return wide;
+}
+
+/// Channels of 16 bits times a fraction of 255, rounded as a blend is.
+[[gnu::target("avx2")]] inline __m256i TimesWide(__m256i value, __m256i by)
+{
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(value, by), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x0101));
+}
+
+/// What is left of the pixels below under those above, in channels of 16 bits.
+[[gnu::target("avx2")]] inline __m256i KeptWide(__m256i below, __m256i above)
+{
+    const __m256i alpha =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
+}
+#endif
 
 } // namespace Quorvel::Host

@@ -95,27 +95,6 @@ void NearestRow(std::uint32_t* row, const Picture& source, Fixed count, Fixed x,
 }
 
 #if defined(__x86_64__)
-// Eight pixels at a time, on processors that have the wider registers, with the same rounding.
-bool HasWide()
-{
-    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-    return wide;
-}
-
-[[gnu::target("avx2")]] inline __m256i TimesWide(__m256i value, __m256i by)
-{
-    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(value, by), _mm256_set1_epi16(0x80)),
-                              _mm256_set1_epi16(0x0101));
-}
-
-// What is left of the pixels below under those above, in channels of 16 bits.
-[[gnu::target("avx2")]] inline __m256i KeptWide(__m256i below, __m256i above)
-{
-    const __m256i alpha =
-        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
-}
-
 // Reads, multiplies and blends in one go: the indexes stay in registers, and the samples are never stored. Returns
 // how many pixels it did, a multiple of eight; the picture must be narrow.
 template <typename Picture>
