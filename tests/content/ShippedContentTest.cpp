@@ -1,6 +1,7 @@
 #include "app/GameState.h"
 #include "content/parameters/Parameters.h"
 #include "core/codec/JSONDecoder.h"
+#include "core/codec/JSONEncoder.h"
 #include "core/json/JSON.h"
 #include "data/player/InventoryState.h"
 #include "data/player/PlayerState.h"
@@ -13,6 +14,7 @@
 #include "host/draw/Sprite.h"
 #include "support/TemporaryAssets.h"
 #include "support/game/GameTest.h"
+#include "support/game/Records.h"
 
 // The half of the content check that needs the game's own tables. The other is tools/content/check.py.
 
@@ -103,6 +105,23 @@ TEST_F(ShippedContentTest, TheRunwayIsOpenToANewcomerAllYear)
     const auto tier = Systems().GetProfileManager().GetAllProfiles<VotingTierProfile>().at(0);
     for (int day = 0; day < 366; ++day, Clock::Skip(86400))
         ASSERT_NE(tier->CurrentChallenge(), 0) << day;
+}
+
+// What a shipped tier writes reads back into a tier that writes the same bytes, with the same intervals.
+TEST_F(ShippedContentTest, TheTiersWriteAndReadBackUnchanged)
+{
+    JSONDecoder file(AssetStore::ReadResource("Profiles/votingtiers").value_or("{}"));
+    const auto tiers = file.GetOr<std::vector<JSONNodePtr>>("votingtiers");
+    ASSERT_FALSE(tiers.empty());
+    for (const JSONNodePtr& node : tiers) {
+        VotingTierProfile shipped;
+        JSONDecoder coder(node);
+        ASSERT_TRUE(shipped.Decode(coder));
+        const std::string written = JSONEncoder::ToStoredString(shipped);
+        const auto reread = Decoded<VotingTierProfile>(written);
+        EXPECT_EQ(JSONEncoder::ToStoredString(*reread), written);
+        EXPECT_EQ(reread->Intervals, shipped.Intervals) << written;
+    }
 }
 
 // A cover's picture is a JPEG inside its SVG, which draws as nothing where the system cannot decode one.

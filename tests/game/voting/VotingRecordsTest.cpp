@@ -67,6 +67,20 @@ TEST(VotingTier, KeepsItsIntervalsThroughWritingAndReading)
     EXPECT_EQ(Decoded<VotingTierProfile>(JSONEncoder::ToStoredString(*tier))->Intervals, tier->Intervals);
 }
 
+// Content hashes are taken over what a record writes: the keys keep their places, and each pair of days comes once.
+TEST(VotingTier, WritesItsKeysInPlaceAndEachPairOfDaysOnce)
+{
+    for (const auto& [json, written] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"({"challenges": [7, 8], "intervals": [["01/12", "15/01"], ["15/03", "15/04"], ["01/12", "15/01"]],
+                 "requirements": {"statusLevel": {"255000": 2}}, "duration": 3600, "priority": 1, "id": 250002})",
+              R"({"id":250002,"name":"","priority":1,"duration":3600,"requirements":{"statusLevel":{"255000":2}},)"
+              R"("intervals":[["15/03","15/04"],["01/12","15/01"]],"challenges":[7,8]})"},
+             {R"({"id": 250000, "intervals": [["31/02", "01/03"]]})",
+              R"({"id":250000,"name":"","priority":0,"duration":0,"requirements":{},"challenges":[]})"},
+         })
+        EXPECT_EQ(JSONEncoder::ToStoredString(*Decoded<VotingTierProfile>(json)), written);
+}
+
 TEST(VotingRewards, KeysAreExclusiveUpperBounds)
 {
     const auto rewards = Decoded<VotingRewardsData>(R"({

@@ -3,7 +3,6 @@
 #include "core/codec/Codec.h"
 #include "core/log/GameLog.h"
 #include "core/time/GameTime.h"
-#include "data/DecoderUtility.h"
 #include "host/base/Numbers.h"
 
 #include <algorithm>
@@ -104,33 +103,38 @@ int VotingTierProfile::PreviousChallenge() const
                           : Challenges.back();
 }
 
+// The intervals are kept spread over three years, so the list takes their days apart from the record.
+void VotingTierProfile::ListFields(auto&& fields, auto& self, auto& days)
+{
+    fields("priority", self.Priority);
+    fields("duration", self.Duration);
+    fields("requirements", self.Requirements);
+    fields.IfSet("intervals", days);
+    fields("challenges", self.Challenges);
+}
+
 void VotingTierProfile::Encode(IEncoder& coder) const
 {
     BaseProfile::Encode(coder);
-    coder.Add("priority", Priority);
-    coder.Add("duration", Duration);
-    coder.Add("requirements", Requirements);
     // The three years of an interval share one pair of days.
     std::vector<RecurringDateInterval::TextPair> days;
     for (const RecurringDateInterval& interval : Intervals)
         if (auto pair = interval.Serialize(); std::ranges::count(days, pair) == 0)
             days.push_back(std::move(pair));
-    coder.AddIfSet("intervals", days);
-    coder.Add("challenges", Challenges);
+    ListFields(FieldWriter(coder), *this, days);
 }
 
 bool VotingTierProfile::Decode(IDecoder& coder)
 {
     BaseProfile::Decode(coder);
-    coder.Get("priority", Priority);
-    coder.Get("duration", Duration);
-    coder.Get("requirements", Requirements);
-    coder.Get("challenges", Challenges);
+    std::vector<std::vector<std::string>> days;
+    ListFields(FieldReader(coder), *this, days);
 
     // With the neighbouring years, a game that runs across the new year still finds its interval.
     Intervals.clear();
-    if (const auto thisYear = DecoderUtility::GetRecurringDateIntervalList(coder, "intervals"))
-        for (const RecurringDateInterval& interval : *thisYear)
+    for (const std::vector<std::string>& pair : days)
+        if (RecurringDateInterval interval;
+            pair.size() >= 2 && RecurringDateInterval::Parse({pair[0], pair[1]}, interval))
             Intervals.insert(Intervals.end(), {interval.AddYears(-1), interval, interval.AddYears(1)});
     std::ranges::stable_sort(Intervals, {}, &RecurringDateInterval::StartDate);
     if (Intervals.empty())

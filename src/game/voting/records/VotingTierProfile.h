@@ -43,6 +43,7 @@ public:
     bool Decode(IDecoder& coder) override;
 
 private:
+    static void ListFields(auto&& fields, auto& self, auto& days);
     bool HasRotation() const { return Duration > 0 && !Challenges.empty(); }
     int ChallengeOfSlot(int slot) const;
     RecurringDateInterval ClosestIntervalBy(std::int64_t (RecurringDateInterval::*time)() const) const;
