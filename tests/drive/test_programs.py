@@ -16,6 +16,8 @@ import threading
 import time
 import unittest
 
+from PIL import Image
+
 BUILD = pathlib.Path(sys.argv.pop(1))
 ASSETS = pathlib.Path(__file__).parent / "assets"
 FIRST_START = pathlib.Path(__file__).parent.parent / "playthroughs/steps/first-start.play"
@@ -253,6 +255,43 @@ class Window(unittest.TestCase):
         await_pixel(260, 5, "000000")
         subprocess.run(["xdotool", "mousemove", "525", "90", "click", "1"], env=env, check=True)
         await_pixel(270, 5, "ff0000")
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0)
+
+    def test_a_picture_changed_in_part_shows_as_the_driver_draws_it(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shots = drive(f"shot {folder}/off.png\ntap #Switch\nshot {folder}/on.png\n", "--size", "270x480")
+        self.assertEqual(shots.returncode, 0, shots.stderr)
+        off, on = (Image.open(folder / name).convert("RGB") for name in ("off.png", "on.png"))
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-fbdir", folder], stdout=subprocess.PIPE)
+        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
+        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data", "--size", "800x480"], env=env)
+
+        def await_picture(left, expected, width):
+            black = Image.new("RGB", (width - expected.width, 480))
+            wanted = Image.new("RGB", (width, 480))
+            wanted.paste(expected, (left, 0))
+            for _ in range(600):
+                dump = (folder / "Xvfb_screen0").read_bytes()
+                screen = Image.frombytes("RGB", (800, 480), dump[len(dump) - 800 * 480 * 4 :], "raw", "BGRX")
+                shown = screen.crop((0, 0, width, 480))
+                if shown.tobytes() == wanted.tobytes():
+                    return
+                time.sleep(0.1)
+            wrong = sum(a != b for a, b in zip(shown.getdata(), wanted.getdata()))
+            self.fail(f"{wrong} pixels of the window never came out as the driver drew them")
+
+        # The picture is 270 wide, from x = 265, with black bars on either side.
+        await_picture(265, off, 800)
+        for expected in (on, off, on):
+            subprocess.run(["xdotool", "mousemove", "525", "90", "click", "1"], env=env, check=True)
+            await_picture(265, expected, 800)
+        # Narrower, the window shows the same picture further left, and the bars are drawn anew.
+        window = subprocess.run(["xdotool", "search", "--name", "^Stylaria$"], env=env, capture_output=True, text=True,
+                                check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowsize", window, "600", "480"], env=env, check=True)
+        await_picture(165, on, 600)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
 

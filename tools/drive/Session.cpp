@@ -14,6 +14,7 @@
 #include "host/scene/Engine.h"
 #include "host/ui/Input.h"
 #include "host/ui/Renderer.h"
+#include "host/window/SurfaceCopy.h"
 
 #include <algorithm>
 #include <ctime>
@@ -116,6 +117,7 @@ void Session::Start(const Settings& settings)
     _picture = Bitmap(settings.Game.WindowWidth, settings.Game.WindowHeight);
     _lastPicture.Forget();
     _lastPicture.Verify = settings.CheckDrawing;
+    _surface.MakeOwnSurface(_picture.Width(), _picture.Height());
     _game.emplace(settings.Game);
     Game::GameController::OnPhaseBegun() += {this, &Session::OnLoadingPhase};
     RunFrame();
@@ -174,8 +176,10 @@ void Session::RunFrame()
     // Nothing to draw means that the last picture was whole.
     bool sharp = true;
     const bool drawn = _settings.Draw && Engine::TakeRedrawRequest();
-    if (drawn)
+    if (drawn) {
         sharp = Renderer::Draw(_picture, Renderer::Quality::Moving, &_lastPicture);
+        CopyToSurface();
+    }
     ++_framesSinceRelease;
     if (!sharp && _sharpFrom) {
         _sharpFrom = _framesSinceRelease + 1;
@@ -265,9 +269,23 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds)
     RunFrame();
 }
 
+void Session::CopyToSurface()
+{
+    _surface.Copy(_picture, _lastPicture.Painted());
+    if (!_settings.CheckDrawing)
+        return;
+    if (const long long wrong = _surface.CountDifferences(_picture))
+        Log::Fault(fmt::format("Frame {}: {} pixels of the surface differ from the picture after copying what was "
+                               "painted.",
+                               _frameNumber, wrong));
+}
+
 void Session::SaveShot(const std::filesystem::path& file)
 {
     Renderer::Draw(_picture, Renderer::Quality::Still, &_lastPicture);
+    // The surface follows every picture, or the next copy of a part would leave it behind.
+    if (_settings.Draw)
+        CopyToSurface();
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     _picture.SavePng(file);

@@ -5,6 +5,7 @@
 #include "host/base/Log.h"
 #include "host/draw/Bitmap.h"
 #include "host/ui/Renderer.h"
+#include "host/window/SurfaceCopy.h"
 
 #include <chrono>
 #include <functional>
@@ -69,6 +70,8 @@ private:
     void OnLoadingPhase(int phase, int totalPhases);
     /// Starts the count of frames that ends in a whole picture.
     void Released();
+    /// Copies what the last drawing painted onto the surface; with --check-drawing, checks the surface as well.
+    void CopyToSurface();
     void DescribeSlowFrame(double startSeconds, float ms, float logicCpuMs, float drawCpuMs, std::size_t nodesBefore);
 
     std::optional<Game::GameProcess> _game;
@@ -78,6 +81,8 @@ private:
     double _quitTime = 0;
     Bitmap _picture;
     Renderer::LastPicture _lastPicture;
+    /// Where each drawn picture is copied as the window would copy it, so that the frame pays for that too.
+    SurfaceCopy _surface;
     std::chrono::steady_clock::time_point _nextFrame;
     std::vector<float> _frameMs;
     /// The main thread's own share of those, which a busy machine does not inflate.

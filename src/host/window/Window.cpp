@@ -1,7 +1,6 @@
 #include "host/window/Window.h"
 
 #include "host/base/Log.h"
-#include "host/base/Numbers.h"
 #include "host/device/Device.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Input.h"
@@ -85,16 +84,6 @@ void StartVideo()
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
-}
-
-// The largest centred box of the screen's shape.
-SDL_Rect Letterbox(int width, int height)
-{
-    const float scale =
-        std::min(static_cast<float>(width) / Screen::Width, static_cast<float>(height) / Screen::Height);
-    const int w = std::max(RoundToInt(Screen::Width * scale), 1);
-    const int h = std::max(RoundToInt(Screen::Height * scale), 1);
-    return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
 PointerButton ButtonOf(int button)
@@ -263,23 +252,30 @@ void Window::Present()
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface)
         throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    _copy.UseSurface(surface);
+    if (std::exchange(_exposed, false))
+        _copy.CopyWholeNext();
 
-    SDL_Rect box = Letterbox(surface->w, surface->h);
-    const bool resized = box.w != _picture.Width() || box.h != _picture.Height();
+    const PixelRect box = _copy.Box();
+    const bool resized = box.Right - box.Left != _picture.Width() || box.Bottom - box.Top != _picture.Height();
     if (resized) {
-        _picture = Bitmap(box.w, box.h);
+        _picture = Bitmap(box.Right - box.Left, box.Bottom - box.Top);
         _lastPicture.Forget();
     }
     if (changed || resized)
         Renderer::Draw(_picture, Renderer::Quality::Moving, &_lastPicture);
 
-    if (std::exchange(_exposed, false))
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    const SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(_picture.Pixels().data(), box.w, box.h, 32, box.w * 4,
-                                                               SDL_PIXELFORMAT_RGB888),
-                            SDL_FreeSurface);
-    SDL_BlitSurface(pixels.get(), nullptr, surface, &box);
-    SDL_UpdateWindowSurface(_window);
+    // Without a new picture only an expose brings us here, and that copies all.
+    const std::vector<PixelRect>& updated = _copy.Copy(_picture, _lastPicture.Painted());
+    if (updated.empty())
+        return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(updated.size());
+    for (const PixelRect& rect : updated)
+        rects.push_back({rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top});
+    // A surface lost on the way, to a resize say, is copied whole once it is back.
+    if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0)
+        _exposed = true;
 }
 
 void Window::OpenUrl(const std::string& url)
@@ -293,8 +289,8 @@ Vec2 Window::ToScreenPoint(int x, int y) const
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(_window, &width, &height);
-    const SDL_Rect box = Letterbox(width, height);
-    const Vec2 share = (Vec2(x - box.x, y - box.y) + 0.5f) / Vec2(box.w, box.h);
+    const PixelRect box = SurfaceCopy::Letterbox(width, height);
+    const Vec2 share = (Vec2(x - box.Left, y - box.Top) + 0.5f) / Vec2(box.Right - box.Left, box.Bottom - box.Top);
     return Vec2{share.x, 1 - share.y} * Screen::Size();
 }
 

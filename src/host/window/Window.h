@@ -5,6 +5,7 @@
 #include "host/draw/Bitmap.h"
 #include "host/draw/Picture.h"
 #include "host/ui/Renderer.h"
+#include "host/window/SurfaceCopy.h"
 
 #include <string>
 
@@ -47,6 +48,7 @@ private:
     Bitmap _picture;
     /// What the picture holds, so that a frame paints only what changed.
     Renderer::LastPicture _lastPicture;
+    SurfaceCopy _copy;
     bool _exposed = true;
 };
 
