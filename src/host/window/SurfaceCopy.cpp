@@ -41,6 +41,23 @@ PixelRect SurfaceCopy::Letterbox(int width, int height)
 SurfaceCopy::~SurfaceCopy()
 {
     FreeOwnSurface();
+    SDL_FreeSurface(_source);
+}
+
+SDL_Surface* SurfaceCopy::SourceOver(const Bitmap& picture)
+{
+    // Kept from frame to frame, with what SDL works out for copying it, while the bitmap stays where it is.
+    if (_source && _source->pixels == picture.Pixels().data() && _source->w == picture.Width() &&
+        _source->h == picture.Height())
+        return _source;
+    SDL_FreeSurface(std::exchange(_source, nullptr));
+    // The bitmap is only read: SDL takes a const pointer nowhere.
+    auto* pixels = const_cast<std::uint32_t*>(picture.Pixels().data());
+    _source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Width(), picture.Height(), 32, picture.Width() * 4,
+                                                 SDL_PIXELFORMAT_RGB888);
+    if (!_source)
+        throw std::runtime_error(std::string("Cannot copy the picture: ") + SDL_GetError());
+    return _source;
 }
 
 void SurfaceCopy::FreeOwnSurface()
@@ -84,18 +101,11 @@ const std::vector<PixelRect>& SurfaceCopy::Copy(const Bitmap& picture, std::span
         return _changed;
     if (picture.Width() != _box.Right - _box.Left || picture.Height() != _box.Bottom - _box.Top)
         throw std::logic_error("The picture does not fit the box it is copied into.");
-    // The bitmap is only read: SDL takes a const pointer nowhere.
-    auto* pixels = const_cast<std::uint32_t*>(picture.Pixels().data());
-    const SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.Width(), picture.Height(), 32,
-                                                               picture.Width() * 4, SDL_PIXELFORMAT_RGB888),
-                            SDL_FreeSurface);
-    if (!source)
-        throw std::runtime_error(std::string("Cannot copy the picture: ") + SDL_GetError());
-
+    SDL_Surface* source = SourceOver(picture);
     if (std::exchange(_whole, false)) {
         SDL_FillRect(_surface, nullptr, SDL_MapRGB(_surface->format, 0, 0, 0));
         SDL_Rect target = ToSdl(_box);
-        SDL_BlitSurface(source.get(), nullptr, _surface, &target);
+        SDL_BlitSurface(source, nullptr, _surface, &target);
         _changed.push_back({0, 0, _width, _height});
         return _changed;
     }
@@ -106,7 +116,7 @@ const std::vector<PixelRect>& SurfaceCopy::Copy(const Bitmap& picture, std::span
             continue;
         SDL_Rect from = ToSdl(inside);
         SDL_Rect target = ToSdl(Shifted(inside, _box.Left, _box.Top));
-        SDL_BlitSurface(source.get(), &from, _surface, &target);
+        SDL_BlitSurface(source, &from, _surface, &target);
         _changed.push_back(Shifted(inside, _box.Left, _box.Top));
     }
     return _changed;

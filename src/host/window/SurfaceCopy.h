@@ -44,8 +44,11 @@ public:
 
 private:
     void FreeOwnSurface();
+    SDL_Surface* SourceOver(const Bitmap& picture);
 
     SDL_Surface* _surface = nullptr;
+    /// The picture's pixels, as SDL sees them.
+    SDL_Surface* _source = nullptr;
     bool _ownSurface = false;
     int _width = 0;
     int _height = 0;
