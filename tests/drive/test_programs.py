@@ -236,9 +236,7 @@ class Window(unittest.TestCase):
 
     def test_a_real_click_in_a_letterboxed_window(self):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-fbdir", folder], stdout=subprocess.PIPE)
-        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
-        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        env = self.display("800x480", folder)
         game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data", "--size", "800x480"], env=env)
 
         def await_pixel(x, y, colour):
@@ -263,13 +261,10 @@ class Window(unittest.TestCase):
         shots = drive(f"shot {folder}/off.png\ntap #Switch\nshot {folder}/on.png\n", "--size", "270x480")
         self.assertEqual(shots.returncode, 0, shots.stderr)
         off, on = (Image.open(folder / name).convert("RGB") for name in ("off.png", "on.png"))
-        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x480x24", "-fbdir", folder], stdout=subprocess.PIPE)
-        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
-        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        env = self.display("800x480", folder)
         game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data", "--size", "800x480"], env=env)
 
         def await_picture(left, expected, width):
-            black = Image.new("RGB", (width - expected.width, 480))
             wanted = Image.new("RGB", (width, 480))
             wanted.paste(expected, (left, 0))
             for _ in range(600):
@@ -297,9 +292,7 @@ class Window(unittest.TestCase):
 
     def test_the_window_shows_the_game_icon(self):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24"], stdout=subprocess.PIPE)
-        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
-        env = HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        env = self.display("640x480")
         game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], env=env)
 
         icon = []
@@ -323,6 +316,13 @@ class Window(unittest.TestCase):
                     self.assertEqual(pixels[y * 128 + x], expected)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
+
+    def display(self, size, folder=None):
+        """Starts an X server, which keeps its screen in the folder if one is given; gives the environment to use it."""
+        dump = ["-fbdir", folder] if folder else []
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", *dump], stdout=subprocess.PIPE)
+        self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
+        return HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))
