@@ -202,13 +202,18 @@ TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
 {
     PlayFirstStart();
     const std::string good = State().ToString();
+    // The value goes in as it is written, so that it may be no JSON at all.
     const auto edited = [&good](const char* record, const char* key, const char* value) {
         const auto root = NodeAs<JSONObjectNode>(JSON::DeserializeToNodeTree(good));
         auto& state = root->GetField<JSONObjectNode>("gameState")->Value;
-        (*key ? NodeAs<JSONObjectNode>(state[record])->Value[key] : state[record]) = JSON::DeserializeToNodeTree(value);
-        return JSON::SerializeFromNodeTree(root, true, JSON::IndentType::Spaces, JSON::Precision::Full);
+        (*key ? NodeAs<JSONObjectNode>(state[record])->Value[key] : state[record]) = MakeNode<JSONStringNode>("\x01");
+        std::string text = JSON::SerializeFromNodeTree(root, true, JSON::IndentType::Spaces, JSON::Precision::Full);
+        return text.replace(text.find(R"("\u0001")"), 8, value);
     };
-    const int highest = Systems().GetParametersData().MaxInfluencerLevel;
+    const int level = State().Player().InfluencerLevel();
+    const auto onLevel = [level] {
+        return State().Player().InfluencerLevel() == level && State().Player().LastCollectedInfluencerReward() <= level;
+    };
     const struct
     {
         const char* Record;
@@ -226,8 +231,18 @@ TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
          [] { return State().Player().InfluencerLevel() == 1; }},
         {"playerState", "influencerLevel", "-2147483648", "playerState.influencerLevel",
          [] { return State().Player().InfluencerLevel() == 1; }},
-        {"playerState", "influencerLevel", "100000", "playerState.influencerLevel",
-         [highest] { return State().Player().InfluencerLevel() == highest; }},
+        // Off the ladder, the followers tell the level, and the badge and the save agree on it.
+        {"playerState", "influencerLevel", "100000", "playerState.influencerLevel", onLevel},
+        {"playerState", "influencerLevel", "1e300", "playerState.influencerLevel", onLevel},
+        // What the reader had to make up counts as much as a value of the wrong kind.
+        {"playerState", "coins", "9223372036854775808", "playerState.coins",
+         [] { return State().Player().Coins() == 0; }},
+        {"playerState", "gems", "abc", "playerState.gems", [] { return State().Player().Gems() == 0; }},
+        {"playerState", "followers", "3810abc", "playerState.followers", [] { return true; }},
+        {"inventoryState", "ownedClothes", "[10001, 10002x]", "inventoryState.ownedClothes",
+         [] { return State().Inventory().OwnedClothes().Contains(10001); }},
+        {"votingState", "votingProgress", R"({"275040": one})", "votingState.votingProgress.275040",
+         [] { return true; }},
     };
     int number = 0;
     for (const auto& entry : cases) {

@@ -101,8 +101,9 @@ public:
 
     /// The fields read so far whose values were there but could not be read as asked, or did not fit and were
     /// changed: a text for a number, a list for a record, an element that was skipped, an unknown member's name, an
-    /// integer beyond its type. Each is named once, by its path from the first decoder: "playerState.coins". Its
-    /// sub-decoders add to the same list.
+    /// integer beyond its type; and, for a decoder made from text, each field whose value the reader had to make up.
+    /// Each is named once, by its path from the first decoder: "playerState.coins". Its sub-decoders add to the same
+    /// list.
     const std::vector<std::string>& Damaged() const;
     /// For a record that finds a value it never writes under the key, and brings it into range.
     void NoteDamaged(std::string_view key);
