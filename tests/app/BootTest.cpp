@@ -15,6 +15,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <regex>
 
 namespace Quorvel::Game {
@@ -295,6 +299,59 @@ TEST_F(BootTest, ThePlayerIsToldWhereADamagedSaveWentAndOnceWhenSavingFails)
     EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
     saveFails(true);
     Until("Progress not saved");
+}
+
+TEST_F(BootTest, ADamagedSaveThatCannotBeKeptIsToldAndKeptOnceThereIsRoom)
+{
+    PlayFirstStart();
+    const std::string damaged = std::regex_replace(State().ToString(), std::regex(R"("coins": \d+)"), R"("coins": x)");
+    // As a full disk would, this fails the copy.
+    const std::filesystem::path copy = Device::DataFolder() / "SaveGame.damaged-1.sav";
+    std::filesystem::create_directories(copy.string() + ".tmp/in-the-way");
+    Game().ReloadGame();
+    Files::WriteAtomically(SaveFile(), damaged);
+    Gone("#LoadingScreen");
+    Until("Part of your saved game could not be read, * no room to keep a copy *");
+    Shot("save-damaged-not-kept");
+    Tap("Okay");
+
+    GiveGems(1);
+    Wait(31);
+    Until("Progress not saved");
+    Tap("Okay");
+    EXPECT_EQ(Files::Read(SaveFile()), damaged);
+
+    std::filesystem::remove_all(copy.string() + ".tmp");
+    Wait(31);
+    Until("Part of your saved game could not be read, * kept as *SaveGame.damaged-1.sav");
+    EXPECT_EQ(Files::Read(copy), damaged);
+    EXPECT_NE(Files::Read(SaveFile()), damaged);
+}
+
+TEST_F(BootTest, TheGameKeepsHoldingItsDataFolderAndStopsSavingWhenAnotherCopyTakesIt)
+{
+    PlayFirstStart();
+    const std::filesystem::path folder = Device::DataFolder();
+    const std::string id = Device::Id();
+    std::filesystem::remove_all(folder);
+    Wait(31);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
+    EXPECT_EQ(Files::Read(folder / "device-id"), id + "\n");
+
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const int other = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    GiveGems(1);
+    Wait(31);
+    Until("Another copy of the game has taken over *");
+    Shot("save-folder-taken");
+    Tap("Okay");
+    GiveGems(1);
+    Play("pause\nresume\nskip 31\nwait 0.1");
+    EXPECT_FALSE(Shows("Another copy of the game has taken over *"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    close(other);
 }
 
 } // namespace
