@@ -102,10 +102,14 @@ TEST_F(DeviceTest, AFolderRemovedWhileItRunsIsMadeAndHeldAgainWithItsIdUnlessAno
 
 TEST_F(DeviceTest, RefusesADataFolderItCannotUse)
 {
+    // The game shows these in a box, as it does a folder in use.
+    for (const char* folder : {"/proc/self", "/dev/null/stylaria"}) {
+        Settings.DataDir = folder;
+        EXPECT_THROW(Device::Configure(Settings), DataFolderError) << folder;
+    }
+    Settings.DataDir = Folder.Path() / "data";
     Settings.AssetsDir = Folder.Path();
-    EXPECT_THROW(Device::Configure(Settings), std::runtime_error);
-    Settings.DataDir = "/dev/null/stylaria";
-    EXPECT_THROW(Device::Configure(Settings), std::runtime_error);
+    EXPECT_THROW(Device::Configure(Settings), DataFolderError);
 }
 
 TEST_F(DeviceTest, ReadsTheLocale)
