@@ -162,8 +162,9 @@ float Preferences::GetFloat(std::string_view key, float fallback)
 
 std::string Preferences::GetString(std::string_view key, std::string fallback)
 {
-    const std::string* text = Global<Store>().Find(key, Kind::Text);
-    return text ? *text : std::move(fallback);
+    if (const std::string* text = Global<Store>().Find(key, Kind::Text))
+        return *text;
+    return fallback;
 }
 
 void Preferences::SetInt(std::string_view key, int value)
