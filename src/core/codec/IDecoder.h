@@ -250,10 +250,13 @@ private:
                 Checked(from.At(i), false);
                 continue;
             }
-            if constexpr (requires { values.Add(element); })
-                values.Add(std::move(element));
-            else
+            // A set keeps one of each: a repeat, which no save of ours holds, is told as a change.
+            if constexpr (requires { values.Add(element); }) {
+                if (!values.Add(std::move(element)))
+                    NoteDamaged({});
+            } else {
                 values.insert(values.end(), std::move(element));
+            }
         }
         return true;
     }
@@ -284,8 +287,12 @@ private:
                 continue;
             const std::size_t before = map.size();
             TValue& slot = map[*key];
-            if (once && map.size() == before)
-                ContainerErrors::DuplicateKey(from.KeyAt(i));
+            // Two keys for one entry ("7" and "07"): the later stands, and the earlier is told as lost.
+            if (map.size() == before) {
+                if (once)
+                    ContainerErrors::DuplicateKey(from.KeyAt(i));
+                NoteDamaged({});
+            }
             slot = std::move(entry);
         }
         return true;
