@@ -9,6 +9,8 @@
 #include "core/codec/JSONDecoder.h"
 #include "core/json/JSON.h"
 #include "core/utility/CollectionUtility.h"
+#include "core/utility/NumberText.h"
+#include "core/utility/StringUtility.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -111,6 +113,20 @@ bool IsZeroLike(const JSONNodePtr& node)
     return !node || (collection && collection->Count() == 0);
 }
 
+/// The field under the key, or under the key as the game writes it again: a number ("07" as "7") or an enum's name in
+/// its own letter case.
+JSONNodePtr Entry(const JSONObjectNode& object, const std::string& key)
+{
+    if (const JSONNodePtr& exact = object[key])
+        return exact;
+    const std::optional<int> number = NumberText::ParseStrictInt(key);
+    for (const auto& [name, value] : object.Value)
+        if ((number && NumberText::ParseStrictInt(name) == number) ||
+            StringUtility::ToLower(name) == StringUtility::ToLower(key))
+            return value;
+    return nullptr;
+}
+
 /// Whether the written value holds all of the read one. In a record only the keys that the game asks for count; in
 /// a map every entry does. A list's elements go by the list's path, as the decoder names them.
 bool Holds(const JSONNodePtr& read, const JSONNodePtr& written, const std::string& path, const Paths& asked,
@@ -140,7 +156,7 @@ bool Holds(const JSONNodePtr& read, const JSONNodePtr& written, const std::strin
             const std::string inner = path + "." + key;
             if (key == "CLASS" || (isRecord && !asked.contains(inner)))
                 continue;
-            const JSONNodePtr& kept = (*other)[key];
+            const JSONNodePtr kept = Entry(*other, key);
             if (kept ? !Holds(value, kept, inner, asked, records) : !IsZeroLike(value))
                 return false;
         }
