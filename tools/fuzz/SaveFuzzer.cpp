@@ -139,11 +139,14 @@ bool Holds(const JSONNodePtr& read, const JSONNodePtr& written, const std::strin
         return other && (other->ToDouble() == number->ToDouble() || other->ToFloat() == number->ToFloat());
     }
     if (const auto list = NodeAs<JSONListNode>(read)) {
+        // A null holds nothing to lose.
         const auto other = NodeAs<JSONListNode>(written);
-        if (!other || other->Count() != list->Count())
+        std::vector<JSONNodePtr> elements;
+        std::ranges::copy_if(list->Value, std::back_inserter(elements), [](const JSONNodePtr& node) { return !!node; });
+        if (!other || other->Count() != std::ssize(elements))
             return false;
-        for (int i = 0; i < list->Count(); ++i)
-            if (!Holds(list->Get(i), other->Get(i), path, asked, records))
+        for (int i = 0; i < other->Count(); ++i)
+            if (!Holds(elements[i], other->Get(i), path, asked, records))
                 return false;
         return true;
     }
