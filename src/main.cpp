@@ -22,13 +22,14 @@ int main(int argc, char** argv)
         Window::SetAppId("org.quorvel.Stylaria");
         const AudioDevice speakers;
         Window window("Stylaria", options.WindowWidth, options.WindowHeight);
+        Device::QuitOnHangUp();
         try {
             const Quorvel::Game::GameProcess game(options);
             // The same picture as the desktop's menus show.
             if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
                 window.SetIcon(*icon);
             window.Run();
-        } catch (const FolderInUseError& error) {
+        } catch (const DataFolderError& error) {
             // Started from a menu, the game would go without a word.
             window.ShowError(error.what());
             throw;

@@ -28,6 +28,7 @@ void GameController::SubscribeToGameBridgeEvents()
     bridge.FirstCommunicationDone += {this, &GameController::OnFirstCommunicationDone};
     bridge.SaveKeptAside += {this, &GameController::OnSaveKeptAside};
     bridge.SavingFailed += {this, &GameController::OnSavingFailed};
+    bridge.DataFolderTaken += {this, &GameController::OnDataFolderTaken};
 }
 
 void GameController::OnConnectionClosed()
@@ -75,9 +76,13 @@ void GameController::OnFirstCommunicationDone()
 
 void GameController::OnSaveKeptAside(const std::string& path, bool whole)
 {
-    // The save is read before the first page opens, which would close a popup opened now.
     _keptSaveNotice = {path, whole};
-    OnLoadingFinished().AddOnce({this, [this](int, int) { ShowKeptSaveNotice(); }});
+    // The save is read before the first page opens, which would close a popup opened now. A copy that could be made
+    // only later is told at once.
+    if (GameLoaded())
+        ShowKeptSaveNotice();
+    else
+        OnLoadingFinished().AddOnce({this, [this](int, int) { ShowKeptSaveNotice(); }});
 }
 
 void GameController::ShowKeptSaveNotice()
@@ -87,17 +92,28 @@ void GameController::ShowKeptSaveNotice()
     const auto [path, whole] = *_keptSaveNotice;
     _keptSaveNotice.reset();
     const LocalizationManager& texts = Systems().GetLocalization();
-    ActivatedMenus().OpenMenu<GenericPopup>()->Setup(
-        texts.GetStringForKey("SaveDamaged.Title"),
-        texts.GetFormattedStringForKey(whole ? "SaveDamaged.Body" : "SaveDamaged.PartBody", path),
-        texts.GetStringForKey("Common.OkayButton"));
+    const std::string body =
+        path.empty() ? texts.GetStringForKey(whole ? "SaveDamaged.NotKeptBody" : "SaveDamaged.PartNotKeptBody")
+                     : texts.GetFormattedStringForKey(whole ? "SaveDamaged.Body" : "SaveDamaged.PartBody", path);
+    ActivatedMenus().OpenMenu<GenericPopup>()->Setup(texts.GetStringForKey("SaveDamaged.Title"), body,
+                                                     texts.GetStringForKey("Common.OkayButton"));
 }
 
 void GameController::OnSavingFailed()
 {
+    ShowSaveProblem("SaveFailed.Body");
+}
+
+void GameController::OnDataFolderTaken()
+{
+    ShowSaveProblem("SaveFolderTaken.Body");
+}
+
+void GameController::ShowSaveProblem(std::string_view bodyKey)
+{
     const LocalizationManager& texts = Systems().GetLocalization();
     ActivatedMenus().OpenMenu<GenericPopup>()->Setup(texts.GetStringForKey("SaveFailed.Title"),
-                                                     texts.GetStringForKey("SaveFailed.Body"),
+                                                     texts.GetStringForKey(bodyKey),
                                                      texts.GetStringForKey("Common.OkayButton"));
 }
 

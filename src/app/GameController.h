@@ -96,6 +96,8 @@ private:
     void OnSaveKeptAside(const std::string& path, bool whole);
     void ShowKeptSaveNotice();
     void OnSavingFailed();
+    void OnDataFolderTaken();
+    void ShowSaveProblem(std::string_view bodyKey);
     void DisplayReloadingGenericPopup(std::string_view titleKey, std::string_view bodyKey);
     MenuManager& ActivatedMenus() const;
 

@@ -54,7 +54,10 @@ public:
     Signal<> OtherDeviceActive;
     Signal<> TooManyRejected;
     /// Offline: the save could not be read, whole (true) or in part, and the file as it was is kept under this name.
+    /// An empty name: it could not be kept yet, and nothing is saved until it is.
     Signal<const std::string&, bool> SaveKeptAside;
+    /// Offline: another copy of the game has taken the data folder, and this one has stopped saving.
+    Signal<> DataFolderTaken;
     /// Offline: a save has failed, for the first time since the last one that worked.
     Signal<> SavingFailed;
 

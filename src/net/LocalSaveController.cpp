@@ -20,11 +20,7 @@ void SaveLocalSaveGame(std::string_view text, std::string_view name)
 
 std::optional<std::string> GetLocalSaveGameString(std::string_view name)
 {
-    const std::filesystem::path path = GetSaveGameFullPath(name);
-    std::optional<std::string> text = Files::Read(path);
-    if (!text && std::filesystem::exists(path))
-        throw std::runtime_error("The file cannot be read.");
-    return text;
+    return Files::ReadRegular(GetSaveGameFullPath(name), MaxSaveBytes);
 }
 
 std::optional<std::string> GetDefaultSaveGameString()

@@ -2,6 +2,7 @@
 
 #include "host/base/Namespaces.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,12 +12,15 @@ namespace Quorvel::Game::LocalSaveController {
 
 constexpr std::string_view SAVE_GAME_FILENAME = "SaveGame";
 constexpr std::string_view DEFAULT_SAVE_GAME_PATH = "defaultSave";
+/// Far beyond any save a player can make, and well within what a desktop can read: a larger file is damaged.
+constexpr std::size_t MaxSaveBytes = std::size_t{256} << 20;
 
 std::filesystem::path GetSaveGameFullPath(std::string_view name);
 
 /// Replaces the file whole or not at all. Throws when it cannot.
 void SaveLocalSaveGame(std::string_view text, std::string_view name);
-/// Nothing when there is no such file. Throws when there is one that cannot be read.
+/// Nothing when there is no such file. Throws when there is one that cannot be read, or something that is no file, or
+/// a file larger than MaxSaveBytes.
 std::optional<std::string> GetLocalSaveGameString(std::string_view name);
 /// The save of a new player, which ships with the game.
 std::optional<std::string> GetDefaultSaveGameString();

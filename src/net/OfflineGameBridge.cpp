@@ -4,6 +4,7 @@
 #include "core/log/GameLog.h"
 #include "core/utility/CollectionUtility.h"
 #include "host/base/Clock.h"
+#include "host/device/Device.h"
 #include "net/LocalSaveController.h"
 
 namespace Quorvel::Game {
@@ -32,7 +33,7 @@ void OfflineGameBridge::Start(bool soft)
     _nextAutosave = Clock::Realtime() + AutosaveInterval;
     if (!soft) {
         _savedText.clear();
-        _mayOverwrite = true;
+        _pendingKeep.reset();
         if (!LoadLocalSave()) {
             Logger.I("Loading default save game.");
             SaveGameLoader().LoadSaveGame(GetDefaultSaveGameString().value_or("{}"));
@@ -79,31 +80,46 @@ bool OfflineGameBridge::LoadLocalSave()
     if (!damaged.empty()) {
         const std::string fields =
             "Some values could not be read as they stood: " + CollectionUtility::ListToString(damaged, ", ") + ".";
-        KeepAside(fields, false, [&text] { return KeepCopy(SAVE_GAME_FILENAME, *text); });
+        KeepAside(fields, false, [text = std::move(*text)] { return KeepCopy(SAVE_GAME_FILENAME, text); });
     }
     return true;
 }
 
-void OfflineGameBridge::KeepAside(const std::string& reason, bool whole,
-                                  const std::function<std::filesystem::path()>& keep)
+void OfflineGameBridge::KeepAside(const std::string& reason, bool whole, std::function<std::filesystem::path()> keep)
 {
+    _pendingKeep = PendingKeep{reason, whole, std::move(keep)};
+    if (TryKeepAside())
+        return;
+    // The player learns of the damage now, and that nothing is saved until the copy can be made.
+    Logger.E("The save game is damaged, and could not be kept aside, so this game will not be saved until it is. {0}",
+             reason);
+    SaveKeptAside("", whole);
+}
+
+bool OfflineGameBridge::TryKeepAside()
+{
+    if (!_pendingKeep)
+        return true;
     try {
-        const std::string kept = keep().string();
-        Logger.W("The save game is damaged, and is kept as {0}. {1}", kept, reason);
+        const std::string kept = _pendingKeep->Keep().string();
+        Logger.W("The save game is damaged, and is kept as {0}. {1}", kept, _pendingKeep->Reason);
+        const bool whole = _pendingKeep->Whole;
+        _pendingKeep.reset();
         SaveKeptAside(kept, whole);
+        return true;
     } catch (const std::exception& error) {
-        // Then the only copy is the file itself, and no save of this run may replace it.
-        _mayOverwrite = false;
-        Logger.E("The save game is damaged, and could not be kept aside, so this game will not be saved. {0} {1}",
-                 reason, error.what());
+        Logger.E("The damaged save game cannot be kept aside. {0}", error.what());
+        return false;
     }
 }
 
 void OfflineGameBridge::SaveIfChanged()
 {
-    if (!_setup.GameLoadedCheckCallback())
+    if (!_setup.GameLoadedCheckCallback() || _folderTaken)
         return;
-    if (!_mayOverwrite) {
+    if (!HoldDataFolder())
+        return;
+    if (!TryKeepAside()) {
         ReportSaveFailed();
         return;
     }
@@ -118,6 +134,24 @@ void OfflineGameBridge::SaveIfChanged()
         Logger.E("The game could not be saved. {0}", error.what());
         ReportSaveFailed();
     }
+}
+
+bool OfflineGameBridge::HoldDataFolder()
+{
+    try {
+        // The save went with the folder.
+        if (const int made = Device::HoldDataFolder(); made != std::exchange(_foldersMade, made))
+            _savedText.clear();
+        return true;
+    } catch (const FolderInUseError& error) {
+        _folderTaken = true;
+        Logger.E("This copy of the game stops saving. {0}", error.what());
+        DataFolderTaken();
+    } catch (const std::exception& error) {
+        Logger.E("The game could not be saved. {0}", error.what());
+        ReportSaveFailed();
+    }
+    return false;
 }
 
 void OfflineGameBridge::ReportSaveFailed()

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace Quorvel::Game {
 
@@ -28,9 +29,14 @@ private:
     void HandleEventData(const WorkerRequestData& event) override;
 
     bool LoadLocalSave();
-    /// Keeps the file as it is under a new name, before anything can overwrite it.
-    void KeepAside(const std::string& reason, bool whole, const std::function<std::filesystem::path()>& keep);
+    /// Keeps the file as it is under a new name, before anything can overwrite it. Until that works nothing is saved,
+    /// and it is tried again whenever a save is due.
+    void KeepAside(const std::string& reason, bool whole, std::function<std::filesystem::path()> keep);
+    /// Whether the damaged save is kept, or there was none.
+    bool TryKeepAside();
     void SaveIfChanged();
+    /// Whether the data folder is still this copy's to save in.
+    bool HoldDataFolder();
     /// Once, until a save works again.
     void ReportSaveFailed();
 
@@ -38,9 +44,19 @@ private:
     /// What this run last wrote to the file.
     std::string _savedText;
     double _nextAutosave = 0;
-    /// False when a damaged save could not be kept aside.
-    bool _mayOverwrite = true;
+    /// Of a damaged save that could not be kept aside yet, which the file must not be overwritten before.
+    struct PendingKeep
+    {
+        std::string Reason;
+        bool Whole = false;
+        std::function<std::filesystem::path()> Keep;
+    };
+    std::optional<PendingKeep> _pendingKeep;
     bool _saveFailing = false;
+    /// Another copy of the game holds the data folder now: this one saves nothing more.
+    bool _folderTaken = false;
+    /// Device::HoldDataFolder's count when this run last saved.
+    int _foldersMade = 0;
 };
 
 } // namespace Quorvel::Game

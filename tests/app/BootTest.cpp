@@ -15,6 +15,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <regex>
 
 namespace Quorvel::Game {
@@ -202,13 +206,18 @@ TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
 {
     PlayFirstStart();
     const std::string good = State().ToString();
+    // The value goes in as it is written, so that it may be no JSON at all.
     const auto edited = [&good](const char* record, const char* key, const char* value) {
         const auto root = NodeAs<JSONObjectNode>(JSON::DeserializeToNodeTree(good));
         auto& state = root->GetField<JSONObjectNode>("gameState")->Value;
-        (*key ? NodeAs<JSONObjectNode>(state[record])->Value[key] : state[record]) = JSON::DeserializeToNodeTree(value);
-        return JSON::SerializeFromNodeTree(root, true, JSON::IndentType::Spaces, JSON::Precision::Full);
+        (*key ? NodeAs<JSONObjectNode>(state[record])->Value[key] : state[record]) = MakeNode<JSONStringNode>("\x01");
+        std::string text = JSON::SerializeFromNodeTree(root, true, JSON::IndentType::Spaces, JSON::Precision::Full);
+        return text.replace(text.find(R"("\u0001")"), 8, value);
     };
-    const int highest = Systems().GetParametersData().MaxInfluencerLevel;
+    const int level = State().Player().InfluencerLevel();
+    const auto onLevel = [level] {
+        return State().Player().InfluencerLevel() == level && State().Player().LastCollectedInfluencerReward() <= level;
+    };
     const struct
     {
         const char* Record;
@@ -226,8 +235,18 @@ TEST_F(BootTest, ASaveWithValuesItCannotHoldIsKeptBeforeAnythingOverwritesIt)
          [] { return State().Player().InfluencerLevel() == 1; }},
         {"playerState", "influencerLevel", "-2147483648", "playerState.influencerLevel",
          [] { return State().Player().InfluencerLevel() == 1; }},
-        {"playerState", "influencerLevel", "100000", "playerState.influencerLevel",
-         [highest] { return State().Player().InfluencerLevel() == highest; }},
+        // Off the ladder, the followers tell the level, and the badge and the save agree on it.
+        {"playerState", "influencerLevel", "100000", "playerState.influencerLevel", onLevel},
+        {"playerState", "influencerLevel", "1e300", "playerState.influencerLevel", onLevel},
+        // What the reader had to make up counts as much as a value of the wrong kind.
+        {"playerState", "coins", "9223372036854775808", "playerState.coins",
+         [] { return State().Player().Coins() == 0; }},
+        {"playerState", "gems", "abc", "playerState.gems", [] { return State().Player().Gems() == 0; }},
+        {"playerState", "followers", "3810abc", "playerState.followers", [] { return true; }},
+        {"inventoryState", "ownedClothes", "[10001, 10002x]", "inventoryState.ownedClothes",
+         [] { return State().Inventory().OwnedClothes().Contains(10001); }},
+        {"votingState", "votingProgress", R"({"275040": one})", "votingState.votingProgress.275040",
+         [] { return true; }},
     };
     int number = 0;
     for (const auto& entry : cases) {
@@ -280,6 +299,59 @@ TEST_F(BootTest, ThePlayerIsToldWhereADamagedSaveWentAndOnceWhenSavingFails)
     EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
     saveFails(true);
     Until("Progress not saved");
+}
+
+TEST_F(BootTest, ADamagedSaveThatCannotBeKeptIsToldAndKeptOnceThereIsRoom)
+{
+    PlayFirstStart();
+    const std::string damaged = std::regex_replace(State().ToString(), std::regex(R"("coins": \d+)"), R"("coins": x)");
+    // As a full disk would, this fails the copy.
+    const std::filesystem::path copy = Device::DataFolder() / "SaveGame.damaged-1.sav";
+    std::filesystem::create_directories(copy.string() + ".tmp/in-the-way");
+    Game().ReloadGame();
+    Files::WriteAtomically(SaveFile(), damaged);
+    Gone("#LoadingScreen");
+    Until("Part of your saved game could not be read, * no room to keep a copy *");
+    Shot("save-damaged-not-kept");
+    Tap("Okay");
+
+    GiveGems(1);
+    Wait(31);
+    Until("Progress not saved");
+    Tap("Okay");
+    EXPECT_EQ(Files::Read(SaveFile()), damaged);
+
+    std::filesystem::remove_all(copy.string() + ".tmp");
+    Wait(31);
+    Until("Part of your saved game could not be read, * kept as *SaveGame.damaged-1.sav");
+    EXPECT_EQ(Files::Read(copy), damaged);
+    EXPECT_NE(Files::Read(SaveFile()), damaged);
+}
+
+TEST_F(BootTest, TheGameKeepsHoldingItsDataFolderAndStopsSavingWhenAnotherCopyTakesIt)
+{
+    PlayFirstStart();
+    const std::filesystem::path folder = Device::DataFolder();
+    const std::string id = Device::Id();
+    std::filesystem::remove_all(folder);
+    Wait(31);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
+    EXPECT_EQ(Files::Read(folder / "device-id"), id + "\n");
+
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const int other = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    GiveGems(1);
+    Wait(31);
+    Until("Another copy of the game has taken over *");
+    Shot("save-folder-taken");
+    Tap("Okay");
+    GiveGems(1);
+    Play("pause\nresume\nskip 31\nwait 0.1");
+    EXPECT_FALSE(Shows("Another copy of the game has taken over *"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    close(other);
 }
 
 } // namespace

@@ -242,6 +242,8 @@ TEST_F(Codec, ReadingNamesEachValueThatWasThereButDidNotFit)
         {R"({"main":{"id":2.5},"clothes":[1,"x",2,3.5,7]})", {"clothes", "main.id"}},
         {R"({"cloth":"Velvet","weights":{"Linen":1.5},"boards":{"x":{"item1":1,"item2":[]}}})",
          {"cloth", "boards", "weights"}},
+        // A repeat that a set or a map keeps only once.
+        {R"({"weights":{"Linen":1.5,"linen":2},"clothes":[7,7]})", {"clothes", "weights"}},
         {R"({"steps":[{"CLASS":"Quorvel.CodecTests.Stranger"},4],"dates":[["a","b"],7]})", {"dates", "steps"}},
     };
     for (const auto& [text, damaged] : cases) {

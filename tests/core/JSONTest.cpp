@@ -39,6 +39,28 @@ TEST(JSON, ReadsLeniently)
     });
 }
 
+TEST(JSON, NamesEachFieldWhoseValueItMadeUp)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"a":1,"b":-2.5e3,"c":1e-5,"d":null,"e":[1,null],"f":"x","g":9223372036854775807})", {}},
+        {R"({"coins":9223372036854775808,"gems":-9223372036854775809,"fans":18446744073709551616})",
+         {"coins", "gems", "fans"}},
+        {R"({"a":abc,"b":NaN,"c":3810abc,"d":1.2.3,"e":1e999,"f":1.0e999})", {"a", "b", "c", "d", "e", "f"}},
+        {R"({"p":{"clothes":[10001,10002x,10002x],"votes":{"7":one}}})", {"p.clothes", "p.votes.7"}},
+        {R"({"\u0061b":{"c":[nul,"x":1},"d":{"e" "x":1}})", {"ab.c", "d"}},
+        {R"({"f":[[1],{"g":,}]})", {"f.g"}},
+        {"[1, x]", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<std::string> repaired;
+        const JSONNodePtr tree = JSON::DeserializeNamingRepairs(text, repaired);
+        EXPECT_EQ(repaired, expected) << text;
+        EXPECT_EQ(JSON::SerializeFromNodeTree(tree), JSON::SerializeFromNodeTree(Parse(text))) << text;
+    }
+    // A decoder over the text starts with them.
+    EXPECT_EQ(JSONDecoder(R"({"s":{"coins":1e99999,"n":1}})").Damaged(), std::vector<std::string>{"s.coins"});
+}
+
 TEST(JSON, RefusesCutOffAndBottomlessTexts)
 {
     for (const char* text : {"", "[1", "{\"a\":", R"("\u00)", R"("\u00zz")"})

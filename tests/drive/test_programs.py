@@ -235,26 +235,45 @@ class Window(unittest.TestCase):
                 self.assertIn(reason, result.stderr)
 
     def test_a_real_click_in_a_letterboxed_window(self):
-        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        env = self.display("800x480", folder)
+        folder, env = self.start_display()
         game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data", "--size", "800x480"], env=env)
-
-        def await_pixel(x, y, colour):
-            for _ in range(600):
-                dump = (folder / "Xvfb_screen0").read_bytes()
-                start = len(dump) - 800 * 480 * 4 + (y * 800 + x) * 4
-                if dump[start : start + 3][::-1].hex() == colour:
-                    return
-                time.sleep(0.1)
-            self.fail(f"The pixel at {x} {y} never turned {colour}")
-
         # The picture is 270 wide, from x = 265.
-        await_pixel(270, 5, "ffffff")
-        await_pixel(260, 5, "000000")
+        self.await_pixel(folder, 270, 5, "ffffff")
+        self.await_pixel(folder, 260, 5, "000000")
         subprocess.run(["xdotool", "mousemove", "525", "90", "click", "1"], env=env, check=True)
-        await_pixel(270, 5, "ff0000")
+        self.await_pixel(folder, 270, 5, "ff0000")
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
+
+    def test_a_hang_up_saves_and_quits_as_a_close_does(self):
+        folder, env = self.start_display()
+        data = folder / "data"
+        data.mkdir()
+        # With the notice accepted the game loads to its first page, and saves by itself within 30 seconds.
+        (data / "preferences").write_text("i\tLegalConsent\t1\n")
+        game = self.start([BUILD / "stylaria", "--data-dir", data, "--size", "800x480"], env=env)
+        for _ in range(1200):
+            if (data / "SaveGame.sav").exists() or game.poll() is not None:
+                break
+            time.sleep(0.1)
+        self.assertTrue((data / "SaveGame.sav").exists(), "The game did not load")
+        game.send_signal(signal.SIGHUP)
+        self.assertEqual(game.wait(60), 0)
+        self.assertIn("playerState", json.loads((data / "SaveGame.sav").read_text())["gameState"])
+
+    def start_display(self):
+        """A screen of 800x480, drawn into a file in a new folder."""
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        return folder, self.display("800x480", folder)
+
+    def await_pixel(self, folder, x, y, colour):
+        for _ in range(600):
+            dump = (folder / "Xvfb_screen0").read_bytes()
+            start = len(dump) - 800 * 480 * 4 + (y * 800 + x) * 4
+            if dump[start : start + 3][::-1].hex() == colour:
+                return
+            time.sleep(0.1)
+        self.fail(f"The pixel at {x} {y} never turned {colour}")
 
     def test_a_picture_changed_in_part_shows_as_the_driver_draws_it(self):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))

@@ -4,6 +4,8 @@
 #include "net/LocalSaveController.h"
 #include "net/OfflineGameBridge.h"
 
+#include <sys/stat.h>
+
 namespace Quorvel::Game {
 namespace {
 
@@ -92,6 +94,58 @@ TEST_F(OfflineBridgeTest, ASaveReadInPartIsKeptOnceWhileNothingOverwritesIt)
     SaveLocalSaveGame(other, SAVE_GAME_FILENAME);
     Bridge.Start(false);
     EXPECT_EQ(GetLocalSaveGameString("SaveGame.damaged-2"), other);
+}
+
+TEST_F(OfflineBridgeTest, WhatIsNoFileIsKeptAsideAndALargeSaveStillLoads)
+{
+    const std::filesystem::path file = GetSaveGameFullPath(SAVE_GAME_FILENAME);
+    const std::function<void()> makers[] = {
+        [&file] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&file] { std::filesystem::create_symlink("/dev/zero", file); },
+        [&file] { std::filesystem::create_directory(file); },
+    };
+    int number = 0;
+    for (const auto& make : makers) {
+        make();
+        Bridge.Start(false);
+        EXPECT_EQ(Save, GetDefaultSaveGameString().value_or("{}"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(GetSaveGameFullPath("SaveGame.damaged-" + std::to_string(++number)))));
+    }
+
+    const std::string large = R"({"gameState": {"playerState": {"name": ")" + std::string(50 << 20, 'a') + R"("}}})";
+    SaveLocalSaveGame(large, SAVE_GAME_FILENAME);
+    Bridge.Start(false);
+    EXPECT_TRUE(Save == large);
+}
+
+TEST_F(OfflineBridgeTest, ADamagedSaveThatCannotBeKeptIsToldAndKeptWhenTheNextSaveIsDue)
+{
+    std::vector<std::pair<std::string, bool>> told;
+    Bridge.SaveKeptAside += Unowned([&told](const std::string& path, bool whole) { told.emplace_back(path, whole); });
+    Bridge.SavingFailed += Unowned([this] { Events.emplace_back("failed to save"); });
+    Damaged = {"playerState.coins"};
+    SaveLocalSaveGame(Progress, SAVE_GAME_FILENAME);
+    // As a full disk would, this fails every copy.
+    const std::filesystem::path copy = GetSaveGameFullPath("SaveGame.damaged-1");
+    std::filesystem::create_directories(copy.string() + ".tmp/in-the-way");
+    Bridge.Start(false);
+    EXPECT_THAT(told, ElementsAre(std::pair{std::string(), false}));
+
+    IsLoaded = true;
+    Save = "played on";
+    Clock::Skip(31);
+    Bridge.Update();
+    EXPECT_EQ(OnDisk(), Progress);
+    EXPECT_EQ(Seen("failed to save"), 1);
+
+    std::filesystem::remove_all(copy.string() + ".tmp");
+    Clock::Skip(31);
+    Bridge.Update();
+    EXPECT_EQ(GetLocalSaveGameString("SaveGame.damaged-1"), Progress);
+    EXPECT_THAT(told, ElementsAre(std::pair{std::string(), false}, std::pair{copy.string(), false}));
+    EXPECT_EQ(OnDisk(), "played on");
 }
 
 TEST_F(OfflineBridgeTest, AnswersAVotingRequestAtOnceAndDropsOthers)

@@ -127,6 +127,15 @@ void ReadClothes(benchmark::State& state)
     Read(state, JSON::DeserializeToNodeTree);
 }
 
+// As a save is read: the reader names what it had to make up.
+void ReadClothesNamingRepairs(benchmark::State& state)
+{
+    Read(state, [](const std::string& text) {
+        std::vector<std::string> repaired;
+        return JSON::DeserializeNamingRepairs(text, repaired);
+    });
+}
+
 void ReadClothesWithNlohmann(benchmark::State& state)
 {
     Read(state, ParseWithNlohmann);
@@ -158,6 +167,7 @@ void WriteClothesWithRapidJson(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReadClothes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadClothesNamingRepairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadClothesWithNlohmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadClothesWithRapidJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteClothes)->Unit(benchmark::kMillisecond);

@@ -101,8 +101,9 @@ public:
 
     /// The fields read so far whose values were there but could not be read as asked, or did not fit and were
     /// changed: a text for a number, a list for a record, an element that was skipped, an unknown member's name, an
-    /// integer beyond its type. Each is named once, by its path from the first decoder: "playerState.coins". Its
-    /// sub-decoders add to the same list.
+    /// integer beyond its type; and, for a decoder made from text, each field whose value the reader had to make up.
+    /// Each is named once, by its path from the first decoder: "playerState.coins". Its sub-decoders add to the same
+    /// list.
     const std::vector<std::string>& Damaged() const;
     /// For a record that finds a value it never writes under the key, and brings it into range.
     void NoteDamaged(std::string_view key);
@@ -249,10 +250,13 @@ private:
                 Checked(from.At(i), false);
                 continue;
             }
-            if constexpr (requires { values.Add(element); })
-                values.Add(std::move(element));
-            else
+            // A set keeps one of each: a repeat, which no save of ours holds, is told as a change.
+            if constexpr (requires { values.Add(element); }) {
+                if (!values.Add(std::move(element)))
+                    NoteDamaged({});
+            } else {
                 values.insert(values.end(), std::move(element));
+            }
         }
         return true;
     }
@@ -283,8 +287,12 @@ private:
                 continue;
             const std::size_t before = map.size();
             TValue& slot = map[*key];
-            if (once && map.size() == before)
-                ContainerErrors::DuplicateKey(from.KeyAt(i));
+            // Two keys for one entry ("7" and "07"): the later stands, and the earlier is told as lost.
+            if (map.size() == before) {
+                if (once)
+                    ContainerErrors::DuplicateKey(from.KeyAt(i));
+                NoteDamaged({});
+            }
             slot = std::move(entry);
         }
         return true;

@@ -6,7 +6,14 @@
 
 namespace Quorvel::Core {
 
-JSONDecoder::JSONDecoder(std::string_view encoded) : JSONDecoder(JSON::DeserializeToNodeTree(encoded)) {}
+JSONDecoder::JSONDecoder(std::string_view encoded)
+{
+    std::vector<std::string> repaired;
+    _rootNode = JSON::DeserializeNamingRepairs(encoded, repaired);
+    _currentNode = _rootNode.get();
+    for (const std::string& path : repaired)
+        NoteDamaged(path);
+}
 
 JSONDecoder::JSONDecoder(NodePtr<const IJSONNode> newRoot)
     : _rootNode(std::move(newRoot)), _currentNode(_rootNode.get())

@@ -10,7 +10,7 @@ class JSONDecoder final : public IDecoder
 public:
     /// Without a tree: every read finds nothing.
     JSONDecoder() = default;
-    /// Throws as JSON::DeserializeToNodeTree does.
+    /// Throws as JSON::DeserializeToNodeTree does. What the reader had to make up counts as damaged from the start.
     explicit JSONDecoder(std::string_view encoded);
     explicit JSONDecoder(NodePtr<const IJSONNode> newRoot);
 

@@ -3,6 +3,8 @@
 #include "core/json/JSONNode.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Quorvel::Core {
 
@@ -31,6 +33,10 @@ constexpr int MaxDepth = 128;
 /// its parent, and whatever follows the first value is ignored. Throws FormatError for a text that is empty or cut
 /// off, for a bad \u escape and for nesting beyond MaxDepth. Objects come out in key order.
 JSONNodePtr DeserializeToNodeTree(std::string_view text);
+/// As DeserializeToNodeTree, and adds to `repaired` the path of each field whose value was made up, keys joined by
+/// dots, once each: a number that does not parse or fit (read as 0), a word that is no value and a malformed object or
+/// list (read as null). An element of a list is named by the list's field.
+JSONNodePtr DeserializeNamingRepairs(std::string_view text, std::vector<std::string>& repaired);
 /// The same into plain values; maps keep the order of the text.
 PlainValue Deserialize(std::string_view text);
 

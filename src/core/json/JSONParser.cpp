@@ -6,8 +6,10 @@
 #include "core/utility/StringUtility.h"
 #include "host/base/Unicode.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -375,7 +377,11 @@ class Parser
 public:
     using Value = typename TFamily::Value;
 
-    explicit Parser(std::string_view text) : _scanner(text) {}
+    /// Where `repaired` is given, the reader names there each field whose value it had to make up.
+    explicit Parser(std::string_view text, std::vector<std::string>* repaired = nullptr)
+        : _scanner(text), _repaired(repaired)
+    {
+    }
 
     Value ReadDocument()
     {
@@ -460,7 +466,12 @@ private:
         case Token::False:
             Push(Kind::Bool).Flag = token == Token::True;
             return;
+        case Token::Null:
+            Push(Kind::Null);
+            return;
         default:
+            // A word that is no value, or a bracket or comma where a value belongs.
+            Repaired();
             Push(Kind::Null);
             return;
         }
@@ -471,6 +482,7 @@ private:
         const std::size_t at = _pieces.size();
         Push(Kind::Object);
         std::uint32_t members = 0;
+        const OpenField field(*this);
         for (Token token = _scanner.NextToken();; token = _scanner.NextToken()) {
             if (token == Token::Comma)
                 continue;
@@ -478,6 +490,7 @@ private:
                 return Close(at, members);
             if (token == Token::None)
                 break;
+            field.Name(_pieces.size());
             ScanString();
             if (_scanner.NextToken() != Token::Colon)
                 break;
@@ -485,6 +498,7 @@ private:
             Scan(_scanner.NextToken(), depth);
             ++members;
         }
+        field.Name(NoKey);
         Fail(at);
     }
 
@@ -547,16 +561,22 @@ private:
         _pieces[at].End = static_cast<std::uint32_t>(_pieces.size());
     }
 
+    /// A container that is not well formed is null in its parent, and so is what it held.
     void Fail(std::size_t at)
     {
         Forget(at);
+        Repaired();
         Push(Kind::Null);
     }
 
     void ScanNumber(std::string_view word)
     {
-        if (word.find('.') != std::string_view::npos)
-            return Real(NumberText::ParseDouble(word).value_or(0));
+        if (word.find('.') != std::string_view::npos) {
+            const std::optional<double> real = NumberText::ParseDouble(word);
+            if (!real)
+                Repaired();
+            return Real(real.value_or(0));
+        }
         if (const auto whole = NumberText::ParseLong(word)) {
             Push(Kind::Int).Whole = *whole;
             return;
@@ -565,7 +585,56 @@ private:
         if (word.find_first_of("eE") != std::string_view::npos)
             if (const auto real = NumberText::ParseDouble(word))
                 return Real(*real);
+        Repaired();
         Push(Kind::Int).Whole = 0;
+    }
+
+    static constexpr std::uint32_t NoKey = std::numeric_limits<std::uint32_t>::max();
+
+    /// Keeps the key of the field being scanned in an object, for as long as the object is, when repairs are told.
+    class OpenField
+    {
+    public:
+        explicit OpenField(Parser& parser) : _parser(parser)
+        {
+            if (_parser._repaired)
+                _parser._openKeys.push_back(NoKey);
+        }
+        ~OpenField()
+        {
+            if (_parser._repaired)
+                _parser._openKeys.pop_back();
+        }
+        OpenField(const OpenField&) = delete;
+        OpenField& operator=(const OpenField&) = delete;
+
+        /// The key's piece; NoKey once the object has failed, which is told at its own field.
+        void Name(std::size_t piece) const
+        {
+            if (_parser._repaired)
+                _parser._openKeys.back() = static_cast<std::uint32_t>(piece);
+        }
+
+    private:
+        Parser& _parser;
+    };
+
+    /// Tells the field whose value is being made up, by the keys that lead to it. A list's elements are told as the
+    /// list, and the document itself, which then reads as nothing, not at all.
+    void Repaired()
+    {
+        if (!_repaired)
+            return;
+        std::string path;
+        for (const std::uint32_t key : _openKeys) {
+            if (key == NoKey)
+                break;
+            if (!path.empty())
+                path += '.';
+            path += Key(key);
+        }
+        if (!path.empty() && std::ranges::find(*_repaired, path) == _repaired->end())
+            _repaired->push_back(std::move(path));
     }
 
     void Real(double value) { Push(Kind::Float).Real = value; }
@@ -662,6 +731,8 @@ private:
     std::vector<std::string> _texts; ///< Of the escaped strings among the pieces, in their order.
     std::vector<Value> _made;        ///< Of the made pieces, in their order.
     std::vector<std::uint32_t> _keys;
+    std::vector<std::string>* _repaired;
+    std::vector<std::uint32_t> _openKeys; ///< Of the objects being scanned, innermost last: see OpenField.
 };
 
 } // namespace
@@ -669,6 +740,11 @@ private:
 JSONNodePtr DeserializeToNodeTree(std::string_view text)
 {
     return Parser<NodeFamily>(text).ReadDocument();
+}
+
+JSONNodePtr DeserializeNamingRepairs(std::string_view text, std::vector<std::string>& repaired)
+{
+    return Parser<NodeFamily>(text, &repaired).ReadDocument();
 }
 
 PlainValue Deserialize(std::string_view text)

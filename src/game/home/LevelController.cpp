@@ -54,9 +54,11 @@ std::vector<std::string> LevelController::KeepOnLadder(PlayerState& player) cons
 {
     // Stepping up from far below the ladder would take billions of steps, and its rewards would never end.
     std::vector<std::string> changed;
-    const int level =
-        std::clamp(player.InfluencerLevel(), 1, std::max(1, _systems.GetParametersData().MaxInfluencerLevel));
-    if (level != player.InfluencerLevel()) {
+    // Off the ladder, the level is the one its followers reach, which is also what the badge and the rewards go by.
+    const int highest = std::max(1, _systems.GetParametersData().MaxInfluencerLevel);
+    const int saved = player.InfluencerLevel();
+    const int level = saved >= 1 && saved <= highest ? saved : LevelReached(1, player.Followers());
+    if (level != saved) {
         player.SetInfluencerLevel(level);
         changed.emplace_back("influencerLevel");
     }
@@ -68,14 +70,20 @@ std::vector<std::string> LevelController::KeepOnLadder(PlayerState& player) cons
     return changed;
 }
 
-void LevelController::FollowersUpdated(int followers)
+int LevelController::LevelReached(int from, int followers) const
 {
     const ParametersData& parameters = _systems.GetParametersData();
-    const int current = Player().InfluencerLevel();
-    int level = current;
+    int level = from;
     if (parameters.InfluencerLevelFormula.IsDefined())
         while (level < parameters.MaxInfluencerLevel && GetTotalFollowersToNextLevel(level) < followers)
             ++level;
+    return level;
+}
+
+void LevelController::FollowersUpdated(int followers)
+{
+    const int current = Player().InfluencerLevel();
+    const int level = LevelReached(current, followers);
     if (level > current)
         Player().IncreaseInfluencerLevel(level - current);
     TryOpenLevelPopupMenu();

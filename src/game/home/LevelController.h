@@ -28,8 +28,8 @@ public:
     void End() override;
     /// When loading has finished: starts following the player, and checks the level once.
     void SetupAndPullBinders(int phase, int totalPhases);
-    /// Brings a loaded player onto the ladder: a level from 1 to the highest, and no reward claimed beyond it. Returns
-    /// the keys of the fields that it changed.
+    /// Brings a loaded player onto the ladder: a level off it becomes the one the followers reach, and no reward is
+    /// claimed beyond the level. Returns the keys of the fields that it changed.
     std::vector<std::string> KeepOnLadder(PlayerState& player) const;
 
     /// The count that must be exceeded to leave the level.
@@ -48,6 +48,8 @@ public:
 
 private:
     void FollowersUpdated(int followers);
+    /// Climbing from a level as far as the followers allow.
+    int LevelReached(int from, int followers) const;
     void ApplyNextReward(const ResourceCollection& pendingRewards);
     void DiscardActiveNotice(BaseMenu& menu);
     bool IsRewardPending() const;

@@ -1,10 +1,14 @@
 #include "host/base/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace Quorvel::Host::Files {
 
@@ -42,6 +46,47 @@ std::optional<std::string> Read(const std::filesystem::path& path)
     if (std::ferror(file.get()))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::size_t limit)
+{
+    // Not blocking: a pipe in the file's place would wait for a writer.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw std::runtime_error("The file cannot be opened: " + std::generic_category().message(errno) + ".");
+    }
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&descriptor, [](const int* open) { close(*open); });
+    struct stat status
+    {
+    };
+    if (fstat(descriptor, &status) != 0)
+        throw std::runtime_error("The file cannot be read: " + std::generic_category().message(errno) + ".");
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(S_ISDIR(status.st_mode) ? "It is a folder, not a file." : "It is not a file.");
+    const auto tooLarge = [limit] {
+        return std::runtime_error("It is larger than " + std::to_string(limit) + " bytes, more than it can be.");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLarge();
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[16384];
+    // One byte past the limit tells a file that grew meanwhile.
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof(buffer));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw std::runtime_error("The file cannot be read: " + std::generic_category().message(errno) + ".");
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+        if (bytes.size() > limit)
+            throw tooLarge();
+    }
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes)

@@ -12,6 +12,11 @@ namespace Quorvel::Host::Files {
 /// The file's bytes, or nothing when it is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
+/// The bytes of a regular file, after symbolic links, of at most `limit` bytes; nothing when there is none. Throws
+/// std::runtime_error, saying why in words fit to show, for anything else in its place (a folder, a device, a pipe),
+/// for a larger file, and when it cannot be read. Never waits for a writer, nor reads without end.
+std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::size_t limit);
+
 /// Replaces the file whole or not at all, even if the process is killed meanwhile. Creates missing folders.
 /// Throws std::system_error, naming the file, when it cannot.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);

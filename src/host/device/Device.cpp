@@ -11,11 +11,14 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 
 namespace Quorvel::Host {
@@ -36,8 +39,8 @@ public:
         : _folder(folder), _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC))
     {
         if (_descriptor < 0)
-            throw std::runtime_error(fmt::format("Cannot open the data folder {}: {}.", folder.string(),
-                                                 std::generic_category().message(errno)));
+            throw DataFolderError(fmt::format("Cannot open the data folder {}: {}.", folder.string(),
+                                              std::generic_category().message(errno)));
         if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(_descriptor);
             throw FolderInUseError(
@@ -63,6 +66,19 @@ public:
 
     const fs::path& Folder() const { return _folder; }
 
+    /// Whether the folder held is still the one at its path.
+    bool IsInPlace() const
+    {
+        struct stat held
+        {
+        };
+        struct stat there
+        {
+        };
+        return fstat(_descriptor, &held) == 0 && held.st_nlink > 0 && stat(_folder.c_str(), &there) == 0 &&
+               held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+    }
+
 private:
     fs::path _folder;
     int _descriptor = -1;
@@ -79,6 +95,11 @@ struct DeviceState
 
     Options Settings;
     FolderLock Lock;
+    /// What Lock is to hold, while the game runs.
+    fs::path HeldFolder;
+    /// Why the folder is no longer this copy's, once another copy holds it.
+    std::string Taken;
+    int TimesMade = 0;
     fs::path ThrowawayFolder;
     std::string Id;
     int TargetFrameRate = 30;
@@ -91,6 +112,10 @@ struct DeviceState
     Signal<const std::string&> DeepLinkActivated;
     Signal<const std::string&> UrlOpened;
 };
+
+/// Set by a signal handler, which may touch nothing else.
+std::atomic<bool> HungUp = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 DeviceState& State()
 {
@@ -114,7 +139,7 @@ fs::path DefaultDataFolder()
         return dataHome / "stylaria";
     if (const fs::path home = Environment("HOME"); home.is_absolute())
         return home / ".local/share/stylaria";
-    throw std::runtime_error("There is no home folder to keep the save in; name one with --data-dir.");
+    throw DataFolderError("There is no home folder to keep the save in; name one with --data-dir.");
 }
 
 bool IsWithin(const fs::path& path, const fs::path& folder)
@@ -160,21 +185,23 @@ void Device::Configure(Options options)
 {
     options.DataDir = fs::absolute(options.DataDir.empty() ? DefaultDataFolder() : options.DataDir);
     if (!options.AssetsDir.empty() && IsWithin(options.DataDir, options.AssetsDir))
-        throw std::runtime_error(fmt::format("The data folder {} lies inside the assets.", options.DataDir.string()));
+        throw DataFolderError(fmt::format("The data folder {} lies inside the assets.", options.DataDir.string()));
 
     std::error_code error;
     fs::create_directories(options.DataDir, error);
     if (error)
-        throw std::runtime_error(
+        throw DataFolderError(
             fmt::format("Cannot create the data folder {}: {}.", options.DataDir.string(), error.message()));
     if (access(options.DataDir.c_str(), W_OK | X_OK) != 0)
-        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", options.DataDir.string(),
-                                             std::generic_category().message(errno)));
+        throw DataFolderError(fmt::format("Cannot write to the data folder {}: {}.", options.DataDir.string(),
+                                          std::generic_category().message(errno)));
     // Two copies on one folder would overwrite each other's progress. A restart in this process keeps its hold.
-    if (State().Lock.Folder() != options.DataDir) {
+    if (State().Lock.Folder() != options.DataDir || !State().Lock.IsInPlace()) {
         State().Lock = FolderLock();
         State().Lock = FolderLock(options.DataDir);
     }
+    State().HeldFolder = options.DataDir;
+    State().Taken.clear();
 
     if (options.Locale.empty())
         options.Locale = SystemLocale();
@@ -196,6 +223,33 @@ const fs::path& Device::DataFolder()
         state.Settings.DataDir = state.ThrowawayFolder;
     }
     return state.Settings.DataDir;
+}
+
+int Device::HoldDataFolder()
+{
+    DeviceState& state = State();
+    if (!state.Taken.empty())
+        throw FolderInUseError(state.Taken);
+    const fs::path& folder = state.Settings.DataDir;
+    // A throwaway folder is held by nobody.
+    if (folder.empty() || folder != state.HeldFolder || (state.Lock.Folder() == folder && state.Lock.IsInPlace()))
+        return state.TimesMade;
+    Log::Warning(fmt::format("The data folder {} has gone, and is made again.", folder.string()));
+    state.Lock = FolderLock();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw DataFolderError(fmt::format("Cannot create the data folder {}: {}.", folder.string(), error.message()));
+    try {
+        state.Lock = FolderLock(folder);
+    } catch (const FolderInUseError& taken) {
+        // For the rest of the run: this copy is not to write into it again.
+        state.Taken = taken.what();
+        throw;
+    }
+    if (!state.Id.empty())
+        Files::WriteAtomically(folder / "device-id", state.Id + "\n");
+    return ++state.TimesMade;
 }
 
 const std::string& Device::Id()
@@ -305,9 +359,19 @@ void Device::RequestQuit()
     State().IsQuitRequested = true;
 }
 
+void Device::QuitOnHangUp()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = [](int) { HungUp = true; };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 bool Device::IsQuitRequested()
 {
-    return State().IsQuitRequested;
+    return State().IsQuitRequested || HungUp;
 }
 
 Signal<bool>& Device::PauseChanged()

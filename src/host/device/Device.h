@@ -15,11 +15,18 @@ enum class InstallMode
     DeveloperBuild
 };
 
-/// Another copy of the game holds the data folder.
-class FolderInUseError : public std::runtime_error
+/// The data folder cannot be used: the message says why, in words fit to show.
+class DataFolderError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// Another copy of the game holds the data folder.
+class FolderInUseError : public DataFolderError
+{
+public:
+    using DataFolderError::DataFolderError;
 };
 
 /// The machine the game runs on and the life of the program on it.
@@ -29,12 +36,18 @@ public:
 class Device
 {
 public:
-    /// Creates the data folder, and holds it until the device is reset. Throws, with a message fit to show, if it
-    /// cannot, if it lies inside the assets, or (FolderInUseError, changing nothing in it) if another process holds it.
+    /// Creates the data folder, and holds it until the device is reset. Throws DataFolderError, with a message fit to
+    /// show, if it cannot, if it lies inside the assets, or (FolderInUseError, changing nothing in it) if another
+    /// process holds it.
     static void Configure(Options options);
     static const Options& GetOptions();
 
     static const std::filesystem::path& DataFolder();
+    /// Call it before writing into the data folder. If the folder has gone, makes it again, holds it again and puts
+    /// the device id back. Returns how many times it has been made again: what was written before that is gone.
+    /// Throws FolderInUseError if another copy holds the folder now in its place, and std::runtime_error if it cannot
+    /// be made.
+    static int HoldDataFolder();
     /// 32 random hexadecimal digits, made on first use and kept in the data folder.
     static const std::string& Id();
     static std::string Model();
@@ -62,6 +75,8 @@ public:
 
     /// For the game: asks the frame loop to call Quit after this frame.
     static void RequestQuit();
+    /// From now on a hang-up (a closed terminal, a logout) asks for quitting, as closing the window does.
+    static void QuitOnHangUp();
     static bool IsQuitRequested();
 
     /// True when the game goes to the background, false when it comes back.

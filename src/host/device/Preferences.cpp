@@ -101,15 +101,18 @@ public:
 
     void Save()
     {
-        if (!_isDirty)
-            return;
-        std::string text;
-        for (const auto& [key, entry] : _entries)
-            text += fmt::format("{}\t{}\t{}\n", static_cast<char>(entry.Of), Escape(key), Escape(entry.Text));
         try {
+            // Whatever was written went with the folder.
+            if (const int made = Device::HoldDataFolder(); made != std::exchange(_foldersMade, made))
+                _isDirty = true;
+            if (!_isDirty)
+                return;
+            std::string text;
+            for (const auto& [key, entry] : _entries)
+                text += fmt::format("{}\t{}\t{}\n", static_cast<char>(entry.Of), Escape(key), Escape(entry.Text));
             Files::WriteAtomically(_file, text);
             _isDirty = false;
-        } catch (const std::system_error& error) {
+        } catch (const std::runtime_error& error) {
             Log::Error(error.what());
         }
     }
@@ -132,6 +135,8 @@ private:
     std::map<std::string, Entry, std::less<>> _entries;
     RoutineHandle _saving;
     bool _isDirty = false;
+    /// Device::HoldDataFolder's count when last saved.
+    int _foldersMade = 0;
 };
 
 template <class T>
@@ -157,8 +162,9 @@ float Preferences::GetFloat(std::string_view key, float fallback)
 
 std::string Preferences::GetString(std::string_view key, std::string fallback)
 {
-    const std::string* text = Global<Store>().Find(key, Kind::Text);
-    return text ? *text : std::move(fallback);
+    if (const std::string* text = Global<Store>().Find(key, Kind::Text))
+        return *text;
+    return fallback;
 }
 
 void Preferences::SetInt(std::string_view key, int value)

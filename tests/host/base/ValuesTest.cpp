@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace Quorvel::Host {
 namespace {
 
@@ -64,6 +66,24 @@ TEST(Files, AFailedWriteKeepsTheOldFile)
     EXPECT_THROW(Files::WriteAtomically(path, "new"), std::system_error);
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_FALSE(Files::Read(folder.Path()));
+}
+
+TEST(Files, OnlyABoundedRegularFileIsRead)
+{
+    const TemporaryFolder folder;
+    const auto path = [&folder](const char* name) { return folder.Path() / name; };
+    Files::WriteAtomically(path("ten"), "0123456789");
+    std::filesystem::create_symlink(path("ten"), path("link"));
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", path("endless"));
+
+    EXPECT_EQ(Files::ReadRegular(path("ten"), 10), "0123456789");
+    EXPECT_EQ(Files::ReadRegular(path("link"), 10), "0123456789");
+    EXPECT_EQ(Files::ReadRegular(path("missing"), 10), std::nullopt);
+    // None of these may wait for a writer or read for ever.
+    for (const char* name : {"pipe", "endless", "."})
+        EXPECT_THROW(Files::ReadRegular(path(name), 10), std::runtime_error) << name;
+    EXPECT_THROW(Files::ReadRegular(path("ten"), 9), std::runtime_error);
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "support/HostTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace Quorvel::Host {
 namespace {
 
@@ -61,12 +65,51 @@ TEST_F(DeviceTest, PreferencesSaveThemselvesAndOutliveDamagedLines)
     EXPECT_THAT(*Files::Read(file), testing::HasSubstr("onPause"));
 }
 
+TEST_F(DeviceTest, AFolderRemovedWhileItRunsIsMadeAndHeldAgainWithItsIdUnlessAnotherCopyHasIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path& folder = Settings.DataDir;
+    const auto heldByOther = [&folder] {
+        const int other = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+        if (other < 0 || flock(other, LOCK_EX | LOCK_NB) == 0)
+            return other;
+        close(other);
+        return -1;
+    };
+    const std::string id = Device::Id();
+    Preferences::SetInt("kept", 1);
+    Preferences::Save();
+    EXPECT_EQ(Device::HoldDataFolder(), 0);
+
+    fs::remove_all(folder);
+    Preferences::Save();
+    EXPECT_EQ(Device::HoldDataFolder(), 1);
+    EXPECT_EQ(Files::Read(folder / "device-id"), id + "\n");
+    EXPECT_THAT(Files::Read(folder / "preferences").value_or(""), testing::HasSubstr("kept"));
+    EXPECT_EQ(heldByOther(), -1);
+
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    const int other = heldByOther();
+    ASSERT_GE(other, 0);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(Device::HoldDataFolder(), FolderInUseError);
+    Preferences::SetInt("more", 2);
+    Preferences::Save();
+    EXPECT_TRUE(fs::is_empty(folder));
+    close(other);
+}
+
 TEST_F(DeviceTest, RefusesADataFolderItCannotUse)
 {
+    // The game shows these in a box, as it does a folder in use.
+    for (const char* folder : {"/proc/self", "/dev/null/stylaria"}) {
+        Settings.DataDir = folder;
+        EXPECT_THROW(Device::Configure(Settings), DataFolderError) << folder;
+    }
+    Settings.DataDir = Folder.Path() / "data";
     Settings.AssetsDir = Folder.Path();
-    EXPECT_THROW(Device::Configure(Settings), std::runtime_error);
-    Settings.DataDir = "/dev/null/stylaria";
-    EXPECT_THROW(Device::Configure(Settings), std::runtime_error);
+    EXPECT_THROW(Device::Configure(Settings), DataFolderError);
 }
 
 TEST_F(DeviceTest, ReadsTheLocale)
