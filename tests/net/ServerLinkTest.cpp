@@ -361,6 +361,37 @@ TEST_F(ServerLinkTest, GivesUpAfterFourFailedReconnects)
     }
 }
 
+TEST_F(ServerLinkTest, AConnectionStoppedOrGivenUpNeverOpensAgainByItself)
+{
+    // Stopped while a reconnect waits for its old socket to close.
+    Server.Do("fault 100 mute");
+    Start();
+    ASSERT_TRUE(UntilCount(100, 1));
+    Pass(15.1);
+    Pass(4.1);
+    ASSERT_EQ(Bridge->Connection().State(), State::ReconnectingFull);
+    Bridge->Stop();
+    ASSERT_TRUE(UntilSeen("closed"));
+    EXPECT_THAT(Events, ElementsAre("problem", "closed"));
+
+    // Given up while the server was down, which then comes back.
+    Server.Do("down 600");
+    Start();
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        ASSERT_TRUE(UntilSeen("problem", attempt));
+        Pass(4.1);
+    }
+    ASSERT_TRUE(UntilSeen("closed"));
+    Server.Do("up");
+    for (int turn = 0; turn < 300; ++turn) {
+        Pass(0.05);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Bridge->Connection().State(), State::Closed);
+    EXPECT_EQ(Server.Count(100), 1);
+    EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
+}
+
 TEST_F(ServerLinkTest, ASocketThatNeverOpensIsSilenceToo)
 {
     // The system accepts the connection on the listener's behalf, and nothing ever answers the upgrade.

@@ -10,6 +10,9 @@ Commands (also given with --do before anything connects); each is answered with 
                                      sending a response of that type: TIMES times (default once), after letting
                                      SKIP pass
     now KIND                         misbehave on the open sockets at once (kinds marked * only)
+    down SECONDS                     cut the open sockets and refuse connections for that long, as a server that
+                                     restarts does; then listen again on the same port
+    up                               listen again at once
     save FILE                        the save game to hand out
     content NAME FILE                newer content, sent to a client that reports another hash for NAME
     clock SECONDS                    how far the server's clock is ahead
@@ -203,7 +206,11 @@ class Link:
 
 
 class Server:
-    def __init__(self):
+    def __init__(self, settings):
+        self.settings = settings
+        self.port = settings.pop("port")
+        self.listener = None
+        self.coming_back = None
         self.account = Account(save=DEFAULT_SAVE.read_text()) if DEFAULT_SAVE.exists() else Account()
         self.links = set()
         self.attached = None
@@ -221,6 +228,27 @@ class Server:
             pass
         finally:
             self.links.discard(link)
+
+    async def listen(self):
+        self.listener = await websockets.serve(self.accept, "127.0.0.1", self.port, **self.settings)
+        self.port = self.listener.sockets[0].getsockname()[1]
+
+    async def go_down(self, seconds):
+        # Only the listening socket closes here: the open ones are cut, as a crash would leave them.
+        self.listener.server.close()
+        for link in list(self.links):
+            await link.misbehave("cut")
+        await asyncio.sleep(seconds)
+        await self.listen()
+
+    async def come_back(self):
+        if self.coming_back and not self.coming_back.done():
+            self.coming_back.cancel()
+            await self.listen()
+
+    async def close(self):
+        self.listener.close()
+        await self.listener.wait_closed()
 
     def take_fault(self, step):
         for fault in self.faults:
@@ -241,6 +269,12 @@ class Server:
             case ["now", kind] if kind in SOCKET_FAULTS:
                 for link in list(self.links):
                     await link.misbehave(kind)
+            case ["down", seconds]:
+                await self.come_back()
+                self.coming_back = asyncio.create_task(self.go_down(float(seconds)))
+                await asyncio.sleep(0)
+            case ["up"]:
+                await self.come_back()
             case ["save", path]:
                 self.account.save = pathlib.Path(path).read_text()
             case ["content", name, path]:
@@ -280,15 +314,15 @@ async def main():
     options = parser.parse_args()
 
     logging.getLogger("asyncio").setLevel(logging.ERROR)  # Writing to a socket that was cut is routine here.
-    server = Server()
+    tls = self_signed_context(options.tls) if options.tls else None
+    server = Server(dict(port=options.port, ssl=tls, ping_interval=None, close_timeout=0.2, compression=None))
+    await server.listen()
     for line in options.do:
         await server.obey(line)
 
-    tls = self_signed_context(options.tls) if options.tls else None
-    settings = dict(ssl=tls, ping_interval=None, close_timeout=0.2, compression=None)
     status = 0
-    async with websockets.serve(server.accept, "127.0.0.1", options.port, **settings) as listener:
-        url = f"{'wss://localhost' if tls else 'ws://127.0.0.1'}:{listener.sockets[0].getsockname()[1]}/v4"
+    url = f"{'wss://localhost' if tls else 'ws://127.0.0.1'}:{server.port}/v4"
+    try:
         if options.program:
             program = await asyncio.create_subprocess_exec(*(word.replace("{url}", url) for word in options.program))
             status = await program.wait()
@@ -296,6 +330,8 @@ async def main():
             print(url, flush=True)
             while line := await asyncio.to_thread(sys.stdin.readline):
                 print(await server.obey(line), flush=True)
+    finally:
+        await server.close()
 
     if options.record:
         lines = (json.dumps(request, default=bytes.hex) + "\n" for request in server.received)
