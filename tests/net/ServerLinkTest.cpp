@@ -4,10 +4,12 @@
 
 #include "app/GameSystemProvider.h"
 #include "content/parameters/Parameters.h"
+#include "core/prefs/GamePrefs.h"
 #include "core/time/GameTime.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
 #include "net/OnlineGameBridge.h"
+#include "net/QGSPrefsParameter.h"
 #include "net/WebSocket.h"
 #include "support/TestServer.h"
 
@@ -288,6 +290,22 @@ TEST_F(ServerLinkTest, NoStoredRequestIsLostWhenTheGameIsKilled)
     const std::string received = Server.Do("ids 209");
     for (const std::string& identifier : identifiers)
         EXPECT_THAT(received, HasSubstr(identifier));
+}
+
+TEST_F(ServerLinkTest, TheServerActsOnceForEachDeviceOnIdentifiersThatCollide)
+{
+    // Two devices that start in the same second make the same identifiers. Left over from an earlier run, the request
+    // goes out before anything can change the device identifier that its frame carries.
+    for (const char* device : {"device-a", "device-b", "device-a"}) {
+        SCOPED_TRACE(device);
+        GamePrefs::SetString(QGSPrefsParameter::UDID, device);
+        MakeBridge(Server.Url());
+        Bridge->Connection().QueueRequest(Request::CreateRequest(Vote, "0123456789abcdef"));
+        Bridge->Start(false);
+        ASSERT_TRUE(UntilAllAnswered());
+    }
+    EXPECT_EQ(Server.Count(VoteNumber), 3);
+    EXPECT_EQ(Server.Do("acted " + std::to_string(VoteNumber)), "2");
 }
 
 TEST_F(ServerLinkTest, ABadHandshakeEndsInItsEvent)

@@ -17,7 +17,8 @@ Commands (also given with --do before anything connects); each is answered with 
     content NAME FILE                newer content, sent to a client that reports another hash for NAME
     clock SECONDS                    how far the server's clock is ahead
     count TYPE                       how many requests of the type have arrived, repeats included
-    distinct TYPE                    the same without the repeats
+    distinct TYPE                    the same without the repeats (the same identifier from the same device)
+    acted TYPE                       how many it has acted on, which it does once for each device and identifier
     ids TYPE                         their distinct identifiers
     last TYPE                        the latest, with its frame's header, as JSON
 
@@ -122,7 +123,7 @@ class Link:
                 self.server.received.append({**request, "header": header})
                 if self.muted or fault == "ignore":
                     continue
-                await self.handle(request, fault)
+                await self.handle(request, header, fault)
                 if fault == "cut-after":
                     self.server.queue.clear()
                     return await self.misbehave("cut")
@@ -157,8 +158,10 @@ class Link:
         elif fault == "failed":
             await self.send(pack(WORKER, 701, None, {"status": FAILED}))
 
-    async def handle(self, request, fault):
+    async def handle(self, request, header, fault):
         server, kind, request_id = self.server, request["requestType"], request.get("requestId")
+        # Identifiers are unique only on one device: two that start in the same second make the same ones.
+        done = (header.get("udid"), request_id)
 
         def answer(response_type, data):
             server.queue.append(pack(WORKER, response_type, request_id, {"status": OK, **data}))
@@ -178,10 +181,10 @@ class Link:
             self.first_communication(answer, request["data"], fault)
         elif fault == "reject":
             answer(999, {"status": FAILED})
-        elif request_id in server.processed:
+        elif done in server.processed:
             answer(200, {"status": DUPLICATE})
         else:
-            server.processed.add(request_id)
+            server.processed[done] = kind
             answer(*ANSWERS.get(kind, lambda *_: (200, {}))(server.account, request["data"]))
 
     def first_communication(self, answer, data, fault):
@@ -217,7 +220,7 @@ class Server:
         self.queue = []
         self.faults = []
         self.received = []
-        self.processed = set()
+        self.processed = {}
 
     async def accept(self, socket):
         link = Link(self, socket)
@@ -283,10 +286,12 @@ class Server:
                 self.account.clock_offset = float(seconds)
             case ["count", kind]:
                 return len(self.requests(kind))
+            case ["acted", kind]:
+                return list(self.processed.values()).count(int(kind))
             case ["ids", kind]:
                 return " ".join(dict.fromkeys(request["requestId"] for request in self.requests(kind)))
             case ["distinct", kind]:
-                return len({request["requestId"] for request in self.requests(kind)})
+                return len({(request["header"].get("udid"), request["requestId"]) for request in self.requests(kind)})
             case ["last", kind]:
                 return json.dumps((self.requests(kind) or [None])[-1], default=bytes.hex)
             case _:
