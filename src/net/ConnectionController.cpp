@@ -253,8 +253,7 @@ void ConnectionController::Reconnect()
     _shouldReconnect = false;
     if (_connectionState >= Active)
         return ReconnectWebSocket();
-    _connectionState = ReconnectingFull;
-    CloseConnection();
+    CloseConnection(ReconnectingFull);
 }
 
 void ConnectionController::ReconnectWebSocket()
@@ -283,10 +282,11 @@ void ConnectionController::CloseSession()
     CloseConnection();
 }
 
-void ConnectionController::CloseConnection()
+void ConnectionController::CloseConnection(ConnectionState next)
 {
-    if (_connectionState != ReconnectingFull)
-        _connectionState = Closing;
+    // Only a reconnect's own close leads on to a new session. Any other, also one that overtakes a reconnect on its
+    // way, ends the connection: one that is given up or stopped must not open again by itself.
+    _connectionState = next;
     // A reconnect that was still due would otherwise reopen a connection that has been given up.
     _shouldReconnect = false;
     _sessionInitIdentifier.clear();

@@ -101,7 +101,8 @@ private:
     void ReconnectWebSocket();
     void ConnectionLost();
     void CloseSession();
-    void CloseConnection();
+    /// Closing or, for a reconnect, ReconnectingFull.
+    void CloseConnection(ConnectionState next = ConnectionState::Closing);
     void CloseWebSocket();
 
     // The steps to an active session

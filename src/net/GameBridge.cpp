@@ -41,8 +41,8 @@ void GameBridge::Stop()
 {
     if (!_username.empty())
         GamePrefs::SetString(QGSPrefsParameter::LastUsernameReceived, _username);
-    if (!LatestVersion.empty())
-        GamePrefs::SetString(QGSPrefsParameter::LastGameVersion, LatestVersion);
+    // The server's newest version is not stored: the requests left over are to go out under the version that made
+    // them, which a first communication stores.
 }
 
 void GameBridge::SetUsername(std::string username)

@@ -173,6 +173,16 @@ TEST_F(RoutingTest, LeftOverRequestsGoOutUnderTheStoredVersionAndAnswerNoOne)
     EXPECT_THAT(Node.Heard, IsEmpty());
 }
 
+TEST_F(RoutingTest, RequestsLeftOverFromThisVersionGoOutUnderItAndNotUnderTheServersNewest)
+{
+    Connect();
+    Send();
+    Bridge.Stop();
+    StartSession(false);
+    EXPECT_EQ(Socket->Sent.back().RequestType, RequestType::DuelEnded);
+    EXPECT_EQ(Socket->LastHeader.Get<std::string>("version"), GameBridge::GameVersion());
+}
+
 TEST_F(RoutingTest, RejectionsCountFromTheLastFullStart)
 {
     auto reject = [&](int times) {

@@ -4,10 +4,12 @@
 
 #include "app/GameSystemProvider.h"
 #include "content/parameters/Parameters.h"
+#include "core/prefs/GamePrefs.h"
 #include "core/time/GameTime.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
 #include "net/OnlineGameBridge.h"
+#include "net/QGSPrefsParameter.h"
 #include "net/WebSocket.h"
 #include "support/TestServer.h"
 
@@ -290,6 +292,22 @@ TEST_F(ServerLinkTest, NoStoredRequestIsLostWhenTheGameIsKilled)
         EXPECT_THAT(received, HasSubstr(identifier));
 }
 
+TEST_F(ServerLinkTest, TheServerActsOnceForEachDeviceOnIdentifiersThatCollide)
+{
+    // Two devices that start in the same second make the same identifiers. Left over from an earlier run, the request
+    // goes out before anything can change the device identifier that its frame carries.
+    for (const char* device : {"device-a", "device-b", "device-a"}) {
+        SCOPED_TRACE(device);
+        GamePrefs::SetString(QGSPrefsParameter::UDID, device);
+        MakeBridge(Server.Url());
+        Bridge->Connection().QueueRequest(Request::CreateRequest(Vote, "0123456789abcdef"));
+        Bridge->Start(false);
+        ASSERT_TRUE(UntilAllAnswered());
+    }
+    EXPECT_EQ(Server.Count(VoteNumber), 3);
+    EXPECT_EQ(Server.Do("acted " + std::to_string(VoteNumber)), "2");
+}
+
 TEST_F(ServerLinkTest, ABadHandshakeEndsInItsEvent)
 {
     const std::pair<const char*, const char*> cases[] = {{"100 must-update", "update"}, {"101 must-update", "update"},
@@ -359,6 +377,37 @@ TEST_F(ServerLinkTest, GivesUpAfterFourFailedReconnects)
         ASSERT_TRUE(UntilSeen("closed"));
         EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
     }
+}
+
+TEST_F(ServerLinkTest, AConnectionStoppedOrGivenUpNeverOpensAgainByItself)
+{
+    // Stopped while a reconnect waits for its old socket to close.
+    Server.Do("fault 100 mute");
+    Start();
+    ASSERT_TRUE(UntilCount(100, 1));
+    Pass(15.1);
+    Pass(4.1);
+    ASSERT_EQ(Bridge->Connection().State(), State::ReconnectingFull);
+    Bridge->Stop();
+    ASSERT_TRUE(UntilSeen("closed"));
+    EXPECT_THAT(Events, ElementsAre("problem", "closed"));
+
+    // Given up while the server was down, which then comes back.
+    Server.Do("down 600");
+    Start();
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        ASSERT_TRUE(UntilSeen("problem", attempt));
+        Pass(4.1);
+    }
+    ASSERT_TRUE(UntilSeen("closed"));
+    Server.Do("up");
+    for (int turn = 0; turn < 300; ++turn) {
+        Pass(0.05);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Bridge->Connection().State(), State::Closed);
+    EXPECT_EQ(Server.Count(100), 1);
+    EXPECT_THAT(Events, ElementsAre("problem", "problem", "problem", "problem", "failed", "closed"));
 }
 
 TEST_F(ServerLinkTest, ASocketThatNeverOpensIsSilenceToo)

@@ -10,11 +10,15 @@ Commands (also given with --do before anything connects); each is answered with 
                                      sending a response of that type: TIMES times (default once), after letting
                                      SKIP pass
     now KIND                         misbehave on the open sockets at once (kinds marked * only)
+    down SECONDS                     cut the open sockets and refuse connections for that long, as a server that
+                                     restarts does; then listen again on the same port
+    up                               listen again at once
     save FILE                        the save game to hand out
     content NAME FILE                newer content, sent to a client that reports another hash for NAME
     clock SECONDS                    how far the server's clock is ahead
     count TYPE                       how many requests of the type have arrived, repeats included
-    distinct TYPE                    the same without the repeats
+    distinct TYPE                    the same without the repeats (the same identifier from the same device)
+    acted TYPE                       how many it has acted on, which it does once for each device and identifier
     ids TYPE                         their distinct identifiers
     last TYPE                        the latest, with its frame's header, as JSON
 
@@ -119,7 +123,7 @@ class Link:
                 self.server.received.append({**request, "header": header})
                 if self.muted or fault == "ignore":
                     continue
-                await self.handle(request, fault)
+                await self.handle(request, header, fault)
                 if fault == "cut-after":
                     self.server.queue.clear()
                     return await self.misbehave("cut")
@@ -154,8 +158,10 @@ class Link:
         elif fault == "failed":
             await self.send(pack(WORKER, 701, None, {"status": FAILED}))
 
-    async def handle(self, request, fault):
+    async def handle(self, request, header, fault):
         server, kind, request_id = self.server, request["requestType"], request.get("requestId")
+        # Identifiers are unique only on one device: two that start in the same second make the same ones.
+        done = (header.get("udid"), request_id)
 
         def answer(response_type, data):
             server.queue.append(pack(WORKER, response_type, request_id, {"status": OK, **data}))
@@ -175,10 +181,10 @@ class Link:
             self.first_communication(answer, request["data"], fault)
         elif fault == "reject":
             answer(999, {"status": FAILED})
-        elif request_id in server.processed:
+        elif done in server.processed:
             answer(200, {"status": DUPLICATE})
         else:
-            server.processed.add(request_id)
+            server.processed[done] = kind
             answer(*ANSWERS.get(kind, lambda *_: (200, {}))(server.account, request["data"]))
 
     def first_communication(self, answer, data, fault):
@@ -203,14 +209,18 @@ class Link:
 
 
 class Server:
-    def __init__(self):
+    def __init__(self, settings):
+        self.settings = settings
+        self.port = settings.pop("port")
+        self.listener = None
+        self.coming_back = None
         self.account = Account(save=DEFAULT_SAVE.read_text()) if DEFAULT_SAVE.exists() else Account()
         self.links = set()
         self.attached = None
         self.queue = []
         self.faults = []
         self.received = []
-        self.processed = set()
+        self.processed = {}
 
     async def accept(self, socket):
         link = Link(self, socket)
@@ -221,6 +231,27 @@ class Server:
             pass
         finally:
             self.links.discard(link)
+
+    async def listen(self):
+        self.listener = await websockets.serve(self.accept, "127.0.0.1", self.port, **self.settings)
+        self.port = self.listener.sockets[0].getsockname()[1]
+
+    async def go_down(self, seconds):
+        # Only the listening socket closes here: the open ones are cut, as a crash would leave them.
+        self.listener.server.close()
+        for link in list(self.links):
+            await link.misbehave("cut")
+        await asyncio.sleep(seconds)
+        await self.listen()
+
+    async def come_back(self):
+        if self.coming_back and not self.coming_back.done():
+            self.coming_back.cancel()
+            await self.listen()
+
+    async def close(self):
+        self.listener.close()
+        await self.listener.wait_closed()
 
     def take_fault(self, step):
         for fault in self.faults:
@@ -241,6 +272,12 @@ class Server:
             case ["now", kind] if kind in SOCKET_FAULTS:
                 for link in list(self.links):
                     await link.misbehave(kind)
+            case ["down", seconds]:
+                await self.come_back()
+                self.coming_back = asyncio.create_task(self.go_down(float(seconds)))
+                await asyncio.sleep(0)
+            case ["up"]:
+                await self.come_back()
             case ["save", path]:
                 self.account.save = pathlib.Path(path).read_text()
             case ["content", name, path]:
@@ -249,10 +286,12 @@ class Server:
                 self.account.clock_offset = float(seconds)
             case ["count", kind]:
                 return len(self.requests(kind))
+            case ["acted", kind]:
+                return list(self.processed.values()).count(int(kind))
             case ["ids", kind]:
                 return " ".join(dict.fromkeys(request["requestId"] for request in self.requests(kind)))
             case ["distinct", kind]:
-                return len({request["requestId"] for request in self.requests(kind)})
+                return len({(request["header"].get("udid"), request["requestId"]) for request in self.requests(kind)})
             case ["last", kind]:
                 return json.dumps((self.requests(kind) or [None])[-1], default=bytes.hex)
             case _:
@@ -280,15 +319,15 @@ async def main():
     options = parser.parse_args()
 
     logging.getLogger("asyncio").setLevel(logging.ERROR)  # Writing to a socket that was cut is routine here.
-    server = Server()
+    tls = self_signed_context(options.tls) if options.tls else None
+    server = Server(dict(port=options.port, ssl=tls, ping_interval=None, close_timeout=0.2, compression=None))
+    await server.listen()
     for line in options.do:
         await server.obey(line)
 
-    tls = self_signed_context(options.tls) if options.tls else None
-    settings = dict(ssl=tls, ping_interval=None, close_timeout=0.2, compression=None)
     status = 0
-    async with websockets.serve(server.accept, "127.0.0.1", options.port, **settings) as listener:
-        url = f"{'wss://localhost' if tls else 'ws://127.0.0.1'}:{listener.sockets[0].getsockname()[1]}/v4"
+    url = f"{'wss://localhost' if tls else 'ws://127.0.0.1'}:{server.port}/v4"
+    try:
         if options.program:
             program = await asyncio.create_subprocess_exec(*(word.replace("{url}", url) for word in options.program))
             status = await program.wait()
@@ -296,6 +335,8 @@ async def main():
             print(url, flush=True)
             while line := await asyncio.to_thread(sys.stdin.readline):
                 print(await server.obey(line), flush=True)
+    finally:
+        await server.close()
 
     if options.record:
         lines = (json.dumps(request, default=bytes.hex) + "\n" for request in server.received)

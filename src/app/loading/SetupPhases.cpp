@@ -75,11 +75,21 @@ public:
     void OnStart() override
     {
         GameBridge& bridge = _controller.GetGameBridge();
-        for (Signal<>* failure : {&bridge.ConnectionFailed, &bridge.ConnectionProblem, &bridge.ConnectionClosed,
-                                  &bridge.MustUpdate, &bridge.OtherDeviceActive, &bridge.TooManyRejected})
+        for (Signal<>* failure : {&bridge.ConnectionFailed, &bridge.ConnectionClosed, &bridge.MustUpdate,
+                                  &bridge.OtherDeviceActive, &bridge.TooManyRejected})
             *failure += {this, &NetworkingSetupPhase::Fail};
+        bridge.ConnectionProblem += {this, &NetworkingSetupPhase::GiveUp};
         bridge.FirstCommunicationDone += {this, &NetworkingSetupPhase::Finish};
         _controller.StartQGS(false);
+    }
+
+private:
+    /// Loading stops here, and only the popup's restart leads on. A reconnect would open a session beneath the popup
+    /// that no loading takes up, so the connection is given up as well.
+    void GiveUp()
+    {
+        Fail();
+        _controller.StopQGS();
     }
 };
 
