@@ -4,6 +4,7 @@
 #include "host/device/Device.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 
 namespace Quorvel::Host {
