@@ -6,8 +6,12 @@ find_package(pugixml REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Boost REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# The tests' and benchmarks' own: the everyday build cannot go without them, and playing needs neither.
+if(STYLARIA_CHECKED)
+    set(for_tests REQUIRED)
+endif()
+find_package(GTest ${for_tests})
+find_package(benchmark ${for_tests})
 
 # What only the host may see.
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 cairo pangocairo librsvg-2.0 glib-2.0 fontconfig openal sndfile libcurl

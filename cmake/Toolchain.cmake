@@ -24,6 +24,12 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 # Scores must come out the same on every machine, so multiplications and additions are never fused.
 add_compile_options(-pipe -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 
+# What players run is hardened as Debian builds its packages: a smashed stack or an overrun copy ends the game, and its
+# code and relocations cannot be moved or rewritten. Release only, since fortifying needs the optimiser.
+set(hardening -fPIE -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security)
+add_compile_options("$<$<CONFIG:Release>:${hardening}>")
+add_link_options("$<$<CONFIG:Release>:-pie;LINKER:-z,relro,-z,now>")
+
 if(STYLARIA_CHECKED)
     # The checks left out guard every pointer use and every local. They more than double the time to compile, and
     # most of what they would find ends in a fault that AddressSanitizer reports anyway.

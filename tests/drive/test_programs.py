@@ -5,7 +5,9 @@ import json
 import os
 import pathlib
 import random
+import re
 import select
+import shutil
 import signal
 import socket
 import struct
@@ -335,6 +337,47 @@ class Window(unittest.TestCase):
                     self.assertEqual(pixels[y * 128 + x], expected)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
+
+    def test_a_failed_start_is_said_and_shown_in_a_box_that_fits_and_a_signal_ends(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        env = self.display("1280x1024")
+        # A copy with no assets beside it, and one on a data folder that another copy holds.
+        (folder / "alone").mkdir()
+        alone = shutil.copy(BUILD / "stylaria", folder / "alone")
+        holding = [BUILD / "stylaria-drive", "--data-dir", folder / "data"]
+        subprocess.run([*holding, FIRST_START], capture_output=True, check=True)
+        holder = self.start([*holding, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        holder.stdin.write("gone #LoadingScreen\nstats\n")
+        holder.stdin.flush()
+        self.assertTrue(holder.stdout.readline(), "The first copy did not load")
+
+        def boxes():
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True, text=True).stdout
+            return [[int(n) for n in found] for found in re.findall(r'"Stylaria": \(.*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', tree)]
+
+        for command, reason in [([alone], "Cannot find the game's assets"),
+                                ([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], "is in use")]:
+            with self.subTest(reason):
+                game = self.start(command, env=env, stderr=subprocess.PIPE, text=True)
+                # The line comes first, whether or not anyone closes the box.
+                self.assertIn(reason, game.stderr.readline())
+                for _ in range(600):
+                    if found := boxes():
+                        break
+                    time.sleep(0.1)
+                [(width, height, x, y)] = found
+                # Its text is wrapped, so that it sits on the screen.
+                self.assertLess(width, 640)
+                self.assertTrue(0 <= x and x + width <= 1280 and 0 <= y and y + height <= 1024, found)
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(10), 1)
+                for _ in range(100):
+                    if not boxes():
+                        break
+                    time.sleep(0.1)
+                self.assertEqual(boxes(), [], "The box outlived the game")
+        holder.stdin.close()
+        self.assertEqual(holder.wait(60), 0)
 
     def display(self, size, folder=None):
         """Starts an X server, which keeps its screen in the folder if one is given; gives the environment to use it."""

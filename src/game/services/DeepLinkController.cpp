@@ -4,6 +4,7 @@
 #include "app/GameSystemProvider.h"
 #include "app/SessionEvents.h"
 #include "core/events/EventQueue.h"
+#include "core/log/GameLog.h"
 #include "data/profiles/ProfileManager.h"
 #include "game/duels/records/DuelState.h"
 #include "game/home/records/MainMenuState.h"
@@ -24,6 +25,12 @@
 #include "ui/menus/MenuManager.h"
 
 namespace Quorvel::Game {
+
+namespace {
+
+const GameLog Logger = GameLog::CreateLogger<DeepLinkController>({0.95f, 0.6f, 0.3f});
+
+} // namespace
 
 void DeepLinkController::Begin()
 {
@@ -61,8 +68,10 @@ void DeepLinkController::Navigate(int deepLinkValue)
     if (const auto tier = _systems.GetProfileManager().GetProfile<VotingTierProfile>(deepLinkValue)) {
         OpenMainMenu(deepLinkValue);
         OpenRunwayChallengePopup(*tier);
-    } else {
+    } else if (_systems.GetSpecialOfferManager().GetSpecialOffer(deepLinkValue)) {
         OpenOfferPopup(deepLinkValue);
+    } else {
+        Logger.W("The link's landing_challenge {0} names no runway tier and no offer.", deepLinkValue);
     }
     RefreshHUD();
     InstallAttributionController::ResetDeepLinkValue();

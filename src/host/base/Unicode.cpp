@@ -70,4 +70,28 @@ char32_t ToLower(char32_t character)
     return g_unichar_tolower(character);
 }
 
+std::string Wrap(std::string_view text, std::size_t columns)
+{
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    std::size_t lastSpace = std::string::npos;
+    // Counted in characters, not bytes, and the last space is where the line breaks once it is too long.
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char32_t character = Next(text, position);
+        if (character == '\n') {
+            lineLength = 0;
+            lastSpace = std::string::npos;
+        } else if (++lineLength > columns && lastSpace != std::string::npos && character != ' ') {
+            wrapped[lastSpace] = '\n';
+            lineLength = g_utf8_strlen(wrapped.data() + lastSpace + 1, -1) + 1;
+            lastSpace = std::string::npos;
+        }
+        if (character == ' ')
+            lastSpace = wrapped.size();
+        wrapped.append(text.substr(start, position - start));
+    }
+    return wrapped;
+}
+
 } // namespace Quorvel::Host::Unicode

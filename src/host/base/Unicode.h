@@ -25,4 +25,8 @@ bool IsLower(char32_t character);
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
 
+/// The text with its spaces turned into line breaks where that keeps lines to `columns` characters. A word longer
+/// than that gets a line of its own, whole; breaks already there stay.
+std::string Wrap(std::string_view text, std::size_t columns);
+
 } // namespace Quorvel::Host::Unicode

@@ -3,6 +3,10 @@
 #include "host/base/Log.h"
 #include "host/device/Device.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fmt/format.h>
+
 namespace Quorvel::Host {
 
 namespace {
@@ -22,6 +26,20 @@ NamedTexts QueryOf(std::string_view url)
     return pairs;
 }
 
+/// A scheme, a colon and the rest, with no space or control character anywhere.
+bool IsUrl(std::string_view text)
+{
+    const size_t colon = text.find(':');
+    const auto isSchemeCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    };
+    return colon != text.npos && colon > 0 && colon + 1 < text.size() &&
+           std::isalpha(static_cast<unsigned char>(text[0])) &&
+           std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), isSchemeCharacter) &&
+           std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; });
+}
+
 class DesktopInstallAttribution final : public Object, public IInstallAttributionService
 {
     void Start(const Setup&) override
@@ -34,7 +52,14 @@ class DesktopInstallAttribution final : public Object, public IInstallAttributio
 
     void Resolve(const std::string& url)
     {
+        // Whoever typed the link hears why it leads nowhere.
+        if (!IsUrl(url)) {
+            Log::Warning(fmt::format("The link {:?} is not a URL, so it is not followed.", url));
+            return DeepLinkReceived({.Outcome = DeepLink::Status::Error});
+        }
         NamedTexts parameters = QueryOf(url);
+        if (parameters.empty())
+            Log::Warning(fmt::format("The link {:?} carries no parameters, so it leads nowhere.", url));
         const auto outcome = parameters.empty() ? DeepLink::Status::NotFound : DeepLink::Status::Found;
         DeepLinkReceived({.Outcome = outcome, .Parameters = std::move(parameters)});
     }

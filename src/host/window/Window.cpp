@@ -1,6 +1,7 @@
 #include "host/window/Window.h"
 
 #include "host/base/Log.h"
+#include "host/base/Unicode.h"
 #include "host/device/Device.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Input.h"
@@ -8,9 +9,14 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 #include <wayland-client.h>
 
 namespace Quorvel::Host {
@@ -18,6 +24,8 @@ namespace Quorvel::Host {
 namespace {
 
 constexpr int PausedPollMs = 250;
+// Lines of a message box this long keep it well inside the narrowest screen.
+constexpr std::size_t MessageColumns = 60;
 // Desktops scale the icon down for their bars; one this large stays sharp in a task switcher.
 constexpr int IconSide = 128;
 
@@ -68,22 +76,46 @@ void StartVideo()
     bool wayland = IsSet("WAYLAND_DISPLAY") && (IsSet("XDG_RUNTIME_DIR") || *waylandDisplay == '/');
     if (wayland && !WaylandOffersSeat()) {
         if (!x11)
-            throw std::runtime_error(
+            throw Window::NoDisplayError(
                 "Cannot open a window: the Wayland desktop offers no seat (keyboard, mouse or touch screen).");
         wayland = false;
     }
     if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER"))
-        throw std::runtime_error("There is no display to open a window on.");
+        throw Window::NoDisplayError("There is no display to open a window on.");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+        throw Window::NoDisplayError(std::string("Cannot open the display: ") + SDL_GetError());
     // X takes our pixels as they are, without a trip through OpenGL.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
+}
+
+// Where the kernel lists the processes that the main thread started.
+std::array<char, 64> ChildrenFile;
+
+// SDL shows a message box from a process of its own, or from a helper program, and waits for it: that goes too.
+// Only calls that are safe in a signal handler.
+void EndMessageBox(int)
+{
+    if (const int file = open(ChildrenFile.data(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        std::array<char, 256> list{};
+        const ssize_t length = read(file, list.data(), list.size() - 1);
+        close(file);
+        pid_t child = 0;
+        for (ssize_t at = 0; at <= length; ++at) {
+            if (at < length && list[at] >= '0' && list[at] <= '9') {
+                child = child * 10 + (list[at] - '0');
+            } else if (child > 0) {
+                kill(child, SIGTERM);
+                child = 0;
+            }
+        }
+    }
+    _exit(EXIT_FAILURE);
 }
 
 PointerButton ButtonOf(int button)
@@ -135,9 +167,22 @@ Window::~Window()
     SDL_Quit();
 }
 
-void Window::ShowError(const std::string& text) const
+void Window::ShowError(const std::string& title, const std::string& text)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window), text.c_str(), _window);
+    // Before the display is open SDL tries a helper program alone, and not the display itself.
+    try {
+        StartVideo();
+    } catch (const NoDisplayError&) {
+        return;
+    }
+    // The box waits for a click alone, and would outlive a request to quit that SDL turns into an event.
+    std::snprintf(ChildrenFile.data(), ChildrenFile.size(), "/proc/self/task/%d/children", getpid());
+    std::signal(SIGINT, EndMessageBox);
+    std::signal(SIGTERM, EndMessageBox);
+    // SDL lays the text out in one line per line break. Without a parent window it centres the box on the screen;
+    // over one it shifts the box by the window's place once more, off the screen's edge.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Unicode::Wrap(text, MessageColumns).c_str(), nullptr);
+    SDL_Quit();
 }
 
 void Window::SetIcon(const Picture& icon)

@@ -7,6 +7,7 @@
 #include "host/ui/Renderer.h"
 #include "host/window/SurfaceCopy.h"
 
+#include <stdexcept>
 #include <string>
 
 struct SDL_Window;
@@ -22,7 +23,17 @@ public:
     /// environment, so it must come before any other thread starts.
     static void SetAppId(const std::string& id);
 
-    /// Throws, with a one-line message, when there is no display.
+    /// Where there is no display to open a window on, there is none for a message box either.
+    struct NoDisplayError : std::runtime_error
+    {
+        using runtime_error::runtime_error;
+    };
+
+    /// A message in a box of its own, until the player dismisses it: for when the game cannot start. It needs no
+    /// window, and SIGINT and SIGTERM end the program while it is up. Where it cannot be shown, it returns at once.
+    static void ShowError(const std::string& title, const std::string& text);
+
+    /// Throws NoDisplayError, with a one-line message, when there is no display.
     Window(const std::string& title, int width, int height);
     ~Window() override;
     Window(const Window&) = delete;
@@ -33,8 +44,6 @@ public:
 
     /// Runs frames until the window is closed, a signal asks to end, or the game asks to quit.
     void Run();
-    /// A message in a box of its own, until the player dismisses it: for when the game cannot start.
-    void ShowError(const std::string& text) const;
 
 private:
     void HandleEvent(const SDL_Event& event);

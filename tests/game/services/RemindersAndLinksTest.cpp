@@ -30,6 +30,7 @@ namespace {
 using testing::_;
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
@@ -210,14 +211,25 @@ TEST_F(DeepLinkTest, OpensItsOfferOnlyWhileThatIsOnSale)
     }
 }
 
-TEST_F(DeepLinkTest, IgnoresAMalformedOne)
+TEST_F(DeepLinkTest, IgnoresAMalformedOneAndSaysWhy)
 {
     const BaseMenu* top = Menus().TopMenu();
-    for (const std::string query :
-         {"", "?", "?&&=", "?landing_challenge=", "?landing_challenge=dress", "?landing_challenge=-4",
-          "?landing_challenge=99999999999", "?landing_challenge=7"}) {
-        Play("link stylaria://open" + query + "\nwait 0.5");
-        EXPECT_EQ(Menus().TopMenu(), top) << query;
+    for (const auto& [link, why] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"stylaria://open", "carries no parameters"},
+             {"stylaria://open?", "carries no parameters"},
+             {"stylaria://open?&&=", "names no landing_challenge"},
+             {"stylaria://open?from=mail", "names no landing_challenge"},
+             {"stylaria://open?landing_challenge=", "\"\" is not a whole number"},
+             {"stylaria://open?landing_challenge=NOPE", "\"NOPE\" is not a whole number"},
+             {"stylaria://open?landing_challenge=-4", "\"-4\" is not a whole number"},
+             {"stylaria://open?landing_challenge=99999999999", "\"99999999999\" is not a whole number"},
+             {"stylaria://open?landing_challenge=7", "7 names no runway tier and no offer"},
+             {"http://not a url", "is not a URL"},
+         }) {
+        Logged.Problems.clear();
+        Play("link \"" + link + "\"\nwait 0.5");
+        EXPECT_EQ(Menus().TopMenu(), top) << link;
+        EXPECT_THAT(Logged.Problems, ElementsAre(HasSubstr(why))) << link;
     }
 }
 

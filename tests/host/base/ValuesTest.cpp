@@ -3,6 +3,7 @@
 #include "host/base/Log.h"
 #include "host/base/Numbers.h"
 #include "host/base/Random.h"
+#include "host/base/Unicode.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +56,19 @@ TEST(Log, ReplacesOnlyItsOwnMarkup)
     const char* line = "<color=#FF0000FF>[Tag]</color> List<int> a<b \x1b[2J";
     EXPECT_EQ(Log::StripMarkup(line), "[Tag] List<int> a<b ?[2J");
     EXPECT_THAT(Log::ToTerminalColours(line), testing::StartsWith("\x1b[38;2;255;0;0m[Tag]\x1b[39m"));
+}
+
+TEST(Unicode, WrapBreaksAtTheLastSpaceThatFits)
+{
+    for (const auto& [text, columns, wrapped] : std::initializer_list<std::tuple<const char*, int, const char*>>{
+             {"The data folder is in use", 10, "The data\nfolder is\nin use"},
+             {"fits as it is", 13, "fits as it is"},
+             {"a /very/long/path b", 5, "a\n/very/long/path\nb"},
+             {"kept\nbreaks stay", 6, "kept\nbreaks\nstay"},
+             // Characters are counted, not their bytes.
+             {"\u00e9\u00e9 \u00e9\u00e9 \u00e9\u00e9", 5, "\u00e9\u00e9 \u00e9\u00e9\n\u00e9\u00e9"},
+         })
+        EXPECT_EQ(Unicode::Wrap(text, columns), wrapped) << text;
 }
 
 TEST(Files, AFailedWriteKeepsTheOldFile)

@@ -98,11 +98,18 @@ struct Link : Object
 
         Logger.I("click event dict size: {0}", link.Parameters.size());
         DeepLinkValue = 0;
+        bool named = false;
         for (const auto& [key, value] : link.Parameters) {
             Logger.I("key: {0} value {1}", key, value);
-            if (key == "landing_challenge")
+            if (key == "landing_challenge") {
+                named = true;
                 DeepLinkValue = NumberText::ParseStrictInt(value).value_or(0);
+                if (DeepLinkValue < 1)
+                    Logger.W("The link's landing_challenge \"{0}\" is not a whole number from 1 up.", value);
+            }
         }
+        if (!named)
+            Logger.W("The link names no landing_challenge, so it leads nowhere.");
         Logger.I("This is a direct deep link value: {0}", DeepLinkValue);
         EventQueue::CallEvent(DeepLinkResolved(DeepLinkValue, this));
     }

@@ -225,7 +225,7 @@ void TutorialDarkLightSwitcherData::Reset()
 {
     if (!_switcher)
         return;
-    Logger.D("Reseting theme to {0}", IsLightThemeAtFillTime);
+    Logger.D("Resetting theme to {0}", IsLightThemeAtFillTime);
     _switcher->SwitchTheme(IsLightThemeAtFillTime, ThemeSwitchDuration);
 }
 
