@@ -28,7 +28,8 @@ const std::vector<std::pair<std::string, std::string>> Manual = {
     {"ENVIRONMENT",
      "The window opens on X, or on Wayland where there is no X display; SDL_VIDEODRIVER=wayland picks Wayland on a "
      "desktop that has both."},
-    {"EXIT STATUS", "0 when the player quits or the game is asked to end (SIGINT, SIGTERM or SIGHUP), 1 when it cannot start."},
+    {"EXIT STATUS",
+     "0 when the player quits or the game is asked to end (SIGINT, SIGTERM or SIGHUP), 1 when it cannot start."},
 };
 
 } // namespace
