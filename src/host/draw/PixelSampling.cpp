@@ -124,17 +124,14 @@ std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox>
     PixelBox clipBounds = clip.front();
     for (const PixelBox& box : clip)
         clipBounds = Around(clipBounds, box);
-    landing.Bounded = PixelBox{0, 0, target.Width(), target.Height()}
-                          .Within(clipBounds)
-                          .Within(Reach(toPicture, picture.Width(), picture.Height(), placing.Margin));
-    // The map is made exact at the middle of what the clip's boxes let through there.
-    PixelBox reached;
-    for (const PixelBox& box : clip)
-        if (const PixelBox part = box.Within(landing.Bounded); !part.IsEmpty())
-            reached = reached.IsEmpty() ? part : Around(reached, part);
-    if (reached.IsEmpty())
+    const PixelBox whole = PixelBox{0, 0, target.Width(), target.Height()}.Within(
+        Reach(toPicture, picture.Width(), picture.Height(), placing.Margin));
+    landing.Bounded = whole.Within(clipBounds);
+    if (std::ranges::none_of(clip, [&](const PixelBox& box) { return !box.Within(landing.Bounded).IsEmpty(); }))
         return std::nullopt;
-    landing.Map = ToFixedMap(toPicture, reached.Left + reached.Width() / 2.0, reached.Top + reached.Height() / 2.0,
+    // Made exact at the middle of where the picture lands on the whole target, not of what the clip lets through, so
+    // that each sample is placed by the transform alone: cut by any clip, the picture keeps the pixels it has whole.
+    landing.Map = ToFixedMap(toPicture, whole.Left + whole.Width() / 2.0, whole.Top + whole.Height() / 2.0,
                              placing.CorrectMiddle);
     return landing;
 }

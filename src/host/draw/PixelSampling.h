@@ -87,8 +87,9 @@ struct Placing
     bool CorrectMiddle = true;
 };
 
-/// Where the picture lands within the target and the clip, and the map rounded and corrected at the middle of that as
-/// Cairo does it. None when nothing shows: the paint too faint, the picture empty or beyond the clip.
+/// Where the picture lands within the target and the clip, and the map rounded and corrected, as Cairo does it, at the
+/// middle of where it lands on the whole target. None when nothing shows: the paint too faint, the picture empty or
+/// beyond the clip.
 std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox> clip, const cairo_matrix_t& toPicture,
                                  const Bitmap& picture, double alpha, const Placing& placing);
 

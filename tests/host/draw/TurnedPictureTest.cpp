@@ -67,7 +67,7 @@ void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affi
     DrawWithCairo(target, paint, clip);
 }
 
-TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
+TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
 {
     struct Picture
     {
@@ -123,8 +123,14 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
                             clipping.Push(*painter);
                         painter->Draw(*picture.Shown, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
                     }
-                    Bitmap expected = Backdrop();
-                    PaintedByCairo(expected, *picture.Shown, frame, toDevice, alpha, clipping.Same);
+                    // Within a degree of upright or of a quarter turn, Cairo turns it.
+                    const float off = std::abs(std::remainder(turn.Degrees, 90.0f));
+                    const Bitmap expected = ExpectedPicture(
+                        clipping, off >= 1,
+                        [&](Bitmap& target, const CairoClip& clip) {
+                            PaintedByCairo(target, *picture.Shown, frame, toDevice, alpha, clip);
+                        },
+                        drawn);
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << picture.Name << " at " << turn.Middle.x << "," << turn.Middle.y << " turned " << turn.Degrees
                         << (turn.Mirrored ? " mirrored" : "") << ", alpha " << alpha << ", clipped by "
