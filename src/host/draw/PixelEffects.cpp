@@ -138,7 +138,7 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
 }
 
 // A picture at least this large, whatever its rows held.
-void MakeRoom(Bitmap& picture, PixelBox area)
+void MakeRoom(Bitmap& picture, PixelRect area)
 {
     if (picture.Width() < area.Width() || picture.Height() < area.Height())
         picture = Bitmap(std::max(picture.Width(), area.Width()), std::max(picture.Height(), area.Height()));
@@ -232,17 +232,11 @@ void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const
     }
 }
 
-void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip)
+void LookUpShades(Bitmap& picture, PixelRect area, std::span<const std::uint32_t> shades, const StripMap& toStrip)
 {
     MakeRoom(picture, area);
     for (int y = 0; y < area.Height(); ++y)
         ShadeRow(picture.Row(y), area.Left, area.Right, area.Top + y, shades, toStrip);
-}
-
-PixelBox PixelBox::Within(const PixelBox& other) const
-{
-    return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
-            std::min(Bottom, other.Bottom)};
 }
 
 std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
@@ -278,13 +272,13 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
     return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
 }
 
-PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
+PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
 {
     const int corner = CornerOf(radii, blur);
     return {corner, corner, width + 2 * blur - corner, height + 2 * blur - corner};
 }
 
-CornerPatch::CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius)
+CornerPatch::CornerPatch(const Bitmap& target, PixelRect box, Vec2 arcCentre, float radius)
     : _box(box), _centre(arcCentre), _radius(radius), _behind(box.Width(), box.Height())
 {
     for (int y = 0; y < box.Height(); ++y)

@@ -72,7 +72,7 @@ FixedMap ToFixedMap(const cairo_matrix_t& exact, double middleX, double middleY,
 
 // The device pixels whose middles lie in the picture grown by the margin, in its own pixels, all round: rounded to
 // the nearest pixel, not outwards, as Cairo leaves out a sliver of less than half a pixel.
-PixelBox Reach(const cairo_matrix_t& toPicture, int width, int height, double margin)
+PixelRect Reach(const cairo_matrix_t& toPicture, int width, int height, double margin)
 {
     cairo_matrix_t toDevice = toPicture;
     cairo_matrix_invert(&toDevice);
@@ -92,11 +92,6 @@ PixelBox Reach(const cairo_matrix_t& toPicture, int width, int height, double ma
     return {near(left), near(top), near(right), near(bottom)};
 }
 
-PixelBox Around(const PixelBox& a, const PixelBox& b)
-{
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 Fixed FloorDivide(Fixed a, Fixed b)
 {
     const Fixed quotient = a / b;
@@ -110,7 +105,7 @@ Fixed CeilDivide(Fixed a, Fixed b)
 
 } // namespace
 
-std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox> clip, const cairo_matrix_t& toPicture,
+std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
                                  const Bitmap& picture, double alpha, const Placing& placing)
 {
     // Cairo's own thresholds for a paint that is opaque or that shows nothing.
@@ -121,13 +116,13 @@ std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox>
         alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
 
     // What is drawn: the bitmap, the clip and what the picture can reach.
-    PixelBox clipBounds = clip.front();
-    for (const PixelBox& box : clip)
-        clipBounds = Around(clipBounds, box);
-    const PixelBox whole = PixelBox{0, 0, target.Width(), target.Height()}.Within(
+    PixelRect clipBounds = clip.front();
+    for (const PixelRect& box : clip)
+        clipBounds = clipBounds.Union(box);
+    const PixelRect whole = PixelRect{0, 0, target.Width(), target.Height()}.Intersection(
         Reach(toPicture, picture.Width(), picture.Height(), placing.Margin));
-    landing.Bounded = whole.Within(clipBounds);
-    if (std::ranges::none_of(clip, [&](const PixelBox& box) { return !box.Within(landing.Bounded).IsEmpty(); }))
+    landing.Bounded = whole.Intersection(clipBounds);
+    if (std::ranges::none_of(clip, [&](const PixelRect& box) { return !box.Intersection(landing.Bounded).IsEmpty(); }))
         return std::nullopt;
     // Made exact at the middle of where the picture lands on the whole target, not of what the clip lets through, so
     // that each sample is placed by the transform alone: cut by any clip, the picture keeps the pixels it has whole.

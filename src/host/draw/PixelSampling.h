@@ -73,7 +73,7 @@ struct Landing
     /// The map as the sampler holds it.
     FixedMap Map;
     /// The target within the clip's bounds and within what the picture reaches.
-    PixelBox Bounded;
+    PixelRect Bounded;
     /// The paint's alpha out of 255, as the compositor takes it.
     std::uint32_t Alpha = 255;
 };
@@ -90,7 +90,7 @@ struct Placing
 /// Where the picture lands within the target and the clip, and the map rounded and corrected, as Cairo does it, at the
 /// middle of where it lands on the whole target. None when nothing shows: the paint too faint, the picture empty or
 /// beyond the clip.
-std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox> clip, const cairo_matrix_t& toPicture,
+std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
                                  const Bitmap& picture, double alpha, const Placing& placing);
 
 /// Narrows [first, last] to the x for which low <= start + step x <= high.
@@ -107,7 +107,7 @@ struct SampleBounds
 /// the target's row at the box's left, the columns within it to draw, and where the first of them samples: the
 /// middle of its pixel, less `back`. With bands of one row, blocks are not used.
 template <int BandHeight, typename Draw>
-void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& landing, Fixed back,
+void WalkRows(Bitmap& target, std::span<const PixelRect> clip, const Landing& landing, Fixed back,
               const SampleBounds& bounds, Fixed blockWidth, Draw&& draw)
 {
     const FixedMap& map = landing.Map;
@@ -116,8 +116,8 @@ void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& lan
         Fixed First, Last, X, Y;
     };
     Span spans[BandHeight];
-    for (const PixelBox& part : clip) {
-        const PixelBox box = part.Within(landing.Bounded);
+    for (const PixelRect& part : clip) {
+        const PixelRect box = part.Intersection(landing.Bounded);
         if constexpr (BandHeight == 1) {
             // Row by row, each drawn whole as soon as it is narrowed: short rows, as a sparkle's are, pay for no more.
             for (int y = box.Top; y < box.Bottom; ++y) {

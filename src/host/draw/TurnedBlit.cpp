@@ -269,7 +269,7 @@ std::shared_ptr<const Coverage> CoverageOf(const Raster& raster)
     return coverages.Of(raster);
 }
 
-bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& raster, const PixelMap& toPicture,
+bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
                 double alpha)
 {
     const Bitmap& picture = raster.Ink;

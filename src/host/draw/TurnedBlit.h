@@ -37,7 +37,7 @@ std::shared_ptr<const Coverage> CoverageOf(const Raster& raster);
 /// source matrix and alpha, unsmoothed, and what samples only transparent pixels is never touched. False, with nothing
 /// drawn, when the map is degenerate or within a degree of upright or of a quarter turn, which Cairo samples in other
 /// ways.
-bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& picture, const PixelMap& toPicture,
+bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                 double alpha);
 
 } // namespace Quorvel::Host
