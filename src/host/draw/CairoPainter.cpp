@@ -570,7 +570,7 @@ private:
     // same. The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo
     // fills there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
     // path is used up.
-    const std::uint8_t* Coverage(const PixelRect& area)
+    const std::uint8_t* OutlineMask(const PixelRect& area)
     {
         const auto clip = ClipBoxes();
         if (!clip || clip->size() != 1 || area.IsEmpty() || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
@@ -647,7 +647,7 @@ private:
         const std::uint32_t pixel = PixelOf(color);
         if (pixel >> 24 == 255)
             return false;
-        const std::uint8_t* mask = Coverage(area);
+        const std::uint8_t* mask = OutlineMask(area);
         if (!mask)
             return false;
         cairo_surface_t* screen = cairo_get_target(_cairo);
@@ -726,7 +726,7 @@ private:
         const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
         const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
                                step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
-        if (const std::uint8_t* mask = Coverage(area)) {
+        if (const std::uint8_t* mask = OutlineMask(area)) {
             const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
             // A row at a time, straight onto the screen.
             Bitmap& row = Scratch();
@@ -795,7 +795,7 @@ private:
         // A translucent blend Cairo composites at a pixel a step; put on through its coverage it goes many at a time.
         const bool translucent = paint.From.A < 1 || paint.To.A < 1;
         const PixelRect area = translucent ? Reachable() : PixelRect{};
-        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : Coverage(area)) {
+        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : OutlineMask(area)) {
             cairo_surface_t* screen = cairo_get_target(_cairo);
             cairo_surface_flush(screen);
             const int stride = MaskStride();

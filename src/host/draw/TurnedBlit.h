@@ -20,7 +20,7 @@ struct PixelMap
 
 /// A picture of one colour, each pixel a function of its alpha alone, kept as those alphas: a quarter of what a turned
 /// row reads of the whole picture.
-struct Coverage
+struct AlphaPlane
 {
     /// One for each pixel of the stored part, row by row.
     std::vector<std::uint8_t> Alphas;
@@ -30,7 +30,7 @@ struct Coverage
 
 /// The raster's alphas, if every pixel of it is the one its alpha stands for and it was asked for before: a picture
 /// turned only once is not worth the pass over it. Made once, and kept while the raster lives, within a budget.
-std::shared_ptr<const Coverage> CoverageOf(const Raster& raster);
+std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster);
 
 /// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha.
 /// `toPicture` takes device pixels to those of the stored part. Each pixel comes out as Cairo paints it with that

@@ -91,8 +91,8 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
     };
     // Asked for twice, as when shown in two frames, so that every drawing below reads the alphas.
     for (const Picture& picture : pictures) {
-        CoverageOf(*picture.Shown);
-        EXPECT_EQ(CoverageOf(*picture.Shown) != nullptr, picture.OneColour) << picture.Name;
+        AlphaPlaneOf(*picture.Shown);
+        EXPECT_EQ(AlphaPlaneOf(*picture.Shown) != nullptr, picture.OneColour) << picture.Name;
     }
     struct Turn
     {
@@ -142,13 +142,13 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
 TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
 {
     const auto halo = OneColourRays(322, 318);
-    EXPECT_EQ(CoverageOf(*halo), nullptr) << "asked for the first time";
-    const auto coverage = CoverageOf(*halo);
-    ASSERT_NE(coverage, nullptr);
-    EXPECT_EQ(CoverageOf(*halo), coverage) << "made again";
+    EXPECT_EQ(AlphaPlaneOf(*halo), nullptr) << "asked for the first time";
+    const auto plane = AlphaPlaneOf(*halo);
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(AlphaPlaneOf(*halo), plane) << "made again";
     int differing = 0;
     for (std::size_t index = 0; index < halo->Ink.Pixels().size(); ++index)
-        differing += coverage->Shades[coverage->Alphas[index]] != halo->Ink.Pixels()[index];
+        differing += plane->Shades[plane->Alphas[index]] != halo->Ink.Pixels()[index];
     EXPECT_EQ(differing, 0);
 
     const std::vector<std::pair<const char*, std::shared_ptr<const Raster>>> others{
@@ -158,8 +158,8 @@ TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
         {"small", OneColourRays(120, 100)},
     };
     for (const auto& [name, raster] : others) {
-        CoverageOf(*raster);
-        EXPECT_EQ(CoverageOf(*raster), nullptr) << name;
+        AlphaPlaneOf(*raster);
+        EXPECT_EQ(AlphaPlaneOf(*raster), nullptr) << name;
     }
 }
 
