@@ -49,7 +49,10 @@ struct Placed
     // From that space to the device, for a shape that is turned or mirrored.
     std::optional<cairo_matrix_t> Turn;
 
-    PixelBox Pixels() const { return {ToPixel(Box.Min.x), ToPixel(Box.Min.y), ToPixel(Box.Max.x), ToPixel(Box.Max.y)}; }
+    PixelRect Pixels() const
+    {
+        return {ToPixel(Box.Min.x), ToPixel(Box.Min.y), ToPixel(Box.Max.x), ToPixel(Box.Max.y)};
+    }
 };
 
 // Nothing for a shape too small to see, or whose numbers would put Cairo into its error state for the whole frame.
@@ -140,7 +143,7 @@ public:
         }
         const bool opaque = paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
         const bool covers = !placed->Turn && opaque;
-        DrawWaiting(opaque && (_fill || _shadow) ? Covered(*placed) : std::vector<PixelBox>{});
+        DrawWaiting(opaque && (_fill || _shadow) ? Covered(*placed) : std::vector<PixelRect>{});
         // A rectangle in one colour is often covered by the next.
         if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
             _fill = {placed->Pixels(), paint.From};
@@ -222,7 +225,7 @@ public:
     {
         DrawWaiting();
         cairo_save(_cairo);
-        const PixelBox outer = _clips.back().Bounds;
+        const PixelRect outer = _clips.back().Bounds;
         const bool sharp = _clips.back().Sharp;
         Clip& clip = _clips.emplace_back();
         auto placed = Place(shape, toDevice);
@@ -231,7 +234,7 @@ public:
         if (placed) {
             Enter(*placed);
             Trace(placed->Box, placed->Turn ? placed->Radii : CornerRadii{0});
-            clip.Bounds = placed->Turn ? outer : placed->Pixels().Within(outer);
+            clip.Bounds = placed->Turn ? outer : placed->Pixels().Intersection(outer);
             clip.Sharp = sharp && !placed->Turn;
             if (!placed->Turn)
                 KeepCorners(*placed, clip);
@@ -273,14 +276,14 @@ public:
 
     bool CanShow(Rect rect, const Affine& toDevice) const override
     {
-        const PixelBox& clip = _clips.back().Bounds;
+        const PixelRect& clip = _clips.back().Bounds;
         return !clip.IsEmpty() && toDevice.Bounds(rect).Overlaps({{clip.Left, clip.Top}, {clip.Right, clip.Bottom}});
     }
 
 private:
     struct Clip
     {
-        PixelBox Bounds;
+        PixelRect Bounds;
         std::vector<CornerPatch> Corners;
         // Whether it cuts along the pixels' edges, so that what it lets through is drawn whole.
         bool Sharp = true;
@@ -293,21 +296,21 @@ private:
         float Alpha = 1;
         std::optional<cairo_matrix_t> Turn;
         // The part of its raster in one colour.
-        PixelBox Middle;
+        PixelRect Middle;
     };
 
     // How a waiting shadow is drawn: by Cairo or the turned blit under a clip of the boxes `Drawn`, and in the boxes
     // `Plain`, inside its middle, in the one colour that it has there.
     struct ShadowParts
     {
-        std::vector<PixelBox> Drawn;
-        std::vector<PixelBox> Plain;
+        std::vector<PixelRect> Drawn;
+        std::vector<PixelRect> Plain;
     };
 
     // The pixels that an upright shape covers whole: a cross between its corners.
-    static std::vector<PixelBox> Inside(const Placed& placed)
+    static std::vector<PixelRect> Inside(const Placed& placed)
     {
-        const PixelBox box = placed.Pixels();
+        const PixelRect box = placed.Pixels();
         const int corner =
             static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z, placed.Radii.w})));
         return {{box.Left, box.Top + corner, box.Right, box.Bottom - corner},
@@ -316,7 +319,7 @@ private:
 
     // The pixels that an opaque fill of the shape covers whole. A turned one is taken by bands of rows, few enough to
     // leave out quickly.
-    std::vector<PixelBox> Covered(const Placed& placed) const
+    std::vector<PixelRect> Covered(const Placed& placed) const
     {
         if (!placed.Turn)
             return Inside(placed);
@@ -326,9 +329,8 @@ private:
     }
 
     // What of a shadow to draw around the covered boxes and its middle, or nothing to draw it whole. The turned blit
-    // fits its samples to the middle of what it draws, so a turned shadow keeps, in each row, the first and last pixels
-    // that it could reach, and is drawn whole under a clip that would cut it into columns.
-    std::optional<ShadowParts> Parted(const Shadowed& shadowed, const std::vector<PixelBox>& covered)
+    // places its samples by where the shadow lands on the whole bitmap, so it can be cut anywhere.
+    std::optional<ShadowParts> Parted(const Shadowed& shadowed, const std::vector<PixelRect>& covered)
     {
         const auto clip = ClipBoxes();
         if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
@@ -336,20 +338,20 @@ private:
         const Raster& shadow = *shadowed.Shadow;
         const Vec2 ink{shadowed.Corner.x + static_cast<float>(shadow.Left),
                        shadowed.Corner.y + static_cast<float>(shadow.Top)};
-        const PixelBox& middle = shadowed.Middle;
+        const PixelRect& middle = shadowed.Middle;
         ShadowParts parts;
-        std::vector<PixelBox> left;
+        std::vector<PixelRect> left;
         // What lies in the middle but not under the cover, inside the clip.
-        const auto plain = [&](const std::vector<PixelBox>& inside, const std::vector<PixelBox>& cover) {
-            for (const PixelBox& box : inside)
-                for (const PixelBox& part : *clip)
-                    if (const PixelBox shown = box.Within(part); !shown.IsEmpty())
-                        for (const PixelBox& piece : Outside(shown, cover))
+        const auto plain = [&](const std::vector<PixelRect>& inside, const std::vector<PixelRect>& cover) {
+            for (const PixelRect& box : inside)
+                for (const PixelRect& part : *clip)
+                    if (const PixelRect shown = box.Intersection(part); !shown.IsEmpty())
+                        for (const PixelRect& piece : Outside(shown, cover))
                             parts.Plain.push_back(piece);
         };
         if (!shadowed.Turn) {
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
-            const PixelBox shown{x + middle.Left, y + middle.Top, x + middle.Right, y + middle.Bottom};
+            const PixelRect shown{x + middle.Left, y + middle.Top, x + middle.Right, y + middle.Bottom};
             left = covered;
             if (!shown.IsEmpty()) {
                 plain({shown}, covered);
@@ -376,26 +378,13 @@ private:
             bottom = std::max(bottom, deviceY);
         }
         const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-        const PixelBox screen{0, 0, _target.Width(), _target.Height()};
-        const PixelBox reach = PixelBox{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
-                                        pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
-                                   .Within(screen);
-        const PixelBox kept =
-            PixelBox{pixel(std::ceil(leftmost)) + 1, 0, pixel(std::floor(right)) - 1, screen.Bottom}.Within(screen);
-        if (std::ranges::any_of(*clip, [&](const PixelBox& box) {
-                return !box.Within(reach).IsEmpty() && (box.Left > reach.Left || box.Right < reach.Right);
-            }))
-            return std::nullopt;
-        const auto keep = [&](const std::vector<PixelBox>& boxes) {
-            std::vector<PixelBox> inside;
-            for (const PixelBox& box : boxes)
-                if (const PixelBox part = box.Within(kept); !part.IsEmpty())
-                    inside.push_back(part);
-            return inside;
-        };
-        const std::vector<PixelBox> cover = keep(covered);
+        const PixelRect screen{0, 0, _target.Width(), _target.Height()};
+        const PixelRect reach = PixelRect{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
+                                          pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
+                                    .Intersection(screen);
+        const std::vector<PixelRect>& cover = covered;
         // The pixels whose samples fall in the middle, by a pixel to spare.
-        std::vector<PixelBox> inside;
+        std::vector<PixelRect> inside;
         if (middle.Width() > 2 && middle.Height() > 2) {
             const double x = shadowed.Corner.x + middle.Left + 1, y = shadowed.Corner.y + middle.Top + 1;
             const PixelMap toDevice{turn.xx,
@@ -404,9 +393,8 @@ private:
                                     turn.yy,
                                     turn.x0 + turn.xx * x + turn.xy * y,
                                     turn.y0 + turn.yx * x + turn.yy * y};
-            inside =
-                keep(CoveredWhole({static_cast<float>(middle.Width() - 2), static_cast<float>(middle.Height() - 2)},
-                                  CornerRadii{0}, toDevice, screen, TurnedBand));
+            inside = CoveredWhole({static_cast<float>(middle.Width() - 2), static_cast<float>(middle.Height() - 2)},
+                                  CornerRadii{0}, toDevice, screen, TurnedBand);
             plain(inside, cover);
         }
         left = cover;
@@ -418,17 +406,17 @@ private:
     }
 
     // The plain part of a shadow, as Cairo would put it on, all in the one colour that it has there.
-    void FillPlain(const Shadowed& shadowed, const std::vector<PixelBox>& plain)
+    void FillPlain(const Shadowed& shadowed, const std::vector<PixelRect>& plain)
     {
         if (plain.empty())
             return;
         const Raster& shadow = *shadowed.Shadow;
-        const PixelBox& middle = shadowed.Middle;
+        const PixelRect& middle = shadowed.Middle;
         const std::uint32_t pixel =
             Faded(shadow.Ink.Row(middle.Top - shadow.Top)[middle.Left - shadow.Left], shadowed.Alpha);
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
-        for (const PixelBox& box : plain)
+        for (const PixelRect& box : plain)
             for (int y = box.Top; y < box.Bottom; ++y)
                 OverAll(_target.Row(y) + box.Left, pixel, box.Width());
         cairo_surface_mark_dirty(screen);
@@ -451,13 +439,13 @@ private:
     }
 
     // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
-    void DrawWaiting(const std::vector<PixelBox>& covered = {})
+    void DrawWaiting(const std::vector<PixelRect>& covered = {})
     {
         if (_fill) {
             const auto [box, color] = *_fill;
             _fill.reset();
             cairo_identity_matrix(_cairo);
-            for (const PixelBox& part : covered.empty() ? std::vector{box} : Outside(box, covered))
+            for (const PixelRect& part : covered.empty() ? std::vector{box} : Outside(box, covered))
                 cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
             cairo_set_source_rgba(_cairo, color.R, color.G, color.B, color.A);
             cairo_fill(_cairo);
@@ -475,7 +463,7 @@ private:
                 cairo_restore(_cairo);
                 return;
             }
-            for (const PixelBox& part : parts->Drawn)
+            for (const PixelRect& part : parts->Drawn)
                 cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
             cairo_clip(_cairo);
         }
@@ -486,22 +474,22 @@ private:
     }
 
     // What of the area the boxes leave, in bands from the top that do not overlap.
-    static std::vector<PixelBox> Outside(const PixelBox& area, const std::vector<PixelBox>& boxes)
+    static std::vector<PixelRect> Outside(const PixelRect& area, const std::vector<PixelRect>& boxes)
     {
         std::vector<int> edges{area.Top, area.Bottom};
-        for (const PixelBox& box : boxes)
+        for (const PixelRect& box : boxes)
             if (!box.IsEmpty())
                 for (const int y : {box.Top, box.Bottom})
                     if (y > area.Top && y < area.Bottom)
                         edges.push_back(y);
         std::ranges::sort(edges);
-        std::vector<PixelBox> parts;
+        std::vector<PixelRect> parts;
         for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
             const int top = edges[band], bottom = edges[band + 1];
             if (top == bottom)
                 continue;
             std::vector<std::pair<int, int>> taken;
-            for (const PixelBox& box : boxes)
+            for (const PixelRect& box : boxes)
                 if (!box.IsEmpty() && box.Top <= top && box.Bottom >= bottom)
                     taken.emplace_back(box.Left, box.Right);
             std::ranges::sort(taken);
@@ -514,7 +502,7 @@ private:
             if (left < area.Right)
                 parts.push_back({left, top, area.Right, bottom});
         }
-        std::erase_if(parts, [](const PixelBox& part) { return part.IsEmpty(); });
+        std::erase_if(parts, [](const PixelRect& part) { return part.IsEmpty(); });
         return parts;
     }
 
@@ -582,7 +570,7 @@ private:
     // same. The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo
     // fills there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
     // path is used up.
-    const std::uint8_t* Coverage(const PixelBox& area)
+    const std::uint8_t* OutlineMask(const PixelRect& area)
     {
         const auto clip = ClipBoxes();
         if (!clip || clip->size() != 1 || area.IsEmpty() || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
@@ -598,7 +586,7 @@ private:
                                                                        _target.Height(), stride));
         const CairoContext context(cairo_create(surface.get()));
         cairo_t* cairo = context.get();
-        const PixelBox& box = clip->front();
+        const PixelRect& box = clip->front();
         cairo_rectangle(cairo, box.Left, box.Top, box.Width(), box.Height());
         cairo_clip(cairo);
         cairo_save(_cairo);
@@ -621,7 +609,7 @@ private:
 
     // A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
     // as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.
-    bool FillOver(const PixelBox& box, Color color)
+    bool FillOver(const PixelRect& box, Color color)
     {
         if (color.A >= 1)
             return false;
@@ -631,8 +619,8 @@ private:
         const std::uint32_t pixel = PixelOf(color);
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
-        for (const PixelBox& part : *clip)
-            if (const PixelBox shown = part.Within(box); !shown.IsEmpty())
+        for (const PixelRect& part : *clip)
+            if (const PixelRect shown = part.Intersection(box); !shown.IsEmpty())
                 for (int y = shown.Top; y < shown.Bottom; ++y)
                     OverAll(_target.Row(y) + shown.Left, pixel, shown.Width());
         cairo_surface_mark_dirty(screen);
@@ -648,7 +636,7 @@ private:
         cairo_get_matrix(_cairo, &toDevice);
         if (color.A >= 1)
             return false;
-        const PixelBox area = Reachable();
+        const PixelRect area = Reachable();
         if (area.IsEmpty()) {
             cairo_new_path(_cairo);
             return true;
@@ -659,7 +647,7 @@ private:
         const std::uint32_t pixel = PixelOf(color);
         if (pixel >> 24 == 255)
             return false;
-        const std::uint8_t* mask = Coverage(area);
+        const std::uint8_t* mask = OutlineMask(area);
         if (!mask)
             return false;
         cairo_surface_t* screen = cairo_get_target(_cairo);
@@ -698,7 +686,7 @@ private:
     }
 
     // Where what is drawn now can reach: the path's device pixels inside the clip and the bitmap.
-    PixelBox Reachable()
+    PixelRect Reachable()
     {
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
@@ -708,9 +696,9 @@ private:
         cairo_clip_extents(_cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
         cairo_restore(_cairo);
         const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-        return PixelBox{pixel(std::floor(std::max(left, clipLeft))), pixel(std::floor(std::max(top, clipTop))),
-                        pixel(std::ceil(std::min(right, clipRight))), pixel(std::ceil(std::min(bottom, clipBottom)))}
-            .Within({0, 0, _target.Width(), _target.Height()});
+        return PixelRect{pixel(std::floor(std::max(left, clipLeft))), pixel(std::floor(std::max(top, clipTop))),
+                         pixel(std::ceil(std::min(right, clipRight))), pixel(std::ceil(std::min(bottom, clipBottom)))}
+            .Intersection({0, 0, _target.Width(), _target.Height()});
     }
 
     // Cairo looks a turned or slanted blend up in its strip through the turn, one pixel at a time, which cost several
@@ -719,7 +707,7 @@ private:
     // two shades may take the other one, since Cairo rounds the turn to 1/65536 of a shade.
     void FillTurned(const cairo_matrix_t& toDevice, Vec2 start, Vec2 end, const Paint& paint)
     {
-        const PixelBox area = Reachable();
+        const PixelRect area = Reachable();
         if (area.IsEmpty()) {
             cairo_new_path(_cairo);
             return;
@@ -738,7 +726,7 @@ private:
         const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
         const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
                                step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
-        if (const std::uint8_t* mask = Coverage(area)) {
+        if (const std::uint8_t* mask = OutlineMask(area)) {
             const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
             // A row at a time, straight onto the screen.
             Bitmap& row = Scratch();
@@ -806,8 +794,8 @@ private:
         cairo_surface_flush(surface.get());
         // A translucent blend Cairo composites at a pixel a step; put on through its coverage it goes many at a time.
         const bool translucent = paint.From.A < 1 || paint.To.A < 1;
-        const PixelBox area = translucent ? Reachable() : PixelBox{};
-        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : Coverage(area)) {
+        const PixelRect area = translucent ? Reachable() : PixelRect{};
+        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : OutlineMask(area)) {
             cairo_surface_t* screen = cairo_get_target(_cairo);
             cairo_surface_flush(screen);
             const int stride = MaskStride();
@@ -893,7 +881,7 @@ private:
     // Cairo's target flushed before and marked as changed after. False, with nothing drawn, when the clip is not made
     // of boxes or the blit leaves the picture to Cairo.
     bool BlitOurselves(const Raster& raster, Vec2 ink, float alpha, cairo_matrix_t toPicture,
-                       bool (*blit)(Bitmap&, std::span<const PixelBox>, const Raster&, const PixelMap&, double))
+                       bool (*blit)(Bitmap&, std::span<const PixelRect>, const Raster&, const PixelMap&, double))
     {
         const auto clip = ClipBoxes();
         if (!clip)
@@ -911,22 +899,22 @@ private:
     }
 
     // The clip as boxes of whole pixels, unless it has a curved or slanted edge.
-    std::optional<std::vector<PixelBox>> ClipBoxes()
+    std::optional<std::vector<PixelRect>> ClipBoxes()
     {
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
         cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(_cairo);
         cairo_restore(_cairo);
-        std::optional<std::vector<PixelBox>> boxes;
+        std::optional<std::vector<PixelRect>> boxes;
         if (list->status == CAIRO_STATUS_SUCCESS) {
             boxes.emplace();
-            const PixelBox whole{0, 0, _target.Width(), _target.Height()};
+            const PixelRect whole{0, 0, _target.Width(), _target.Height()};
             for (const cairo_rectangle_t& rectangle : std::span(list->rectangles, list->num_rectangles)) {
-                const PixelBox box =
-                    PixelBox{ToPixel(static_cast<float>(rectangle.x)), ToPixel(static_cast<float>(rectangle.y)),
-                             ToPixel(static_cast<float>(rectangle.x + rectangle.width)),
-                             ToPixel(static_cast<float>(rectangle.y + rectangle.height))}
-                        .Within(whole);
+                const PixelRect box =
+                    PixelRect{ToPixel(static_cast<float>(rectangle.x)), ToPixel(static_cast<float>(rectangle.y)),
+                              ToPixel(static_cast<float>(rectangle.x + rectangle.width)),
+                              ToPixel(static_cast<float>(rectangle.y + rectangle.height))}
+                        .Intersection(whole);
                 if (!box.IsEmpty())
                     boxes->push_back(box);
             }
@@ -942,10 +930,10 @@ private:
             const Rect& box = placed.Box;
             const Vec2 centre{right ? box.Max.x - radius : box.Min.x + radius,
                               bottom ? box.Max.y - radius : box.Min.y + radius};
-            PixelBox corner = placed.Pixels();
+            PixelRect corner = placed.Pixels();
             (right ? corner.Left : corner.Right) = ToPixel(Snap(centre.x));
             (bottom ? corner.Top : corner.Bottom) = ToPixel(Snap(centre.y));
-            if (corner = corner.Within(clip.Bounds); !corner.IsEmpty())
+            if (corner = corner.Intersection(clip.Bounds); !corner.IsEmpty())
                 clip.Corners.emplace_back(_target, corner, centre, radius);
         };
         keep(placed.Radii.x, false, false);
@@ -959,7 +947,7 @@ private:
     cairo_t* _cairo;
     std::vector<Clip> _clips;
     // At most one of them.
-    std::optional<std::pair<PixelBox, Color>> _fill;
+    std::optional<std::pair<PixelRect, Color>> _fill;
     std::optional<Shadowed> _shadow;
 };
 

@@ -1,34 +1,13 @@
 #include "host/draw/Coverage.h"
 
-#include "host/draw/PixelSampling.h"
+#include "host/draw/PixelOps.h"
 
 #include <algorithm>
 #include <cstring>
-#if defined(__x86_64__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace Quorvel::Host {
 
 namespace {
-
-// x a / 255, to the nearest.
-std::uint32_t Times(std::uint32_t x, std::uint32_t a)
-{
-    const std::uint32_t t = x * a + 0x80;
-    return (t + (t >> 8)) >> 8;
-}
-
-std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::uint32_t below)
-{
-    const std::uint32_t clear = 255 - Times(source >> 24, coverage);
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        result |= std::min(Times(source >> shift & 255, coverage) + Times(below >> shift & 255, clear), 255u) << shift;
-    return result;
-}
 
 // How far from x on the coverage stays at this value, sixteen pixels at a time where it can.
 int RunOf(const std::uint8_t* coverage, int x, int count, std::uint8_t value)
@@ -43,28 +22,6 @@ int RunOf(const std::uint8_t* coverage, int x, int count, std::uint8_t value)
         ++x;
     return x;
 }
-
-#if defined(__SSE2__)
-// Four translucent pixels over four, whole.
-__m128i Over(__m128i source, __m128i below)
-{
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i spread = _mm_set1_epi16(0x0101);
-    const __m128i full = _mm_set1_epi16(0xff);
-    const auto clear = [&](__m128i pixels) {
-        const __m128i alpha =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        return _mm_sub_epi16(full, alpha);
-    };
-    const auto times = [&](__m128i value, __m128i by) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
-    };
-    const __m128i low = times(_mm_unpacklo_epi8(below, zero), clear(_mm_unpacklo_epi8(source, zero)));
-    const __m128i high = times(_mm_unpackhi_epi8(below, zero), clear(_mm_unpackhi_epi8(source, zero)));
-    return _mm_adds_epu8(_mm_packus_epi16(low, high), source);
-}
-#endif
 
 #if defined(__x86_64__)
 // Eight pixels at a time, on processors that can: a dimming shade over the whole screen is a third of the time.
@@ -111,11 +68,11 @@ void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
 #if defined(__SSE2__)
     for (; x + 4 <= count; x += 4) {
         auto* to = reinterpret_cast<__m128i*>(pixels + x);
-        _mm_storeu_si128(to, Over(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), _mm_loadu_si128(to)));
+        _mm_storeu_si128(to, Over4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), _mm_loadu_si128(to)));
     }
 #endif
     for (; x < count; ++x)
-        pixels[x] = InOver(source[x], 255, pixels[x]);
+        pixels[x] = Over(source[x], pixels[x]);
 }
 
 #if defined(__SSE2__)
@@ -123,25 +80,12 @@ void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
 __m128i InOver(__m128i source, const std::uint8_t* coverage, __m128i below)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i spread = _mm_set1_epi16(0x0101);
-    const __m128i full = _mm_set1_epi16(0xff);
     std::int32_t four = 0;
     std::memcpy(&four, coverage, sizeof four);
     const __m128i each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
     const __m128i doubled = _mm_unpacklo_epi16(each, each);
-    const auto times = [&](__m128i value, __m128i by) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
-    };
-    const auto clear = [&](__m128i pixels) {
-        return _mm_sub_epi16(
-            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-    };
-    const __m128i low = times(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi32(doubled, doubled));
-    const __m128i high = times(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi32(doubled, doubled));
-    const __m128i under = _mm_packus_epi16(times(_mm_unpacklo_epi8(below, zero), clear(low)),
-                                           times(_mm_unpackhi_epi8(below, zero), clear(high)));
-    return _mm_adds_epu8(under, _mm_packus_epi16(low, high));
+    return OverLanes(TimesLanes(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi32(doubled, doubled)),
+                     TimesLanes(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi32(doubled, doubled)), below);
 }
 #endif
 
@@ -219,11 +163,11 @@ void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)
     const __m128i four = _mm_set1_epi32(static_cast<int>(color));
     for (; x + 4 <= count; x += 4) {
         auto* to = reinterpret_cast<__m128i*>(pixels + x);
-        _mm_storeu_si128(to, Over(four, _mm_loadu_si128(to)));
+        _mm_storeu_si128(to, Over4(four, _mm_loadu_si128(to)));
     }
 #endif
     for (; x < count; ++x)
-        pixels[x] = InOver(color, 255, pixels[x]);
+        pixels[x] = Over(color, pixels[x]);
 }
 
 } // namespace Quorvel::Host

@@ -80,10 +80,10 @@ struct Rows
 
 } // namespace
 
-std::vector<PixelBox> CoveredWhole(Vec2 size, const CornerRadii& radii, const PixelMap& toDevice, PixelBox within,
-                                   int rows)
+std::vector<PixelRect> CoveredWhole(Vec2 size, const CornerRadii& radii, const PixelMap& toDevice, PixelRect within,
+                                    int rows)
 {
-    std::vector<PixelBox> covered;
+    std::vector<PixelRect> covered;
     const auto toShape = Inverted(toDevice);
     if (!toShape || within.IsEmpty() || rows < 1)
         return covered;
@@ -107,7 +107,7 @@ std::vector<PixelBox> CoveredWhole(Vec2 size, const CornerRadii& radii, const Pi
             left = wideLeft;
             right = wideRight;
         }
-        const PixelBox band = PixelBox{left, top, right, bottom}.Within(within);
+        const PixelRect band = PixelRect{left, top, right, bottom}.Intersection(within);
         if (!band.IsEmpty())
             covered.push_back(band);
     }

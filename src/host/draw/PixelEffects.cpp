@@ -1,13 +1,11 @@
 #include "host/draw/PixelEffects.h"
 
+#include "host/draw/PixelOps.h"
 #include "host/draw/RasterCache.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace Quorvel::Host {
 
@@ -25,14 +23,6 @@ std::uint32_t Premultiplied(Color color)
     return ToByte(alpha) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
 }
 
-std::uint32_t Multiply(std::uint32_t a, std::uint32_t b)
-{
-    std::uint32_t product = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        product |= ((a >> shift & 255) * (b >> shift & 255) + 127) / 255 << shift;
-    return product;
-}
-
 // Two channels at a time.
 std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
 {
@@ -44,20 +34,15 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
     return low | high;
 }
 
-// Every pixel times one colour, four at a time, rounded as Multiply rounds: (a b + 127) / 255 is exactly
-// ((a b + 128) 257) >> 16 for bytes. The halo's rays and glow are tinted anew each time a reward is shown, and at
-// 1080x1920 they hold millions of pixels.
+// Every pixel times one colour, four at a time, rounded as one at a time. The halo's rays and glow are tinted anew each
+// time a reward is shown, and at 1080x1920 they hold millions of pixels.
 void MultiplyAll(std::span<std::uint32_t> pixels, std::uint32_t color)
 {
     std::size_t index = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
-    const __m128i spread = _mm_set1_epi16(257);
     const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
-    const auto times = [&](__m128i value) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
-    };
+    const auto times = [&](__m128i value) { return TimesLanes(value, by); };
     for (; index + 4 <= pixels.size(); index += 4) {
         auto* at = reinterpret_cast<__m128i*>(pixels.data() + index);
         const __m128i four = _mm_loadu_si128(at);
@@ -66,7 +51,7 @@ void MultiplyAll(std::span<std::uint32_t> pixels, std::uint32_t color)
     }
 #endif
     for (; index < pixels.size(); ++index)
-        pixels[index] = Multiply(pixels[index], color);
+        pixels[index] = TimesEach(pixels[index], color);
 }
 
 std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& paint)
@@ -90,7 +75,7 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
                                (static_cast<float>(source.Left) + 0.5f - start.x) * step.x;
         for (int x = 0; x < raster->Ink.Width(); ++x)
             if (row[x] != 0)
-                row[x] = Multiply(row[x], Mix(from, to, rowStart + static_cast<float>(x) * step.x));
+                row[x] = TimesEach(row[x], Mix(from, to, rowStart + static_cast<float>(x) * step.x));
     }
     return raster;
 }
@@ -138,7 +123,7 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
 }
 
 // A picture at least this large, whatever its rows held.
-void MakeRoom(Bitmap& picture, PixelBox area)
+void MakeRoom(Bitmap& picture, PixelRect area)
 {
     if (picture.Width() < area.Width() || picture.Height() < area.Height())
         picture = Bitmap(std::max(picture.Width(), area.Width()), std::max(picture.Height(), area.Height()));
@@ -232,17 +217,11 @@ void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const
     }
 }
 
-void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip)
+void LookUpShades(Bitmap& picture, PixelRect area, std::span<const std::uint32_t> shades, const StripMap& toStrip)
 {
     MakeRoom(picture, area);
     for (int y = 0; y < area.Height(); ++y)
         ShadeRow(picture.Row(y), area.Left, area.Right, area.Top + y, shades, toStrip);
-}
-
-PixelBox PixelBox::Within(const PixelBox& other) const
-{
-    return {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
-            std::min(Bottom, other.Bottom)};
 }
 
 std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
@@ -278,13 +257,13 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
     return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
 }
 
-PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
+PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
 {
     const int corner = CornerOf(radii, blur);
     return {corner, corner, width + 2 * blur - corner, height + 2 * blur - corner};
 }
 
-CornerPatch::CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius)
+CornerPatch::CornerPatch(const Bitmap& target, PixelRect box, Vec2 arcCentre, float radius)
     : _box(box), _centre(arcCentre), _radius(radius), _behind(box.Width(), box.Height())
 {
     for (int y = 0; y < box.Height(); ++y)

@@ -3,25 +3,12 @@
 /// What we do to pixels ourselves, where that is much cheaper than asking Cairo.
 
 #include "host/draw/Bitmap.h"
+#include "host/draw/PixelRect.h"
 #include "host/draw/Shapes.h"
 
 #include <span>
 
 namespace Quorvel::Host {
-
-/// A block of device pixels, its right and bottom edges excluded.
-struct PixelBox
-{
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    PixelBox Within(const PixelBox& other) const;
-};
 
 /// The raster multiplied by a paint. Cached.
 std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint);
@@ -33,7 +20,7 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster);
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color);
 
 /// The part of that raster that is all one colour, between its corners, from its top left. May be empty.
-PixelBox SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur);
+PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur);
 
 /// Where a pixel of the screen falls along a strip of shades: A x + B y + C for its centre at (x, y).
 struct StripMap
@@ -45,7 +32,7 @@ struct StripMap
 
 /// Fills the top left of the picture with the area's pixels of a blend, each the shade of the strip at the whole part
 /// of where its centre falls, and the first or last beyond the ends. The picture grows to fit and keeps its rows.
-void LookUpShades(Bitmap& picture, PixelBox area, std::span<const std::uint32_t> shades, const StripMap& toStrip);
+void LookUpShades(Bitmap& picture, PixelRect area, std::span<const std::uint32_t> shades, const StripMap& toStrip);
 /// The same for the pixels from left to right, that one excluded, of row y, put from `pixels` on.
 void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const std::uint32_t> shades,
               const StripMap& toStrip);
@@ -55,12 +42,12 @@ void ShadeRow(std::uint32_t* pixels, int left, int right, int y, std::span<const
 class CornerPatch
 {
 public:
-    CornerPatch(const Bitmap& target, PixelBox box, Vec2 arcCentre, float radius);
+    CornerPatch(const Bitmap& target, PixelRect box, Vec2 arcCentre, float radius);
 
     void Restore(Bitmap& target) const;
 
 private:
-    PixelBox _box;
+    PixelRect _box;
     Vec2 _centre;
     float _radius;
     Bitmap _behind;

@@ -72,7 +72,7 @@ FixedMap ToFixedMap(const cairo_matrix_t& exact, double middleX, double middleY,
 
 // The device pixels whose middles lie in the picture grown by the margin, in its own pixels, all round: rounded to
 // the nearest pixel, not outwards, as Cairo leaves out a sliver of less than half a pixel.
-PixelBox Reach(const cairo_matrix_t& toPicture, int width, int height, double margin)
+PixelRect Reach(const cairo_matrix_t& toPicture, int width, int height, double margin)
 {
     cairo_matrix_t toDevice = toPicture;
     cairo_matrix_invert(&toDevice);
@@ -92,11 +92,6 @@ PixelBox Reach(const cairo_matrix_t& toPicture, int width, int height, double ma
     return {near(left), near(top), near(right), near(bottom)};
 }
 
-PixelBox Around(const PixelBox& a, const PixelBox& b)
-{
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 Fixed FloorDivide(Fixed a, Fixed b)
 {
     const Fixed quotient = a / b;
@@ -110,7 +105,7 @@ Fixed CeilDivide(Fixed a, Fixed b)
 
 } // namespace
 
-std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox> clip, const cairo_matrix_t& toPicture,
+std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
                                  const Bitmap& picture, double alpha, const Placing& placing)
 {
     // Cairo's own thresholds for a paint that is opaque or that shows nothing.
@@ -121,20 +116,17 @@ std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox>
         alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
 
     // What is drawn: the bitmap, the clip and what the picture can reach.
-    PixelBox clipBounds = clip.front();
-    for (const PixelBox& box : clip)
-        clipBounds = Around(clipBounds, box);
-    landing.Bounded = PixelBox{0, 0, target.Width(), target.Height()}
-                          .Within(clipBounds)
-                          .Within(Reach(toPicture, picture.Width(), picture.Height(), placing.Margin));
-    // The map is made exact at the middle of what the clip's boxes let through there.
-    PixelBox reached;
-    for (const PixelBox& box : clip)
-        if (const PixelBox part = box.Within(landing.Bounded); !part.IsEmpty())
-            reached = reached.IsEmpty() ? part : Around(reached, part);
-    if (reached.IsEmpty())
+    PixelRect clipBounds = clip.front();
+    for (const PixelRect& box : clip)
+        clipBounds = clipBounds.Union(box);
+    const PixelRect whole = PixelRect{0, 0, target.Width(), target.Height()}.Intersection(
+        Reach(toPicture, picture.Width(), picture.Height(), placing.Margin));
+    landing.Bounded = whole.Intersection(clipBounds);
+    if (std::ranges::none_of(clip, [&](const PixelRect& box) { return !box.Intersection(landing.Bounded).IsEmpty(); }))
         return std::nullopt;
-    landing.Map = ToFixedMap(toPicture, reached.Left + reached.Width() / 2.0, reached.Top + reached.Height() / 2.0,
+    // Made exact at the middle of where the picture lands on the whole target, not of what the clip lets through, so
+    // that each sample is placed by the transform alone: cut by any clip, the picture keeps the pixels it has whole.
+    landing.Map = ToFixedMap(toPicture, whole.Left + whole.Width() / 2.0, whole.Top + whole.Height() / 2.0,
                              placing.CorrectMiddle);
     return landing;
 }

@@ -6,6 +6,7 @@
 
 #include "host/draw/Bitmap.h"
 #include "host/draw/PixelEffects.h"
+#include "host/draw/PixelOps.h"
 #include "host/draw/TurnedBlit.h"
 
 #include <algorithm>
@@ -14,13 +15,6 @@
 #include <optional>
 #include <span>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace Quorvel::Host {
 
@@ -73,7 +67,7 @@ struct Landing
     /// The map as the sampler holds it.
     FixedMap Map;
     /// The target within the clip's bounds and within what the picture reaches.
-    PixelBox Bounded;
+    PixelRect Bounded;
     /// The paint's alpha out of 255, as the compositor takes it.
     std::uint32_t Alpha = 255;
 };
@@ -87,9 +81,10 @@ struct Placing
     bool CorrectMiddle = true;
 };
 
-/// Where the picture lands within the target and the clip, and the map rounded and corrected at the middle of that as
-/// Cairo does it. None when nothing shows: the paint too faint, the picture empty or beyond the clip.
-std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelBox> clip, const cairo_matrix_t& toPicture,
+/// Where the picture lands within the target and the clip, and the map rounded and corrected, as Cairo does it, at the
+/// middle of where it lands on the whole target. None when nothing shows: the paint too faint, the picture empty or
+/// beyond the clip.
+std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
                                  const Bitmap& picture, double alpha, const Placing& placing);
 
 /// Narrows [first, last] to the x for which low <= start + step x <= high.
@@ -106,7 +101,7 @@ struct SampleBounds
 /// the target's row at the box's left, the columns within it to draw, and where the first of them samples: the
 /// middle of its pixel, less `back`. With bands of one row, blocks are not used.
 template <int BandHeight, typename Draw>
-void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& landing, Fixed back,
+void WalkRows(Bitmap& target, std::span<const PixelRect> clip, const Landing& landing, Fixed back,
               const SampleBounds& bounds, Fixed blockWidth, Draw&& draw)
 {
     const FixedMap& map = landing.Map;
@@ -115,8 +110,8 @@ void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& lan
         Fixed First, Last, X, Y;
     };
     Span spans[BandHeight];
-    for (const PixelBox& part : clip) {
-        const PixelBox box = part.Within(landing.Bounded);
+    for (const PixelRect& part : clip) {
+        const PixelRect box = part.Intersection(landing.Bounded);
         if constexpr (BandHeight == 1) {
             // Row by row, each drawn whole as soon as it is narrowed: short rows, as a sparkle's are, pay for no more.
             for (int y = box.Top; y < box.Bottom; ++y) {
@@ -161,26 +156,6 @@ void WalkRows(Bitmap& target, std::span<const PixelBox> clip, const Landing& lan
     }
 }
 
-/// Each channel times a factor out of 255, rounded as the compositor rounds it.
-[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
-{
-    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
-    blueRed = ((blueRed + ((blueRed >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
-    greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return blueRed | greenAlpha;
-}
-
-/// Each channel added, stopping at 255.
-[[gnu::always_inline]] inline std::uint32_t AddClamped(std::uint32_t a, std::uint32_t b)
-{
-    std::uint32_t low = (a & 0x00ff00ffu) + (b & 0x00ff00ffu);
-    low |= 0x01000100u - ((low >> 8) & 0x00ff00ffu);
-    std::uint32_t high = ((a >> 8) & 0x00ff00ffu) + ((b >> 8) & 0x00ff00ffu);
-    high |= 0x01000100u - ((high >> 8) & 0x00ff00ffu);
-    return (low & 0x00ff00ffu) | (high & 0x00ff00ffu) << 8;
-}
-
 /// Each sample times alpha, over what is there; four pixels at a time where it can, each rounded as one at a time.
 /// A sample of nothing leaves its pixel alone. Inline, as it is called for every short row of a sparkle.
 inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count, std::uint32_t alpha)
@@ -188,31 +163,18 @@ inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed 
     Fixed index = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i spread = _mm_set1_epi16(0x0101);
     const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
-    const __m128i full = _mm_set1_epi16(0xff);
-    const auto times = [&](__m128i value, __m128i by) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), half), spread);
-    };
-    const auto alphaOf = [](__m128i value) {
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    };
     for (; index + 4 <= count; index += 4) {
         const __m128i sample = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + index));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(sample, zero)) == 0xffff)
             continue;
         __m128i low = _mm_unpacklo_epi8(sample, zero), high = _mm_unpackhi_epi8(sample, zero);
         if (alpha != 255) {
-            low = times(low, factor);
-            high = times(high, factor);
+            low = TimesLanes(low, factor);
+            high = TimesLanes(high, factor);
         }
         auto* at = reinterpret_cast<__m128i*>(pixels + index);
-        const __m128i under = _mm_loadu_si128(at);
-        const __m128i kept =
-            _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, alphaOf(low))),
-                             times(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, alphaOf(high))));
-        _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), kept));
+        _mm_storeu_si128(at, OverLanes(low, high, _mm_loadu_si128(at)));
     }
 #endif
     for (; index < count; ++index) {
@@ -221,33 +183,8 @@ inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed 
             continue;
         if (alpha != 255)
             sample = Times(sample, alpha);
-        const std::uint32_t cover = sample >> 24;
-        pixels[index] = cover == 255 ? sample : AddClamped(sample, Times(pixels[index], 255 - cover));
+        pixels[index] = sample >> 24 == 255 ? sample : Over(sample, pixels[index]);
     }
 }
-
-#if defined(__x86_64__)
-/// Whether the processor has the wider registers, for eight pixels at a time with the same rounding.
-inline bool HasWide()
-{
-    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-    return wide;
-}
-
-/// Channels of 16 bits times a fraction of 255, rounded as a blend is.
-[[gnu::target("avx2")]] inline __m256i TimesWide(__m256i value, __m256i by)
-{
-    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(value, by), _mm256_set1_epi16(0x80)),
-                              _mm256_set1_epi16(0x0101));
-}
-
-/// What is left of the pixels below under those above, in channels of 16 bits.
-[[gnu::target("avx2")]] inline __m256i KeptWide(__m256i below, __m256i above)
-{
-    const __m256i alpha =
-        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
-}
-#endif
 
 } // namespace Quorvel::Host

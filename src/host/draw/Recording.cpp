@@ -10,23 +10,6 @@ namespace Quorvel::Host {
 
 namespace {
 
-constexpr int MaxPixel = std::numeric_limits<int>::max() / 4;
-
-// Smoothed edges reach a pixel past a shape, and snapping moves it by up to one more.
-constexpr float Spill = 2;
-
-int Floored(float value)
-{
-    return std::isfinite(value) ? static_cast<int>(std::clamp(std::floor(value), -float(MaxPixel), float(MaxPixel)))
-                                : (value > 0 ? MaxPixel : -MaxPixel);
-}
-
-int Ceiled(float value)
-{
-    return std::isfinite(value) ? static_cast<int>(std::clamp(std::ceil(value), -float(MaxPixel), float(MaxPixel)))
-                                : (value > 0 ? MaxPixel : -MaxPixel);
-}
-
 class Hasher
 {
 public:
@@ -59,35 +42,6 @@ private:
 };
 
 } // namespace
-
-PixelRect PixelRect::Around(Rect device)
-{
-    return {Floored(device.Min.x - Spill), Floored(device.Min.y - Spill), Ceiled(device.Max.x + Spill),
-            Ceiled(device.Max.y + Spill)};
-}
-
-bool PixelRect::Overlaps(const PixelRect& other) const
-{
-    return !IsEmpty() && !other.IsEmpty() && Left < other.Right && other.Left < Right && Top < other.Bottom &&
-           other.Top < Bottom;
-}
-
-PixelRect PixelRect::Intersection(const PixelRect& other) const
-{
-    const PixelRect both{std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
-                         std::min(Bottom, other.Bottom)};
-    return both.IsEmpty() ? PixelRect{} : both;
-}
-
-PixelRect PixelRect::Union(const PixelRect& other) const
-{
-    if (IsEmpty())
-        return other;
-    if (other.IsEmpty())
-        return *this;
-    return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
-            std::max(Bottom, other.Bottom)};
-}
 
 Recording::Recording(Painter& front, PixelRect page) : _front(front), _clipReach{page}, _clipDigests{Hasher().Value()}
 {
@@ -155,8 +109,8 @@ PixelRect Recording::HiddenBy(const Call& fill) const
             return PixelRect{};
         const Vec2 centre = toDevice.Point(middle);
         // A pixel in from each edge: for the snapping of what is upright, and whole pixels inside what is turned.
-        const PixelRect inside{Ceiled(centre.x - box.x) + 1, Ceiled(centre.y - box.y) + 1,
-                               Floored(centre.x + box.x) - 1, Floored(centre.y + box.y) - 1};
+        const PixelRect whole = PixelRect::Inside({centre - box, centre + box});
+        const PixelRect inside{whole.Left + 1, whole.Top + 1, whole.Right - 1, whole.Bottom - 1};
         return inside.IsEmpty() ? PixelRect{} : inside;
     };
     const Vec2 middle = (shape.Min + shape.Max) * 0.5f;

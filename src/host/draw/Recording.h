@@ -1,32 +1,13 @@
 #pragma once
 
 #include "host/draw/PainterCall.h"
+#include "host/draw/PixelRect.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace Quorvel::Host {
-
-/// Whole pixels, from Left and Top up to but not including Right and Bottom.
-struct PixelRect
-{
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    /// The pixels that anything drawn inside the rectangle can touch, smoothing and snapping included.
-    static PixelRect Around(Rect device);
-
-    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    long long Area() const { return IsEmpty() ? 0 : static_cast<long long>(Right - Left) * (Bottom - Top); }
-    bool Overlaps(const PixelRect& other) const;
-    PixelRect Intersection(const PixelRect& other) const;
-    /// The smallest rectangle around both; an empty one counts for nothing.
-    PixelRect Union(const PixelRect& other) const;
-    bool operator==(const PixelRect& other) const = default;
-};
 
 /// A painter that keeps what it is told, to be played onto another painter later, in whole or only where it can
 /// show. Clips go through to the painter it stands in front of at once as well, so that `CanShow` answers as that

@@ -117,7 +117,7 @@ void SmoothedRow(std::uint32_t* row, const Source& source, Fixed first, Fixed la
 
 } // namespace
 
-bool BlitSmoothed(Bitmap& target, std::span<const PixelBox> clip, const Raster& raster, const PixelMap& toPicture,
+bool BlitSmoothed(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
                   double alpha)
 {
     const auto invertible = InvertibleMap(toPicture);

@@ -11,7 +11,7 @@ namespace Quorvel::Host {
 /// to those of the stored part. Each pixel comes out as Cairo paints it with that source matrix, alpha and a bilinear
 /// filter, but for a rare one a shade apart (docs/performance.md). False, with nothing drawn, when the map is
 /// degenerate, upright or a quarter turn onto whole pixels, which Cairo draws in ways of its own.
-bool BlitSmoothed(Bitmap& target, std::span<const PixelBox> clip, const Raster& picture, const PixelMap& toPicture,
+bool BlitSmoothed(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                   double alpha);
 
 } // namespace Quorvel::Host

@@ -29,7 +29,7 @@ struct Source
 
 // A picture of one colour read through its alphas, each standing for its pixel already multiplied by the paint's
 // alpha: a quarter of the memory to read, and no multiply for the sample.
-struct CoverageSource
+struct PlaneSource
 {
     const std::uint8_t* Alphas;
     Fixed Width;
@@ -160,25 +160,25 @@ void Turned(std::uint32_t* row, const Picture& picture, Fixed first, Fixed last,
 }
 
 // What a turned row reads of a small picture stays in the cache anyway.
-constexpr std::size_t SmallestCovered = 1 << 16;
+constexpr std::size_t SmallestPlane = 1 << 16;
 // The halo at its largest is 2.7 MB, a tilted card's shadow about half a megabyte. A raster whose alphas were let go
 // of for room is read whole from then on, so that none is made twice.
-constexpr std::size_t CoverageBudget = 8 << 20;
+constexpr std::size_t PlaneBudget = 8 << 20;
 constexpr std::size_t MostRemembered = 256;
 
 // Null unless every pixel is the one that its alpha stands for. A picture of many colours fails within its first few
 // visible pixels.
-std::shared_ptr<const Coverage> MakeCoverage(const Bitmap& picture)
+std::shared_ptr<const AlphaPlane> MakeAlphaPlane(const Bitmap& picture)
 {
-    auto coverage = std::make_shared<Coverage>();
+    auto plane = std::make_shared<AlphaPlane>();
     // Each starts as a pixel of another alpha than its own, to tell it has not been met.
     for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
-        coverage->Shades[alpha] = (alpha ^ 0xffu) << 24;
-    coverage->Alphas.resize(picture.Pixels().size());
-    std::uint8_t* alphas = coverage->Alphas.data();
+        plane->Shades[alpha] = (alpha ^ 0xffu) << 24;
+    plane->Alphas.resize(picture.Pixels().size());
+    std::uint8_t* alphas = plane->Alphas.data();
     for (const std::uint32_t pixel : picture.Pixels()) {
         const std::uint32_t alpha = pixel >> 24;
-        std::uint32_t& shade = coverage->Shades[alpha];
+        std::uint32_t& shade = plane->Shades[alpha];
         if (shade != pixel) {
             if (shade >> 24 == alpha)
                 return nullptr;
@@ -187,22 +187,22 @@ std::shared_ptr<const Coverage> MakeCoverage(const Bitmap& picture)
         *alphas++ = static_cast<std::uint8_t>(alpha);
     }
     // A transparent pixel that adds light is left to the full picture, so that an alpha of 0 can be skipped.
-    if (coverage->Shades[0] != 0 && coverage->Shades[0] != 0xff000000u)
+    if (plane->Shades[0] != 0 && plane->Shades[0] != 0xff000000u)
         return nullptr;
     for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
-        if (coverage->Shades[alpha] >> 24 != alpha)
-            coverage->Shades[alpha] = 0;
-    return coverage;
+        if (plane->Shades[alpha] >> 24 != alpha)
+            plane->Shades[alpha] = 0;
+    return plane;
 }
 
-// The rasters asked about, by id: those seen once, those found to be of many colours, and the coverages made.
-class Coverages
+// The rasters asked about, by id: those seen once, those found to be of many colours, and the planes made.
+class AlphaPlanes
 {
 public:
-    std::shared_ptr<const Coverage> Of(const Raster& raster)
+    std::shared_ptr<const AlphaPlane> Of(const Raster& raster)
     {
         std::weak_ptr<const Raster> owner = raster.weak_from_this();
-        if (owner.expired() || raster.Opaque || raster.Ink.Pixels().size() < SmallestCovered)
+        if (owner.expired() || raster.Opaque || raster.Ink.Pixels().size() < SmallestPlane)
             return nullptr;
         {
             const std::scoped_lock lock(_mutex);
@@ -223,7 +223,7 @@ public:
             // Seen before: made now, outside the lock. Another thread asking meanwhile goes without.
             found->Checked = true;
         }
-        auto plane = MakeCoverage(raster.Ink);
+        auto plane = MakeAlphaPlane(raster.Ink);
         const std::scoped_lock lock(_mutex);
         const auto found = std::ranges::find(_entries, raster.Id, &Entry::Id);
         if (!plane || found == _entries.end())
@@ -233,7 +233,7 @@ public:
         std::size_t held = 0;
         for (const Entry& entry : _entries)
             held += entry.Plane ? entry.Plane->Alphas.size() : 0;
-        while (held > CoverageBudget) {
+        while (held > PlaneBudget) {
             auto oldest = _entries.end();
             for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
                 if (entry->Plane && entry->Id != raster.Id && (oldest == _entries.end() || entry->Used < oldest->Used))
@@ -251,7 +251,7 @@ private:
     {
         std::uint64_t Id;
         std::weak_ptr<const Raster> Owner;
-        std::shared_ptr<const Coverage> Plane;
+        std::shared_ptr<const AlphaPlane> Plane;
         bool Checked;
         std::uint64_t Used;
     };
@@ -263,13 +263,13 @@ private:
 
 } // namespace
 
-std::shared_ptr<const Coverage> CoverageOf(const Raster& raster)
+std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster)
 {
-    static Coverages coverages;
-    return coverages.Of(raster);
+    static AlphaPlanes planes;
+    return planes.Of(raster);
 }
 
-bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& raster, const PixelMap& toPicture,
+bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
                 double alpha)
 {
     const Bitmap& picture = raster.Ink;
@@ -288,13 +288,13 @@ bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& ra
     const std::uint32_t alpha8 = landing->Alpha;
 
     const Source source{picture.Pixels().data(), picture.Width(), raster.Opaque ? 0xff000000u : 0u};
-    const std::shared_ptr<const Coverage> coverage = CoverageOf(raster);
+    const std::shared_ptr<const AlphaPlane> plane = AlphaPlaneOf(raster);
     // Each alpha's pixel multiplied by the paint's alpha once, rounded as the blend rounds it.
     std::array<std::uint32_t, 256> shades{};
-    if (coverage)
+    if (plane)
         for (std::size_t index = 0; index < shades.size(); ++index)
-            shades[index] = alpha8 == 255 ? coverage->Shades[index] : Times(coverage->Shades[index], alpha8);
-    const CoverageSource covered{coverage ? coverage->Alphas.data() : nullptr, picture.Width(), shades.data()};
+            shades[index] = alpha8 == 255 ? plane->Shades[index] : Times(plane->Shades[index], alpha8);
+    const PlaneSource read{plane ? plane->Alphas.data() : nullptr, picture.Width(), shades.data()};
     // Where positions and their steps fit the lanes of the gather.
     constexpr Fixed Widest = 1 << 15, LongestStep = 1 << 28;
     const bool narrow = picture.Width() < Widest && picture.Height() < Widest && std::abs(map.X[0]) < LongestStep &&
@@ -308,11 +308,11 @@ bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& ra
     const SampleBounds bounds{1, Fixed{picture.Width()} * FixedOne, 1, Fixed{picture.Height()} * FixedOne};
     // A turned row reads across many rows of the picture: walked in bands of 64. Blocks of alphas, a quarter of the
     // size, can be wider, which spares the work of starting each row again.
-    const Fixed blockWidth = coverage ? 256 : 64;
+    const Fixed blockWidth = plane ? 256 : 64;
     WalkRows<64>(target, clip, *landing, 0, bounds, blockWidth,
                  [&](std::uint32_t* pixels, Fixed first, Fixed last, Fixed x, Fixed y) {
-                     if (coverage)
-                         Turned(pixels, covered, first, last, x, y, map.X[0], map.Y[0], narrow, wide, 255);
+                     if (plane)
+                         Turned(pixels, read, first, last, x, y, map.X[0], map.Y[0], narrow, wide, 255);
                      else
                          Turned(pixels, source, first, last, x, y, map.X[0], map.Y[0], narrow, wide, alpha8);
                  });

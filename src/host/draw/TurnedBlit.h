@@ -20,7 +20,7 @@ struct PixelMap
 
 /// A picture of one colour, each pixel a function of its alpha alone, kept as those alphas: a quarter of what a turned
 /// row reads of the whole picture.
-struct Coverage
+struct AlphaPlane
 {
     /// One for each pixel of the stored part, row by row.
     std::vector<std::uint8_t> Alphas;
@@ -30,14 +30,14 @@ struct Coverage
 
 /// The raster's alphas, if every pixel of it is the one its alpha stands for and it was asked for before: a picture
 /// turned only once is not worth the pass over it. Made once, and kept while the raster lives, within a budget.
-std::shared_ptr<const Coverage> CoverageOf(const Raster& raster);
+std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster);
 
 /// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha.
 /// `toPicture` takes device pixels to those of the stored part. Each pixel comes out as Cairo paints it with that
 /// source matrix and alpha, unsmoothed, and what samples only transparent pixels is never touched. False, with nothing
 /// drawn, when the map is degenerate or within a degree of upright or of a quarter turn, which Cairo samples in other
 /// ways.
-bool BlitTurned(Bitmap& target, std::span<const PixelBox> clip, const Raster& picture, const PixelMap& toPicture,
+bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                 double alpha);
 
 } // namespace Quorvel::Host

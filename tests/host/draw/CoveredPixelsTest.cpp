@@ -38,7 +38,7 @@ TEST(CoveredPixels, AreThoseThatCairoFillsWhole)
             const Vec2 right = Vec2{std::cos(turn), std::sin(turn)} * shape.Scale.x;
             const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * shape.Scale.y;
             const cairo_matrix_t matrix{right.x, right.y, down.x, down.y, shape.Origin.x, shape.Origin.y};
-            const std::vector<PixelBox> covered = CoveredWhole(
+            const std::vector<PixelRect> covered = CoveredWhole(
                 shape.Size, shape.Radii, {right.x, right.y, down.x, down.y, shape.Origin.x, shape.Origin.y},
                 {0, 0, Width, Height}, rows);
 
@@ -66,7 +66,7 @@ TEST(CoveredPixels, AreThoseThatCairoFillsWhole)
                 nullptr);
 
             int counted = 0, partly = 0, whole = 0, top = 0;
-            for (const PixelBox& box : covered) {
+            for (const PixelRect& box : covered) {
                 EXPECT_GE(box.Top, top) << "bands overlap";
                 EXPECT_LE(box.Height(), rows);
                 top = box.Bottom;

@@ -646,7 +646,7 @@ TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
                     }
                     Bitmap expected = Backdrop();
                     // The clip's boxes as Cairo lists them, where it can.
-                    std::vector<PixelBox> boxes;
+                    std::vector<PixelRect> boxes;
                     DrawWithCairo(
                         expected,
                         [&](cairo_t* cairo) {

@@ -44,6 +44,42 @@ void DrawWithCairo(Bitmap& target, const std::function<void(cairo_t*)>& draw, co
     cairo_surface_destroy(surface);
 }
 
+Bitmap UnderClip(const Clipping& clipping, const Bitmap& whole, const Bitmap& before, const Bitmap& drawn)
+{
+    if (!clipping.Same)
+        return whole;
+    // What the clip lets through of each pixel, as Cairo has it.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, Width);
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(stride) * Height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, Width, Height, stride);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    clipping.Same(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_paint(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+
+    Bitmap expected = drawn;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (const std::uint8_t through = mask[static_cast<std::size_t>(y) * stride + x]; through == 255)
+                expected.Row(y)[x] = whole.Row(y)[x];
+            else if (through == 0)
+                expected.Row(y)[x] = before.Row(y)[x];
+    return expected;
+}
+
+Bitmap ExpectedPicture(const Clipping& clipping, bool turnedByPainter,
+                       const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn)
+{
+    const bool whole = turnedByPainter && clipping.Boxes;
+    Bitmap expected = Backdrop();
+    paint(expected, whole ? nullptr : clipping.Same);
+    return whole ? UnderClip(clipping, expected, Backdrop(), drawn) : expected;
+}
+
 CairoClip CairoRectangle(Rect rect)
 {
     return [=](cairo_t* cairo) {
@@ -54,13 +90,13 @@ CairoClip CairoRectangle(Rect rect)
 
 Clipping NoClip()
 {
-    return {"none", nullptr, nullptr};
+    return {"none", nullptr, nullptr, true};
 }
 
 Clipping WindowClip()
 {
     return {"a window", [](Painter& painter) { painter.PushClip(FromDevice(Window), ToDevice); },
-            CairoRectangle(Window)};
+            CairoRectangle(Window), true};
 }
 
 Clipping HoleClip()
@@ -70,7 +106,8 @@ Clipping HoleClip()
                 cairo_rectangle(cairo, 0, 0, Width, Height);
                 cairo_rectangle(cairo, Window.Min.x, Window.Min.y, Window.Width(), Window.Height());
                 cairo_clip(cairo);
-            }};
+            },
+            true};
 }
 
 Clipping TurnedWindowClip()
@@ -101,7 +138,8 @@ std::vector<Clipping> PictureClippings()
          [](cairo_t* cairo) {
              CairoRectangle(Band)(cairo);
              CairoRectangle(Window)(cairo);
-         }},
+         },
+         true},
         HoleClip(),
         TurnedWindowClip(),
     };

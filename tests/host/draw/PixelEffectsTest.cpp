@@ -21,7 +21,7 @@ int Whole(std::int64_t fixed)
 }
 
 // Wide enough for dozens of runs in a row, as along a tilted card.
-const std::vector<PixelBox> Areas{{0, 0, 40, 30}, {-7, 13, 61, 42}, {100, -5, 101, 80}, {-20, 5, 700, 9}};
+const std::vector<PixelRect> Areas{{0, 0, 40, 30}, {-7, 13, 61, 42}, {100, -5, 101, 80}, {-20, 5, 700, 9}};
 
 TEST(PixelEffects, ShadesLookedUpInRunsAreThoseOfEachPixel)
 {
@@ -33,7 +33,7 @@ TEST(PixelEffects, ShadesLookedUpInRunsAreThoseOfEachPixel)
                                      {7.3, -2.1, 12.5}, {0, 1.7, -3},       {0.5, 0, -0.5},    {-0.25, 0.25, 64},
                                      {1e-4, 0, 128},    {-3e-3, 1e-3, 200}, {0.026, 0.3, 5},   {-0.041, 0.1, 200},
                                      {0.3333, 0, 0.5}};
-    for (const PixelBox& area : Areas)
+    for (const PixelRect& area : Areas)
         for (const StripMap& map : maps) {
             Bitmap picture(3, 2);
             LookUpShades(picture, area, shades, map);

@@ -80,8 +80,12 @@ Difference Compared(const Raster& picture, const Placement& placement, float alp
             clipping.Push(*painter);
         painter->Draw(picture, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
     }
-    Bitmap expected = Backdrop();
-    PaintedByCairo(expected, picture, frame, toDevice, alpha, clipping.Same);
+    // Upright, mirrored or a quarter turn, Cairo smooths it.
+    const bool turned = std::remainder(placement.Degrees, 90.0f) != 0;
+    const Bitmap expected = ExpectedPicture(
+        clipping, turned,
+        [&](Bitmap& target, const CairoClip& clip) { PaintedByCairo(target, picture, frame, toDevice, alpha, clip); },
+        drawn);
     Difference difference;
     for (std::size_t index = 0; index < drawn.Pixels().size(); ++index) {
         const std::uint32_t a = drawn.Pixels()[index], b = expected.Pixels()[index];
@@ -93,7 +97,7 @@ Difference Compared(const Raster& picture, const Placement& placement, float alp
     return difference;
 }
 
-TEST(Painter, ASmoothedPictureComesOutAsCairoSmoothedIt)
+TEST(Painter, ASmoothedPictureComesOutAsCairoSmoothedItWhole)
 {
     struct Picture
     {

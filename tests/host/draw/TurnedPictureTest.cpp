@@ -67,7 +67,7 @@ void PaintedByCairo(Bitmap& target, const Raster& raster, Rect frame, const Affi
     DrawWithCairo(target, paint, clip);
 }
 
-TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
+TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
 {
     struct Picture
     {
@@ -91,8 +91,8 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
     };
     // Asked for twice, as when shown in two frames, so that every drawing below reads the alphas.
     for (const Picture& picture : pictures) {
-        CoverageOf(*picture.Shown);
-        EXPECT_EQ(CoverageOf(*picture.Shown) != nullptr, picture.OneColour) << picture.Name;
+        AlphaPlaneOf(*picture.Shown);
+        EXPECT_EQ(AlphaPlaneOf(*picture.Shown) != nullptr, picture.OneColour) << picture.Name;
     }
     struct Turn
     {
@@ -123,8 +123,14 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
                             clipping.Push(*painter);
                         painter->Draw(*picture.Shown, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
                     }
-                    Bitmap expected = Backdrop();
-                    PaintedByCairo(expected, *picture.Shown, frame, toDevice, alpha, clipping.Same);
+                    // Within a degree of upright or of a quarter turn, Cairo turns it.
+                    const float off = std::abs(std::remainder(turn.Degrees, 90.0f));
+                    const Bitmap expected = ExpectedPicture(
+                        clipping, off >= 1,
+                        [&](Bitmap& target, const CairoClip& clip) {
+                            PaintedByCairo(target, *picture.Shown, frame, toDevice, alpha, clip);
+                        },
+                        drawn);
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << picture.Name << " at " << turn.Middle.x << "," << turn.Middle.y << " turned " << turn.Degrees
                         << (turn.Mirrored ? " mirrored" : "") << ", alpha " << alpha << ", clipped by "
@@ -136,13 +142,13 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledIt)
 TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
 {
     const auto halo = OneColourRays(322, 318);
-    EXPECT_EQ(CoverageOf(*halo), nullptr) << "asked for the first time";
-    const auto coverage = CoverageOf(*halo);
-    ASSERT_NE(coverage, nullptr);
-    EXPECT_EQ(CoverageOf(*halo), coverage) << "made again";
+    EXPECT_EQ(AlphaPlaneOf(*halo), nullptr) << "asked for the first time";
+    const auto plane = AlphaPlaneOf(*halo);
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(AlphaPlaneOf(*halo), plane) << "made again";
     int differing = 0;
     for (std::size_t index = 0; index < halo->Ink.Pixels().size(); ++index)
-        differing += coverage->Shades[coverage->Alphas[index]] != halo->Ink.Pixels()[index];
+        differing += plane->Shades[plane->Alphas[index]] != halo->Ink.Pixels()[index];
     EXPECT_EQ(differing, 0);
 
     const std::vector<std::pair<const char*, std::shared_ptr<const Raster>>> others{
@@ -152,8 +158,8 @@ TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
         {"small", OneColourRays(120, 100)},
     };
     for (const auto& [name, raster] : others) {
-        CoverageOf(*raster);
-        EXPECT_EQ(CoverageOf(*raster), nullptr) << name;
+        AlphaPlaneOf(*raster);
+        EXPECT_EQ(AlphaPlaneOf(*raster), nullptr) << name;
     }
 }
 

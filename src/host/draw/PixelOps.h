@@ -1,0 +1,121 @@
+#pragma once
+
+/// Private to host/draw: each operation on premultiplied pixels, written once and rounded as the compositor rounds it:
+/// a pixel at a time, four at a time with SSE2, and eight at a time with AVX2 where the processor has it.
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace Quorvel::Host {
+
+/// A byte times a fraction of 255, to the nearest: (x a + 128) 257 >> 16, which is (x a + 127) / 255.
+constexpr std::uint32_t TimesByte(std::uint32_t x, std::uint32_t a)
+{
+    const std::uint32_t t = x * a + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+/// Each channel times a factor out of 255, two channels at a time.
+[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
+{
+    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
+    blueRed = ((blueRed + ((blueRed >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
+    greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return blueRed | greenAlpha;
+}
+
+/// Each channel times the same channel of another pixel.
+inline std::uint32_t TimesEach(std::uint32_t a, std::uint32_t b)
+{
+    std::uint32_t product = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        product |= TimesByte(a >> shift & 255, b >> shift & 255) << shift;
+    return product;
+}
+
+/// Each channel added, stopping at 255.
+[[gnu::always_inline]] inline std::uint32_t AddClamped(std::uint32_t a, std::uint32_t b)
+{
+    std::uint32_t low = (a & 0x00ff00ffu) + (b & 0x00ff00ffu);
+    low |= 0x01000100u - ((low >> 8) & 0x00ff00ffu);
+    std::uint32_t high = ((a >> 8) & 0x00ff00ffu) + ((b >> 8) & 0x00ff00ffu);
+    high |= 0x01000100u - ((high >> 8) & 0x00ff00ffu);
+    return (low & 0x00ff00ffu) | (high & 0x00ff00ffu) << 8;
+}
+
+/// A pixel over the one beneath.
+[[gnu::always_inline]] inline std::uint32_t Over(std::uint32_t source, std::uint32_t below)
+{
+    return AddClamped(source, Times(below, 255 - (source >> 24)));
+}
+
+/// A pixel through how much of it a shape covers, out of 255, over the one beneath.
+inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::uint32_t below)
+{
+    return Over(Times(source, coverage), below);
+}
+
+#if defined(__SSE2__)
+/// Channels of 16 bits times fractions of 255, rounded as `Times` rounds them.
+[[gnu::always_inline]] inline __m128i TimesLanes(__m128i value, __m128i by)
+{
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x0101));
+}
+
+/// 255 less each pixel's alpha, in every one of its channels of 16 bits.
+[[gnu::always_inline]] inline __m128i ClearLanes(__m128i value)
+{
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_sub_epi16(_mm_set1_epi16(0xff), alpha);
+}
+
+/// Four pixels, their channels of 16 bits in two halves, over the four beneath.
+[[gnu::always_inline]] inline __m128i OverLanes(__m128i low, __m128i high, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i kept = _mm_packus_epi16(TimesLanes(_mm_unpacklo_epi8(below, zero), ClearLanes(low)),
+                                          TimesLanes(_mm_unpackhi_epi8(below, zero), ClearLanes(high)));
+    return _mm_adds_epu8(_mm_packus_epi16(low, high), kept);
+}
+
+/// Four pixels over the four beneath.
+[[gnu::always_inline]] inline __m128i Over4(__m128i source, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return OverLanes(_mm_unpacklo_epi8(source, zero), _mm_unpackhi_epi8(source, zero), below);
+}
+#endif
+
+#if defined(__x86_64__)
+/// Whether the processor has the wider registers, asked once.
+inline bool HasWide()
+{
+    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return wide;
+}
+
+/// Channels of 16 bits times fractions of 255, eight pixels' worth, rounded as `Times` rounds them.
+[[gnu::target("avx2")]] inline __m256i TimesWide(__m256i value, __m256i by)
+{
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(value, by), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x0101));
+}
+
+/// What is left of the pixels below under those above, in channels of 16 bits.
+[[gnu::target("avx2")]] inline __m256i KeptWide(__m256i below, __m256i above)
+{
+    const __m256i alpha =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
+}
+#endif
+
+} // namespace Quorvel::Host

@@ -1,0 +1,153 @@
+#include "PaintingCases.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <string>
+
+namespace Quorvel::Host {
+namespace {
+
+using namespace PaintingCases;
+
+// Translucent, with no two neighbours alike, so that a sample taken a pixel over shows.
+std::shared_ptr<Raster> Speckled(int width, int height, bool opaque)
+{
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = opaque ? 255 : 60 + static_cast<std::uint32_t>(x * 7 + y * 13) % 196;
+            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            bitmap.Row(y)[x] = alpha << 24 | channel(x * 31 + y) << 16 | channel(y * 19) << 8 | channel(x * y + 5);
+        }
+    return Raster::Trimmed(std::move(bitmap));
+}
+
+struct Call
+{
+    const char* Name;
+    std::function<void(Painter&)> Draw;
+    // A picture that the painter turns itself. Under a clip not made of boxes Cairo turns it, placing its samples by
+    // the middle of what the clip lets through, and the renderer paints it whole.
+    bool Turned = false;
+};
+
+// One call for each of the painter's paths that the renderer may cut into rows: Cairo's fills, the fills and blends
+// put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns
+// itself. What Cairo samples between pixels itself (a stretched upright picture, a turn within a degree of upright)
+// it places by the middle of what the clip lets through, and the renderer paints whole: it is not here.
+std::vector<Call> Calls()
+{
+    const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
+    const RoundedRect card{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}};
+    const Affine middle = ToDevice * Affine::From({150.3f, 99.6f});
+    const Affine tilted = ToDevice * Affine::From({140.5f, 90.25f}, 12);
+    static const auto halo = Speckled(330, 320, false);
+    static const auto sparkle = Speckled(60, 50, false);
+    static const auto art = Speckled(120, 90, true);
+    const Rect haloFrame = Rect::FromSize({-165, -160}, {330, 320});
+    const Rect sparkleFrame = Rect::FromSize({-30, -25}, {60, 50});
+    return {
+        {"an opaque rounded fill", [=](Painter& p) { p.Fill(card, middle, Paint::Solid(plum)); }},
+        {"a translucent rounded fill", [=](Painter& p) { p.Fill(card, middle, Paint::Solid(plum.WithAlpha(0.6f))); }},
+        {"a tilted opaque fill", [=](Painter& p) { p.Fill(card, tilted, Paint::Solid(plum)); }},
+        {"a tilted translucent fill", [=](Painter& p) { p.Fill(card, tilted, Paint::Solid(night.WithAlpha(0.3f))); }},
+        {"a blend down",
+         [=](Painter& p) {
+             p.Fill(card, middle, {plum, night, 90});
+         }},
+        {"a blend across",
+         [=](Painter& p) {
+             p.Fill(card, middle, {plum, night, 0});
+         }},
+        {"a translucent blend across",
+         [=](Painter& p) {
+             p.Fill(card, middle, {night.WithAlpha(0.1f), night.WithAlpha(0.8f), 0});
+         }},
+        {"a tilted blend",
+         [=](Painter& p) {
+             p.Fill(card, tilted, {plum, night, 90});
+         }},
+        {"a tilted translucent blend",
+         [=](Painter& p) {
+             p.Fill(card, tilted, {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 200});
+         }},
+        {"a stroke", [=](Painter& p) { p.Stroke(card, 5.5f, tilted, Paint::Solid(plum)); }},
+        {"an upright shadow", [=](Painter& p) { p.Shadow(card, 12, middle, night.WithAlpha(0.5f)); }},
+        {"a tilted shadow", [=](Painter& p) { p.Shadow(card, 12, tilted, night.WithAlpha(0.5f)); }},
+        {"a tilted shadow under its card",
+         [=](Painter& p) {
+             p.Shadow(card, 12, tilted, night);
+             p.Fill(card, tilted, Paint::Solid(plum));
+         }},
+        {"a translucent rectangle",
+         [=](Painter& p) {
+             p.Fill(FromDevice({{0, 0}, {Width, Height}}), ToDevice, Paint::Solid(night.WithAlpha(0.4f)));
+         }},
+        {"a large faint turned picture",
+         [=](Painter& p) {
+             p.Draw(*halo, haloFrame, ToDevice * Affine::From({150, 100}, 15), Paint::Solid({1, 1, 1, 0.5f}));
+         },
+         true},
+        {"a turned picture, smoothed",
+         [=](Painter& p) {
+             p.Draw(*sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33), Paint::Solid({1, 1, 1, 1}));
+         },
+         true},
+        {"an upright picture at its size",
+         [=](Painter& p) {
+             p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), middle, Paint::Solid({1, 1, 1, 0.8f}));
+         }},
+    };
+}
+
+// Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top.
+std::vector<Rect> Bands()
+{
+    return {Band, Rect::FromSize({0, 99}, {Width, 1}), Rect::FromSize({0, 0}, {Width, 52})};
+}
+
+Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>>& clips)
+{
+    Bitmap bitmap = Backdrop();
+    const auto painter = Painter::On(bitmap);
+    for (const auto& clip : clips)
+        clip(*painter);
+    call.Draw(*painter);
+    painter->Flush();
+    return bitmap;
+}
+
+// The renderer paints a frame only in the rows that changed, with the masks' clips inside those of the rows: every row
+// must come out as in the frame painted whole, masks and all.
+TEST(Painter, EachPathCutIntoRowsGivesThePixelsOfTheCallPaintedWhole)
+{
+    const RoundedRect mask{Rect::FromSize({-90, -55}, {180, 110}), CornerRadii{24}};
+    const Affine maskAt = ToDevice * Affine::From({150, 100});
+    const std::vector<std::pair<const char*, std::function<void(Painter&)>>> masks{
+        {"no mask", nullptr},
+        {"a rounded mask", [=](Painter& p) { p.PushClip(mask, maskAt); }},
+        {"a hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
+    };
+    for (const Call& call : Calls())
+        for (const auto& [maskName, masked] : masks) {
+            if (call.Turned && masked)
+                continue;
+            std::vector<std::function<void(Painter&)>> clips;
+            if (masked)
+                clips.push_back(masked);
+            const Bitmap whole = Painted(call, clips);
+            for (const Rect& band : Bands()) {
+                std::vector<std::function<void(Painter&)>> cut{[band](Painter& p) {
+                    p.PushClip({{band.Min, band.Max}}, Affine{});
+                }};
+                cut.insert(cut.end(), clips.begin(), clips.end());
+                const Bitmap drawn = Painted(call, cut);
+                const Clipping rows{"rows", nullptr, CairoRectangle(band)};
+                EXPECT_EQ(Differences(drawn, UnderClip(rows, whole, Backdrop(), drawn)), 0)
+                    << call.Name << " under " << maskName << ", in rows " << band.Min.y << " to " << band.Max.y;
+            }
+        }
+}
+
+} // namespace
+} // namespace Quorvel::Host
