@@ -41,15 +41,25 @@ private:
     std::uint64_t _value;
 };
 
+// Whether the painter has a clip of the shape as upright rectangles of whole pixels. One that is rounded, turned or
+// mirrored is taken for one that is not.
+bool Boxed(const RoundedRect& shape, const Affine& toDevice)
+{
+    return shape.Radii == CornerRadii{0} && toDevice.X.y == 0 && toDevice.Y.x == 0 && toDevice.X.x > 0 &&
+           toDevice.Y.y < 0;
+}
+
 } // namespace
 
-Recording::Recording(Painter& front, PixelRect page) : _front(front), _clipReach{page}, _clipDigests{Hasher().Value()}
+Recording::Recording(Painter& front, PixelRect page)
+    : _front(front), _clipReach{page}, _clipDigests{Hasher().Value()}, _softClips{false}
 {
 }
 
 void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture)
 {
     Call call{made, std::move(picture)};
+    call.Soft = _softClips.back();
     Hasher digest(_clipDigests.back());
     digest.Add(std::uint64_t{static_cast<std::uint8_t>(call.What)})
         .Add(call.Shape)
@@ -157,6 +167,7 @@ void Recording::PushClip(const RoundedRect& shape, const Affine& toDevice)
     Add({.What = Call::Kind::PushClip, .Shape = shape, .ToDevice = toDevice}, shape.Bounds);
     _clipReach.push_back(_calls.back().Reach);
     _clipDigests.push_back(_calls.back().Digest);
+    _softClips.push_back(_softClips.back() || !Boxed(shape, toDevice));
 }
 
 void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
@@ -165,6 +176,7 @@ void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
     Add({.What = Call::Kind::PushHole, .Shape = shape, .ToDevice = toDevice}, shape.Bounds);
     _clipReach.push_back(_clipReach.back());
     _clipDigests.push_back(_calls.back().Digest);
+    _softClips.push_back(_softClips.back() || !Boxed(shape, toDevice));
 }
 
 void Recording::PopClip()
@@ -174,6 +186,7 @@ void Recording::PopClip()
     if (_clipReach.size() > 1) {
         _clipReach.pop_back();
         _clipDigests.pop_back();
+        _softClips.pop_back();
     }
 }
 
@@ -234,14 +247,25 @@ bool Recording::Samples(Span span) const
         const Call& call = _calls[index];
         if (call.What > Call::Kind::Draw)
             continue;
-        if (call.ToDevice.X.y != 0 || call.ToDevice.Y.x != 0)
-            return true;
         if (call.What == Call::Kind::Draw) {
             const Vec2 shown = call.Shape.Bounds.Size() * AxisScale(call.ToDevice);
             if (std::abs(shown.x - static_cast<float>(call.Picture->Width)) >= 1 ||
                 std::abs(shown.y - static_cast<float>(call.Picture->Height)) >= 1)
                 return true;
         }
+        const Vec2 across = call.ToDevice.X;
+        if (across.y == 0 && call.ToDevice.Y.x == 0)
+            continue;
+        if (call.What == Call::Kind::Fill || call.What == Call::Kind::Stroke) {
+            if (!call.Colors.IsSolid())
+                return true;
+            continue;
+        }
+        // The painter's turned blits leave to Cairo what lies within a degree of upright or of a quarter turn; this
+        // leaves it a few degrees more.
+        const float least = std::min(std::abs(across.x), std::abs(across.y));
+        if (call.Soft || least < std::max(std::abs(across.x), std::abs(across.y)) / 16)
+            return true;
     }
     return false;
 }

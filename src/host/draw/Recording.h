@@ -38,9 +38,11 @@ public:
     int Size() const { return static_cast<int>(_calls.size()); }
     /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.
     PixelRect Reach(Span span) const;
-    /// Whether a drawing call in the span samples what it draws between pixels: it is turned, or a stretched picture.
-    /// Cut by a clip above or below, such a call may come out a shade different along the cut, so it is to be painted
-    /// whole.
+    /// Whether Cairo samples what a drawing call in the span draws between pixels itself: a stretched picture, a blend
+    /// turned, or a picture or shadow turned within a few degrees of upright or of a quarter turn, or under a clip that
+    /// is not made of upright rectangles. Cairo places those samples by the middle of what the clip lets through, so
+    /// that cut by a clip above or below, such a call may come out a shade different along the cut: it is to be painted
+    /// whole. What the painter turns itself it samples by the transform alone.
     bool Samples(Span span) const;
     /// The pixels that an opaque fill in the span paints over whole, made upright with no clip open: whatever was
     /// painted there before it no longer shows. Empty when there is no such fill; the largest when there are several.
@@ -74,6 +76,8 @@ private:
         PixelRect Ink;
         PixelRect Hides;
         std::uint64_t Digest = 0;
+        // Made under a clip that is not made of upright rectangles.
+        bool Soft = false;
     };
 
     void Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture = {});
@@ -84,6 +88,7 @@ private:
     std::vector<Call> _calls;
     std::vector<PixelRect> _clipReach;
     std::vector<std::uint64_t> _clipDigests;
+    std::vector<bool> _softClips;
 };
 
 } // namespace Quorvel::Host

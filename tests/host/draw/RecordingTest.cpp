@@ -3,6 +3,7 @@
 #include "host/draw/RetainingPainter.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace Quorvel::Host {
@@ -112,6 +113,68 @@ TEST(Recording, AHoleIsCutOnlyIntoWhatThePainterPutsDownPixelByPixel)
     recording.PopClip();
     EXPECT_FALSE(recording.Cuttable({clipped, recording.Size()}));
     EXPECT_FALSE(recording.Cuttable({1, 2}));
+}
+
+// What Cairo samples between pixels itself is painted whole wherever a change touches it; what the painter turns
+// itself, and any upright fill, may be cut into rows.
+TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
+{
+    const auto picture = std::make_shared<Raster>();
+    picture->Width = picture->Height = 100;
+    picture->Ink = Bitmap(100, 100);
+    const RoundedRect box{Rect::FromSize({-50, -50}, {100, 100})};
+    const Affine tilted = ToDevice * Affine::From({150, 100}, 15);
+    const Affine nearlyUpright = ToDevice * Affine::From({150, 100}, 0.5f);
+    const RoundedRect rounded{Rect::FromSize({-100, -80}, {200, 160}), CornerRadii{16}};
+    const RoundedRect square{Rect::FromSize({-100, -80}, {200, 160})};
+    struct Case
+    {
+        const char* What;
+        const RoundedRect* Mask;
+        std::function<void(Recording&)> Draw;
+        bool Whole;
+    };
+    const std::vector<Case> cases{
+        {"an upright picture at its size", nullptr,
+         [&](Recording& r) {
+             r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}), Paint{});
+         },
+         false},
+        {"a stretched picture", nullptr,
+         [&](Recording& r) {
+             r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.5f, 1}), Paint{});
+         },
+         true},
+        {"a turned picture", nullptr, [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
+        {"a picture turned within a degree", nullptr,
+         [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, true},
+        {"a turned picture in a square mask", &square,
+         [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
+        {"a turned picture in a rounded mask", &rounded,
+         [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, true},
+        {"a turned shadow", nullptr, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, false},
+        {"a turned shadow in a rounded mask", &rounded, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, true},
+        {"a turned fill", nullptr, [&](Recording& r) { r.Fill(Card, tilted, Paint::Solid(Rose)); }, false},
+        {"a turned blend", nullptr,
+         [&](Recording& r) {
+             r.Fill(Card, tilted, {Rose, Plum, 90});
+         },
+         true},
+        {"an upright blend", nullptr,
+         [&](Recording& r) {
+             r.Fill(Card, ToDevice, {Rose, Plum, 90});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        RetainingPainter front;
+        Recording recording(front, Page);
+        if (c.Mask)
+            recording.PushClip(*c.Mask, ToDevice * Affine::From({150, 100}));
+        const int begin = recording.Size();
+        c.Draw(recording);
+        EXPECT_EQ(recording.Samples({begin, recording.Size()}), c.Whole) << c.What;
+    }
 }
 
 } // namespace
