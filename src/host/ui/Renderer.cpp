@@ -347,9 +347,10 @@ void EachPlayed(const std::vector<Step>& steps, const std::vector<Recorded>& rec
 }
 
 // What an opaque fill painted later hides. A graphic wholly under one is not played; one that lies largely under it,
-// outside every mask, is played through a hole there. The hole is cut well inside both, so that what it leaves of the
-// graphic is drawn as before: no cut runs near a pixel that shows, and every call of the graphic is drawn over as large
-// a box as before, so that what is turned or stretched is sampled from the same middle.
+// outside every mask, is played through a hole there. The hole is cut inside the fill, so that what it leaves of the
+// graphic is drawn as before: no cut runs near a pixel that shows. Into what Cairo samples between pixels itself it is
+// cut well inside the graphic as well, so that each of its calls is drawn over as large a box as before, and sampled
+// from the same middle.
 class Hiding
 {
 public:
@@ -385,7 +386,9 @@ public:
                 return Verdict::Hidden;
             if (masked || !_recording.Cuttable(_recorded[step].Calls))
                 continue;
-            const PixelRect core = Inset(_recording.CutReach(_recorded[step].Calls).Intersection(region), Margin);
+            const Recording::Span calls = _recorded[step].Calls;
+            const PixelRect core =
+                _recording.Samples(calls) ? Inset(_recording.CutReach(calls).Intersection(region), Margin) : shows;
             const PixelRect cut = Inset(fill.Hides, Edge).Intersection(core);
             if (cut.Area() > best.Area())
                 best = cut;
@@ -405,7 +408,7 @@ private:
 
     // Cut along a clip, a rounded fill may come out a shade different beside the cut.
     static constexpr int Edge = 2;
-    // Within what a turned or stretched picture reaches, with room for how the painter rounds its box.
+    // Within what a picture that Cairo samples itself reaches, with room for how the painter rounds its box.
     static constexpr int Margin = 8;
     // A clip costs the painter something, and keeps it from leaving out what an opaque fill covers.
     static constexpr long long SmallestHole = 128 * 128;
