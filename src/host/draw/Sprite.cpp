@@ -59,9 +59,6 @@ Vec2 SizeOf(std::string_view svg)
 // the text they were drawn from, the least lately asked for going first.
 struct KeptRasters : RasterCache
 {
-    // Some hundred icons.
-    KeptRasters() : RasterCache(6 << 20) {}
-
     /// A size is whole pixels for an icon, and for a draft the size it was asked for.
     static Key For(std::size_t text, std::uint32_t width, std::uint32_t height, bool draft)
     {
