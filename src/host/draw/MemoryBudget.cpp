@@ -4,8 +4,10 @@ namespace Quorvel::Host {
 
 namespace {
 
-// What the five caches were allowed apart: rasters 80 MB, soft shapes 12, kept rasters 6, text 8, alpha planes 8.
-constexpr std::size_t SharedLimit = 114 << 20;
+// What the caches held together at the end of a long game at the small size when each had a budget of its own (80 MB
+// for rasters, 12 for soft shapes, 6 for kept rasters, 8 for texts, 8 for alpha planes). Given the sum of those, the
+// others grew into the room that the rasters left there, and resident memory with them.
+constexpr std::size_t SharedLimit = 88 << 20;
 
 } // namespace
 
