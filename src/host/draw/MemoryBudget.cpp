@@ -4,10 +4,9 @@ namespace Quorvel::Host {
 
 namespace {
 
-// What the caches held together at the end of a long game at the small size when each had a budget of its own (80 MB
-// for rasters, 12 for soft shapes, 6 for kept rasters, 8 for texts, 8 for alpha planes). Given the sum of those, the
-// others grew into the room that the rasters left there, and resident memory with them.
-constexpr std::size_t SharedLimit = 88 << 20;
+// About what the rasters, the kept rasters and the alpha planes held together at the end of a long game at the large
+// size, when each had a budget of its own (80, 6 and 8 MB).
+constexpr std::size_t SharedLimit = 86 << 20;
 
 } // namespace
 

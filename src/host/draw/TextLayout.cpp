@@ -172,7 +172,7 @@ private:
 };
 
 // A page opened again draws the same texts at the same sizes. Its labels are new, so what they painted is kept here,
-// within the shared memory budget.
+// up to a budget, the least lately drawn going first.
 class Renderings
 {
 public:
@@ -195,7 +195,7 @@ public:
         const auto found = _index.find(key);
         if (found == _index.end())
             return nullptr;
-        MemoryBudget::Shared().Use(found->second.Ticket);
+        _budget.Use(found->second.Ticket);
         return &found->second.Kept;
     }
 
@@ -208,13 +208,13 @@ public:
             return;
         const auto kept = _index.emplace(key, Entry{rendering}).first;
         // Let go for room, the budget has already forgotten it.
-        kept->second.Ticket = MemoryBudget::Shared().Add(bytes, [this, key] { _index.erase(key); });
+        kept->second.Ticket = _budget.Add(bytes, [this, key] { _index.erase(key); });
     }
 
     void Clear()
     {
         for (const auto& [key, entry] : _index)
-            MemoryBudget::Shared().Remove(entry.Ticket);
+            _budget.Remove(entry.Ticket);
         _index.clear();
     }
 
@@ -241,6 +241,8 @@ private:
         MemoryBudget::Ticket Ticket = 0;
     };
 
+    // A budget of their own: the texts of every page seen would fill whatever room the art leaves.
+    MemoryBudget _budget{8 << 20};
     // The budget keeps the order of use.
     std::unordered_map<Key, Entry, Hash> _index;
 };
