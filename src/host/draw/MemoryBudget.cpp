@@ -4,9 +4,9 @@ namespace Quorvel::Host {
 
 namespace {
 
-// About what the rasters, the kept rasters and the alpha planes held together at the end of a long game at the large
-// size, when each had a budget of its own (80, 6 and 8 MB).
-constexpr std::size_t SharedLimit = 86 << 20;
+// About what the rasters and the alpha planes held together at the end of a long game at the large size, when each
+// had a budget of its own (80 and 8 MB): 79.6 and some 2.5 MB.
+constexpr std::size_t SharedLimit = 82 << 20;
 
 } // namespace
 
