@@ -1,5 +1,6 @@
 #include "host/draw/PixelEffects.h"
 
+#include "host/draw/MemoryBudget.h"
 #include "host/draw/PixelOps.h"
 #include "host/draw/RasterCache.h"
 
@@ -244,8 +245,10 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster)
 
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color)
 {
-    // A cache of their own: a popup that grows makes a new one every frame, and must not push the art out.
-    static RasterCache cache(12 << 20);
+    // A cache and a budget of their own: a popup that grows makes a new one every frame, and would fill whatever room
+    // the art leaves.
+    static MemoryBudget budget(12 << 20);
+    static RasterCache cache(budget);
     // Radii in full: shapes whose corners differ by a fraction of a pixel must not share a shadow, or what is drawn
     // would depend on which came first.
     const auto bits = [](float radius) { return std::bit_cast<std::uint32_t>(radius); };

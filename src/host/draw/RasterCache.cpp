@@ -4,8 +4,6 @@ namespace Quorvel::Host {
 
 namespace {
 
-constexpr std::size_t SharedBudget = 80 << 20;
-
 std::size_t CostOf(const Raster& raster)
 {
     constexpr std::size_t Bookkeeping = 256;
@@ -17,7 +15,7 @@ std::size_t CostOf(const Raster& raster)
 RasterCache& RasterCache::Shared()
 {
     // Never destroyed: pictures call on it as they go, whenever that is.
-    static auto* cache = new RasterCache(SharedBudget);
+    static auto* cache = new RasterCache();
     return *cache;
 }
 
@@ -26,6 +24,7 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
 {
     if (const auto found = _index.find(key); found != _index.end()) {
         _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
+        _budget.Use(found->second->Ticket);
         return found->second->Value;
     }
 
@@ -35,11 +34,22 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
         return raster;
     ++_misses;
     _newestFirst.push_front({key, raster});
-    _index.emplace(key, _newestFirst.begin());
+    const auto added = _newestFirst.begin();
+    _index.emplace(key, added);
     _bytes += CostOf(*raster);
-    while (_bytes > _budget && _newestFirst.size() > 1)
-        Drop(_index.find(_newestFirst.back().Name));
+    // Let go for room, the budget has already forgotten it.
+    added->Ticket = _budget.Add(CostOf(*raster), [this, key] {
+        const auto found = _index.find(key);
+        found->second->Ticket = 0;
+        Drop(found);
+    });
     return raster;
+}
+
+RasterCache::~RasterCache()
+{
+    for (const Entry& entry : _newestFirst)
+        _budget.Remove(entry.Ticket);
 }
 
 void RasterCache::Forget(std::uint64_t source)
@@ -52,6 +62,7 @@ void RasterCache::Forget(std::uint64_t source)
 RasterCache::Index::iterator RasterCache::Drop(Index::iterator found)
 {
     _bytes -= CostOf(*found->second->Value);
+    _budget.Remove(found->second->Ticket);
     _newestFirst.erase(found->second);
     return _index.erase(found);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/draw/Bitmap.h"
+#include "host/draw/MemoryBudget.h"
 
 #include <array>
 #include <functional>
@@ -9,7 +10,7 @@
 
 namespace Quorvel::Host {
 
-/// Keeps the rasters used most recently, up to a number of bytes.
+/// Keeps the rasters used most recently, within the shared memory budget.
 class RasterCache
 {
 public:
@@ -22,7 +23,10 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    explicit RasterCache(std::size_t budget) : _budget(budget) {}
+    explicit RasterCache(MemoryBudget& budget = MemoryBudget::Shared()) : _budget(budget) {}
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    ~RasterCache();
     static RasterCache& Shared();
 
     /// `make` runs only when the raster is not there, and may use the cache itself, even for the same key. What it
@@ -41,12 +45,13 @@ private:
     {
         Key Name;
         std::shared_ptr<const Raster> Value;
+        MemoryBudget::Ticket Ticket = 0;
     };
     using Index = std::map<Key, std::list<Entry>::iterator>;
 
     Index::iterator Drop(Index::iterator found);
 
-    std::size_t _budget;
+    MemoryBudget& _budget;
     std::size_t _bytes = 0;
     std::size_t _misses = 0;
     std::list<Entry> _newestFirst;

@@ -57,10 +57,16 @@ Vec2 SizeOf(std::string_view svg)
 // A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
 // thread, and the same art comes back as a new sprite each time its page is built again: so these are kept a while by
 // the text they were drawn from, the least lately asked for going first.
-struct KeptRasters : RasterCache
+struct KeptBudget
 {
-    // Some hundred icons.
-    KeptRasters() : RasterCache(6 << 20) {}
+    // Some hundred icons, apart from the art's budget: the workers' rasters would push them out, and each one back
+    // costs the main thread a reading of its file.
+    MemoryBudget Budget{6 << 20};
+};
+
+struct KeptRasters : KeptBudget, RasterCache
+{
+    KeptRasters() : RasterCache(Budget) {}
 
     /// A size is whole pixels for an icon, and for a draft the size it was asked for.
     static Key For(std::size_t text, std::uint32_t width, std::uint32_t height, bool draft)

@@ -5,13 +5,13 @@
 #include "host/base/Log.h"
 #include "host/draw/CairoSupport.h"
 #include "host/draw/Font.h"
+#include "host/draw/MemoryBudget.h"
 #include "host/draw/Painter.h"
 #include "host/draw/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <list>
 #include <pango/pangocairo.h>
 #include <unordered_map>
 
@@ -176,6 +176,11 @@ private:
 class Renderings
 {
 public:
+    Renderings() = default;
+    Renderings(const Renderings&) = delete;
+    Renderings& operator=(const Renderings&) = delete;
+    ~Renderings() { Clear(); }
+
     struct Key
     {
         Measures::Key Arranged;
@@ -190,32 +195,27 @@ public:
         const auto found = _index.find(key);
         if (found == _index.end())
             return nullptr;
-        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
-        return &found->second->second;
+        _budget.Use(found->second.Ticket);
+        return &found->second.Kept;
     }
 
     void Keep(const Key& key, const TextLayout::Rendering& rendering)
     {
-        // About a hundred labels of a large screen.
-        constexpr std::size_t Budget = 8 << 20;
+        // So that one long text cannot push out a hundred labels.
+        constexpr std::size_t Largest = 1 << 20;
         const std::size_t bytes = BytesOf(rendering);
-        if (bytes > Budget / 8 || _index.contains(key))
+        if (bytes > Largest || _index.contains(key))
             return;
-        _newestFirst.emplace_front(key, rendering);
-        _index.emplace(key, _newestFirst.begin());
-        _bytes += bytes;
-        while (_bytes > Budget) {
-            _bytes -= BytesOf(_newestFirst.back().second);
-            _index.erase(_newestFirst.back().first);
-            _newestFirst.pop_back();
-        }
+        const auto kept = _index.emplace(key, Entry{rendering}).first;
+        // Let go for room, the budget has already forgotten it.
+        kept->second.Ticket = _budget.Add(bytes, [this, key] { _index.erase(key); });
     }
 
     void Clear()
     {
+        for (const auto& [key, entry] : _index)
+            _budget.Remove(entry.Ticket);
         _index.clear();
-        _newestFirst.clear();
-        _bytes = 0;
     }
 
 private:
@@ -235,9 +235,16 @@ private:
         return rendering.Pixels->Ink.Pixels().size() * sizeof(std::uint32_t) + 256;
     }
 
-    std::list<std::pair<Key, TextLayout::Rendering>> _newestFirst;
-    std::unordered_map<Key, decltype(_newestFirst)::iterator, Hash> _index;
-    std::size_t _bytes = 0;
+    struct Entry
+    {
+        TextLayout::Rendering Kept;
+        MemoryBudget::Ticket Ticket = 0;
+    };
+
+    // A budget of their own: the texts of every page seen would fill whatever room the art leaves.
+    MemoryBudget _budget{8 << 20};
+    // The budget keeps the order of use.
+    std::unordered_map<Key, Entry, Hash> _index;
 };
 
 } // namespace

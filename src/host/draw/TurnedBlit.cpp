@@ -1,5 +1,6 @@
 #include "host/draw/TurnedBlit.h"
 
+#include "host/draw/MemoryBudget.h"
 #include "host/draw/PixelSampling.h"
 
 #include <algorithm>
@@ -161,9 +162,6 @@ void Turned(std::uint32_t* row, const Picture& picture, Fixed first, Fixed last,
 
 // What a turned row reads of a small picture stays in the cache anyway.
 constexpr std::size_t SmallestPlane = 1 << 16;
-// The halo at its largest is 2.7 MB, a tilted card's shadow about half a megabyte. A raster whose alphas were let go
-// of for room is read whole from then on, so that none is made twice.
-constexpr std::size_t PlaneBudget = 8 << 20;
 constexpr std::size_t MostRemembered = 256;
 
 // Null unless every pixel is the one that its alpha stands for. A picture of many colours fails within its first few
@@ -196,9 +194,20 @@ std::shared_ptr<const AlphaPlane> MakeAlphaPlane(const Bitmap& picture)
 }
 
 // The rasters asked about, by id: those seen once, those found to be of many colours, and the planes made.
+// The planes are held within the shared memory budget. A raster whose alphas were let go of for room is read whole from
+// then on, so that none is made twice.
 class AlphaPlanes
 {
 public:
+    AlphaPlanes() = default;
+    AlphaPlanes(const AlphaPlanes&) = delete;
+    AlphaPlanes& operator=(const AlphaPlanes&) = delete;
+    ~AlphaPlanes()
+    {
+        for (const Entry& entry : _entries)
+            MemoryBudget::Shared().Remove(entry.Ticket);
+    }
+
     std::shared_ptr<const AlphaPlane> Of(const Raster& raster)
     {
         std::weak_ptr<const Raster> owner = raster.weak_from_this();
@@ -206,43 +215,47 @@ public:
             return nullptr;
         {
             const std::scoped_lock lock(_mutex);
-            std::erase_if(_entries, [](const Entry& entry) { return entry.Owner.expired(); });
+            std::erase_if(_entries, [](const Entry& entry) {
+                if (!entry.Owner.expired())
+                    return false;
+                MemoryBudget::Shared().Remove(entry.Ticket);
+                return true;
+            });
             const auto found = std::ranges::find(_entries, raster.Id, &Entry::Id);
             if (found == _entries.end()) {
-                if (_entries.size() >= MostRemembered)
-                    _entries.erase(std::ranges::min_element(_entries, {}, &Entry::Used));
-                _entries.push_back({raster.Id, std::move(owner), nullptr, false, ++_uses});
+                if (_entries.size() >= MostRemembered) {
+                    const auto oldest = std::ranges::min_element(_entries, {}, &Entry::Used);
+                    MemoryBudget::Shared().Remove(oldest->Ticket);
+                    _entries.erase(oldest);
+                }
+                _entries.push_back({raster.Id, std::move(owner), nullptr, false, ++_uses, 0});
                 return nullptr;
             }
             // An id stands for one raster; a copy that kept it is not trusted to hold the same pixels.
             if (found->Owner.lock().get() != &raster)
                 return nullptr;
             found->Used = ++_uses;
-            if (found->Checked)
+            if (found->Checked) {
+                MemoryBudget::Shared().Use(found->Ticket);
                 return found->Plane;
+            }
             // Seen before: made now, outside the lock. Another thread asking meanwhile goes without.
             found->Checked = true;
         }
         auto plane = MakeAlphaPlane(raster.Ink);
+        if (!plane)
+            return plane;
+        // Outside the lock: what the budget lets go of for room may be another plane.
+        const MemoryBudget::Ticket ticket =
+            MemoryBudget::Shared().Add(plane->Alphas.size(), [this, id = raster.Id] { Release(id); });
         const std::scoped_lock lock(_mutex);
         const auto found = std::ranges::find(_entries, raster.Id, &Entry::Id);
-        if (!plane || found == _entries.end())
+        if (found == _entries.end()) {
+            MemoryBudget::Shared().Remove(ticket);
             return plane;
-        found->Plane = plane;
-        // The least used go first, this one last.
-        std::size_t held = 0;
-        for (const Entry& entry : _entries)
-            held += entry.Plane ? entry.Plane->Alphas.size() : 0;
-        while (held > PlaneBudget) {
-            auto oldest = _entries.end();
-            for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
-                if (entry->Plane && entry->Id != raster.Id && (oldest == _entries.end() || entry->Used < oldest->Used))
-                    oldest = entry;
-            if (oldest == _entries.end())
-                break;
-            held -= oldest->Plane->Alphas.size();
-            oldest->Plane = nullptr;
         }
+        found->Plane = plane;
+        found->Ticket = ticket;
         return plane;
     }
 
@@ -254,7 +267,17 @@ private:
         std::shared_ptr<const AlphaPlane> Plane;
         bool Checked;
         std::uint64_t Used;
+        MemoryBudget::Ticket Ticket;
     };
+
+    void Release(std::uint64_t id)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = std::ranges::find(_entries, id, &Entry::Id); found != _entries.end()) {
+            found->Plane = nullptr;
+            found->Ticket = 0;
+        }
+    }
 
     std::mutex _mutex;
     std::vector<Entry> _entries;

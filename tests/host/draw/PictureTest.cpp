@@ -117,7 +117,8 @@ TEST(RasterWorkers, KeepsWhatIsPreparedAheadForTheFrameItWasPreparedFor)
 
 TEST(RasterCache, DropsWhatWasUsedLongestAgo)
 {
-    RasterCache cache(100'000);
+    MemoryBudget budget(100'000);
+    RasterCache cache(budget);
     const auto use = [&](std::uint64_t source) {
         cache.Get({source}, [] {
             auto raster = std::make_shared<Raster>();
