@@ -8,7 +8,7 @@
 #include "host/base/Files.h"
 #include "host/base/Type.h"
 #include "host/device/Device.h"
-#include "host/draw/Font.h"
+#include "host/draw/text/Font.h"
 #include "host/ui/Label.h"
 #include "support/TemporaryAssets.h"
 #include "support/TestWebServer.h"

@@ -9,7 +9,7 @@
 #include "core/utility/StringUtility.h"
 #include "host/base/Log.h"
 #include "host/device/Device.h"
-#include "host/draw/Font.h"
+#include "host/draw/text/Font.h"
 #include "host/ui/Label.h"
 
 namespace Quorvel::Game {

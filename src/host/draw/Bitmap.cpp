@@ -1,7 +1,7 @@
 #include "host/draw/Bitmap.h"
 
 #include "host/base/Files.h"
-#include "host/draw/CairoSupport.h"
+#include "host/draw/cairo/CairoSupport.h"
 
 #include <algorithm>
 #include <atomic>

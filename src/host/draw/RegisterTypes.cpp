@@ -3,8 +3,8 @@
 #include "host/assets/AssetStore.h"
 #include "host/base/Type.h"
 #include "host/draw/Camera.h"
-#include "host/draw/Font.h"
 #include "host/draw/SpriteRenderer.h"
+#include "host/draw/text/Font.h"
 #include "host/scene/SceneFile.h"
 
 namespace Quorvel::Host {

@@ -1,9 +1,9 @@
 #include "host/draw/Sprite.h"
 
 #include "host/base/Global.h"
-#include "host/draw/CairoSupport.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/RasterWorkers.h"
+#include "host/draw/cairo/CairoSupport.h"
 
 #include <algorithm>
 #include <bit>

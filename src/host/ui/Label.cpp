@@ -1,7 +1,7 @@
 #include "host/ui/Label.h"
 
 #include "host/base/Type.h"
-#include "host/draw/PixelEffects.h"
+#include "host/draw/pixels/PixelEffects.h"
 #include "host/scene/Engine.h"
 
 #include <cmath>

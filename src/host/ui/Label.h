@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/base/Enum.h"
-#include "host/draw/TextLayout.h"
+#include "host/draw/text/TextLayout.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Layout.h"
 

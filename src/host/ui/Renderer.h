@@ -2,7 +2,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/draw/Bitmap.h"
-#include "host/draw/Recording.h"
+#include "host/draw/frame/Recording.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/draw/Bitmap.h"
-#include "host/draw/Recording.h"
+#include "host/draw/frame/Recording.h"
 
 #include <span>
 #include <vector>

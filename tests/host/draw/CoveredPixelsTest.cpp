@@ -1,4 +1,4 @@
-#include "host/draw/CoveredPixels.h"
+#include "host/draw/frame/CoveredPixels.h"
 #include "PaintingCases.h"
 
 #include <cairo.h>

@@ -1,4 +1,4 @@
-#include "host/draw/Markup.h"
+#include "host/draw/text/Markup.h"
 
 #include <gmock/gmock.h>
 

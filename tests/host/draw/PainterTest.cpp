@@ -1,6 +1,6 @@
 #include "PaintingCases.h"
-#include "host/draw/PixelEffects.h"
-#include "host/draw/TurnedBlit.h"
+#include "host/draw/pixels/PixelEffects.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 #include <cairo.h>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "host/draw/PixelEffects.h"
+#include "host/draw/pixels/PixelEffects.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "host/draw/Recording.h"
+#include "host/draw/frame/Recording.h"
 #include "PaintingCases.h"
-#include "host/draw/RetainingPainter.h"
+#include "host/draw/frame/RetainingPainter.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "host/draw/RetainingPainter.h"
+#include "host/draw/frame/RetainingPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/draw/PixelRect.h"
+#include "host/draw/frame/PixelRect.h"
 
 #include <algorithm>
 #include <cmath>

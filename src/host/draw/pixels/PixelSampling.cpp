@@ -1,4 +1,4 @@
-#include "host/draw/PixelSampling.h"
+#include "host/draw/pixels/PixelSampling.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "host/draw/Font.h"
+#include "host/draw/text/Font.h"
 
 #include "host/base/Global.h"
 

@@ -1,13 +1,13 @@
-#include "host/draw/TextLayout.h"
+#include "host/draw/text/TextLayout.h"
 
 #include "host/assets/AssetStore.h"
 #include "host/base/Global.h"
 #include "host/base/Log.h"
-#include "host/draw/CairoSupport.h"
-#include "host/draw/Font.h"
 #include "host/draw/MemoryBudget.h"
 #include "host/draw/Painter.h"
 #include "host/draw/Sprite.h"
+#include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/text/Font.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "host/draw/PixelEffects.h"
+#include "host/draw/pixels/PixelEffects.h"
 
 #include "host/draw/MemoryBudget.h"
-#include "host/draw/PixelOps.h"
 #include "host/draw/RasterCache.h"
+#include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "host/draw/Coverage.h"
+#include "host/draw/pixels/Coverage.h"
 
-#include "host/draw/PixelOps.h"
+#include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
 #include <cstring>

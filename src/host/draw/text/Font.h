@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/assets/Asset.h"
-#include "host/draw/TextLayout.h"
+#include "host/draw/text/TextLayout.h"
 
 namespace Quorvel::Host {
 

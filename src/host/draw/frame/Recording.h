@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/draw/PainterCall.h"
-#include "host/draw/PixelRect.h"
+#include "host/draw/frame/PainterCall.h"
+#include "host/draw/frame/PixelRect.h"
 
 #include <cstdint>
 #include <memory>

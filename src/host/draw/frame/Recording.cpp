@@ -1,4 +1,4 @@
-#include "host/draw/Recording.h"
+#include "host/draw/frame/Recording.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,9 +5,9 @@
 /// there with the compositor's rounding.
 
 #include "host/draw/Bitmap.h"
-#include "host/draw/PixelEffects.h"
-#include "host/draw/PixelOps.h"
-#include "host/draw/TurnedBlit.h"
+#include "host/draw/pixels/PixelEffects.h"
+#include "host/draw/pixels/PixelOps.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 #include <algorithm>
 #include <cairo.h>

@@ -1,10 +1,10 @@
-#include "host/draw/CairoSupport.h"
-#include "host/draw/Coverage.h"
-#include "host/draw/CoveredPixels.h"
 #include "host/draw/Painter.h"
-#include "host/draw/PixelEffects.h"
-#include "host/draw/SmoothedBlit.h"
-#include "host/draw/TurnedBlit.h"
+#include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/frame/CoveredPixels.h"
+#include "host/draw/pixels/Coverage.h"
+#include "host/draw/pixels/PixelEffects.h"
+#include "host/draw/pixels/SmoothedBlit.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 #include <algorithm>
 #include <cmath>

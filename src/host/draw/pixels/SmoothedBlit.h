@@ -2,7 +2,7 @@
 
 /// Private to host/draw: pictures turned with smoothing, sampled and rounded as Cairo does, but only where they show.
 
-#include "host/draw/TurnedBlit.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 namespace Quorvel::Host {
 

@@ -1,7 +1,7 @@
-#include "host/draw/TurnedBlit.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 #include "host/draw/MemoryBudget.h"
-#include "host/draw/PixelSampling.h"
+#include "host/draw/pixels/PixelSampling.h"
 
 #include <algorithm>
 #include <cmath>

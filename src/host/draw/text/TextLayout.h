@@ -2,7 +2,7 @@
 
 #include "host/base/Enum.h"
 #include "host/draw/Bitmap.h"
-#include "host/draw/Markup.h"
+#include "host/draw/text/Markup.h"
 
 namespace Quorvel::Host {
 

@@ -3,8 +3,8 @@
 /// What we do to pixels ourselves, where that is much cheaper than asking Cairo.
 
 #include "host/draw/Bitmap.h"
-#include "host/draw/PixelRect.h"
 #include "host/draw/Shapes.h"
+#include "host/draw/frame/PixelRect.h"
 
 #include <span>
 

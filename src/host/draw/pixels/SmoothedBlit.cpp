@@ -1,6 +1,6 @@
-#include "host/draw/SmoothedBlit.h"
+#include "host/draw/pixels/SmoothedBlit.h"
 
-#include "host/draw/PixelSampling.h"
+#include "host/draw/pixels/PixelSampling.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 /// Private to host/draw: pictures turned without smoothing, sampled as Cairo samples them, but only where they show.
 
 #include "host/draw/Bitmap.h"
-#include "host/draw/PixelEffects.h"
+#include "host/draw/pixels/PixelEffects.h"
 
 #include <array>
 #include <memory>

@@ -3,8 +3,8 @@
 /// Private to host/draw: the pixels that a shape covers whole, where an opaque fill of it leaves nothing of what lay
 /// beneath, so that what lies beneath need not be drawn there.
 
-#include "host/draw/PixelEffects.h"
-#include "host/draw/TurnedBlit.h"
+#include "host/draw/pixels/PixelEffects.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/draw/Bitmap.h"
-#include "host/draw/PainterCall.h"
+#include "host/draw/frame/PainterCall.h"
 
 #include <cstdint>
 #include <optional>
