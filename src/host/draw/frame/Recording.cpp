@@ -59,7 +59,7 @@ Recording::Recording(Painter& front, PixelRect page)
 void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture)
 {
     Call call{made, std::move(picture)};
-    call.Soft = _softClips.back();
+    call.Dependence = DependenceOnClip(call, call.Picture.get(), _softClips.back());
     Hasher digest(_clipDigests.back());
     digest.Add(std::uint64_t{static_cast<std::uint8_t>(call.What)})
         .Add(call.Shape)
@@ -215,9 +215,9 @@ PixelRect Recording::Hides(Span span) const
 
 bool Recording::Cuts(const Call& call) const
 {
-    const bool upright = call.ToDevice.X.y == 0 && call.ToDevice.Y.x == 0;
+    // Pictures and shadows are put down pixel by pixel; of the outlines, only an upright rectangle is.
     return call.What == Call::Kind::Draw || call.What == Call::Kind::Shadow ||
-           (call.What == Call::Kind::Fill && upright && call.Shape.Radii == CornerRadii{0});
+           (call.What == Call::Kind::Fill && call.Dependence == ClipDependence::None);
 }
 
 bool Recording::Cuttable(Span span) const
@@ -243,30 +243,9 @@ PixelRect Recording::CutReach(Span span) const
 
 bool Recording::Samples(Span span) const
 {
-    for (int index = span.Begin; index < span.End; ++index) {
-        const Call& call = _calls[index];
-        if (call.What > Call::Kind::Draw)
-            continue;
-        if (call.What == Call::Kind::Draw) {
-            const Vec2 shown = call.Shape.Bounds.Size() * AxisScale(call.ToDevice);
-            if (std::abs(shown.x - static_cast<float>(call.Picture->Width)) >= 1 ||
-                std::abs(shown.y - static_cast<float>(call.Picture->Height)) >= 1)
-                return true;
-        }
-        const Vec2 across = call.ToDevice.X;
-        if (across.y == 0 && call.ToDevice.Y.x == 0)
-            continue;
-        if (call.What == Call::Kind::Fill || call.What == Call::Kind::Stroke) {
-            if (!call.Colors.IsSolid())
-                return true;
-            continue;
-        }
-        // The painter's turned blits leave to Cairo what lies within a degree of upright or of a quarter turn; this
-        // leaves it a few degrees more.
-        const float least = std::min(std::abs(across.x), std::abs(across.y));
-        if (call.Soft || least < std::max(std::abs(across.x), std::abs(across.y)) / 16)
+    for (int index = span.Begin; index < span.End; ++index)
+        if (_calls[index].Dependence == ClipDependence::Middle)
             return true;
-    }
     return false;
 }
 

@@ -76,8 +76,7 @@ private:
         PixelRect Ink;
         PixelRect Hides;
         std::uint64_t Digest = 0;
-        // Made under a clip that is not made of upright rectangles.
-        bool Soft = false;
+        ClipDependence Dependence = ClipDependence::None;
     };
 
     void Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture = {});
