@@ -91,7 +91,10 @@ TEST_F(ShippedContentTest, TheParametersAndTheFirstSaveLoadWithoutAWarning)
 {
     Systems().GetParameters().Load();
     GameState state;
-    JSONDecoder(AssetStore::ReadResource("defaultSave").value()).Get(GameState::RootKey, state);
+    const auto save = AssetStore::ReadResource("defaultSave");
+    if (!save)
+        FAIL() << "the first save is not shipped";
+    JSONDecoder(*save).Get(GameState::RootKey, state);
     EXPECT_THAT(Logged.Problems, IsEmpty());
 
     EXPECT_GT(state.Player().Stamina(), 0);
