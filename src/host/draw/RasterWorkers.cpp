@@ -11,6 +11,7 @@ namespace Quorvel::Host {
 namespace {
 
 constexpr unsigned MostThreads = 6;
+thread_local bool IsWorker = false;
 // How often the room of pictures gone may be handed back to the system, at most.
 constexpr auto TrimInterval = std::chrono::seconds(2);
 
@@ -40,6 +41,11 @@ RasterWorkers::RasterWorkers()
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MostThreads + 1) - 1;
     while (_threads.size() < count)
         _threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+bool RasterWorkers::OnWorker()
+{
+    return IsWorker;
 }
 
 RasterWorkers& RasterWorkers::Shared()
@@ -105,6 +111,7 @@ bool RasterWorkers::Withdraw(const Job& job)
 
 void RasterWorkers::Serve(const std::stop_token& stop)
 {
+    IsWorker = true;
     std::unique_lock lock(_queueLock);
     while (!stop.stop_requested()) {
         if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty() || _trimDue; }) || stop.stop_requested())

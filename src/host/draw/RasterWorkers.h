@@ -19,6 +19,8 @@ public:
     using Work = std::function<std::shared_ptr<const Raster>()>;
 
     static RasterWorkers& Shared();
+    /// Whether the calling thread is one of the workers.
+    static bool OnWorker();
 
     /// True when the raster is in the cache. Otherwise it is now being made, unless it already was. It is dropped
     /// unless a frame asks for it within `frames` frames from now: 1 for what the next frame draws, 2 for what is drawn

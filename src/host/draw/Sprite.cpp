@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <librsvg/rsvg.h>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -75,6 +76,12 @@ struct KeptRasters : KeptBudget, RasterCache
     }
 };
 
+// librsvg keeps the names it reads in one table for the whole process, behind a lock that spins: six threads reading
+// at once took more than twice the CPU each that one alone did, two threads a fifth more. So the workers read one at a
+// time and draw side by side, and the main thread, which must not wait for them, reads beside at most one of them.
+// Made before anything else, so that it outlasts the workers at exit.
+std::mutex WorkersReading;
+
 // Products of transforms leave a scale of 1 as 0.99999988. librsvg then fills patterns through pixman's slowest
 // path, which costs four times as much and blurs them. Steps this fine are below anything that shows.
 Affine Tidied(Affine toPage)
@@ -116,8 +123,13 @@ struct Sprite::Drawing
 
     void Paint(Bitmap& target, const Affine& toTarget) const
     {
+        std::unique_lock reading(WorkersReading, std::defer_lock);
+        if (RasterWorkers::OnWorker())
+            reading.lock();
         const std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> document(
             rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
+        if (reading)
+            reading.unlock();
         const CairoContext cairo = ContextOn(target);
         const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
                                     toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};

@@ -68,8 +68,22 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
     if (!Change(_sprite, std::move(sprite)))
         return;
     PictureChanged();
-    if (IsActiveAndEnabled())
+    if (IsActiveAndEnabled()) {
         Engine::LayoutChanged()(GetNode());
+        PrepareDraft();
+    }
+}
+
+void Image::PrepareDraft() const
+{
+    // A new page's cover is given its art in the frame's logic, while what it shows first is drawn later: a draft
+    // asked for now is made or in hand by then, where the main thread would make it itself.
+    const float scale = LastScale();
+    if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
+        return;
+    const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
+    if (SteadyResolution::IsDrafted(pixels, scale))
+        _sprite->PrepareDraft(pixels);
 }
 
 void Image::Expect(const std::shared_ptr<Sprite>& sprite)

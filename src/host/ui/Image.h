@@ -59,6 +59,8 @@ public:
     static void Describe(Type<Image>& type);
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    /// A large sprite given while it shows has its draft made on a worker from then on, so that the frame that first
+    /// draws it need not make the draft itself.
     void SetSprite(std::shared_ptr<Sprite> sprite);
     /// A large sprite that it will be given once a load completes, in the next frame, is made ahead at the size it
     /// would show it at rest, and its draft, so that its first frame need not make the draft and stretch it. That is
@@ -85,6 +87,8 @@ protected:
 
 private:
     void PrepareExpected();
+    /// For the sprite at the size it rests at, by the layout it has now.
+    void PrepareDraft() const;
 
     std::shared_ptr<Sprite> _sprite;
     std::weak_ptr<const Sprite> _expected;

@@ -1,0 +1,45 @@
+#include "host/ui/Image.h"
+
+#include "host/draw/RasterWorkers.h"
+#include "host/ui/Renderer.h"
+#include "support/HostTest.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Quorvel::Host {
+namespace {
+
+class ImageTest : public HostTest
+{
+};
+
+TEST_F(ImageTest, ACoverGivenLargeArtWhileShownHasItsDraftMadeByAWorker)
+{
+    // Too long to be drawn on the spot, and over the whole screen: what shows until it is made is its draft.
+    const auto backdrop = [](const char* color) {
+        return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" +
+                                        std::string(8000, '.') + "--><rect width='1080' height='1920' fill='" + color +
+                                        "'/></svg>");
+    };
+    // Drawn once, with a small picture, so that the pixels to a screen unit are known.
+    Node& node = Load(R"(<Image rect="fill" fit="Cover"/>)");
+    node.GetComponent<Image>()->SetSprite(
+        std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 16'/>"));
+    Bitmap frame(540, 960);
+    Renderer::Draw(frame);
+
+    const auto shown = backdrop("#336699");
+    const auto hidden = backdrop("#996633");
+    node.GetComponent<Image>()->SetSprite(shown);
+    Load(R"(<Image rect="fill" fit="Cover" active="false"/>)").GetComponent<Image>()->SetSprite(hidden);
+    // Nothing draws meanwhile: the worker's draft reaches the cache as the next frame begins.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RasterWorkers::Shared().BeginFrame();
+    const Vec2 draft = Vec2{540, 960} * (1.0f / 6);
+    EXPECT_TRUE(shown->IsCached(draft));
+    EXPECT_FALSE(hidden->IsCached(draft));
+}
+
+} // namespace
+} // namespace Quorvel::Host
