@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -57,19 +59,16 @@ public:
     }
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
     {
-        _clips.push_back(toDevice == Affine{} ? PixelRect::Inside(shape.Bounds) : PixelRect{});
+        _clips.push_back({toDevice == Affine{} ? PixelRect::Inside(shape.Bounds) : PixelRect{}, false});
         _real.PushClip(shape, toDevice);
     }
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override
     {
-        _holes.push_back(toDevice == Affine{});
-        _clips.push_back({});
+        _clips.push_back({{}, toDevice == Affine{}});
         _real.PushHole(shape, toDevice);
     }
     void PopClip() override
     {
-        if (!_holes.empty() && _clips.back().IsEmpty())
-            _holes.pop_back();
         _clips.pop_back();
         _real.PopClip();
     }
@@ -83,19 +82,21 @@ private:
     {
         Played& played = Calls[PixelKey(color)];
         ++played.Times;
-        if (!_clips.empty() && !_clips.back().IsEmpty())
-            played.Pieces.push_back(_clips.back());
-        played.Holed |= std::ranges::find(_holes, true) != _holes.end();
+        for (const auto& [piece, hole] : _clips) {
+            if (!piece.IsEmpty())
+                played.Pieces.push_back(piece);
+            played.Holed |= hole;
+        }
     }
 
     Painter& _real;
-    std::vector<PixelRect> _clips;
-    std::vector<bool> _holes;
+    // The plan's own clips, or nothing for another; and whether each is a hole of the plan's.
+    std::vector<std::pair<PixelRect, bool>> _clips;
 
 public:
     static std::uint32_t PixelKey(Color color)
     {
-        const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f); };
+        const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lround(value * 255)); };
         return byte(color.R) << 24 | byte(color.G) << 16 | byte(color.B) << 8 | byte(color.A);
     }
 };
@@ -162,14 +163,6 @@ const Played& Of(const Frame& frame, Color color)
     return found == frame.Calls.end() ? none : found->second;
 }
 
-long long Area(const std::vector<PixelRect>& rects)
-{
-    long long area = 0;
-    for (const PixelRect& rect : rects)
-        area += rect.Area();
-    return area;
-}
-
 class FramePlanTest : public testing::Test
 {
 protected:
@@ -222,10 +215,10 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
                painter.Fill({FromDevice(card).Bounds, CornerRadii{16}}, ToDevice, Paint::Solid(Gold));
            }}},
          [](const Frame& frame) {
-             // Its own fill takes the middle out of its shadow.
+             // Its own fill takes the middle out of its shadow, which is painted once, through holes.
              const Played& shadow = Of(frame, Plum);
-             ASSERT_GT(shadow.Pieces.size(), 1u);
-             EXPECT_LT(Area(shadow.Pieces), (120 + 30) * (110 + 30) - 60 * 100);
+             EXPECT_EQ(shadow.Times, 1);
+             EXPECT_TRUE(shadow.Holed);
          },
          true},
         {"a full-screen cover",

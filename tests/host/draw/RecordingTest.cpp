@@ -67,17 +67,20 @@ TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
             recording.Draw(*picture, Rect::FromSize({0, 0}, {Width, Height}), c.Place, c.Colors);
         else
             recording.Fill(Card, c.Place, c.Colors);
-        const PixelRect hides = recording[fill.Begin].Hides;
-        ASSERT_EQ(!hides.IsEmpty(), c.Hides) << c.What;
-        if (hides.IsEmpty())
+        const std::array<PixelRect, 2>& hides = recording[fill.Begin].Hides;
+        const PixelRect& largest = hides[0].Area() >= hides[1].Area() ? hides[0] : hides[1];
+        ASSERT_EQ(!largest.IsEmpty(), c.Hides) << c.What;
+        if (largest.IsEmpty())
             continue;
         // A good part of what it paints, and nothing outside it or the clip.
         const Vec2 shown =
             (c.Picture ? Vec2{Width, Height} : Card.Bounds.Size()) * AxisScale(c.Place) * (c.Clip ? 0.2f : 1.0f);
-        EXPECT_GT(static_cast<float>(hides.Area()), shown.x * shown.y / 3) << c.What;
-        EXPECT_EQ(hides.Intersection(recording.Reach(fill)), hides) << c.What;
-        if (c.Clip) {
-            EXPECT_EQ(hides.Intersection(PixelRect::Inside(Window)), hides) << c.What;
+        EXPECT_GT(static_cast<float>(largest.Area()), shown.x * shown.y / 3) << c.What;
+        for (const PixelRect& box : hides) {
+            EXPECT_EQ(box.Intersection(recording.Reach(fill)), box) << c.What;
+            if (c.Clip) {
+                EXPECT_EQ(box.Intersection(PixelRect::Inside(Window)), box) << c.What;
+            }
         }
 
         Bitmap over = Backdrop();
@@ -90,9 +93,10 @@ TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
             painter->Flush();
         }
         int differing = 0;
-        for (int y = hides.Top; y < hides.Bottom; ++y)
-            for (int x = hides.Left; x < hides.Right; ++x)
-                differing += over.Row(y)[x] != overNothing.Row(y)[x];
+        for (const PixelRect& box : hides)
+            for (int y = box.Top; y < box.Bottom; ++y)
+                for (int x = box.Left; x < box.Right; ++x)
+                    differing += over.Row(y)[x] != overNothing.Row(y)[x];
         EXPECT_EQ(differing, 0) << c.What;
     }
 }

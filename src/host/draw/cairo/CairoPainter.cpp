@@ -80,10 +80,12 @@ std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
     return placed;
 }
 
-// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The renderer's clips
-// of the rows to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
+// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The frame plan's
+// clips of the pieces to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
 std::optional<Placed> Straightened(const Placed& placed)
 {
+    if (!placed.Turn)
+        return placed;
     const cairo_matrix_t& turn = *placed.Turn;
     if (turn.xy != 0 || turn.yx != 0 || std::abs(turn.xx) != 1 || std::abs(turn.yy) != 1 ||
         placed.Radii != CornerRadii{0})

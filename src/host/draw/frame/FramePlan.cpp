@@ -159,8 +159,9 @@ std::vector<bool> FramePlan::Showing(const std::vector<FrameItem>& items)
         const PixelRect reach = _recording.Reach(item.Calls);
         showing[index] = !reach.IsEmpty() && !Hidden(reach);
         for (int call = item.Calls.End; call-- > item.Calls.Begin;)
-            if (!_recording[call].Hides.IsEmpty())
-                Hide(_recording[call].Hides);
+            for (const PixelRect& hides : _recording[call].Hides)
+                if (!hides.IsEmpty())
+                    Hide(hides);
     }
     return showing;
 }
@@ -202,9 +203,13 @@ PixelRegion FramePlan::Grown(PixelRegion painted, const std::vector<FrameItem>& 
     return painted;
 }
 
-// What of the pixels a call shows in may be left out, the painter can cut anywhere: the pieces left.
+// What of the pixels a call shows in may be left out, the painter can cut anywhere: the rest, as one rectangle with
+// holes where it can be, which the painter paints in one go, or else as pieces.
 FramePlan::Part FramePlan::Pieces(PixelRegion shows, const PixelRect& reach)
 {
+    const bool single = shows.Rects().size() == 1;
+    const PixelRect outer = single ? shows.Rects().front() : PixelRect{};
+    const int first = static_cast<int>(_pieces.size());
     for (const PixelRect& hider : _hidden) {
         if (shows.IsEmpty())
             break;
@@ -212,19 +217,24 @@ FramePlan::Part FramePlan::Pieces(PixelRegion shows, const PixelRect& reach)
             continue;
         PixelRegion left = shows;
         left.Subtract(hider);
-        if (left.IsEmpty() || (shows.Area() - left.Area() >= ClipCost && left.Rects().size() <= MostPieces))
+        if (left.IsEmpty() || (shows.Area() - left.Area() >= ClipCost && left.Rects().size() <= MostPieces)) {
             shows = std::move(left);
+            if (single)
+                _pieces.push_back(hider.Intersection(outer));
+        }
     }
-    if (shows.IsEmpty())
-        return {};
     // All it reaches, in however many pieces.
-    if (shows.Area() == reach.Area())
-        return {.Way = Part::How::Whole};
-    const Part part{.Way = Part::How::Pieces,
-                    .First = static_cast<int>(_pieces.size()),
-                    .Count = static_cast<int>(shows.Rects().size())};
+    if (shows.IsEmpty() || shows.Area() == reach.Area()) {
+        _pieces.resize(first);
+        return {.Way = shows.IsEmpty() ? Part::How::Skip : Part::How::Whole};
+    }
+    if (single)
+        return {.Way = Part::How::Holed,
+                .First = first,
+                .Count = static_cast<int>(_pieces.size()) - first,
+                .Clip = outer == reach ? PixelRect{} : outer};
     _pieces.insert(_pieces.end(), shows.Rects().begin(), shows.Rects().end());
-    return part;
+    return {.Way = Part::How::Pieces, .First = first, .Count = static_cast<int>(shows.Rects().size())};
 }
 
 // The one place where how the painter's pixels depend on the clip decides how a call may be cut.
@@ -287,7 +297,8 @@ FramePlan::Part FramePlan::Cut(const Recording::Call& call, const PixelRegion& p
                 hole = cut;
         if (hole.Area() < HoleCost)
             return {.Way = Part::How::Whole};
-        return {.Way = Part::How::Holed, .Hole = hole};
+        _pieces.push_back(hole);
+        return {.Way = Part::How::Holed, .First = static_cast<int>(_pieces.size()) - 1, .Count = 1};
     }
     }
     return {.Way = Part::How::Whole};
@@ -323,10 +334,40 @@ void FramePlan::Pass(int begin, int end, const PixelRegion& painted)
         _parts[index] = covered ? Part{} : Cut(call, painted);
         if (_parts[index].Way != Part::How::Skip && !clips.empty())
             clips.back().second = true;
-        if (!covered && !call.Hides.IsEmpty() && painted.Overlaps(call.Hides)) {
-            Hide(call.Hides);
-            covered = std::ranges::all_of(painted.Rects(), [&](const PixelRect& rect) { return Hidden(rect); });
+        for (const PixelRect& hides : call.Hides)
+            if (!covered && !hides.IsEmpty() && painted.Overlaps(hides)) {
+                Hide(hides);
+                covered = std::ranges::all_of(painted.Rects(), [&](const PixelRect& rect) { return Hidden(rect); });
+            }
+    }
+}
+
+void FramePlan::Under(const Part& part, Painter& painter, const std::function<void()>& paint) const
+{
+    switch (part.Way) {
+    case Part::How::Skip:
+        break;
+    case Part::How::Whole:
+        paint();
+        break;
+    case Part::How::Holed:
+        if (!part.Clip.IsEmpty())
+            painter.PushClip(Box(part.Clip), Affine{});
+        for (int piece = part.First; piece < part.First + part.Count; ++piece)
+            painter.PushHole(Box(_pieces[piece]), Affine{});
+        paint();
+        for (int piece = part.First; piece < part.First + part.Count; ++piece)
+            painter.PopClip();
+        if (!part.Clip.IsEmpty())
+            painter.PopClip();
+        break;
+    case Part::How::Pieces:
+        for (int piece = part.First; piece < part.First + part.Count; ++piece) {
+            painter.PushClip(Box(_pieces[piece]), Affine{});
+            paint();
+            painter.PopClip();
         }
+        break;
     }
 }
 
@@ -342,26 +383,52 @@ void FramePlan::Play(int begin, int end, Painter& painter) const
                 _recording.Play({index, index + 1}, painter);
             continue;
         }
-        switch (part.Way) {
-        case Part::How::Skip:
-            break;
-        case Part::How::Whole:
-            _recording.Play({index, index + 1}, painter);
-            break;
-        case Part::How::Holed:
-            painter.PushHole(Box(part.Hole), Affine{});
-            _recording.Play({index, index + 1}, painter);
-            painter.PopClip();
-            break;
-        case Part::How::Pieces:
-            for (int piece = part.First; piece < part.First + part.Count; ++piece) {
-                painter.PushClip(Box(_pieces[piece]), Affine{});
-                _recording.Play({index, index + 1}, painter);
-                painter.PopClip();
-            }
-            break;
+        Under(part, painter, [&] { _recording.Play({index, index + 1}, painter); });
+    }
+}
+
+// Where painting can be taken up over the kept copy of the screen, and what the calls before each place cost.
+std::vector<PictureMemory::Place> FramePlan::Places(const std::vector<FrameItem>& items,
+                                                    const std::vector<bool>& showing, const PixelRegion& painted) const
+{
+    std::vector<PictureMemory::Place> places{{}};
+    PictureMemory::Place place;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const FrameItem& item = items[index];
+        if (item.Outside && static_cast<std::size_t>(item.Calls.Begin) > places.back().Calls) {
+            place.Calls = static_cast<std::size_t>(item.Calls.Begin);
+            places.push_back(place);
+        }
+        if (showing[index]) {
+            const PixelRect reach = _recording.Reach(item.Calls);
+            for (const PixelRect& rect : painted.Rects())
+                place.Cost += reach.Intersection(rect).Area();
+            place.WholeCost += reach.Intersection(_page).Area();
         }
     }
+    place.Calls = static_cast<std::size_t>(_recording.Size());
+    if (place.Calls > places.back().Calls)
+        places.push_back(place);
+    return places;
+}
+
+// Plans and paints the calls from `begin` on over the copy, pasted as the backmost of them where nothing in front hides
+// it; first brings the copy up from `from`, when given, with what its own opaque calls hide left out of it.
+void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter)
+{
+    if (from >= 0) {
+        Pass(from, begin, PixelRegion(_page));
+        const auto onto = Painter::On(copy.Ink);
+        Play(from, begin, *onto);
+        onto->Flush();
+    }
+    Pass(begin, _recording.Size(), painted);
+    // The painter cuts a picture shown at its size anywhere.
+    const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
+    Under(Pieces(painted, _page), painter, [&] {
+        painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{});
+    });
+    Play(begin, _recording.Size(), painter);
 }
 
 void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& items, Bitmap& target, Painter& painter,
@@ -381,64 +448,21 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         whole ? PixelRegion(page)
               : plan.Grown(PixelRegion::Around(Changes(last->_marks, marks), MostRegions, ClipCost), items, showing);
 
-    // Where painting can be taken up over the kept copy of the screen, and what the calls before cost.
-    std::vector<PictureMemory::Place> places{{}};
-    PictureMemory::Place place;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const FrameItem& item = items[index];
-        if (item.Outside && static_cast<std::size_t>(item.Calls.Begin) > places.back().Calls) {
-            place.Calls = static_cast<std::size_t>(item.Calls.Begin);
-            places.push_back(place);
-        }
-        if (showing[index]) {
-            const PixelRect reach = recording.Reach(item.Calls);
-            for (const PixelRect& rect : painted.Rects())
-                place.Cost += reach.Intersection(rect).Area();
-            place.WholeCost += reach.Intersection(page).Area();
-        }
-    }
-    place.Calls = static_cast<std::size_t>(recording.Size());
-    if (place.Calls > places.back().Calls)
-        places.push_back(place);
-
     if (!painted.IsEmpty()) {
+        const std::vector<PictureMemory::Place> places = plan.Places(items, showing, painted);
         std::vector<std::uint64_t> digests(static_cast<std::size_t>(recording.Size()));
         for (int index = 0; index < recording.Size(); ++index)
             digests[index] = recording[index].Digest;
         PictureMemory& memory = Global<PictureMemory>();
         const PictureMemory::Plan kept =
             memory.Choose(std::move(digests), places, painted.Area(), target.Width(), target.Height());
-        int begin = 0;
         if (kept.Resume > 0) {
-            Raster& copy = memory.Copy();
-            begin = static_cast<int>(places[kept.Resume].Calls);
-            if (kept.PaintFrom) {
-                // The copy holds what lies before; what its own opaque calls hide is left out of it.
-                const int from = static_cast<int>(places[*kept.PaintFrom].Calls);
-                plan.Pass(from, begin, PixelRegion(page));
-                const auto onto = Painter::On(copy.Ink);
-                plan.Play(from, begin, *onto);
-                onto->Flush();
-            }
-            plan.Pass(begin, recording.Size(), painted);
-            // The copy is pasted where nothing in front hides it, as a picture the painter cuts anywhere.
-            const Part paste = plan.Pieces(painted, page);
-            const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
-            const auto pasteOnto = [&](const PixelRect* clip) {
-                if (clip)
-                    painter.PushClip(Box(*clip), Affine{});
-                painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{});
-                if (clip)
-                    painter.PopClip();
-            };
-            if (paste.Way == Part::How::Whole)
-                pasteOnto(nullptr);
-            for (int piece = paste.First; piece < paste.First + paste.Count; ++piece)
-                pasteOnto(&plan._pieces[piece]);
+            const int from = kept.PaintFrom ? static_cast<int>(places[kept.PaintFrom.value_or(0)].Calls) : -1;
+            plan.PaintOverCopy(memory.Copy(), from, static_cast<int>(places[kept.Resume].Calls), painted, painter);
         } else {
             plan.Pass(0, recording.Size(), painted);
+            plan.Play(0, recording.Size(), painter);
         }
-        plan.Play(begin, recording.Size(), painter);
     }
     painter.Flush();
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "host/draw/frame/PictureMemory.h"
 #include "host/draw/frame/PixelRegion.h"
 #include "host/draw/frame/Recording.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Quorvel::Host {
@@ -69,7 +71,7 @@ private:
         {
             Skip,
             Whole,
-            // Through a hole.
+            // Under the clip, if any, with a hole of each of its pieces.
             Holed,
             // Under a clip of each of its pieces in turn.
             Pieces
@@ -77,7 +79,7 @@ private:
         How Way = How::Skip;
         int First = 0;
         int Count = 0;
-        PixelRect Hole;
+        PixelRect Clip;
     };
 
     FramePlan(const Recording& recording, PixelRect page);
@@ -90,6 +92,10 @@ private:
     void Hide(const PixelRect& rect);
     bool Hidden(const PixelRect& rect) const;
     void Play(int begin, int end, Painter& painter) const;
+    void Under(const Part& part, Painter& painter, const std::function<void()>& paint) const;
+    std::vector<PictureMemory::Place> Places(const std::vector<FrameItem>& items, const std::vector<bool>& showing,
+                                             const PixelRegion& painted) const;
+    void PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter);
 
     const Recording& _recording;
     PixelRect _page;

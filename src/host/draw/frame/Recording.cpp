@@ -99,7 +99,7 @@ void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<c
     _calls.push_back(std::move(call));
 }
 
-PixelRect Recording::HiddenBy(const Call& call, Rect localBounds) const
+std::array<PixelRect, 2> Recording::HiddenBy(const Call& call, Rect localBounds) const
 {
     const PixelRect& inside = _clipInside.back();
     const Affine& toDevice = call.ToDevice;
@@ -129,14 +129,14 @@ PixelRect Recording::HiddenBy(const Call& call, Rect localBounds) const
             if (std::abs(corner.y - std::round(corner.y)) <= 0.25f)
                 covered.Bottom = covered.Top + raster->Height;
         }
-        return covered.Intersection(inside);
+        return {covered.Intersection(inside)};
     }
     if (!(call.Colors.From.A >= 1 && call.Colors.To.A >= 1))
         return {};
     const Rect& shape = call.Shape.Bounds;
     const CornerRadii& radii = call.Shape.Radii;
     if (upright && radii == CornerRadii{0})
-        return snapped().Intersection(inside);
+        return {snapped().Intersection(inside)};
     const float corner =
         std::min(std::max({radii.x, radii.y, radii.z, radii.w, 0.0f}), std::min(shape.Width(), shape.Height()) / 2);
     // From the screen back into the shape, without the move.
@@ -162,10 +162,8 @@ PixelRect Recording::HiddenBy(const Call& call, Rect localBounds) const
     };
     const Vec2 middle = (shape.Min + shape.Max) * 0.5f;
     const Vec2 half = shape.Size() * 0.5f;
-    const PixelRect wide = within(middle, {half.x, half.y - corner});
-    const PixelRect tall = within(middle, {half.x - corner, half.y});
-    const PixelRect hidden = wide.Area() >= tall.Area() ? wide : tall;
-    return hidden.Intersection(inside);
+    return {within(middle, {half.x, half.y - corner}).Intersection(inside),
+            within(middle, {half.x - corner, half.y}).Intersection(inside)};
 }
 
 void Recording::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)

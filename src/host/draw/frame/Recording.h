@@ -3,6 +3,7 @@
 #include "host/draw/frame/PainterCall.h"
 #include "host/draw/frame/PixelRect.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,9 +44,10 @@ public:
         PixelRect Reach;
         /// The same for the stored part of a picture; for anything else its reach.
         PixelRect Ink;
-        /// The pixels that it paints over whole in opaque colours, inside the clips open: whatever was painted there
-        /// before no longer shows. Empty for most calls.
-        PixelRect Hides;
+        /// The pixels that it paints over whole in opaque colours, inside the clips open, as two boxes that may
+        /// overlap (a rounded shape's cross between its corners): whatever was painted there before no longer shows.
+        /// Empty for most calls.
+        std::array<PixelRect, 2> Hides;
         /// Of the call and the clips that were open: equal digests draw the same pixels.
         std::uint64_t Digest = 0;
         ClipDependence Dependence = ClipDependence::None;
@@ -62,7 +64,7 @@ public:
 
 private:
     void Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture = {});
-    PixelRect HiddenBy(const Call& call, Rect localBounds) const;
+    std::array<PixelRect, 2> HiddenBy(const Call& call, Rect localBounds) const;
 
     Painter& _front;
     std::vector<Call> _calls;
