@@ -130,7 +130,7 @@ FramePlan::FramePlan(const Recording& recording, PixelRect page)
 
 bool FramePlan::Hidden(const PixelRect& rect) const
 {
-    return PiecesOutside(rect, _hidden).empty();
+    return Covered(rect, _hidden);
 }
 
 void FramePlan::Hide(const PixelRect& rect)
@@ -241,6 +241,12 @@ FramePlan::Part FramePlan::Pieces(PixelRegion shows, const PixelRect& reach)
 FramePlan::Part FramePlan::Cut(const Recording::Call& call, const PixelRegion& painted)
 {
     const PixelRect& reach = call.Reach;
+    if (!painted.Overlaps(reach))
+        return {};
+    // Most calls lie inside what is painted, with nothing in front that hides any of them.
+    if (std::ranges::none_of(_hidden, [&](const PixelRect& hider) { return hider.Overlaps(reach); }) &&
+        std::ranges::any_of(painted.Rects(), [&](const PixelRect& rect) { return rect.Intersection(reach) == reach; }))
+        return {.Way = Part::How::Whole};
     PixelRegion shows = painted.Intersection(reach);
     if (shows.IsEmpty() || Hidden(shows.Bounds()))
         return {};

@@ -38,6 +38,17 @@ std::vector<PixelRect> PiecesOutside(const PixelRect& rect, const std::vector<Pi
     return left;
 }
 
+bool Covered(const PixelRect& rect, const std::vector<PixelRect>& cuts)
+{
+    // Most often one holds it whole, or none touches it.
+    if (rect.IsEmpty() ||
+        std::ranges::any_of(cuts, [&](const PixelRect& cut) { return cut.Intersection(rect) == rect; }))
+        return true;
+    if (std::ranges::none_of(cuts, [&](const PixelRect& cut) { return cut.Overlaps(rect); }))
+        return false;
+    return PiecesOutside(rect, cuts).empty();
+}
+
 PixelRegion::PixelRegion(const PixelRect& rect)
 {
     if (!rect.IsEmpty())
@@ -67,7 +78,7 @@ bool PixelRegion::Overlaps(const PixelRect& rect) const
 
 bool PixelRegion::Contains(const PixelRect& rect) const
 {
-    return PiecesOutside(rect, _rects).empty();
+    return Covered(rect, _rects);
 }
 
 void PixelRegion::Add(const PixelRect& rect)

@@ -40,5 +40,7 @@ private:
 void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRect>& into);
 /// What of `rect` lies outside all the rectangles, which may overlap, as rectangles that do not.
 std::vector<PixelRect> PiecesOutside(const PixelRect& rect, const std::vector<PixelRect>& cuts);
+/// Whether the rectangles, which may overlap, hold every pixel of `rect`.
+bool Covered(const PixelRect& rect, const std::vector<PixelRect>& cuts);
 
 } // namespace Quorvel::Host
