@@ -19,7 +19,7 @@ constexpr std::size_t MostRegions = 4;
 // What a clip costs the painter, in pixels painted: rectangles are painted apart only when they lie far apart, and a
 // call is cut only where that leaves out more.
 constexpr long long ClipCost = 64 * 64;
-// A hole has the painter put everything on through a mask.
+// Into a picture Cairo samples itself, a hole is cut only where it leaves out much.
 constexpr long long HoleCost = 4 * ClipCost;
 // How far inside what a picture stores a hole into a call sampled by the clip's middle keeps, so that the box around
 // what the clip lets through stays the same, with room for how the painter rounds it.

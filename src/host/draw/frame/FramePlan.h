@@ -25,8 +25,8 @@ struct FrameItem
 class LastPicture
 {
 public:
-    /// Paints each picture that was painted only in part, or with anything left out, once more in full, and logs a
-    /// fault where the two differ. Slow; for checking.
+    /// Paints each picture that painted anything once more in full, with nothing left out, and logs a fault where the
+    /// two differ. Slow; for checking.
     bool Verify = false;
 
     /// Where the last picture was painted; the whole bitmap when it was painted in full, nothing when nothing changed.
