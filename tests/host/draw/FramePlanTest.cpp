@@ -31,6 +31,13 @@ struct Played
     bool Holed = false;
 };
 
+// A call is told by its colour.
+std::uint32_t PixelKey(Color color)
+{
+    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lround(value * 255)); };
+    return byte(color.R) << 24 | byte(color.G) << 16 | byte(color.B) << 8 | byte(color.A);
+}
+
 // Stands in front of the painter and notes what reaches it. The plan's own clips are whole pixels in device space.
 class Tally final : public Painter
 {
@@ -92,13 +99,6 @@ private:
     Painter& _real;
     // The plan's own clips, or nothing for another; and whether each is a hole of the plan's.
     std::vector<std::pair<PixelRect, bool>> _clips;
-
-public:
-    static std::uint32_t PixelKey(Color color)
-    {
-        const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lround(value * 255)); };
-        return byte(color.R) << 24 | byte(color.G) << 16 | byte(color.B) << 8 | byte(color.A);
-    }
 };
 
 // A graphic of a frame, back to front: some calls, or where a mask begins or ends.
@@ -152,14 +152,14 @@ Graphic Filled(const char* name, Rect device, Color color, float radius = 0)
 
 int Times(const Frame& frame, Color color)
 {
-    const auto found = frame.Calls.find(Tally::PixelKey(color));
+    const auto found = frame.Calls.find(PixelKey(color));
     return found == frame.Calls.end() ? 0 : found->second.Times;
 }
 
 const Played& Of(const Frame& frame, Color color)
 {
     static const Played none;
-    const auto found = frame.Calls.find(Tally::PixelKey(color));
+    const auto found = frame.Calls.find(PixelKey(color));
     return found == frame.Calls.end() ? none : found->second;
 }
 
