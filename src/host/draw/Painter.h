@@ -28,7 +28,7 @@ public:
     virtual void PopClip() = 0;
     /// False when nothing drawn in this rectangle would show.
     virtual bool CanShow(Rect rect, const Affine& toDevice) const = 0;
-    /// Puts on the bitmap what it has held back to see what comes next, so that the bitmap can be read.
+    /// Finishes what it has put on the bitmap, so that the bitmap can be read.
     virtual void Flush() = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/draw/Bitmap.h"
-#include "host/draw/frame/Recording.h"
+#include "host/draw/frame/FramePlan.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,38 +24,8 @@ enum class Quality
     Still
 };
 
-/// What the last picture in a bitmap was made of, kept beside the bitmap, so that the next picture need only be drawn
-/// where it differs.
-class LastPicture
-{
-public:
-    /// Draws each picture that was drawn only in part once more in full, and logs a fault where the two differ. Slow;
-    /// for checking.
-    bool Verify = false;
-
-    /// Where the last picture was painted; the whole bitmap when it was drawn in full, nothing when nothing changed.
-    const std::vector<PixelRect>& Painted() const { return _painted; }
-    /// For when the bitmap no longer holds the last picture.
-    void Forget();
-
-private:
-    friend bool Draw(Bitmap& target, Quality quality, LastPicture* last);
-
-    // One graphic that painted something.
-    struct Mark
-    {
-        const void* Item = nullptr;
-        std::uint64_t Digest = 0;
-        PixelRect Reach;
-        // Painted whole wherever any of it is, for sampling what it draws.
-        bool Whole = false;
-    };
-
-    int _width = 0;
-    int _height = 0;
-    std::vector<Mark> _marks;
-    std::vector<PixelRect> _painted;
-};
+/// What the last picture in a bitmap was made of, kept beside it.
+using LastPicture = Host::LastPicture;
 
 /// The whole screen, stretched over the bitmap. Every pixel comes out opaque. False when some art has still to come.
 /// With the last picture drawn into the same bitmap, only what differs from it is painted, unless the quality is Still.

@@ -1,6 +1,5 @@
 #include "host/draw/frame/Recording.h"
 #include "PaintingCases.h"
-#include "host/draw/frame/RetainingPainter.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,108 +15,145 @@ const RoundedRect Card{Rect::FromSize({-60, -80}, {120, 160}), CornerRadii{22}};
 constexpr Color Rose{0.88f, 0.27f, 0.48f, 1};
 constexpr Color Plum{0.23f, 0.13f, 0.27f, 1};
 
-// What an opaque fill says it hides, it paints in its own colours whatever lies beneath: drawn over two backdrops, each
-// of those pixels comes out the same.
-TEST(Recording, AnOpaqueFillMadeWithNoClipOpenHidesWhatItPaintsOverWhole)
+// What an opaque fill or picture says it hides, it paints in its own colours whatever lies beneath: drawn over two
+// backdrops, each of those pixels comes out the same.
+TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
 {
+    const RoundedRect rounded{FromDevice(Window).Bounds, CornerRadii{16}};
+    const std::shared_ptr<Raster> picture = Raster::Trimmed(Backdrop());
+    picture->Opaque = true;
+    std::ranges::fill(picture->Ink.Pixels(), 0xFF3A2145);
     struct Case
     {
         const char* What;
         Affine Place;
         Paint Colors;
-        bool Clipped;
-        bool Hides;
+        const RoundedRect* Clip = nullptr;
+        bool Hides = false;
+        // A picture of the bitmap's size in place of the card.
+        bool Picture = false;
     };
+    const RoundedRect square = FromDevice(Window);
     const Case cases[] = {
-        {"upright, between pixels", ToDevice * Affine::From({150.3f, 99.6f}), Paint::Solid(Rose), false, true},
-        {"turned a little", ToDevice * Affine::From({150, 100}, 5), Paint::Solid(Rose), false, true},
+        {"upright, between pixels", ToDevice * Affine::From({150.3f, 99.6f}), Paint::Solid(Rose), nullptr, true},
+        {"turned a little", ToDevice * Affine::From({150, 100}, 5), Paint::Solid(Rose), nullptr, true},
         {"turned back, stretched and blended",
          ToDevice * Affine::From({140.5f, 90.25f}, -12, {1.2f, 0.9f}),
          {Rose, Plum, 90},
-         false,
+         nullptr,
          true},
-        {"a slanted blend", ToDevice * Affine::From({150, 100}), {Rose, Plum, 30}, false, true},
-        {"a blend that fades", ToDevice * Affine::From({150, 100}), {Rose, Rose.WithAlpha(0.5f), 0}, false, false},
-        {"a little translucent", ToDevice * Affine::From({150, 100}), Paint::Solid(Rose.WithAlpha(0.99f)), false,
+        {"a slanted blend", ToDevice * Affine::From({150, 100}), {Rose, Plum, 30}, nullptr, true},
+        {"a blend that fades", ToDevice * Affine::From({150, 100}), {Rose, Rose.WithAlpha(0.5f), 0}, nullptr, false},
+        {"a little translucent", ToDevice * Affine::From({150, 100}), Paint::Solid(Rose.WithAlpha(0.99f)), nullptr,
          false},
-        {"under a clip", ToDevice * Affine::From({150, 100}), Paint::Solid(Rose), true, false},
-        {"an eighth of a turn", ToDevice * Affine::From({150, 100}, 45), Paint::Solid(Rose), false, false},
+        {"under a square clip", ToDevice * Affine::From({150, 100}), Paint::Solid(Rose), &square, true},
+        {"under a rounded clip", ToDevice * Affine::From({150, 100}), Paint::Solid(Rose), &rounded, false},
+        {"an eighth of a turn", ToDevice * Affine::From({150, 100}, 45), Paint::Solid(Rose), nullptr, false},
+        {"a picture between pixels", ToDevice * Affine::From({0.2f, -0.15f}), Paint{}, nullptr, true, true},
+        {"a picture stretched", ToDevice * Affine::From({3.4f, 0}, 0, {0.8f, 1.1f}), Paint{}, nullptr, true, true},
+        {"a picture under a square clip", ToDevice, Paint{}, &square, true, true},
+        {"a picture tinted", ToDevice, Paint::Solid(Rose), nullptr, false, true},
+        {"a picture faded", ToDevice, Paint::Solid({1, 1, 1, 0.98f}), nullptr, false, true},
+        {"a picture turned", ToDevice * Affine::From({150, 100}, 3), Paint{}, nullptr, false, true},
     };
     for (const Case& c : cases) {
-        RetainingPainter front;
-        Recording recording(front, Page);
-        if (c.Clipped)
-            recording.PushClip(FromDevice(Window), ToDevice);
+        Bitmap scratch(Width, Height);
+        const auto front = Painter::On(scratch);
+        Recording recording(*front, Page);
+        if (c.Clip)
+            recording.PushClip(*c.Clip, ToDevice);
         const Recording::Span fill{recording.Size(), recording.Size() + 1};
-        recording.Fill(Card, c.Place, c.Colors);
-        const PixelRect hides = recording.Hides(fill);
-        ASSERT_EQ(!hides.IsEmpty(), c.Hides) << c.What;
-        if (hides.IsEmpty())
+        if (c.Picture)
+            recording.Draw(*picture, Rect::FromSize({0, 0}, {Width, Height}), c.Place, c.Colors);
+        else
+            recording.Fill(Card, c.Place, c.Colors);
+        const std::array<PixelRect, 2>& hides = recording[fill.Begin].Hides;
+        const PixelRect& largest = hides[0].Area() >= hides[1].Area() ? hides[0] : hides[1];
+        ASSERT_EQ(!largest.IsEmpty(), c.Hides) << c.What;
+        if (largest.IsEmpty())
             continue;
-        // A good part of the card, and nothing outside it.
-        const Vec2 shown = Card.Bounds.Size() * AxisScale(c.Place);
-        EXPECT_GT(static_cast<float>(hides.Area()), shown.x * shown.y / 3) << c.What;
-        EXPECT_EQ(hides.Intersection(recording.Reach(fill)), hides) << c.What;
+        // A good part of what it paints, and nothing outside it or the clip.
+        const Vec2 shown =
+            (c.Picture ? Vec2{Width, Height} : Card.Bounds.Size()) * AxisScale(c.Place) * (c.Clip ? 0.2f : 1.0f);
+        EXPECT_GT(static_cast<float>(largest.Area()), shown.x * shown.y / 3) << c.What;
+        for (const PixelRect& box : hides) {
+            EXPECT_EQ(box.Intersection(recording.Reach(fill)), box) << c.What;
+            if (c.Clip) {
+                EXPECT_EQ(box.Intersection(PixelRect::Inside(Window)), box) << c.What;
+            }
+        }
 
         Bitmap over = Backdrop();
         Bitmap overNothing(Width, Height);
         for (Bitmap* target : {&over, &overNothing}) {
             const auto painter = Painter::On(*target);
-            recording.Play(fill, *painter);
+            recording.Play({0, recording.Size()}, *painter);
+            if (c.Clip)
+                painter->PopClip();
             painter->Flush();
         }
         int differing = 0;
-        for (int y = hides.Top; y < hides.Bottom; ++y)
-            for (int x = hides.Left; x < hides.Right; ++x)
-                differing += over.Row(y)[x] != overNothing.Row(y)[x];
+        for (const PixelRect& box : hides)
+            for (int y = box.Top; y < box.Bottom; ++y)
+                for (int x = box.Left; x < box.Right; ++x)
+                    differing += over.Row(y)[x] != overNothing.Row(y)[x];
         EXPECT_EQ(differing, 0) << c.What;
     }
 }
 
-TEST(Recording, AHoleIsCutOnlyIntoWhatThePainterPutsDownPixelByPixel)
+// The plan paints a call whole, with no clip, only where it reaches: whatever it paints must lie inside that.
+TEST(Recording, WhatACallPaintsLiesInsideItsReach)
 {
-    RetainingPainter front;
-    Recording recording(front, Page);
-    // A picture of 100x100 whose stored part is 20x10, 40 in from its left and 30 down from its top.
-    Bitmap part(20, 10);
-    std::ranges::fill(part.Pixels(), 0xFF3A2145);
-    const std::shared_ptr<Raster> picture = Raster::OnPage(std::move(part), 40, 30, 100, 100);
-    const Affine upright = ToDevice * Affine::From({150, 100});
-    const RoundedRect box{Rect::FromSize({-50, -50}, {100, 100})};
-    recording.Shadow(Card, 12, upright, Plum);
-    recording.Fill(Card, upright, Paint::Solid(Rose));
-    recording.Draw(*picture, box.Bounds, upright, Paint{});
-    recording.Fill(box, upright, {Rose, Plum, 90});
-    recording.Fill(box, ToDevice * Affine::From({150, 100}, 3), Paint::Solid(Rose));
-    const Recording::Span all{0, recording.Size()};
-    ASSERT_TRUE(recording.Cuttable(all));
-
-    RetainingPainter played;
-    recording.Play(all, played, {120, 80, 180, 120});
-    std::vector<PainterCall::Kind> kinds;
-    for (const PictureMemory::Call& call : played.Take())
-        kinds.push_back(call.What);
-    using Kind = PainterCall::Kind;
-    EXPECT_EQ(kinds, (std::vector{Kind::PushHole, Kind::Shadow, Kind::PopClip, Kind::Fill, Kind::PushHole, Kind::Draw,
-                                  Kind::Fill, Kind::PopClip, Kind::Fill}));
-
-    // What is cut reaches the picture's stored part only, in device pixels and with a pixel or two to spare.
-    const Recording::Span drawn{2, 3};
-    EXPECT_EQ(recording.CutReach(drawn), (PixelRect{138, 78, 162, 92}));
-    EXPECT_EQ(recording.Reach(drawn), (PixelRect{98, 48, 202, 152}));
-
-    // What opens a clip of its own is played whole, and so is what has nothing to cut.
-    const int clipped = recording.Size();
-    recording.PushClip(Card, upright);
-    recording.Draw(*picture, box.Bounds, upright, Paint{});
-    recording.PopClip();
-    EXPECT_FALSE(recording.Cuttable({clipped, recording.Size()}));
-    EXPECT_FALSE(recording.Cuttable({1, 2}));
+    const auto strip = std::make_shared<Raster>();
+    strip->Width = 1;
+    strip->Height = 20;
+    strip->Ink = Bitmap(1, 20);
+    std::ranges::fill(strip->Ink.Pixels(), 0xC0604020);
+    const auto spot = std::make_shared<Raster>();
+    spot->Width = spot->Height = 8;
+    spot->Ink = Bitmap(8, 8);
+    std::ranges::fill(spot->Ink.Pixels(), 0xFF3A2145);
+    const std::vector<std::pair<const char*, std::function<void(Painter&)>>> cases{
+        {"a strip of one pixel stretched across",
+         [&](Painter& p) {
+             p.Draw(*strip, Rect::FromSize({-60, -40}, {120, 80}), ToDevice * Affine::From({150, 100}), Paint{});
+         }},
+        {"a small picture blown up and turned",
+         [&](Painter& p) {
+             p.Draw(*spot, Rect::FromSize({-50, -50}, {100, 100}), ToDevice * Affine::From({150, 100}, 20),
+                    Paint::Solid(Rose));
+         }},
+        {"a blurred shadow dropped and turned",
+         [&](Painter& p) {
+             p.Shadow(Card, 24, ToDevice * Affine::From({150, 90}, -7), Plum);
+         }},
+        {"a wide stroke",
+         [&](Painter& p) {
+             p.Stroke(Card, 9, ToDevice * Affine::From({150.5f, 99.5f}, 4), Paint::Solid(Rose));
+         }},
+    };
+    for (const auto& [what, draw] : cases) {
+        Bitmap scratch(Width, Height);
+        const auto front = Painter::On(scratch);
+        Recording recording(*front, Page);
+        draw(recording);
+        Bitmap painted(Width, Height);
+        const auto painter = Painter::On(painted);
+        recording.Play({0, recording.Size()}, *painter);
+        painter->Flush();
+        PixelRect touched;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (painted.Row(y)[x] != 0)
+                    touched = touched.Union({x, y, x + 1, y + 1});
+        ASSERT_FALSE(touched.IsEmpty()) << what;
+        EXPECT_EQ(touched.Intersection(recording[0].Reach), touched) << what;
+    }
 }
 
-// What Cairo samples between pixels itself is painted whole wherever a change touches it; what the painter turns
-// itself, and any upright fill, may be cut into rows.
-TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
+// Each call keeps the painter's word on how its pixels depend on the clip, under the masks open when it was made: a
+// clip that is not upright rectangles counts.
+TEST(Recording, KeepsHowEachCallDependsOnTheClipUnderTheMasksOpen)
 {
     const auto picture = std::make_shared<Raster>();
     picture->Width = picture->Height = 100;
@@ -132,48 +168,49 @@ TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
         const char* What;
         const RoundedRect* Mask;
         std::function<void(Recording&)> Draw;
-        bool Whole;
+        bool Soft;
     };
+    const auto turnedPicture = [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); };
     const std::vector<Case> cases{
-        {"an upright picture at its size", nullptr,
-         [&](Recording& r) {
-             r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}), Paint{});
-         },
-         false},
         {"a stretched picture", nullptr,
          [&](Recording& r) {
              r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.5f, 1}), Paint{});
          },
-         true},
-        {"a turned picture", nullptr, [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
+         false},
         {"a picture turned within a degree", nullptr,
-         [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, true},
-        {"a turned picture in a square mask", &square,
-         [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
-        {"a turned picture in a rounded mask", &rounded,
-         [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, true},
-        {"a turned shadow", nullptr, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, false},
+         [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, false},
+        {"a turned picture", nullptr, turnedPicture, false},
+        {"a turned picture in a square mask", &square, turnedPicture, false},
+        {"a turned picture in a rounded mask", &rounded, turnedPicture, true},
+        {"a turned picture through a square hole in a square mask", &square,
+         [&](Recording& r) {
+             r.PushHole(box, ToDevice);
+             turnedPicture(r);
+             r.PopClip();
+         },
+         false},
         {"a turned shadow in a rounded mask", &rounded, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, true},
-        {"a turned fill", nullptr, [&](Recording& r) { r.Fill(Card, tilted, Paint::Solid(Rose)); }, false},
         {"a turned blend", nullptr,
          [&](Recording& r) {
              r.Fill(Card, tilted, {Rose, Plum, 90});
          },
-         true},
-        {"an upright blend", nullptr,
-         [&](Recording& r) {
-             r.Fill(Card, ToDevice, {Rose, Plum, 90});
-         },
          false},
     };
     for (const Case& c : cases) {
-        RetainingPainter front;
-        Recording recording(front, Page);
+        Bitmap scratch(Width, Height);
+        const auto front = Painter::On(scratch);
+        Recording recording(*front, Page);
         if (c.Mask)
             recording.PushClip(*c.Mask, ToDevice * Affine::From({150, 100}));
-        const int begin = recording.Size();
         c.Draw(recording);
-        EXPECT_EQ(recording.Samples({begin, recording.Size()}), c.Whole) << c.What;
+        // The drawing call, after any clip of its own.
+        int drawn = recording.Size() - 1;
+        while (recording[drawn].What > PainterCall::Kind::Draw)
+            --drawn;
+        const Recording::Call& call = recording[drawn];
+        EXPECT_EQ(call.Dependence, DependenceOnClip(call, call.Picture.get(), c.Soft)) << c.What;
+        if (c.Mask)
+            recording.PopClip();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "host/draw/Material.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/SpriteRenderer.h"
-#include "host/draw/frame/RetainingPainter.h"
+#include "host/draw/frame/PictureMemory.h"
 #include "host/draw/text/TextLayout.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
@@ -485,17 +485,19 @@ TEST_F(RendererTest, AChangePaintsWhereItWasAndIsAndNowhereElse)
     }
 }
 
-// A page's background, a square box of an opaque colour over the screen, hides the page beneath: what changes there
-// paints nothing. One that is rounded, see-through or only partly filled does not.
-TEST_F(RendererTest, APlainOpaqueBoxOverTheScreenHidesWhatIsBehind)
+// A page's background, a square box of an opaque colour, hides what lies wholly beneath it: what changes there paints
+// nothing. One that is see-through, or leaves a corner of it out, does not.
+TEST_F(RendererTest, APlainOpaqueBoxHidesWhatLiesWhollyBehindIt)
 {
     const std::vector<std::pair<std::string, bool>> cases{
         {R"(rect="fill" color="#FBF5F0")", true},
         {R"(rect="fill" color="#FBF5F0" border="8" borderColor="#00000080")", true},
         {R"(rect="fill" color="#FBF5F0" radius="30")", false},
         {R"(rect="fill" color="#FBF5F0F0")", false},
-        {R"(rect="fill" color="#FBF5F0" fillAmount="0.5")", false},
-        {R"(rect="fill 0 0 0 2" color="#FBF5F0")", false}};
+        {R"(rect="fill" color="#FBF5F0" fillAmount="0.5")", true},
+        {R"(rect="fill" color="#FBF5F0" fillAmount="0.5" fillMethod="Vertical")", false},
+        {R"(rect="fill 0 0 0 2" color="#FBF5F0")", true},
+        {R"(rect="top-left 200 200 30 30" color="#FBF5F0")", false}};
     for (const auto& [box, hides] : cases) {
         Node& screen = Load(R"(<Node>
                                  <RoundedImage name="Beneath" rect="top-left 200 200 20 20" color="#3A2145"/>

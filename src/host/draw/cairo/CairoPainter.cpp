@@ -80,10 +80,12 @@ std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
     return placed;
 }
 
-// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The renderer's clips
-// of the rows to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
+// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The frame plan's
+// clips of the pieces to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
 std::optional<Placed> Straightened(const Placed& placed)
 {
+    if (!placed.Turn)
+        return placed;
     const cairo_matrix_t& turn = *placed.Turn;
     if (turn.xy != 0 || turn.yx != 0 || std::abs(turn.xx) != 1 || std::abs(turn.yy) != 1 ||
         placed.Radii != CornerRadii{0})
@@ -128,27 +130,15 @@ class CairoPainter final : public Painter
 public:
     explicit CairoPainter(Bitmap& target) : _target(target), _context(ContextOn(target)), _cairo(_context.get())
     {
-        _clips.push_back({{0, 0, target.Width(), target.Height()}, {}, true});
+        _clips.push_back({{0, 0, target.Width(), target.Height()}, {}});
         cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
     }
-
-    ~CairoPainter() override { DrawWaiting(); }
 
     void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override
     {
         const auto placed = Place(shape, toDevice);
-        if (!placed || paint.IsInvisible()) {
-            DrawWaiting();
+        if (!placed || paint.IsInvisible())
             return;
-        }
-        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1 && _clips.back().Sharp;
-        const bool covers = !placed->Turn && opaque;
-        DrawWaiting(opaque && (_fill || _shadow) ? Covered(*placed) : std::vector<PixelRect>{});
-        // A rectangle in one colour is often covered by the next.
-        if (covers && paint.IsSolid() && placed->Radii == CornerRadii{0}) {
-            _fill = {placed->Pixels(), paint.From};
-            return;
-        }
         if (!placed->Turn && paint.IsSolid() && placed->Radii == CornerRadii{0} &&
             FillOver(placed->Pixels(), paint.From))
             return;
@@ -159,7 +149,6 @@ public:
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
     {
-        DrawWaiting();
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible() || !(width > 0))
             return;
@@ -173,7 +162,6 @@ public:
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
     {
-        DrawWaiting();
         const auto placed = Place(shape, toDevice);
         if (!placed || color.A <= 0 || !(blur * placed->Scale < LargestShadow) ||
             std::max(placed->Box.Width(), placed->Box.Height()) > LargestShadow)
@@ -183,15 +171,29 @@ public:
         const int width = ToPixel(placed->Box.Width()), height = ToPixel(placed->Box.Height());
         auto shadow = SoftShape(width, height, placed->Radii, ToPixel(margin), color.WithAlpha(1));
         const float alpha = std::min(color.A, 1.0f);
-        // Most of a shadow lies under the box that casts it. Drawn only once it is known what comes next, the part
-        // that an opaque fill would cover again is left out.
-        _shadow = {std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn,
-                   SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin))};
+        const Shadowed shadowed{std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn,
+                                SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin))};
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        // Its middle, in one colour, is put on here the quicker way, and Cairo or the turned blit draws the rest.
+        if (const auto parts = Parted(shadowed)) {
+            FillPlain(shadowed, parts->Plain);
+            if (parts->Drawn.empty()) {
+                cairo_restore(_cairo);
+                return;
+            }
+            for (const PixelRect& part : parts->Drawn)
+                cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
+            cairo_clip(_cairo);
+        }
+        if (shadowed.Turn)
+            cairo_set_matrix(_cairo, &*shadowed.Turn);
+        Blit(*shadowed.Shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+        cairo_restore(_cairo);
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
     {
-        DrawWaiting();
         const auto placed = Place({frame}, toDevice);
         if (!placed || tint.IsInvisible() || raster.Ink.Pixels().empty())
             return;
@@ -223,10 +225,8 @@ public:
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
     {
-        DrawWaiting();
         cairo_save(_cairo);
         const PixelRect outer = _clips.back().Bounds;
-        const bool sharp = _clips.back().Sharp;
         Clip& clip = _clips.emplace_back();
         auto placed = Place(shape, toDevice);
         if (placed && placed->Turn)
@@ -235,7 +235,6 @@ public:
             Enter(*placed);
             Trace(placed->Box, placed->Turn ? placed->Radii : CornerRadii{0});
             clip.Bounds = placed->Turn ? outer : placed->Pixels().Intersection(outer);
-            clip.Sharp = sharp && !placed->Turn;
             if (!placed->Turn)
                 KeepCorners(*placed, clip);
         }
@@ -244,9 +243,8 @@ public:
 
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override
     {
-        DrawWaiting();
         cairo_save(_cairo);
-        _clips.push_back({_clips.back().Bounds, {}, false});
+        _clips.push_back({_clips.back().Bounds, {}});
         const auto placed = Place(shape, toDevice);
         if (!placed || !CanShow(shape.Bounds, toDevice))
             return;
@@ -257,15 +255,10 @@ public:
         cairo_clip(_cairo);
     }
 
-    void Flush() override
-    {
-        DrawWaiting();
-        cairo_surface_flush(cairo_get_target(_cairo));
-    }
+    void Flush() override { cairo_surface_flush(cairo_get_target(_cairo)); }
 
     void PopClip() override
     {
-        DrawWaiting();
         cairo_restore(_cairo);
         cairo_surface_flush(cairo_get_target(_cairo));
         for (const CornerPatch& corner : _clips.back().Corners)
@@ -285,8 +278,6 @@ private:
     {
         PixelRect Bounds;
         std::vector<CornerPatch> Corners;
-        // Whether it cuts along the pixels' edges, so that what it lets through is drawn whole.
-        bool Sharp = true;
     };
 
     struct Shadowed
@@ -307,30 +298,9 @@ private:
         std::vector<PixelRect> Plain;
     };
 
-    // The pixels that an upright shape covers whole: a cross between its corners.
-    static std::vector<PixelRect> Inside(const Placed& placed)
-    {
-        const PixelRect box = placed.Pixels();
-        const int corner =
-            static_cast<int>(std::ceil(std::max({placed.Radii.x, placed.Radii.y, placed.Radii.z, placed.Radii.w})));
-        return {{box.Left, box.Top + corner, box.Right, box.Bottom - corner},
-                {box.Left + corner, box.Top, box.Right - corner, box.Bottom}};
-    }
-
-    // The pixels that an opaque fill of the shape covers whole. A turned one is taken by bands of rows, few enough to
-    // leave out quickly.
-    std::vector<PixelRect> Covered(const Placed& placed) const
-    {
-        if (!placed.Turn)
-            return Inside(placed);
-        const cairo_matrix_t& turn = *placed.Turn;
-        return CoveredWhole(placed.Box.Size(), placed.Radii, {turn.xx, turn.yx, turn.xy, turn.yy, turn.x0, turn.y0},
-                            {0, 0, _target.Width(), _target.Height()}, TurnedBand);
-    }
-
-    // What of a shadow to draw around the covered boxes and its middle, or nothing to draw it whole. The turned blit
-    // places its samples by where the shadow lands on the whole bitmap, so it can be cut anywhere.
-    std::optional<ShadowParts> Parted(const Shadowed& shadowed, const std::vector<PixelRect>& covered)
+    // What of a shadow to draw around its middle, or nothing to draw it whole. The turned blit places its samples by
+    // where the shadow lands on the whole bitmap, so it can be cut anywhere.
+    std::optional<ShadowParts> Parted(const Shadowed& shadowed)
     {
         const auto clip = ClipBoxes();
         if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
@@ -341,20 +311,18 @@ private:
         const PixelRect& middle = shadowed.Middle;
         ShadowParts parts;
         std::vector<PixelRect> left;
-        // What lies in the middle but not under the cover, inside the clip.
-        const auto plain = [&](const std::vector<PixelRect>& inside, const std::vector<PixelRect>& cover) {
+        // What lies in the middle, inside the clip.
+        const auto plain = [&](const std::vector<PixelRect>& inside) {
             for (const PixelRect& box : inside)
                 for (const PixelRect& part : *clip)
                     if (const PixelRect shown = box.Intersection(part); !shown.IsEmpty())
-                        for (const PixelRect& piece : Outside(shown, cover))
-                            parts.Plain.push_back(piece);
+                        parts.Plain.push_back(shown);
         };
         if (!shadowed.Turn) {
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
             const PixelRect shown{x + middle.Left, y + middle.Top, x + middle.Right, y + middle.Bottom};
-            left = covered;
             if (!shown.IsEmpty()) {
-                plain({shown}, covered);
+                plain({shown});
                 left.push_back(shown);
             }
             parts.Drawn = Outside({ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
@@ -382,7 +350,6 @@ private:
         const PixelRect reach = PixelRect{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
                                           pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
                                     .Intersection(screen);
-        const std::vector<PixelRect>& cover = covered;
         // The pixels whose samples fall in the middle, by a pixel to spare.
         std::vector<PixelRect> inside;
         if (middle.Width() > 2 && middle.Height() > 2) {
@@ -395,10 +362,9 @@ private:
                                     turn.y0 + turn.yx * x + turn.yy * y};
             inside = CoveredWhole({static_cast<float>(middle.Width() - 2), static_cast<float>(middle.Height() - 2)},
                                   CornerRadii{0}, toDevice, screen, TurnedBand);
-            plain(inside, cover);
+            plain(inside);
         }
-        left = cover;
-        left.insert(left.end(), inside.begin(), inside.end());
+        left = inside;
         if (left.empty())
             return std::nullopt;
         parts.Drawn = Outside(reach, left);
@@ -436,41 +402,6 @@ private:
         cairo_paint_with_alpha(cairo.get(), alpha);
         cairo_surface_flush(target.get());
         return faded;
-    }
-
-    // The fill or shadow waiting to be drawn, all of it but what lies in the boxes.
-    void DrawWaiting(const std::vector<PixelRect>& covered = {})
-    {
-        if (_fill) {
-            const auto [box, color] = *_fill;
-            _fill.reset();
-            cairo_identity_matrix(_cairo);
-            for (const PixelRect& part : covered.empty() ? std::vector{box} : Outside(box, covered))
-                cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
-            cairo_set_source_rgba(_cairo, color.R, color.G, color.B, color.A);
-            cairo_fill(_cairo);
-        }
-        if (!_shadow)
-            return;
-        const Shadowed shadowed = std::move(*_shadow);
-        _shadow.reset();
-        cairo_save(_cairo);
-        cairo_identity_matrix(_cairo);
-        // Its middle, in one colour, is put on here the quicker way, and Cairo or the turned blit draws the rest.
-        if (const auto parts = Parted(shadowed, covered)) {
-            FillPlain(shadowed, parts->Plain);
-            if (parts->Drawn.empty()) {
-                cairo_restore(_cairo);
-                return;
-            }
-            for (const PixelRect& part : parts->Drawn)
-                cairo_rectangle(_cairo, part.Left, part.Top, part.Width(), part.Height());
-            cairo_clip(_cairo);
-        }
-        if (shadowed.Turn)
-            cairo_set_matrix(_cairo, &*shadowed.Turn);
-        Blit(*shadowed.Shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
-        cairo_restore(_cairo);
     }
 
     // What of the area the boxes leave, in bands from the top that do not overlap.
@@ -946,9 +877,6 @@ private:
     CairoContext _context;
     cairo_t* _cairo;
     std::vector<Clip> _clips;
-    // At most one of them.
-    std::optional<std::pair<PixelRect, Color>> _fill;
-    std::optional<Shadowed> _shadow;
 };
 
 } // namespace

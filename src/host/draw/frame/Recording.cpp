@@ -52,7 +52,7 @@ bool Boxed(const RoundedRect& shape, const Affine& toDevice)
 } // namespace
 
 Recording::Recording(Painter& front, PixelRect page)
-    : _front(front), _clipReach{page}, _clipDigests{Hasher().Value()}, _softClips{false}
+    : _front(front), _clipReach{page}, _clipInside{page}, _clipDigests{Hasher().Value()}, _softClips{false}
 {
 }
 
@@ -74,6 +74,13 @@ void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<c
             const Vec2 scale = AxisScale(call.ToDevice);
             device = device.Expanded(call.Amount * std::max(scale.x, scale.y) + 1);
         }
+        if (const Raster* raster = call.Picture.get(); raster && raster->Width > 0 && raster->Height > 0) {
+            // Stretched and smoothed, a picture's edge blends out over half of one of its pixels: a strip of one pixel
+            // stretched across a card reaches far past it.
+            const Vec2 shown = localBounds.Size() * AxisScale(call.ToDevice);
+            device = device.Expanded(0.5f * std::max(shown.x / static_cast<float>(raster->Width),
+                                                     shown.y / static_cast<float>(raster->Height)));
+        }
         call.Reach = PixelRect::Around(device).Intersection(_clipReach.back());
         call.Ink = call.Reach;
         if (const Raster* raster = call.Picture.get(); raster && raster->Width > 0 && raster->Height > 0) {
@@ -86,23 +93,53 @@ void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<c
                               {topLeft.x + per.x * static_cast<float>(raster->Ink.Width()), topLeft.y}};
             call.Ink = PixelRect::Around(call.ToDevice.Bounds(stored)).Intersection(call.Reach);
         }
-        if (call.What == Call::Kind::Fill)
-            call.Hides = HiddenBy(call);
+        if (call.What == Call::Kind::Fill || call.What == Call::Kind::Draw)
+            call.Hides = HiddenBy(call, localBounds);
     }
     _calls.push_back(std::move(call));
 }
 
-PixelRect Recording::HiddenBy(const Call& fill) const
+std::array<PixelRect, 2> Recording::HiddenBy(const Call& call, Rect localBounds) const
 {
-    // A clip open could cut it anywhere.
-    if (_clipReach.size() > 1 || !(fill.Colors.From.A >= 1 && fill.Colors.To.A >= 1))
+    const PixelRect& inside = _clipInside.back();
+    const Affine& toDevice = call.ToDevice;
+    const bool upright = toDevice.X.y == 0 && toDevice.Y.x == 0 && toDevice.X.x > 0 && toDevice.Y.y < 0;
+    // The painter snaps what is upright to whole pixels, moving each edge by less than half a pixel: an edge within a
+    // quarter of one lands there.
+    const auto snapped = [&] { return PixelRect::Inside(toDevice.Bounds(localBounds).Expanded(0.25f)); };
+    if (inside.IsEmpty())
         return {};
-    const Rect& shape = fill.Shape.Bounds;
-    const CornerRadii& radii = fill.Shape.Radii;
+    if (call.What == Call::Kind::Draw) {
+        // Only an opaque picture shown as it is, upright; stretched, the painter keeps its edges sharp.
+        const Raster* raster = call.Picture.get();
+        if (!raster || !raster->Opaque || raster->Left != 0 || raster->Top != 0 ||
+            raster->Ink.Width() != raster->Width || raster->Ink.Height() != raster->Height || !upright ||
+            !call.Colors.IsSolid() || call.Colors.From != Color{1, 1, 1, 1})
+            return {};
+        PixelRect covered = snapped();
+        const Vec2 shown = localBounds.Size() * AxisScale(toDevice);
+        if (std::abs(shown.x - static_cast<float>(raster->Width)) < 1 &&
+            std::abs(shown.y - static_cast<float>(raster->Height)) < 1) {
+            // At its own size it is put down from its snapped corner, a pixel or so short of or past the bounds.
+            covered.Right = std::min(covered.Right, covered.Left + raster->Width - 1);
+            covered.Bottom = std::min(covered.Bottom, covered.Top + raster->Height - 1);
+            const Vec2 corner = toDevice.Bounds(localBounds).Min;
+            if (std::abs(corner.x - std::round(corner.x)) <= 0.25f)
+                covered.Right = covered.Left + raster->Width;
+            if (std::abs(corner.y - std::round(corner.y)) <= 0.25f)
+                covered.Bottom = covered.Top + raster->Height;
+        }
+        return {covered.Intersection(inside)};
+    }
+    if (!(call.Colors.From.A >= 1 && call.Colors.To.A >= 1))
+        return {};
+    const Rect& shape = call.Shape.Bounds;
+    const CornerRadii& radii = call.Shape.Radii;
+    if (upright && radii == CornerRadii{0})
+        return {snapped().Intersection(inside)};
     const float corner =
         std::min(std::max({radii.x, radii.y, radii.z, radii.w, 0.0f}), std::min(shape.Width(), shape.Height()) / 2);
     // From the screen back into the shape, without the move.
-    const Affine& toDevice = fill.ToDevice;
     const float determinant = toDevice.X.x * toDevice.Y.y - toDevice.Y.x * toDevice.X.y;
     if (!(std::abs(determinant) > 1e-6f))
         return {};
@@ -120,15 +157,13 @@ PixelRect Recording::HiddenBy(const Call& fill) const
         const Vec2 centre = toDevice.Point(middle);
         // A pixel in from each edge: for the snapping of what is upright, and whole pixels inside what is turned.
         const PixelRect whole = PixelRect::Inside({centre - box, centre + box});
-        const PixelRect inside{whole.Left + 1, whole.Top + 1, whole.Right - 1, whole.Bottom - 1};
-        return inside.IsEmpty() ? PixelRect{} : inside;
+        const PixelRect inset{whole.Left + 1, whole.Top + 1, whole.Right - 1, whole.Bottom - 1};
+        return inset.IsEmpty() ? PixelRect{} : inset;
     };
     const Vec2 middle = (shape.Min + shape.Max) * 0.5f;
     const Vec2 half = shape.Size() * 0.5f;
-    const PixelRect wide = within(middle, {half.x, half.y - corner});
-    const PixelRect tall = within(middle, {half.x - corner, half.y});
-    const PixelRect hidden = wide.Area() >= tall.Area() ? wide : tall;
-    return hidden.Intersection(_clipReach.back());
+    return {within(middle, {half.x, half.y - corner}).Intersection(inside),
+            within(middle, {half.x - corner, half.y}).Intersection(inside)};
 }
 
 void Recording::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)
@@ -166,6 +201,10 @@ void Recording::PushClip(const RoundedRect& shape, const Affine& toDevice)
     _front.PushClip(shape, toDevice);
     Add({.What = Call::Kind::PushClip, .Shape = shape, .ToDevice = toDevice}, shape.Bounds);
     _clipReach.push_back(_calls.back().Reach);
+    _clipInside.push_back(
+        Boxed(shape, toDevice)
+            ? PixelRect::Inside(toDevice.Bounds(shape.Bounds).Expanded(0.25f)).Intersection(_clipInside.back())
+            : PixelRect{});
     _clipDigests.push_back(_calls.back().Digest);
     _softClips.push_back(_softClips.back() || !Boxed(shape, toDevice));
 }
@@ -175,6 +214,7 @@ void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
     _front.PushHole(shape, toDevice);
     Add({.What = Call::Kind::PushHole, .Shape = shape, .ToDevice = toDevice}, shape.Bounds);
     _clipReach.push_back(_clipReach.back());
+    _clipInside.push_back({});
     _clipDigests.push_back(_calls.back().Digest);
     _softClips.push_back(_softClips.back() || !Boxed(shape, toDevice));
 }
@@ -185,6 +225,7 @@ void Recording::PopClip()
     Add({.What = Call::Kind::PopClip}, {});
     if (_clipReach.size() > 1) {
         _clipReach.pop_back();
+        _clipInside.pop_back();
         _clipDigests.pop_back();
         _softClips.pop_back();
     }
@@ -204,76 +245,12 @@ PixelRect Recording::Reach(Span span) const
     return reach;
 }
 
-PixelRect Recording::Hides(Span span) const
-{
-    PixelRect largest;
-    for (int index = span.Begin; index < span.End; ++index)
-        if (_calls[index].Hides.Area() > largest.Area())
-            largest = _calls[index].Hides;
-    return largest;
-}
-
-bool Recording::Cuts(const Call& call) const
-{
-    // Pictures and shadows are put down pixel by pixel; of the outlines, only an upright rectangle is.
-    return call.What == Call::Kind::Draw || call.What == Call::Kind::Shadow ||
-           (call.What == Call::Kind::Fill && call.Dependence == ClipDependence::None);
-}
-
-bool Recording::Cuttable(Span span) const
-{
-    bool cuts = false;
-    for (int index = span.Begin; index < span.End; ++index) {
-        const Call& call = _calls[index];
-        if (call.What > Call::Kind::Draw)
-            return false;
-        cuts |= Cuts(call);
-    }
-    return cuts;
-}
-
-PixelRect Recording::CutReach(Span span) const
-{
-    std::optional<PixelRect> shared;
-    for (int index = span.Begin; index < span.End; ++index)
-        if (const Call& call = _calls[index]; call.What <= Call::Kind::Draw && Cuts(call))
-            shared = shared ? shared->Intersection(call.Ink) : call.Ink;
-    return shared.value_or(PixelRect{});
-}
-
-bool Recording::Samples(Span span) const
-{
-    for (int index = span.Begin; index < span.End; ++index)
-        if (_calls[index].Dependence == ClipDependence::Middle)
-            return true;
-    return false;
-}
-
 std::uint64_t Recording::Digest(Span span) const
 {
     Hasher digest(static_cast<std::uint64_t>(span.End - span.Begin));
     for (int index = span.Begin; index < span.End; ++index)
         digest.Add(_calls[index].Digest);
     return digest.Value();
-}
-
-void Recording::Play(Span span, Painter& onto, const PixelRect& hole) const
-{
-    const RoundedRect shape{{{static_cast<float>(hole.Left), static_cast<float>(hole.Top)},
-                             {static_cast<float>(hole.Right), static_cast<float>(hole.Bottom)}}};
-    bool cut = false;
-    for (int index = span.Begin; index < span.End; ++index) {
-        if (const bool cuts = Cuts(_calls[index]); cuts != cut) {
-            if (cuts)
-                onto.PushHole(shape, Affine{});
-            else
-                onto.PopClip();
-            cut = cuts;
-        }
-        Play({index, index + 1}, onto);
-    }
-    if (cut)
-        onto.PopClip();
 }
 
 void Recording::Play(Span span, Painter& onto) const

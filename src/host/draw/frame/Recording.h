@@ -3,6 +3,7 @@
 #include "host/draw/frame/PainterCall.h"
 #include "host/draw/frame/PixelRect.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,57 +36,41 @@ public:
     bool CanShow(Rect rect, const Affine& toDevice) const override;
     void Flush() override { _front.Flush(); }
 
-    int Size() const { return static_cast<int>(_calls.size()); }
-    /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.
-    PixelRect Reach(Span span) const;
-    /// Whether Cairo samples what a drawing call in the span draws between pixels itself: a stretched picture, a blend
-    /// turned, or a picture or shadow turned within a few degrees of upright or of a quarter turn, or under a clip that
-    /// is not made of upright rectangles. Cairo places those samples by the middle of what the clip lets through, so
-    /// that cut by a clip above or below, such a call may come out a shade different along the cut: it is to be painted
-    /// whole. What the painter turns itself it samples by the transform alone.
-    bool Samples(Span span) const;
-    /// The pixels that an opaque fill in the span paints over whole, made upright with no clip open: whatever was
-    /// painted there before it no longer shows. Empty when there is no such fill; the largest when there are several.
-    PixelRect Hides(Span span) const;
-    /// Whether a hole can be cut into what the span draws without moving a pixel outside it: the span opens no clip of
-    /// its own, and draws something that the painter puts down pixel by pixel, a picture, a shadow or an upright
-    /// rectangle. A curved or slanted outline is traced otherwise under a clip, and may come out a shade different
-    /// anywhere along it.
-    bool Cuttable(Span span) const;
-    /// Where every call of the span that a hole cuts into reaches, counting only the stored part of a picture: a hole
-    /// well inside this leaves each of them as large as it was, and so sampled from the same middle.
-    PixelRect CutReach(Span span) const;
-    /// Plays the span with a hole in what can be cut; the rest is played whole.
-    void Play(Span span, Painter& onto, const PixelRect& hole) const;
-    /// Tells apart what differs in any argument or in the clips that were open: equal spans draw the same pixels.
-    std::uint64_t Digest(Span span) const;
-    /// Of the clips open now.
-    std::uint64_t ClipDigest() const { return _clipDigests.back(); }
-    /// Where what is drawn now can show, as far as the upright bounds of the clips tell.
-    PixelRect ClipReach() const { return _clipReach.back(); }
-
-    void Play(Span span, Painter& onto) const;
-
-private:
+    /// What the recording keeps of one call.
     struct Call : PainterCall
     {
         std::shared_ptr<const Raster> Picture;
-        // Inside the clips open at the time, for what draws.
+        /// The pixels it can touch, inside the clips open at the time, for what draws.
         PixelRect Reach;
-        // The same for the stored part of a picture; for anything else its reach.
+        /// The same for the stored part of a picture; for anything else its reach.
         PixelRect Ink;
-        PixelRect Hides;
+        /// The pixels that it paints over whole in opaque colours, inside the clips open, as two boxes that may
+        /// overlap (a rounded shape's cross between its corners): whatever was painted there before no longer shows.
+        /// Empty for most calls.
+        std::array<PixelRect, 2> Hides;
+        /// Of the call and the clips that were open: equal digests draw the same pixels.
         std::uint64_t Digest = 0;
         ClipDependence Dependence = ClipDependence::None;
     };
 
+    int Size() const { return static_cast<int>(_calls.size()); }
+    const Call& operator[](int index) const { return _calls[index]; }
+    /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.
+    PixelRect Reach(Span span) const;
+    /// Tells apart what differs in any argument or in the clips that were open: equal spans draw the same pixels.
+    std::uint64_t Digest(Span span) const;
+
+    void Play(Span span, Painter& onto) const;
+
+private:
     void Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture = {});
-    PixelRect HiddenBy(const Call& fill) const;
-    bool Cuts(const Call& call) const;
+    std::array<PixelRect, 2> HiddenBy(const Call& call, Rect localBounds) const;
 
     Painter& _front;
     std::vector<Call> _calls;
     std::vector<PixelRect> _clipReach;
+    // The whole pixels that the clips open let through, as far as they are upright rectangles; none under any other.
+    std::vector<PixelRect> _clipInside;
     std::vector<std::uint64_t> _clipDigests;
     std::vector<bool> _softClips;
 };

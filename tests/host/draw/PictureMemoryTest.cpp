@@ -1,4 +1,4 @@
-#include "host/draw/frame/RetainingPainter.h"
+#include "host/draw/frame/PictureMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@ namespace {
 constexpr int Side = 10;
 constexpr long long Whole = Side * Side;
 
-// A picture of eight fills, each over all of a 10x10 target, told apart by their shades; painted over `area` pixels.
+// A picture of eight calls, each over all of a 10x10 target, told apart by their shades; painted over `area` pixels.
 PictureMemory::Plan Choose(PictureMemory& memory, const std::array<int, 8>& shades, long long area = Whole,
                            int side = Side)
 {
-    RetainingPainter calls;
+    std::vector<std::uint64_t> calls;
     std::vector<PictureMemory::Place> places{{}};
     for (const int shade : shades) {
-        calls.Fill({{{0, 0}, {10, 10}}}, Affine{}, Paint::Solid({static_cast<float>(shade) / 100, 0, 0, 1}));
-        places.push_back({calls.Size(), places.back().Cost + area, places.back().WholeCost + Whole});
+        calls.push_back(static_cast<std::uint64_t>(shade));
+        places.push_back({calls.size(), places.back().Cost + area, places.back().WholeCost + Whole});
     }
-    return memory.Choose(calls.Take(), places, area, side, side);
+    return memory.Choose(std::move(calls), places, area, side, side);
 }
 
 TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItCosts)

@@ -1,11 +1,11 @@
-#include "host/draw/frame/RetainingPainter.h"
+#include "host/draw/frame/PictureMemory.h"
 
 #include <algorithm>
 
 namespace Quorvel::Host {
 
-PictureMemory::Plan PictureMemory::Choose(std::vector<Call> calls, const std::vector<Place>& places, long long area,
-                                          int width, int height)
+PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places,
+                                          long long area, int width, int height)
 {
     if (_copy.Width != 0 && (_copy.Width != width || _copy.Height != height))
         Release();
@@ -99,47 +99,6 @@ void PictureMemory::Release()
     Forget();
     _copy = Raster();
     _under = Raster();
-}
-
-void RetainingPainter::Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint)
-{
-    _calls.push_back({{.What = PainterCall::Kind::Fill, .Shape = shape, .ToDevice = toDevice, .Colors = paint}});
-}
-
-void RetainingPainter::Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint)
-{
-    _calls.push_back(
-        {{.What = PainterCall::Kind::Stroke, .Shape = shape, .ToDevice = toDevice, .Colors = paint, .Amount = width}});
-}
-
-void RetainingPainter::Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color)
-{
-    _calls.push_back({{.What = PainterCall::Kind::Shadow,
-                       .Shape = shape,
-                       .ToDevice = toDevice,
-                       .Colors = Paint::Solid(color),
-                       .Amount = blur}});
-}
-
-void RetainingPainter::Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint)
-{
-    _calls.push_back(
-        {{.What = PainterCall::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice, .Colors = tint}, raster.Id});
-}
-
-void RetainingPainter::PushClip(const RoundedRect& shape, const Affine& toDevice)
-{
-    _calls.push_back({{.What = PainterCall::Kind::PushClip, .Shape = shape, .ToDevice = toDevice}});
-}
-
-void RetainingPainter::PushHole(const RoundedRect& shape, const Affine& toDevice)
-{
-    _calls.push_back({{.What = PainterCall::Kind::PushHole, .Shape = shape, .ToDevice = toDevice}});
-}
-
-void RetainingPainter::PopClip()
-{
-    _calls.push_back({{.What = PainterCall::Kind::PopClip}});
 }
 
 } // namespace Quorvel::Host

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/draw/Bitmap.h"
-#include "host/draw/frame/PainterCall.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,13 +14,6 @@ namespace Quorvel::Host {
 class PictureMemory
 {
 public:
-    struct Call : PainterCall
-    {
-        std::uint64_t RasterId = 0;
-
-        bool operator==(const Call& other) const = default;
-    };
-
     /// A point between a picture's calls at which painting can be taken up again, and what painting the calls before
     /// it costs, in pixels touched: where the picture is painted, and over the whole screen.
     struct Place
@@ -41,12 +33,13 @@ public:
         std::optional<std::size_t> PaintFrom;
     };
 
-    /// Chooses for a picture of these calls, with these places in rising order, painted over `area` pixels of a
-    /// target of this size, and expects it to be followed: the calls and the copy are then the picture's. The copy is
-    /// used only where pasting it saves more than it costs, and brought up to where the picture parts from the last
+    /// Chooses for a picture of calls with these digests, with these places in rising order, painted over `area` pixels
+    /// of a target of this size, and expects it to be followed: the calls and the copy are then the picture's. The copy
+    /// is used only where pasting it saves more than it costs, and brought up to where the picture parts from the last
     /// where that costs the picture at most a paste more than it saves, or pays within a few pictures when the last
     /// parted there too. A copy that goes unused for a while is given back.
-    Plan Choose(std::vector<Call> calls, const std::vector<Place>& places, long long area, int width, int height);
+    Plan Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places, long long area, int width,
+                int height);
 
     /// The copy, as the last plan left it, to be painted on as it says.
     Raster& Copy() { return _copy; }
@@ -67,7 +60,7 @@ public:
     static constexpr long long Beneath = 2;
 
 private:
-    std::vector<Call> _calls;
+    std::vector<std::uint64_t> _calls;
     /// The whole screen after the first `_kept` calls, unclipped; none are kept at 0.
     Raster _copy;
     std::size_t _kept = 0;
@@ -77,28 +70,6 @@ private:
     // Where the last picture began to differ from the one before it, as a place.
     std::size_t _parted = SIZE_MAX;
     int _unused = 0;
-};
-
-/// Keeps the calls made to it, and paints nothing: what a picture would be made of, for comparing with the last.
-class RetainingPainter final : public Painter
-{
-public:
-    void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override;
-    void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override;
-    void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override;
-    void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override;
-    void PushClip(const RoundedRect& shape, const Affine& toDevice) override;
-    void PushHole(const RoundedRect& shape, const Affine& toDevice) override;
-    void PopClip() override;
-    /// It paints nowhere, so it cannot tell; what it keeps is played, which never asks.
-    bool CanShow(Rect, const Affine&) const override { return true; }
-    void Flush() override {}
-
-    std::size_t Size() const { return _calls.size(); }
-    std::vector<PictureMemory::Call> Take() { return std::move(_calls); }
-
-private:
-    std::vector<PictureMemory::Call> _calls;
 };
 
 } // namespace Quorvel::Host

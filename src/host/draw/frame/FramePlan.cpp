@@ -1,0 +1,491 @@
+#include "host/draw/frame/FramePlan.h"
+
+#include "host/base/Global.h"
+#include "host/base/Log.h"
+#include "host/draw/frame/PictureMemory.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Quorvel::Host {
+
+namespace {
+
+using Kind = PainterCall::Kind;
+
+constexpr std::size_t MostRegions = 4;
+// What a clip costs the painter, in pixels painted: rectangles are painted apart only when they lie far apart, and a
+// call is cut only where that leaves out more.
+constexpr long long ClipCost = 64 * 64;
+// Into a picture Cairo samples itself, a hole is cut only where it leaves out much.
+constexpr long long HoleCost = 4 * ClipCost;
+// How far inside what a picture stores a hole into a call sampled by the clip's middle keeps, so that the box around
+// what the clip lets through stays the same, with room for how the painter rounds it.
+constexpr int Margin = 8;
+constexpr std::size_t MostHiders = 8;
+constexpr std::size_t MostPieces = 8;
+
+PixelRect Inset(const PixelRect& rect, int by)
+{
+    const PixelRect inset{rect.Left + by, rect.Top + by, rect.Right - by, rect.Bottom - by};
+    return inset.IsEmpty() ? PixelRect{} : inset;
+}
+
+RoundedRect Box(const PixelRect& rect)
+{
+    return {{{static_cast<float>(rect.Left), static_cast<float>(rect.Top)},
+             {static_cast<float>(rect.Right), static_cast<float>(rect.Bottom)}}};
+}
+
+// The longest run of indices that rises, picked out of a sequence: those positions keep their order.
+std::vector<bool> KeptInOrder(const std::vector<int>& indices)
+{
+    std::vector<int> tails;
+    std::vector<int> tailAt;
+    std::vector<int> before(indices.size(), -1);
+    for (int at = 0; at < static_cast<int>(indices.size()); ++at) {
+        if (indices[at] < 0)
+            continue;
+        const auto place = std::ranges::lower_bound(tails, indices[at]);
+        const auto length = place - tails.begin();
+        if (length > 0)
+            before[at] = tailAt[length - 1];
+        if (place == tails.end()) {
+            tails.push_back(indices[at]);
+            tailAt.push_back(at);
+        } else {
+            *place = indices[at];
+            tailAt[length] = at;
+        }
+    }
+    std::vector<bool> kept(indices.size(), false);
+    for (int at = tailAt.empty() ? -1 : tailAt.back(); at >= 0; at = before[at])
+        kept[at] = true;
+    return kept;
+}
+
+// The pixels under what differs between two pictures: whatever came, went, changed or moved in front of or behind
+// something else, where it was and where it is.
+template <class Mark>
+std::vector<PixelRect> Changes(const std::vector<Mark>& before, const std::vector<Mark>& now)
+{
+    std::unordered_map<const void*, int> where;
+    where.reserve(before.size());
+    for (int index = 0; index < static_cast<int>(before.size()); ++index)
+        where.emplace(before[index].Item, index);
+
+    std::vector<int> same(now.size(), -1);
+    std::vector<bool> stays(before.size(), false);
+    for (std::size_t index = 0; index < now.size(); ++index)
+        if (const auto found = where.find(now[index].Item); found != where.end()) {
+            const Mark& old = before[found->second];
+            if (old.Digest == now[index].Digest && old.Reach == now[index].Reach)
+                same[index] = found->second;
+        }
+    const std::vector<bool> kept = KeptInOrder(same);
+
+    std::vector<PixelRect> changes;
+    for (std::size_t index = 0; index < now.size(); ++index)
+        if (kept[index])
+            stays[same[index]] = true;
+        else
+            changes.push_back(now[index].Reach);
+    for (std::size_t index = 0; index < before.size(); ++index)
+        if (!stays[index])
+            changes.push_back(before[index].Reach);
+    return changes;
+}
+
+void Compare(const Bitmap& drawn, const Bitmap& whole)
+{
+    PixelRect differing;
+    long long count = 0;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x)
+            if (drawn.Row(y)[x] != whole.Row(y)[x]) {
+                ++count;
+                differing = differing.Union({x, y, x + 1, y + 1});
+            }
+    if (count > 0)
+        Log::Fault(fmt::format("A picture painted where it changed differs from the same painted in full: {} pixels, "
+                               "from ({}, {}) to ({}, {})",
+                               count, differing.Left, differing.Top, differing.Right, differing.Bottom));
+}
+
+} // namespace
+
+void LastPicture::Forget()
+{
+    _width = _height = 0;
+    _marks.clear();
+    _painted.clear();
+}
+
+FramePlan::FramePlan(const Recording& recording, PixelRect page)
+    : _recording(recording), _page(page), _parts(recording.Size()), _ends(recording.Size(), 0)
+{
+}
+
+bool FramePlan::Hidden(const PixelRect& rect) const
+{
+    return Covered(rect, _hidden);
+}
+
+void FramePlan::Hide(const PixelRect& rect)
+{
+    if (std::ranges::any_of(_hidden, [&](const PixelRect& hider) { return hider.Intersection(rect) == rect; }))
+        return;
+    std::erase_if(_hidden, [&](const PixelRect& hider) { return rect.Intersection(hider) == hider; });
+    // Kept few, the largest: leaving one out only paints more.
+    if (_hidden.size() >= MostHiders) {
+        const auto smallest = std::ranges::min_element(_hidden, {}, &PixelRect::Area);
+        if (smallest->Area() < rect.Area())
+            *smallest = rect;
+        return;
+    }
+    _hidden.push_back(rect);
+}
+
+// Front to back: what shows of each graphic, outside what the graphics in front of it hide. One hidden whole cannot
+// change the picture.
+std::vector<bool> FramePlan::Showing(const std::vector<FrameItem>& items)
+{
+    _hidden.clear();
+    std::vector<bool> showing(items.size(), false);
+    for (std::size_t index = items.size(); index-- > 0;) {
+        const FrameItem& item = items[index];
+        const PixelRect reach = _recording.Reach(item.Calls);
+        showing[index] = !reach.IsEmpty() && !Hidden(reach);
+        for (int call = item.Calls.End; call-- > item.Calls.Begin;)
+            for (const PixelRect& hides : _recording[call].Hides)
+                if (!hides.IsEmpty())
+                    Hide(hides);
+    }
+    return showing;
+}
+
+// What the painter puts down for a call cut by a clip at its side depends on the clip, and for some calls on the whole
+// box the clip leaves: the pixels to paint grow until every call that shows in them can be painted as it must.
+PixelRegion FramePlan::Grown(PixelRegion painted, const std::vector<FrameItem>& items,
+                             const std::vector<bool>& showing) const
+{
+    std::vector<PixelRect> needs;
+    for (bool grew = !painted.IsEmpty(); grew;) {
+        grew = false;
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            if (!showing[item])
+                continue;
+            for (int index = items[item].Calls.Begin; index < items[item].Calls.End; ++index) {
+                const Recording::Call& call = _recording[index];
+                if (call.Dependence == ClipDependence::None || call.What > Kind::Draw || !painted.Overlaps(call.Reach))
+                    continue;
+                const PixelRect& reach = call.Reach;
+                needs.clear();
+                if (call.Dependence == ClipDependence::Middle)
+                    needs.push_back(reach);
+                else
+                    for (const PixelRect& rect : painted.Rects())
+                        if (rect.Overlaps(reach))
+                            needs.push_back({reach.Left, std::max(rect.Top, reach.Top), reach.Right,
+                                             std::min(rect.Bottom, reach.Bottom)});
+                for (const PixelRect& need : needs)
+                    if (!painted.Contains(need)) {
+                        std::vector<PixelRect> rects = painted.Rects();
+                        rects.push_back(need);
+                        painted = PixelRegion::Around(rects, MostRegions, ClipCost);
+                        grew = true;
+                    }
+            }
+        }
+    }
+    return painted;
+}
+
+// What of the pixels a call shows in may be left out, the painter can cut anywhere: the rest, as one rectangle with
+// holes where it can be, which the painter paints in one go, or else as pieces.
+FramePlan::Part FramePlan::Pieces(PixelRegion shows, const PixelRect& reach)
+{
+    const bool single = shows.Rects().size() == 1;
+    const PixelRect outer = single ? shows.Rects().front() : PixelRect{};
+    const int first = static_cast<int>(_pieces.size());
+    for (const PixelRect& hider : _hidden) {
+        if (shows.IsEmpty())
+            break;
+        if (!shows.Overlaps(hider))
+            continue;
+        PixelRegion left = shows;
+        left.Subtract(hider);
+        if (left.IsEmpty() || (shows.Area() - left.Area() >= ClipCost && left.Rects().size() <= MostPieces)) {
+            shows = std::move(left);
+            if (single)
+                _pieces.push_back(hider.Intersection(outer));
+        }
+    }
+    // All it reaches, in however many pieces.
+    if (shows.IsEmpty() || shows.Area() == reach.Area()) {
+        _pieces.resize(first);
+        return {.Way = shows.IsEmpty() ? Part::How::Skip : Part::How::Whole};
+    }
+    if (single)
+        return {.Way = Part::How::Holed,
+                .First = first,
+                .Count = static_cast<int>(_pieces.size()) - first,
+                .Clip = outer == reach ? PixelRect{} : outer};
+    _pieces.insert(_pieces.end(), shows.Rects().begin(), shows.Rects().end());
+    return {.Way = Part::How::Pieces, .First = first, .Count = static_cast<int>(shows.Rects().size())};
+}
+
+// The one place where how the painter's pixels depend on the clip decides how a call may be cut.
+FramePlan::Part FramePlan::Cut(const Recording::Call& call, const PixelRegion& painted)
+{
+    const PixelRect& reach = call.Reach;
+    if (!painted.Overlaps(reach))
+        return {};
+    // Most calls lie inside what is painted, with nothing in front that hides any of them.
+    if (std::ranges::none_of(_hidden, [&](const PixelRect& hider) { return hider.Overlaps(reach); }) &&
+        std::ranges::any_of(painted.Rects(), [&](const PixelRect& rect) { return rect.Intersection(reach) == reach; }))
+        return {.Way = Part::How::Whole};
+    PixelRegion shows = painted.Intersection(reach);
+    if (shows.IsEmpty() || Hidden(shows.Bounds()))
+        return {};
+    switch (call.Dependence) {
+    case ClipDependence::None:
+        return Pieces(std::move(shows), reach);
+    case ClipDependence::Sides: {
+        // Cut only above and below: in rows across the page, less the rows that something in front hides all across.
+        std::vector<std::pair<int, int>> rows;
+        for (const PixelRect& rect : shows.Rects())
+            rows.emplace_back(rect.Top, rect.Bottom);
+        std::ranges::sort(rows);
+        PixelRegion bands;
+        for (const auto& [top, bottom] : rows)
+            bands.Add({_page.Left, top, _page.Right, bottom});
+        for (const PixelRect& hider : _hidden)
+            if (hider.Left <= reach.Left && hider.Right >= reach.Right)
+                bands.Subtract({_page.Left, hider.Top, _page.Right, hider.Bottom});
+        if (bands.IsEmpty())
+            return {};
+        // Should the rows not be whole across it, which the growth sees to for what shows, it is cut as it lies.
+        for (const PixelRect& band : bands.Rects())
+            if (!painted.Contains(band.Intersection(reach)))
+                return Pieces(std::move(shows), reach);
+        if (bands.Contains({_page.Left, reach.Top, _page.Right, reach.Bottom}))
+            return {.Way = Part::How::Whole};
+        // Bands one under another, each across the page.
+        std::vector<PixelRect> sorted = bands.Rects();
+        std::ranges::sort(sorted, {}, &PixelRect::Top);
+        std::vector<PixelRect> joined;
+        for (const PixelRect& band : sorted)
+            if (!joined.empty() && joined.back().Bottom == band.Top)
+                joined.back().Bottom = band.Bottom;
+            else
+                joined.push_back(band);
+        const Part part{.Way = Part::How::Pieces,
+                        .First = static_cast<int>(_pieces.size()),
+                        .Count = static_cast<int>(joined.size())};
+        _pieces.insert(_pieces.end(), joined.begin(), joined.end());
+        return part;
+    }
+    case ClipDependence::Middle: {
+        // Painted whole, or a picture through a hole well inside what it stores.
+        if (!painted.Contains(reach))
+            return Pieces(std::move(shows), reach);
+        if (Hidden(reach))
+            return {};
+        if (!call.Picture)
+            return {.Way = Part::How::Whole};
+        const PixelRect core = Inset(call.Ink, Margin);
+        PixelRect hole;
+        for (const PixelRect& hider : _hidden)
+            if (const PixelRect cut = hider.Intersection(core); cut.Area() > hole.Area())
+                hole = cut;
+        if (hole.Area() < HoleCost)
+            return {.Way = Part::How::Whole};
+        _pieces.push_back(hole);
+        return {.Way = Part::How::Holed, .First = static_cast<int>(_pieces.size()) - 1, .Count = 1};
+    }
+    }
+    return {.Way = Part::How::Whole};
+}
+
+// Front to back over the calls of the span, each given its part of the painted pixels.
+void FramePlan::Pass(int begin, int end, const PixelRegion& painted)
+{
+    _hidden.clear();
+    _pieces.clear();
+    // For each clip open, the call that ends it and whether anything inside it is painted.
+    std::vector<std::pair<int, bool>> clips;
+    bool covered = painted.IsEmpty();
+    for (int index = end; index-- > begin;) {
+        const Recording::Call& call = _recording[index];
+        if (call.What == Kind::PopClip) {
+            clips.emplace_back(index, false);
+            continue;
+        }
+        if (call.What == Kind::PushClip || call.What == Kind::PushHole) {
+            if (clips.empty()) {
+                _parts[index] = {.Way = Part::How::Whole};
+                continue;
+            }
+            const auto [pop, used] = clips.back();
+            clips.pop_back();
+            _ends[index] = pop;
+            _parts[index] = _parts[pop] = {.Way = used ? Part::How::Whole : Part::How::Skip};
+            if (used && !clips.empty())
+                clips.back().second = true;
+            continue;
+        }
+        _parts[index] = covered ? Part{} : Cut(call, painted);
+        if (_parts[index].Way != Part::How::Skip && !clips.empty())
+            clips.back().second = true;
+        for (const PixelRect& hides : call.Hides)
+            if (!covered && !hides.IsEmpty() && painted.Overlaps(hides)) {
+                Hide(hides);
+                covered = std::ranges::all_of(painted.Rects(), [&](const PixelRect& rect) { return Hidden(rect); });
+            }
+    }
+}
+
+void FramePlan::Under(const Part& part, Painter& painter, const std::function<void()>& paint) const
+{
+    switch (part.Way) {
+    case Part::How::Skip:
+        break;
+    case Part::How::Whole:
+        paint();
+        break;
+    case Part::How::Holed:
+        if (!part.Clip.IsEmpty())
+            painter.PushClip(Box(part.Clip), Affine{});
+        for (int piece = part.First; piece < part.First + part.Count; ++piece)
+            painter.PushHole(Box(_pieces[piece]), Affine{});
+        paint();
+        for (int piece = part.First; piece < part.First + part.Count; ++piece)
+            painter.PopClip();
+        if (!part.Clip.IsEmpty())
+            painter.PopClip();
+        break;
+    case Part::How::Pieces:
+        for (int piece = part.First; piece < part.First + part.Count; ++piece) {
+            painter.PushClip(Box(_pieces[piece]), Affine{});
+            paint();
+            painter.PopClip();
+        }
+        break;
+    }
+}
+
+void FramePlan::Play(int begin, int end, Painter& painter) const
+{
+    for (int index = begin; index < end; ++index) {
+        const Recording::Call& call = _recording[index];
+        const Part& part = _parts[index];
+        if (call.What == Kind::PushClip || call.What == Kind::PushHole) {
+            if (part.Way == Part::How::Skip)
+                index = _ends[index];
+            else
+                _recording.Play({index, index + 1}, painter);
+            continue;
+        }
+        Under(part, painter, [&] { _recording.Play({index, index + 1}, painter); });
+    }
+}
+
+// Where painting can be taken up over the kept copy of the screen, and what the calls before each place cost.
+std::vector<PictureMemory::Place> FramePlan::Places(const std::vector<FrameItem>& items,
+                                                    const std::vector<bool>& showing, const PixelRegion& painted) const
+{
+    std::vector<PictureMemory::Place> places{{}};
+    PictureMemory::Place place;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const FrameItem& item = items[index];
+        if (item.Outside && static_cast<std::size_t>(item.Calls.Begin) > places.back().Calls) {
+            place.Calls = static_cast<std::size_t>(item.Calls.Begin);
+            places.push_back(place);
+        }
+        if (showing[index]) {
+            const PixelRect reach = _recording.Reach(item.Calls);
+            for (const PixelRect& rect : painted.Rects())
+                place.Cost += reach.Intersection(rect).Area();
+            place.WholeCost += reach.Intersection(_page).Area();
+        }
+    }
+    place.Calls = static_cast<std::size_t>(_recording.Size());
+    if (place.Calls > places.back().Calls)
+        places.push_back(place);
+    return places;
+}
+
+// Plans and paints the calls from `begin` on over the copy, pasted as the backmost of them where nothing in front hides
+// it; first brings the copy up from `from`, when given, with what its own opaque calls hide left out of it.
+void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter)
+{
+    if (from >= 0) {
+        Pass(from, begin, PixelRegion(_page));
+        const auto onto = Painter::On(copy.Ink);
+        Play(from, begin, *onto);
+        onto->Flush();
+    }
+    Pass(begin, _recording.Size(), painted);
+    // The painter cuts a picture shown at its size anywhere.
+    const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
+    Under(Pieces(painted, _page), painter, [&] {
+        painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{});
+    });
+    Play(begin, _recording.Size(), painter);
+}
+
+void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& items, Bitmap& target, Painter& painter,
+                      LastPicture* last, bool whole)
+{
+    const PixelRect page{0, 0, target.Width(), target.Height()};
+    whole = whole || !last || last->_width != target.Width() || last->_height != target.Height();
+    FramePlan plan(recording, page);
+
+    const std::vector<bool> showing = plan.Showing(items);
+    std::vector<LastPicture::Mark> marks;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (showing[index])
+            marks.push_back(
+                {items[index].Item, recording.Digest(items[index].Calls), recording.Reach(items[index].Calls)});
+    const PixelRegion painted =
+        whole ? PixelRegion(page)
+              : plan.Grown(PixelRegion::Around(Changes(last->_marks, marks), MostRegions, ClipCost), items, showing);
+
+    if (!painted.IsEmpty()) {
+        const std::vector<PictureMemory::Place> places = plan.Places(items, showing, painted);
+        std::vector<std::uint64_t> digests(static_cast<std::size_t>(recording.Size()));
+        for (int index = 0; index < recording.Size(); ++index)
+            digests[index] = recording[index].Digest;
+        PictureMemory& memory = Global<PictureMemory>();
+        const PictureMemory::Plan kept =
+            memory.Choose(std::move(digests), places, painted.Area(), target.Width(), target.Height());
+        if (kept.Resume > 0) {
+            const int from = kept.PaintFrom ? static_cast<int>(places[kept.PaintFrom.value_or(0)].Calls) : -1;
+            plan.PaintOverCopy(memory.Copy(), from, static_cast<int>(places[kept.Resume].Calls), painted, painter);
+        } else {
+            plan.Pass(0, recording.Size(), painted);
+            plan.Play(0, recording.Size(), painter);
+        }
+    }
+    painter.Flush();
+
+    if (!last)
+        return;
+    if (last->Verify && !painted.IsEmpty()) {
+        // The picture in full plays everything, hidden or not.
+        Bitmap full(target.Width(), target.Height());
+        const auto fullPainter = Painter::On(full);
+        recording.Play({0, recording.Size()}, *fullPainter);
+        fullPainter->Flush();
+        Compare(target, full);
+    }
+    last->_width = target.Width();
+    last->_height = target.Height();
+    last->_marks = std::move(marks);
+    last->_painted = painted.Rects();
+}
+
+} // namespace Quorvel::Host

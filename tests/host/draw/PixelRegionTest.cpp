@@ -1,0 +1,78 @@
+#include "host/draw/frame/PixelRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace Quorvel::Host {
+namespace {
+
+constexpr int Side = 40;
+
+// Which pixels of a small grid a region holds, for comparing with what a grid of flags says.
+std::vector<bool> Grid(const PixelRegion& region)
+{
+    std::vector<bool> grid(Side * Side, false);
+    for (const PixelRect& rect : region.Rects())
+        for (int y = rect.Top; y < rect.Bottom; ++y)
+            for (int x = rect.Left; x < rect.Right; ++x) {
+                EXPECT_FALSE(grid[y * Side + x]) << "pieces overlap at " << x << ", " << y;
+                grid[y * Side + x] = true;
+            }
+    return grid;
+}
+
+void Set(std::vector<bool>& grid, const PixelRect& rect, bool value)
+{
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            grid[y * Side + x] = value;
+}
+
+// Adding, taking away, cutting down and joining, checked pixel by pixel against a grid, with rectangles that overlap,
+// touch, nest and are empty.
+TEST(PixelRegion, HoldsWhatItIsGivenInPiecesThatDoNotOverlap)
+{
+    std::mt19937 random(7);
+    const auto rect = [&] {
+        std::uniform_int_distribution<int> at(0, Side);
+        int left = at(random), top = at(random), right = at(random), bottom = at(random);
+        return PixelRect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    };
+    for (int round = 0; round < 200; ++round) {
+        PixelRegion region;
+        std::vector<bool> expected(Side * Side, false);
+        for (int step = 0; step < 6; ++step) {
+            const PixelRect change = rect();
+            if (step % 3 == 2) {
+                region.Subtract(change);
+                Set(expected, change, false);
+            } else {
+                region.Add(change);
+                Set(expected, change, true);
+            }
+            ASSERT_EQ(Grid(region), expected) << round << ", " << step;
+        }
+        const PixelRect probe = rect();
+        std::vector<bool> inside(Side * Side, false);
+        Set(inside, probe, true);
+        bool contains = true;
+        std::vector<bool> both(Side * Side, false);
+        for (int pixel = 0; pixel < Side * Side; ++pixel) {
+            contains &= !inside[pixel] || expected[pixel];
+            both[pixel] = inside[pixel] && expected[pixel];
+        }
+        EXPECT_EQ(region.Contains(probe), contains) << round;
+        EXPECT_EQ(Grid(region.Intersection(probe)), both) << round;
+
+        // Joined, it holds at least as much, in as few pieces as asked.
+        const PixelRegion joined = region.Joined(2, 16);
+        EXPECT_LE(joined.Rects().size(), 2u);
+        const std::vector<bool> held = Grid(joined);
+        for (int pixel = 0; pixel < Side * Side; ++pixel)
+            EXPECT_TRUE(!expected[pixel] || held[pixel]) << round;
+    }
+}
+
+} // namespace
+} // namespace Quorvel::Host
