@@ -1,4 +1,5 @@
 #include "PaintingCases.h"
+#include "host/draw/frame/RetainingPainter.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -26,14 +27,13 @@ struct Call
 {
     const char* Name;
     std::function<void(Painter&)> Draw;
-    // A picture that the painter turns itself. Under a clip not made of boxes Cairo turns it, placing its samples by
-    // the middle of what the clip lets through, and the renderer paints it whole.
-    bool Turned = false;
+    // The picture it draws, if any.
+    const Raster* Picture = nullptr;
 };
 
 // One call for each of the painter's paths that the renderer may cut into rows: Cairo's fills, the fills and blends
-// put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns
-// itself. What Cairo samples between pixels itself (a stretched upright picture, a turn within a degree of upright)
+// put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns or
+// stretches itself. What Cairo samples between pixels itself (a turn within a degree of upright, a stretch mirrored)
 // it places by the middle of what the clip lets through, and the renderer paints whole: it is not here.
 std::vector<Call> Calls()
 {
@@ -87,23 +87,62 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Draw(*halo, haloFrame, ToDevice * Affine::From({150, 100}, 15), Paint::Solid({1, 1, 1, 0.5f}));
          },
-         true},
+         halo.get()},
         {"a turned picture, smoothed",
          [=](Painter& p) {
              p.Draw(*sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33), Paint::Solid({1, 1, 1, 1}));
          },
-         true},
+         sparkle.get()},
+        {"an upright picture grown, fading at its edges",
+         [=](Painter& p) {
+             p.Draw(*sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), middle, Paint::Solid({1, 1, 1, 0.7f}));
+         },
+         sparkle.get()},
+        {"an upright picture shrunk, fading at its edges",
+         [=](Painter& p) {
+             p.Draw(*halo, Rect::FromSize({-103, -99.5f}, {206, 199}), middle, Paint::Solid({1, 0.9f, 0.8f, 1}));
+         },
+         halo.get()},
+        {"an opaque picture stretched, its edges kept",
+         [=](Painter& p) {
+             p.Draw(*art, Rect::FromSize({-90, -67.5f}, {180, 135}), middle, Paint::Solid({1, 1, 1, 1}));
+         },
+         art.get()},
         {"an upright picture at its size",
          [=](Painter& p) {
              p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), middle, Paint::Solid({1, 1, 1, 0.8f}));
-         }},
+         },
+         art.get()},
     };
 }
 
-// Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top.
-std::vector<Rect> Bands()
+struct Cut
 {
-    return {Band, Rect::FromSize({0, 99}, {Width, 1}), Rect::FromSize({0, 0}, {Width, 52})};
+    Rect Box;
+    // Whether it cuts the call at a side, not only above and below.
+    bool AtSides;
+};
+
+// Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top;
+// then the left half, and a box within the call.
+std::vector<Cut> Cuts()
+{
+    return {{Band, false},
+            {Rect::FromSize({0, 99}, {Width, 1}), false},
+            {Rect::FromSize({0, 0}, {Width, 52}), false},
+            {Rect::FromSize({0, 0}, {147, Height}), true},
+            {Rect::FromSize({95, 62}, {83, 61}), true}};
+}
+
+// How the painter says the call's pixels depend on the clip, under clips of upright rectangles or not.
+ClipDependence DependenceOf(const Call& call, bool softClip)
+{
+    RetainingPainter kept;
+    call.Draw(kept);
+    ClipDependence most = ClipDependence::None;
+    for (const PainterCall& made : kept.Take())
+        most = std::max(most, DependenceOnClip(made, call.Picture, softClip));
+    return most;
 }
 
 Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>>& clips)
@@ -117,9 +156,9 @@ Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>
     return bitmap;
 }
 
-// The renderer paints a frame only in the rows that changed, with the masks' clips inside those of the rows: every row
-// must come out as in the frame painted whole, masks and all.
-TEST(Painter, EachPathCutIntoRowsGivesThePixelsOfTheCallPaintedWhole)
+// The renderer paints a frame only where it changed, with the masks' clips inside those of the region: every pixel must
+// come out as in the frame painted whole, masks and all, wherever the painter says the call may be cut.
+TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedWhole)
 {
     const RoundedRect mask{Rect::FromSize({-90, -55}, {180, 110}), CornerRadii{24}};
     const Affine maskAt = ToDevice * Affine::From({150, 100});
@@ -128,25 +167,30 @@ TEST(Painter, EachPathCutIntoRowsGivesThePixelsOfTheCallPaintedWhole)
         {"a rounded mask", [=](Painter& p) { p.PushClip(mask, maskAt); }},
         {"a hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
     };
-    for (const Call& call : Calls())
+    for (const Call& call : Calls()) {
         for (const auto& [maskName, masked] : masks) {
-            if (call.Turned && masked)
+            const ClipDependence dependence = DependenceOf(call, masked != nullptr);
+            if (dependence == ClipDependence::Middle)
                 continue;
             std::vector<std::function<void(Painter&)>> clips;
             if (masked)
                 clips.push_back(masked);
             const Bitmap whole = Painted(call, clips);
-            for (const Rect& band : Bands()) {
-                std::vector<std::function<void(Painter&)>> cut{[band](Painter& p) {
-                    p.PushClip({{band.Min, band.Max}}, Affine{});
+            for (const auto& [box, atSides] : Cuts()) {
+                if (atSides && dependence != ClipDependence::None)
+                    continue;
+                std::vector<std::function<void(Painter&)>> cut{[box](Painter& p) {
+                    p.PushClip({{box.Min, box.Max}}, Affine{});
                 }};
                 cut.insert(cut.end(), clips.begin(), clips.end());
                 const Bitmap drawn = Painted(call, cut);
-                const Clipping rows{"rows", nullptr, CairoRectangle(band)};
-                EXPECT_EQ(Differences(drawn, UnderClip(rows, whole, Backdrop(), drawn)), 0)
-                    << call.Name << " under " << maskName << ", in rows " << band.Min.y << " to " << band.Max.y;
+                const Clipping clipped{"cut", nullptr, CairoRectangle(box)};
+                EXPECT_EQ(Differences(drawn, UnderClip(clipped, whole, Backdrop(), drawn)), 0)
+                    << call.Name << " under " << maskName << ", cut to " << box.Min.x << "," << box.Min.y << " "
+                    << box.Width() << "x" << box.Height();
             }
         }
+    }
 }
 
 } // namespace

@@ -144,6 +144,16 @@ TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
          [&](Recording& r) {
              r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.5f, 1}), Paint{});
          },
+         false},
+        {"a stretched picture in a rounded mask", &rounded,
+         [&](Recording& r) {
+             r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.5f, 1}), Paint{});
+         },
+         true},
+        {"a stretched picture mirrored", nullptr,
+         [&](Recording& r) {
+             r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {-1.5f, 1}), Paint{});
+         },
          true},
         {"a turned picture", nullptr, [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
         {"a picture turned within a degree", nullptr,

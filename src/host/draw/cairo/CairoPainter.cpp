@@ -1,9 +1,11 @@
 #include "host/draw/Painter.h"
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/cairo/Placed.h"
 #include "host/draw/frame/CoveredPixels.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/SmoothedBlit.h"
+#include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
 #include <algorithm>
@@ -16,8 +18,6 @@ namespace Quorvel::Host {
 
 namespace {
 
-// Cairo's coordinates end at about eight million.
-constexpr float FarAway = 1e6f;
 constexpr float LargestShadow = 4096;
 constexpr float FaintAlpha = 0.7f;
 constexpr int SmallestGlow = 300;
@@ -26,75 +26,6 @@ constexpr float ShortBlend = 64;
 constexpr int TurnedBand = 8;
 // Repeating one pixel is slow; repeating a block this wide is a copy.
 constexpr int ColumnWidth = 64;
-
-// Leans a little, since half pixels are common and must all fall the same way.
-template <class T>
-T Snap(T coordinate)
-{
-    return glm::floor(coordinate + 0.515625f);
-}
-
-int ToPixel(float coordinate)
-{
-    return static_cast<int>(std::clamp(coordinate, -FarAway, FarAway));
-}
-
-// A shape in a space where a unit is a pixel and y is down. For an upright shape that is the device's own.
-struct Placed
-{
-    Rect Box;
-    CornerRadii Radii{0};
-    // Pixels to a local unit.
-    float Scale = 1;
-    // From that space to the device, for a shape that is turned or mirrored.
-    std::optional<cairo_matrix_t> Turn;
-
-    PixelRect Pixels() const
-    {
-        return {ToPixel(Box.Min.x), ToPixel(Box.Min.y), ToPixel(Box.Max.x), ToPixel(Box.Max.y)};
-    }
-};
-
-// Nothing for a shape too small to see, or whose numbers would put Cairo into its error state for the whole frame.
-std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
-{
-    const Vec2 scale = AxisScale(toDevice);
-    const Vec2 size = shape.Bounds.Size() * scale;
-    const Vec2 topLeft = toDevice.Point({shape.Bounds.Min.x, shape.Bounds.Max.y});
-    const Vec2 right = toDevice.X / scale.x;
-    const Vec2 down = -toDevice.Y / scale.y;
-    if (!(size.x > 0.1f && size.y > 0.1f && std::abs(right.x * down.y - right.y * down.x) > 1e-3f) ||
-        !std::isfinite(topLeft.x + topLeft.y + size.x + size.y))
-        return std::nullopt;
-
-    Placed placed;
-    placed.Scale = std::min(scale.x, scale.y);
-    if (std::abs(right.y) + std::abs(down.x) < 1e-5f && right.x > 0 && down.y > 0) {
-        placed.Box = {Snap(topLeft), glm::max(Snap(topLeft + size), Snap(topLeft) + 1.0f)};
-    } else {
-        placed.Box = {{0, 0}, size};
-        placed.Turn = {right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-    }
-    const float roundest = std::min(placed.Box.Width(), placed.Box.Height()) / 2;
-    placed.Radii = glm::clamp(shape.Radii * placed.Scale, 0.0f, roundest);
-    return placed;
-}
-
-// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The renderer's clips
-// of the rows to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
-std::optional<Placed> Straightened(const Placed& placed)
-{
-    const cairo_matrix_t& turn = *placed.Turn;
-    if (turn.xy != 0 || turn.yx != 0 || std::abs(turn.xx) != 1 || std::abs(turn.yy) != 1 ||
-        placed.Radii != CornerRadii{0})
-        return std::nullopt;
-    const Vec2 a{turn.x0 + turn.xx * placed.Box.Min.x, turn.y0 + turn.yy * placed.Box.Min.y};
-    const Vec2 b{turn.x0 + turn.xx * placed.Box.Max.x, turn.y0 + turn.yy * placed.Box.Max.y};
-    const Rect box{glm::min(a, b), glm::max(a, b)};
-    if (box.Min != glm::floor(box.Min) || box.Max != glm::floor(box.Max))
-        return std::nullopt;
-    return Placed{box, CornerRadii{0}, placed.Scale, std::nullopt};
-}
 
 CairoPattern Blend(Vec2 start, Vec2 end, const Paint& paint)
 {
@@ -210,15 +141,17 @@ public:
         const cairo_filter_t filter = placed->Turn && isGlow ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 
         Enter(*placed);
-        const Vec2 size = frame.Size() * AxisScale(toDevice);
-        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
-        if (std::abs(own.x - size.x) < 1 && std::abs(own.y - size.y) < 1) {
+        if (!Stretches(raster, frame, toDevice)) {
             Blit(shown, placed->Box.Min, alpha, filter);
             return;
         }
+        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
         cairo_translate(_cairo, placed->Box.Min.x, placed->Box.Min.y);
         cairo_scale(_cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
-        Blit(shown, {0, 0}, alpha, filter, /*keepEdges=*/!placed->Turn && shown.Opaque);
+        const bool keepEdges = !placed->Turn && shown.Opaque;
+        if (!placed->Turn && BlitStretched(shown, alpha, keepEdges ? KeptEdges(*placed, shown) : std::nullopt))
+            return;
+        Blit(shown, {0, 0}, alpha, filter, keepEdges);
     }
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
@@ -862,13 +795,45 @@ private:
         cairo_get_matrix(_cairo, &toDevice);
         if (!Turned(toDevice))
             return false;
-        // The inverse that Cairo keeps, built up step by step as the transform was, not the transform inverted: the
-        // two can differ in their last bits, and so put a sample on the other side of a step.
+        return BlitOurselves(raster, ink, alpha, CairosInverse(), Host::BlitSmoothed);
+    }
+
+    // Cairo stretches an upright picture with its samples placed from the middle of what the clip lets through. Ours
+    // places them by the transform alone, so that the picture can be cut anywhere, and stretches each row of it once.
+    // An opaque picture keeps its edges to the pixels it lands on (`kept`); false where they fall between pixels.
+    bool BlitStretched(const Raster& raster, float alpha, std::optional<PixelRect> kept)
+    {
+        auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS || (raster.Opaque && !kept))
+            return false;
+        if (kept) {
+            for (PixelRect& box : *clip)
+                box = box.Intersection(*kept);
+            std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
+        }
+        cairo_matrix_t toPicture = CairosInverse();
+        cairo_matrix_t shift;
+        cairo_matrix_init_translate(&shift, -raster.Left, -raster.Top);
+        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+        cairo_surface_t* surface = cairo_get_target(_cairo);
+        cairo_surface_flush(surface);
+        const bool drawn =
+            Host::BlitStretched(_target, *clip, raster,
+                                {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0},
+                                alpha, kept ? PictureEdges::Kept : PictureEdges::Fading);
+        cairo_surface_mark_dirty(surface);
+        return drawn;
+    }
+
+    // The inverse that Cairo keeps, built up step by step as the transform was, not the transform inverted: the two
+    // can differ in their last bits, and so put a sample on the other side of a step.
+    cairo_matrix_t CairosInverse() const
+    {
         cairo_matrix_t toPicture{1, 0, 0, 1, 0, 0};
         cairo_device_to_user_distance(_cairo, &toPicture.xx, &toPicture.yx);
         cairo_device_to_user_distance(_cairo, &toPicture.xy, &toPicture.yy);
         cairo_device_to_user(_cairo, &toPicture.x0, &toPicture.y0);
-        return BlitOurselves(raster, ink, alpha, toPicture, Host::BlitSmoothed);
+        return toPicture;
     }
 
     // Whether the transform turns the picture, with Cairo in a state to draw.

@@ -1,22 +1,30 @@
 #include "host/draw/frame/PainterCall.h"
 
+#include "host/draw/cairo/Placed.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Quorvel::Host {
 
-// What Cairo samples between pixels itself it places by the middle of what the clip lets through: a stretched
-// picture, a blend turned, or a picture or shadow turned within a few degrees of upright or of a quarter turn, or
-// under a clip that is not made of upright rectangles. What the painter turns itself it samples by the transform alone.
+// What Cairo samples between pixels itself it places by the middle of what the clip lets through: a blend turned, a
+// picture stretched and mirrored, a picture or shadow turned within a few degrees of upright or of a quarter turn, or
+// any picture under a clip that is not made of upright rectangles. What the painter stretches or turns itself it
+// samples by the transform alone.
 ClipDependence DependenceOnClip(const PainterCall& call, const Raster* picture, bool softClip)
 {
     using Kind = PainterCall::Kind;
     if (call.What > Kind::Draw)
         return ClipDependence::None;
-    if (call.What == Kind::Draw && picture) {
-        const Vec2 shown = call.Shape.Bounds.Size() * AxisScale(call.ToDevice);
-        if (std::abs(shown.x - static_cast<float>(picture->Width)) >= 1 ||
-            std::abs(shown.y - static_cast<float>(picture->Height)) >= 1)
+    if (call.What == Kind::Draw && picture && Stretches(*picture, call.Shape.Bounds, call.ToDevice)) {
+        const auto placed = Place({call.Shape.Bounds}, call.ToDevice);
+        if (!placed)
+            return ClipDependence::None;
+        // Upright, the painter stretches it, but for an opaque one whose edges fall between pixels.
+        if (!placed->Turn)
+            return softClip || (picture->Opaque && !KeptEdges(*placed, *picture)) ? ClipDependence::Middle
+                                                                                  : ClipDependence::None;
+        if (call.ToDevice.X.y == 0 && call.ToDevice.Y.x == 0)
             return ClipDependence::Middle;
     }
     const Vec2 across = call.ToDevice.X;
