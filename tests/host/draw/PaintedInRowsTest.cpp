@@ -1,4 +1,5 @@
 #include "PaintingCases.h"
+#include "host/draw/cairo/PaintPaths.h"
 #include "host/draw/frame/RetainingPainter.h"
 
 #include <cmath>
@@ -41,6 +42,7 @@ std::vector<Call> Calls()
     const RoundedRect card{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}};
     const Affine middle = ToDevice * Affine::From({150.3f, 99.6f});
     const Affine tilted = ToDevice * Affine::From({140.5f, 90.25f}, 12);
+    const Affine mirrored = ToDevice * Affine::From({150.3f, 99.6f}, 0, {-1, 1});
     static const auto halo = Speckled(330, 320, false);
     static const auto sparkle = Speckled(60, 50, false);
     static const auto art = Speckled(120, 90, true);
@@ -71,7 +73,41 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill(card, tilted, {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 200});
          }},
+        {"a square blend across",
+         [=](Painter& p) {
+             p.Fill({card.Bounds}, middle, {plum, night, 0});
+         }},
+        {"a square blend at a slant",
+         [=](Painter& p) {
+             p.Fill({card.Bounds}, middle, {plum, night, 30});
+         }},
+        {"a short square blend",
+         [=](Painter& p) {
+             p.Fill({Rect::FromSize({-20, -15}, {40, 30})}, middle, {plum, night, 0});
+         }},
+        {"an upright blend at a slant",
+         [=](Painter& p) {
+             p.Fill(card, middle, {plum, night, 30});
+         }},
+        {"a mirrored blend",
+         [=](Painter& p) {
+             p.Fill(card, mirrored, {plum, night, 0});
+         }},
         {"a stroke", [=](Painter& p) { p.Stroke(card, 5.5f, tilted, Paint::Solid(plum)); }},
+        {"an upright stroke", [=](Painter& p) { p.Stroke(card, 5.5f, middle, Paint::Solid(plum.WithAlpha(0.7f))); }},
+        {"an upright stroke in a blend",
+         [=](Painter& p) {
+             p.Stroke(card, 9, middle, {plum, night, 90});
+         }},
+        {"an upright stroke in a slanted blend",
+         [=](Painter& p) {
+             p.Stroke(card, 9, middle, {plum, night, 30});
+         }},
+        {"a tilted stroke in a blend",
+         [=](Painter& p) {
+             p.Stroke(card, 9, tilted, {plum, night, 90});
+         }},
+        {"a mirrored shadow", [=](Painter& p) { p.Shadow(card, 12, mirrored, night.WithAlpha(0.5f)); }},
         {"an upright shadow", [=](Painter& p) { p.Shadow(card, 12, middle, night.WithAlpha(0.5f)); }},
         {"a tilted shadow", [=](Painter& p) { p.Shadow(card, 12, tilted, night.WithAlpha(0.5f)); }},
         {"a tilted shadow under its card",
@@ -108,6 +144,16 @@ std::vector<Call> Calls()
              p.Draw(*art, Rect::FromSize({-90, -67.5f}, {180, 135}), middle, Paint::Solid({1, 1, 1, 1}));
          },
          art.get()},
+        {"a mirrored picture at its size",
+         [=](Painter& p) {
+             p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), mirrored, Paint::Solid({1, 1, 1, 0.8f}));
+         },
+         art.get()},
+        {"a turned picture, stretched",
+         [=](Painter& p) {
+             p.Draw(*sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), tilted, Paint::Solid({1, 1, 1, 1}));
+         },
+         sparkle.get()},
         {"an upright picture at its size",
          [=](Painter& p) {
              p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), middle, Paint::Solid({1, 1, 1, 0.8f}));
@@ -132,6 +178,31 @@ std::vector<Cut> Cuts()
             {Rect::FromSize({0, 0}, {Width, 52}), false},
             {Rect::FromSize({0, 0}, {147, Height}), true},
             {Rect::FromSize({95, 62}, {83, 61}), true}};
+}
+
+// The table's row for each call the painter made, unless it drew nothing.
+std::vector<PathChoice> ChoicesOf(const Call& call)
+{
+    RetainingPainter kept;
+    call.Draw(kept);
+    std::vector<PathChoice> choices;
+    for (const PainterCall& made : kept.Take()) {
+        const bool isPicture = made.What == PainterCall::Kind::Draw;
+        const auto placed = Place(isPicture ? RoundedRect{made.Shape.Bounds} : made.Shape, made.ToDevice);
+        if (!placed)
+            continue;
+        const auto [from, placing] =
+            made.What == PainterCall::Kind::Shadow ? ShadowKind(*placed, made.ToDevice)
+            : isPicture ? PictureKind(call.Picture, *placed, made.Shape.Bounds, made.ToDevice)
+                        : FillKind(made.What == PainterCall::Kind::Fill ? Operation::Fill : Operation::Stroke, *placed,
+                                   made.Colors);
+        const Operation what = made.What == PainterCall::Kind::Fill     ? Operation::Fill
+                               : made.What == PainterCall::Kind::Stroke ? Operation::Stroke
+                               : made.What == PainterCall::Kind::Shadow ? Operation::Shadow
+                                                                        : Operation::Picture;
+        choices.push_back(ChoosePath(what, from, placing));
+    }
+    return choices;
 }
 
 // How the painter says the call's pixels depend on the clip, under clips of upright rectangles or not.
@@ -167,7 +238,23 @@ TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedW
         {"a rounded mask", [=](Painter& p) { p.PushClip(mask, maskAt); }},
         {"a hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
     };
+    // Every row of the painter's table that may be cut anywhere is met below.
+    std::vector<const PathChoice*> unmet;
+    for (const PathChoice& choice : PaintPaths())
+        if (choice.UnderBoxes == ClipDependence::None)
+            unmet.push_back(&choice);
+    for (const Call& call : Calls())
+        for (const PathChoice& met : ChoicesOf(call))
+            std::erase_if(unmet, [&](const PathChoice* choice) {
+                return choice->What == met.What && choice->From == met.From && choice->Placing == met.Placing;
+            });
+    for (const PathChoice* choice : unmet)
+        ADD_FAILURE() << "no call takes the path " << static_cast<int>(choice->Path) << " for operation "
+                      << static_cast<int>(choice->What) << ", source " << static_cast<int>(choice->From)
+                      << ", transform " << static_cast<int>(choice->Placing);
+
     for (const Call& call : Calls()) {
+        EXPECT_NE(DependenceOf(call, false), ClipDependence::Middle) << call.Name << " is painted whole";
         for (const auto& [maskName, masked] : masks) {
             const ClipDependence dependence = DependenceOf(call, masked != nullptr);
             if (dependence == ClipDependence::Middle)

@@ -51,10 +51,10 @@ Clipping TurnedWindowClip();
 /// drawn whole, where the clip lets it through, and what was there before, where it does not.
 Bitmap UnderClip(const Clipping& clipping, const Bitmap& whole, const Bitmap& before, const Bitmap& drawn);
 
-/// What a picture drawn under the clip is to give. One that the painter turns or stretches itself, under a clip made
-/// of boxes, is the picture painted whole, inside the clip; any other is as Cairo paints it under the same clip.
-Bitmap ExpectedPicture(const Clipping& clipping, bool sampledByPainter,
-                       const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn);
+/// What a call drawn under the clip is to give. One that the painter samples and traces itself, under a clip made of
+/// boxes, is the call painted whole, inside the clip; any other is as Cairo paints it under the same clip.
+Bitmap ExpectedUnder(const Clipping& clipping, bool paintersOwn,
+                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn);
 
 /// A band across the whole width, through the middle of the window.
 inline const Rect Band = Rect::FromSize({0, 70}, {Width, 45});

@@ -98,8 +98,8 @@ TEST(Recording, AHoleIsCutOnlyIntoWhatThePainterPutsDownPixelByPixel)
     for (const PictureMemory::Call& call : played.Take())
         kinds.push_back(call.What);
     using Kind = PainterCall::Kind;
-    EXPECT_EQ(kinds, (std::vector{Kind::PushHole, Kind::Shadow, Kind::PopClip, Kind::Fill, Kind::PushHole, Kind::Draw,
-                                  Kind::Fill, Kind::PopClip, Kind::Fill}));
+    EXPECT_EQ(kinds, (std::vector{Kind::PushHole, Kind::Shadow, Kind::Fill, Kind::Draw, Kind::Fill, Kind::Fill,
+                                  Kind::PopClip}));
 
     // What is cut reaches the picture's stored part only, in device pixels and with a pixel or two to spare.
     const Recording::Span drawn{2, 3};
@@ -112,7 +112,9 @@ TEST(Recording, AHoleIsCutOnlyIntoWhatThePainterPutsDownPixelByPixel)
     recording.Draw(*picture, box.Bounds, upright, Paint{});
     recording.PopClip();
     EXPECT_FALSE(recording.Cuttable({clipped, recording.Size()}));
-    EXPECT_FALSE(recording.Cuttable({1, 2}));
+    const int stroked = recording.Size();
+    recording.Stroke(Card, 4, upright, Paint::Solid(Rose));
+    EXPECT_FALSE(recording.Cuttable({stroked, recording.Size()}));
 }
 
 // What Cairo samples between pixels itself is painted whole wherever a change touches it; what the painter turns
@@ -168,6 +170,11 @@ TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
         {"a turned blend", nullptr,
          [&](Recording& r) {
              r.Fill(Card, tilted, {Rose, Plum, 90});
+         },
+         false},
+        {"a short turned blend", nullptr,
+         [&](Recording& r) {
+             r.Fill({Rect::FromSize({-20, -10}, {40, 20})}, tilted, {Rose, Plum, 90});
          },
          true},
         {"an upright blend", nullptr,

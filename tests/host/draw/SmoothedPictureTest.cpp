@@ -86,7 +86,7 @@ Difference Compared(const Raster& picture, const Placement& placement, float alp
     const PainterCall call{.What = PainterCall::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice};
     const bool stretched = placement.Degrees == 0 && !placement.Mirrored &&
                            DependenceOnClip(call, &picture, false) == ClipDependence::None;
-    const Bitmap expected = ExpectedPicture(
+    const Bitmap expected = ExpectedUnder(
         clipping, turned || stretched,
         [&](Bitmap& target, const CairoClip& clip) { PaintedByCairo(target, picture, frame, toDevice, alpha, clip); },
         drawn);
