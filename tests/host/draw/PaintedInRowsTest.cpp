@@ -144,6 +144,17 @@ std::vector<Call> Calls()
              p.Draw(*art, Rect::FromSize({-90, -67.5f}, {180, 135}), middle, Paint::Solid({1, 1, 1, 1}));
          },
          art.get()},
+        {"a picture a degree off upright, smoothed",
+         [=](Painter& p) {
+             p.Draw(*sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), Paint::Solid({1, 1, 1, 1}));
+         },
+         sparkle.get()},
+        {"a picture stretched a degree off upright",
+         [=](Painter& p) {
+             p.Draw(*art, Rect::FromSize({-90, -67.5f}, {180, 135}), ToDevice * Affine::From({150.3f, 99.6f}, -1.2f),
+                    Paint::Solid({1, 1, 1, 0.9f}));
+         },
+         art.get()},
         {"a mirrored picture at its size",
          [=](Painter& p) {
              p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), mirrored, Paint::Solid({1, 1, 1, 0.8f}));
@@ -193,7 +204,7 @@ std::vector<PathChoice> ChoicesOf(const Call& call)
             continue;
         const auto [from, placing] =
             made.What == PainterCall::Kind::Shadow ? ShadowKind(*placed, made.ToDevice)
-            : isPicture ? PictureKind(call.Picture, *placed, made.Shape.Bounds, made.ToDevice)
+            : isPicture ? PictureKind(call.Picture, made.Colors, *placed, made.Shape.Bounds, made.ToDevice)
                         : FillKind(made.What == PainterCall::Kind::Fill ? Operation::Fill : Operation::Stroke, *placed,
                                    made.Colors);
         const Operation what = made.What == PainterCall::Kind::Fill     ? Operation::Fill

@@ -124,6 +124,10 @@ TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
     const auto picture = std::make_shared<Raster>();
     picture->Width = picture->Height = 100;
     picture->Ink = Bitmap(100, 100);
+    // Turned without smoothing.
+    const auto glow = std::make_shared<Raster>();
+    glow->Width = glow->Height = 400;
+    glow->Ink = Bitmap(400, 400);
     const RoundedRect box{Rect::FromSize({-50, -50}, {100, 100})};
     const Affine tilted = ToDevice * Affine::From({150, 100}, 15);
     const Affine nearlyUpright = ToDevice * Affine::From({150, 100}, 0.5f);
@@ -159,7 +163,12 @@ TEST(Recording, OnlyWhatCairoSamplesItselfIsToBePaintedWhole)
          true},
         {"a turned picture", nullptr, [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
         {"a picture turned within a degree", nullptr,
-         [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, true},
+         [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, false},
+        {"a large faint picture turned within a degree", nullptr,
+         [&](Recording& r) {
+             r.Draw(*glow, box.Bounds, nearlyUpright, Paint::Solid({1, 1, 1, 0.5f}));
+         },
+         true},
         {"a turned picture in a square mask", &square,
          [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); }, false},
         {"a turned picture in a rounded mask", &rounded,

@@ -20,8 +20,6 @@ namespace Quorvel::Host {
 namespace {
 
 constexpr float LargestShadow = 4096;
-constexpr float FaintAlpha = 0.7f;
-constexpr int SmallestGlow = 300;
 // The rows by which what a turned shape covers is taken.
 constexpr int TurnedBand = 8;
 // Repeating one pixel is slow; repeating a block this wide is a copy.
@@ -138,13 +136,11 @@ public:
         const auto tinted = plain ? nullptr : Tinted(raster, colors);
         const Raster& shown = plain ? raster : *tinted;
 
-        // Smoothing is most of what turning costs, and in something large and faint it does not show.
-        const bool isGlow = alpha <= FaintAlpha && shown.Width >= SmallestGlow;
-        const cairo_filter_t filter = placed->Turn && isGlow ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+        const auto [from, placing] = PictureKind(&raster, tint, *placed, frame, toDevice);
+        const cairo_filter_t filter = from == Source::Faint ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 
         Enter(*placed);
-        const auto [from, placing] = PictureKind(&raster, *placed, frame, toDevice);
-        if (from == Source::Picture) {
+        if (!Stretches(raster, frame, toDevice)) {
             Blit(shown, placed->Box.Min, alpha, filter);
             return;
         }

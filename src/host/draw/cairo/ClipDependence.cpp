@@ -30,7 +30,7 @@ ClipDependence DependenceOnClip(const PainterCall& call, const Raster* picture, 
         kind = ShadowKind(*placed, call.ToDevice);
         break;
     default:
-        kind = PictureKind(picture, *placed, call.Shape.Bounds, call.ToDevice);
+        kind = PictureKind(picture, call.Colors, *placed, call.Shape.Bounds, call.ToDevice);
         break;
     }
     const PathChoice choice = ChoosePath(what, kind.first, kind.second);

@@ -43,16 +43,22 @@ constexpr PathChoice Table[] = {
     {O::Shadow, S::Shadow, T::Turned, P::Shadow, None, Middle},
     {O::Picture, S::Picture, T::OnPixels, P::CairoPicture, None, Sides},
     {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None, Sides},
-    {O::Picture, S::Picture, T::NearlyUpright, P::Turned, Middle, Middle},
+    // Smoothed, even a hair off upright is the painter's; unsmoothed, Cairo takes what lies near upright.
+    {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None, Middle},
     {O::Picture, S::Picture, T::Turned, P::Turned, None, Middle},
     {O::Picture, S::Stretched, T::Upright, P::Stretched, None, Middle},
     {O::Picture, S::Stretched, T::Mirrored, P::CairoPicture, Middle, Middle},
-    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, Middle, Middle},
+    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, None, Middle},
     {O::Picture, S::Stretched, T::Turned, P::Turned, None, Middle},
+    {O::Picture, S::Faint, T::Mirrored, P::CairoPicture, Middle, Middle},
+    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, Middle, Middle},
+    {O::Picture, S::Faint, T::Turned, P::Turned, None, Middle},
     {O::Picture, S::StretchedBetween, T::Upright, P::CairoPicture, Middle, Middle},
 };
 
 constexpr float ShortBlend = 64;
+constexpr float FaintAlpha = 0.7f;
+constexpr int SmallestGlow = 300;
 
 // Within a few degrees of upright or of a quarter turn, by the transform's unit step across.
 bool IsNearlyUpright(const Affine& toDevice)
@@ -109,7 +115,7 @@ std::pair<Source, Transform> ShadowKind(const Placed& placed, const Affine& toDe
     return {S::Shadow, Mirror(toDevice) ? T::Mirrored : IsNearlyUpright(toDevice) ? T::NearlyUpright : T::Turned};
 }
 
-std::pair<Source, Transform> PictureKind(const Raster* picture, const Placed& placed, Rect frame,
+std::pair<Source, Transform> PictureKind(const Raster* picture, const Paint& tint, const Placed& placed, Rect frame,
                                          const Affine& toDevice)
 {
     const bool stretched = picture && Stretches(*picture, frame, toDevice);
@@ -118,7 +124,9 @@ std::pair<Source, Transform> PictureKind(const Raster* picture, const Placed& pl
             return {S::Picture, T::OnPixels};
         return {picture->Opaque && !KeptEdges(placed, *picture) ? S::StretchedBetween : S::Stretched, T::Upright};
     }
-    const Source from = stretched ? Source::Stretched : Source::Picture;
+    // Smoothing is most of what turning costs, and in something large and faint it does not show.
+    const bool faint = picture && std::max(tint.From.A, tint.To.A) <= FaintAlpha && picture->Width >= SmallestGlow;
+    const Source from = faint ? S::Faint : stretched ? S::Stretched : S::Picture;
     return {from, Mirror(toDevice) ? T::Mirrored : IsNearlyUpright(toDevice) ? T::NearlyUpright : T::Turned};
 }
 

@@ -36,7 +36,9 @@ enum class Source : std::uint8_t
     /// A picture stretched, fading at its edges or, opaque, keeping them to whole pixels.
     Stretched,
     /// An opaque picture stretched whose edges fall between pixels.
-    StretchedBetween
+    StretchedBetween,
+    /// A large faint picture turned, at its size or stretched: turned without smoothing, which does not show in it.
+    Faint
 };
 
 /// How it is placed on the device.
@@ -99,9 +101,9 @@ std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, cons
 /// The same for a shadow of the placed shape.
 std::pair<Source, Transform> ShadowKind(const Placed& placed, const Affine& toDevice);
 
-/// The same for a picture drawn over the frame, placed as the painter places it; one not known is taken as shown at
-/// its own size.
-std::pair<Source, Transform> PictureKind(const Raster* picture, const Placed& placed, Rect frame,
+/// The same for a picture drawn over the frame with the tint, placed as the painter places it; one not known is taken
+/// as shown at its own size.
+std::pair<Source, Transform> PictureKind(const Raster* picture, const Paint& tint, const Placed& placed, Rect frame,
                                          const Affine& toDevice);
 
 } // namespace Quorvel::Host

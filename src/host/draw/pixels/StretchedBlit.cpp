@@ -1,5 +1,6 @@
 #include "host/draw/pixels/StretchedBlit.h"
 
+#include "host/draw/pixels/PixelOps.h"
 #include "host/draw/pixels/PixelSampling.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace Quorvel::Host {
@@ -42,12 +43,54 @@ Between Neighbours(Fixed position, Fixed size, PictureEdges edges)
     return {a, b, secondWeight << 16 | firstWeight};
 }
 
+#if defined(__x86_64__)
+// Two columns at a time, on processors that can: one shuffle puts each channel of a pixel beside the same of the next.
+[[gnu::target("avx2")]] std::size_t StretchRowWide(std::uint16_t* across, const std::uint32_t* row, std::uint32_t fill,
+                                                   const Between* columns, std::size_t count)
+{
+    const __m128i beside = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m128i filled = _mm_set1_epi32(static_cast<int>(fill));
+    std::size_t index = 0;
+    for (; index + 2 <= count; index += 2) {
+        const Between& first = columns[index];
+        const Between& second = columns[index + 1];
+        // At an edge, the two pixels of a column need not lie side by side.
+        if (first.Second != first.First + 1 || second.Second != second.First + 1)
+            break;
+        const __m128i pairs = _mm_castpd_si128(
+            _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first.First))),
+                         reinterpret_cast<const double*>(row + second.First)));
+        const __m256i lanes = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_or_si128(pairs, filled), beside));
+        const __m256i weights =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi32(static_cast<int>(first.Weights))),
+                                    _mm_set1_epi32(static_cast<int>(second.Weights)), 1);
+        const __m256i sums = _mm256_madd_epi16(lanes, weights);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(across + 4 * index),
+                         _mm_packs_epi32(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+    }
+    return index;
+}
+#endif
+
 // One row of the picture stretched across the columns: each channel weighed between its two pixels, in 16 bits, not
 // yet cut down, so that the rows weighed after come out as the four-pixel sum the sampler cuts down once.
 void StretchRow(std::uint16_t* across, const std::uint32_t* row, std::uint32_t fill, const Between* columns,
                 std::size_t count)
 {
     std::size_t index = 0;
+#if defined(__x86_64__)
+    // The first column or two lie at the picture's edge, where the wider loop stops; it starts after them.
+    for (; index < count && index < 2; ++index) {
+        const Between& at = columns[index];
+        const std::uint32_t first = row[at.First] | fill, second = row[at.Second] | fill;
+        for (int channel = 0; channel < 4; ++channel)
+            across[4 * index + channel] =
+                static_cast<std::uint16_t>((first >> (8 * channel) & 255) * (at.Weights & 0xffff) +
+                                           (second >> (8 * channel) & 255) * (at.Weights >> 16));
+    }
+    if (HasWide())
+        index += StretchRowWide(across + 4 * index, row, fill, columns + index, count - index);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i filled = _mm_set1_epi32(static_cast<int>(fill));
@@ -78,11 +121,42 @@ void StretchRow(std::uint16_t* across, const std::uint32_t* row, std::uint32_t f
     }
 }
 
+#if defined(__x86_64__)
+// Four columns weighed between the rows, two to each half of the register.
+[[gnu::target("avx2")]] inline __m256i WeighFour(const std::uint16_t* top, const std::uint16_t* bottom, __m256i by)
+{
+    const __m256i above = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+    return _mm256_packs_epi32(_mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(above, below), by), 14),
+                              _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(above, below), by), 14));
+}
+
+// Eight columns at a time, on processors that can.
+[[gnu::target("avx2")]] std::size_t WeighRowsWide(std::uint32_t* samples, const std::uint16_t* top,
+                                                  const std::uint16_t* bottom, std::uint32_t weights, std::size_t count)
+{
+    const __m256i by = _mm256_set1_epi32(static_cast<int>(weights));
+    std::size_t index = 0;
+    for (; index + 8 <= count; index += 8) {
+        // Packed half by half, the columns come out as 0 1 4 5 2 3 6 7.
+        const __m256i bytes = _mm256_packus_epi16(WeighFour(top + 4 * index, bottom + 4 * index, by),
+                                                  WeighFour(top + 4 * index + 16, bottom + 4 * index + 16, by));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + index),
+                            _mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    return index;
+}
+#endif
+
 // Between two stretched rows, weighed out of 128, each channel's sum cut down to a byte as the sampler cuts it.
 void WeighRows(std::uint32_t* samples, const std::uint16_t* top, const std::uint16_t* bottom, std::uint32_t weights,
                std::size_t count)
 {
     std::size_t index = 0;
+#if defined(__x86_64__)
+    if (HasWide())
+        index = WeighRowsWide(samples, top, bottom, weights, count);
+#endif
 #if defined(__SSE2__)
     const __m128i by = _mm_set1_epi32(static_cast<int>(weights));
     const auto two = [&](std::size_t at) {
