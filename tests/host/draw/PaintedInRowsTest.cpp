@@ -32,6 +32,11 @@ struct Call
     const Raster* Picture = nullptr;
 };
 
+Call Picture(const char* name, const std::shared_ptr<Raster>& raster, Rect frame, const Affine& toDevice, Color tint)
+{
+    return {name, [=](Painter& p) { p.Draw(*raster, frame, toDevice, Paint::Solid(tint)); }, raster.get()};
+}
+
 // One call for each of the painter's paths that the renderer may cut into rows: Cairo's fills, the fills and blends
 // put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns or
 // stretches itself. What Cairo samples between pixels itself (a turn within a degree of upright, a stretch mirrored)
@@ -119,57 +124,25 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill(FromDevice({{0, 0}, {Width, Height}}), ToDevice, Paint::Solid(night.WithAlpha(0.4f)));
          }},
-        {"a large faint turned picture",
-         [=](Painter& p) {
-             p.Draw(*halo, haloFrame, ToDevice * Affine::From({150, 100}, 15), Paint::Solid({1, 1, 1, 0.5f}));
-         },
-         halo.get()},
-        {"a turned picture, smoothed",
-         [=](Painter& p) {
-             p.Draw(*sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33), Paint::Solid({1, 1, 1, 1}));
-         },
-         sparkle.get()},
-        {"an upright picture grown, fading at its edges",
-         [=](Painter& p) {
-             p.Draw(*sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), middle, Paint::Solid({1, 1, 1, 0.7f}));
-         },
-         sparkle.get()},
-        {"an upright picture shrunk, fading at its edges",
-         [=](Painter& p) {
-             p.Draw(*halo, Rect::FromSize({-103, -99.5f}, {206, 199}), middle, Paint::Solid({1, 0.9f, 0.8f, 1}));
-         },
-         halo.get()},
-        {"an opaque picture stretched, its edges kept",
-         [=](Painter& p) {
-             p.Draw(*art, Rect::FromSize({-90, -67.5f}, {180, 135}), middle, Paint::Solid({1, 1, 1, 1}));
-         },
-         art.get()},
-        {"a picture a degree off upright, smoothed",
-         [=](Painter& p) {
-             p.Draw(*sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), Paint::Solid({1, 1, 1, 1}));
-         },
-         sparkle.get()},
-        {"a picture stretched a degree off upright",
-         [=](Painter& p) {
-             p.Draw(*art, Rect::FromSize({-90, -67.5f}, {180, 135}), ToDevice * Affine::From({150.3f, 99.6f}, -1.2f),
-                    Paint::Solid({1, 1, 1, 0.9f}));
-         },
-         art.get()},
-        {"a mirrored picture at its size",
-         [=](Painter& p) {
-             p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), mirrored, Paint::Solid({1, 1, 1, 0.8f}));
-         },
-         art.get()},
-        {"a turned picture, stretched",
-         [=](Painter& p) {
-             p.Draw(*sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), tilted, Paint::Solid({1, 1, 1, 1}));
-         },
-         sparkle.get()},
-        {"an upright picture at its size",
-         [=](Painter& p) {
-             p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), middle, Paint::Solid({1, 1, 1, 0.8f}));
-         },
-         art.get()},
+        Picture("a large faint turned picture", halo, haloFrame, ToDevice * Affine::From({150, 100}, 15),
+                {1, 1, 1, 0.5f}),
+        Picture("a turned picture, smoothed", sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33),
+                {1, 1, 1, 1}),
+        Picture("an upright picture grown, fading at its edges", sparkle,
+                Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), middle, {1, 1, 1, 0.7f}),
+        Picture("an upright picture shrunk, fading at its edges", halo, Rect::FromSize({-103, -99.5f}, {206, 199}),
+                middle, {1, 0.9f, 0.8f, 1}),
+        Picture("an opaque picture stretched, its edges kept", art, Rect::FromSize({-90, -67.5f}, {180, 135}), middle,
+                {1, 1, 1, 1}),
+        Picture("a picture a degree off upright, smoothed", sparkle, sparkleFrame,
+                ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), {1, 1, 1, 1}),
+        Picture("a picture stretched a degree off upright", art, Rect::FromSize({-90, -67.5f}, {180, 135}),
+                ToDevice * Affine::From({150.3f, 99.6f}, -1.2f), {1, 1, 1, 0.9f}),
+        Picture("a mirrored picture at its size", art, Rect::FromSize({-60, -45}, {120, 90}), mirrored,
+                {1, 1, 1, 0.8f}),
+        Picture("a turned picture, stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), tilted,
+                {1, 1, 1, 1}),
+        Picture("an upright picture at its size", art, Rect::FromSize({-60, -45}, {120, 90}), middle, {1, 1, 1, 0.8f}),
     };
 }
 
@@ -197,22 +170,9 @@ std::vector<PathChoice> ChoicesOf(const Call& call)
     RetainingPainter kept;
     call.Draw(kept);
     std::vector<PathChoice> choices;
-    for (const PainterCall& made : kept.Take()) {
-        const bool isPicture = made.What == PainterCall::Kind::Draw;
-        const auto placed = Place(isPicture ? RoundedRect{made.Shape.Bounds} : made.Shape, made.ToDevice);
-        if (!placed)
-            continue;
-        const auto [from, placing] =
-            made.What == PainterCall::Kind::Shadow ? ShadowKind(*placed, made.ToDevice)
-            : isPicture ? PictureKind(call.Picture, made.Colors, *placed, made.Shape.Bounds, made.ToDevice)
-                        : FillKind(made.What == PainterCall::Kind::Fill ? Operation::Fill : Operation::Stroke, *placed,
-                                   made.Colors);
-        const Operation what = made.What == PainterCall::Kind::Fill     ? Operation::Fill
-                               : made.What == PainterCall::Kind::Stroke ? Operation::Stroke
-                               : made.What == PainterCall::Kind::Shadow ? Operation::Shadow
-                                                                        : Operation::Picture;
-        choices.push_back(ChoosePath(what, from, placing));
-    }
+    for (const PainterCall& made : kept.Take())
+        if (const auto choice = ChoiceFor(made, call.Picture))
+            choices.push_back(*choice);
     return choices;
 }
 

@@ -879,16 +879,25 @@ private:
                 box = box.Intersection(*kept);
             std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
         }
-        cairo_matrix_t toPicture = CairosInverse();
+        const Vec2 ink{static_cast<float>(raster.Left), static_cast<float>(raster.Top)};
+        return BlitInto(CairosInverse(), ink, [&](const PixelMap& map) {
+            return Host::BlitStretched(_target, *clip, raster, map, alpha,
+                                       kept ? PictureEdges::Kept : PictureEdges::Fading);
+        });
+    }
+
+    // Has one of our blits draw the picture, its stored part's corner at `ink` in user space, with Cairo's target
+    // flushed before and marked as changed after.
+    template <class Blit>
+    bool BlitInto(cairo_matrix_t toPicture, Vec2 ink, Blit&& blit)
+    {
         cairo_matrix_t shift;
-        cairo_matrix_init_translate(&shift, -raster.Left, -raster.Top);
+        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
         cairo_matrix_multiply(&toPicture, &toPicture, &shift);
         cairo_surface_t* surface = cairo_get_target(_cairo);
         cairo_surface_flush(surface);
         const bool drawn =
-            Host::BlitStretched(_target, *clip, raster,
-                                {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0},
-                                alpha, kept ? PictureEdges::Kept : PictureEdges::Fading);
+            blit(PixelMap{toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0});
         cairo_surface_mark_dirty(surface);
         return drawn;
     }
@@ -919,16 +928,7 @@ private:
         const auto clip = ClipBoxes();
         if (!clip)
             return false;
-        cairo_matrix_t shift;
-        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
-        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
-        cairo_surface_t* surface = cairo_get_target(_cairo);
-        cairo_surface_flush(surface);
-        const bool drawn =
-            blit(_target, *clip, raster,
-                 {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
-        cairo_surface_mark_dirty(surface);
-        return drawn;
+        return BlitInto(toPicture, ink, [&](const PixelMap& map) { return blit(_target, *clip, raster, map, alpha); });
     }
 
     // The clip as boxes of whole pixels, unless it has a curved or slanted edge.

@@ -89,6 +89,34 @@ PathChoice ChoosePath(Operation what, Source from, Transform placing)
     return found == std::end(Table) ? PathChoice{what, from, placing, P::CairoPicture, Middle, Middle} : *found;
 }
 
+std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture)
+{
+    using Kind = PainterCall::Kind;
+    if (call.What > Kind::Draw)
+        return std::nullopt;
+    const auto placed = Place(call.What == Kind::Draw ? RoundedRect{call.Shape.Bounds} : call.Shape, call.ToDevice);
+    if (!placed)
+        return std::nullopt;
+    switch (call.What) {
+    case Kind::Fill: {
+        const auto [from, placing] = FillKind(O::Fill, *placed, call.Colors);
+        return ChoosePath(O::Fill, from, placing);
+    }
+    case Kind::Stroke: {
+        const auto [from, placing] = FillKind(O::Stroke, *placed, call.Colors);
+        return ChoosePath(O::Stroke, from, placing);
+    }
+    case Kind::Shadow: {
+        const auto [from, placing] = ShadowKind(*placed, call.ToDevice);
+        return ChoosePath(O::Shadow, from, placing);
+    }
+    default: {
+        const auto [from, placing] = PictureKind(picture, call.Colors, *placed, call.Shape.Bounds, call.ToDevice);
+        return ChoosePath(O::Picture, from, placing);
+    }
+    }
+}
+
 std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, const Paint& paint)
 {
     const Transform placing = placed.Turn                                         ? T::Turned

@@ -8,6 +8,7 @@
 #include "host/draw/frame/PainterCall.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace Quorvel::Host {
@@ -94,6 +95,10 @@ std::span<const PathChoice> PaintPaths();
 
 /// The table's row for what a call does, puts down and how it is placed.
 PathChoice ChoosePath(Operation what, Source from, Transform placing);
+
+/// The row for a call as the painter would paint it; none for one that draws nothing, or only opens or closes a clip.
+/// `picture` is the raster a drawing call shows.
+std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture);
 
 /// What a fill or stroke of the placed shape puts down, and how it is placed.
 std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, const Paint& paint);

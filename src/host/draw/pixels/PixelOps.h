@@ -21,14 +21,22 @@ constexpr std::uint32_t TimesByte(std::uint32_t x, std::uint32_t a)
     return (t + (t >> 8)) >> 8;
 }
 
-/// Each channel times a factor out of 255, two channels at a time.
-[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
+/// Each channel times a factor out of 255, two channels at a time, `bias` added to each product before it is divided.
+template <std::uint32_t Bias>
+[[gnu::always_inline]] inline std::uint32_t TimesWith(std::uint32_t pixel, std::uint32_t factor)
 {
-    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
+    constexpr std::uint32_t Biases = Bias << 16 | Bias;
+    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + Biases;
     blueRed = ((blueRed + ((blueRed >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
+    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + Biases;
     greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
     return blueRed | greenAlpha;
+}
+
+/// Each channel times a factor out of 255, to the nearest.
+[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
+{
+    return TimesWith<0x80>(pixel, factor);
 }
 
 /// Each channel times the same channel of another pixel.
@@ -54,11 +62,7 @@ inline std::uint32_t TimesEach(std::uint32_t a, std::uint32_t b)
 /// the nearest, (x a + 127) 257 >> 16.
 [[gnu::always_inline]] inline std::uint32_t TimesDown(std::uint32_t pixel, std::uint32_t factor)
 {
-    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + 0x007f007fu;
-    blueRed = ((blueRed + ((blueRed >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x007f007fu;
-    greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return blueRed | greenAlpha;
+    return TimesWith<0x7f>(pixel, factor);
 }
 
 /// An opaque colour through how much of the pixel a shape covers, out of 255, in place of the one beneath: as Cairo

@@ -43,6 +43,15 @@ Between Neighbours(Fixed position, Fixed size, PictureEdges edges)
     return {a, b, secondWeight << 16 | firstWeight};
 }
 
+// One column of a row stretched: each channel weighed between the column's two pixels.
+void StretchColumn(std::uint16_t* across, const std::uint32_t* row, std::uint32_t fill, const Between& at)
+{
+    const std::uint32_t first = row[at.First] | fill, second = row[at.Second] | fill;
+    for (int channel = 0; channel < 4; ++channel)
+        across[channel] = static_cast<std::uint16_t>((first >> (8 * channel) & 255) * (at.Weights & 0xffff) +
+                                                     (second >> (8 * channel) & 255) * (at.Weights >> 16));
+}
+
 #if defined(__x86_64__)
 // Two columns at a time, on processors that can: one shuffle puts each channel of a pixel beside the same of the next.
 [[gnu::target("avx2")]] std::size_t StretchRowWide(std::uint16_t* across, const std::uint32_t* row, std::uint32_t fill,
@@ -81,12 +90,7 @@ void StretchRow(std::uint16_t* across, const std::uint32_t* row, std::uint32_t f
 #if defined(__x86_64__)
     // The first column or two lie at the picture's edge, where the wider loop stops; it starts after them.
     for (; index < count && index < 2; ++index) {
-        const Between& at = columns[index];
-        const std::uint32_t first = row[at.First] | fill, second = row[at.Second] | fill;
-        for (int channel = 0; channel < 4; ++channel)
-            across[4 * index + channel] =
-                static_cast<std::uint16_t>((first >> (8 * channel) & 255) * (at.Weights & 0xffff) +
-                                           (second >> (8 * channel) & 255) * (at.Weights >> 16));
+        StretchColumn(across + 4 * index, row, fill, columns[index]);
     }
     if (HasWide())
         index += StretchRowWide(across + 4 * index, row, fill, columns + index, count - index);
@@ -112,12 +116,7 @@ void StretchRow(std::uint16_t* across, const std::uint32_t* row, std::uint32_t f
                          _mm_packs_epi32(column(columns[index]), column(columns[index + 1])));
 #endif
     for (; index < count; ++index) {
-        const Between& at = columns[index];
-        const std::uint32_t first = row[at.First] | fill, second = row[at.Second] | fill;
-        for (int channel = 0; channel < 4; ++channel)
-            across[4 * index + channel] =
-                static_cast<std::uint16_t>((first >> (8 * channel) & 255) * (at.Weights & 0xffff) +
-                                           (second >> (8 * channel) & 255) * (at.Weights >> 16));
+        StretchColumn(across + 4 * index, row, fill, columns[index]);
     }
 }
 
