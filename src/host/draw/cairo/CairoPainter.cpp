@@ -524,7 +524,7 @@ private:
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
         double left, top, right, bottom;
-        cairo_fill_extents(_cairo, &left, &top, &right, &bottom);
+        cairo_path_extents(_cairo, &left, &top, &right, &bottom);
         cairo_path_t* path = cairo_copy_path(_cairo);
         cairo_restore(_cairo);
         const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
@@ -572,7 +572,8 @@ private:
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
         double left, top, right, bottom;
-        cairo_fill_extents(_cairo, &left, &top, &right, &bottom);
+        // The path's own bounds: a fill's exact ones Cairo works out by tracing it.
+        cairo_path_extents(_cairo, &left, &top, &right, &bottom);
         cairo_restore(_cairo);
         const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
         const PixelRect reach = PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)),
