@@ -253,7 +253,8 @@ void TurnedHalo(benchmark::State& state)
 BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The glow behind a reward card as it blooms: a soft disc of 1188 pixels, tinted, shrunk to the bloom's scale in
-// percent and smoothed, upright over a screen of 1080x1920 inside the rows being painted.
+// percent and smoothed, upright over a screen of 1080x1920 inside the rows being painted; then (second argument) 1 in a
+// band of 240 rows through its middle, or 2 in a box of its left half, as a frame may paint only part of it.
 void BloomingGlow(benchmark::State& state)
 {
     constexpr int Size = 1188;
@@ -272,6 +273,10 @@ void BloomingGlow(benchmark::State& state)
     const Affine toDevice = Flipped({0, 1920});
     painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
     const float shown = Size * static_cast<float>(state.range(0)) / 100;
+    if (state.range(1) == 1)
+        painter->PushClip({Rect::FromSize({0, 840}, {1080, 240})}, toDevice);
+    else if (state.range(1) == 2)
+        painter->PushClip({Rect::FromSize({540 - shown / 2, 960 - shown / 2}, {shown / 2, shown})}, toDevice);
     const Paint tint = Paint::Solid({1, 0.95f, 0.84f, 0.64f});
     float nudge = 0;
     for (auto _ : state) {
@@ -279,10 +284,12 @@ void BloomingGlow(benchmark::State& state)
         const Rect frame = Rect::FromSize(Vec2{-(shown + nudge) / 2}, Vec2{shown + nudge});
         painter->Draw(*raster, frame, toDevice * Affine::From({540, 960}, 0), tint);
     }
+    if (state.range(1) != 0)
+        painter->PopClip();
     painter->PopClip();
 }
 
-BENCHMARK(BloomingGlow)->Arg(30)->Arg(65)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BloomingGlow)->ArgsProduct({{30, 65, 100}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // A burst of sparkles over a reward card: 30 of a star of 96 pixels, each shown at 24 to 68, turned and smoothed.
 void Sparkles(benchmark::State& state)

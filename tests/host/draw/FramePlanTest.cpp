@@ -241,8 +241,15 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
          {page, behind, mask("Window", 30), Filled("Inside", screen, Gold), end},
          [](const Frame& frame) { EXPECT_FALSE(frame.Painted.empty()); }},
         {"an outline beside what hides part of it",
-         {page, Filled("Round", Rect::FromSize({40, 60}, {160, 80}), Plum, 24),
-          Filled("Hider", Rect::FromSize({120, 20}, {150, 160}), Gold), spot},
+         {page,
+          {"Round",
+           [](Painter& painter) {
+               // A blend too short to be worked out along a line is Cairo's, traced with the outline.
+               painter.Fill({FromDevice(Rect::FromSize({40, 70}, {160, 50})).Bounds, CornerRadii{16}}, ToDevice,
+                            {Plum, Rose, 90});
+           }},
+          Filled("Hider", Rect::FromSize({120, 20}, {150, 160}), Gold),
+          spot},
          [](const Frame& frame) {
              // Cut only above and below, in rows across the page, and not at all where the hider covers it.
              const Played& round = Of(frame, Plum);
@@ -250,12 +257,12 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
              for (const PixelRect& piece : round.Pieces)
                  EXPECT_TRUE(piece.Left <= 0 && piece.Right >= Width && piece.Top >= 88 && piece.Bottom <= 108);
          }},
-        {"a stretched picture touched by a change",
+        {"a picture stretched and mirrored, touched by a change",
          {page,
           {"Glow",
            [&](Painter& painter) {
-               painter.Draw(*glow, FromDevice(Rect::FromSize({70, 50}, {100, 90})).Bounds, ToDevice,
-                            Paint::Solid(Gold));
+               painter.Draw(*glow, FromDevice(Rect::FromSize({70, 50}, {100, 90})).Bounds,
+                            ToDevice * Affine::From({240, 0}, 0, {-1, 1}), Paint::Solid(Gold));
            }},
           spot},
          [](const Frame& frame) {
@@ -291,7 +298,8 @@ TEST_F(FramePlanTest, WhatAFrameSharesWithTheLastIsPastedFromTheCopy)
     std::ranges::fill(rays->Ink.Pixels(), 0xB0F0C080);
     const std::vector<Graphic> graphics{
         {"Town", [&](Painter& painter) { painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(town)); }},
-        Filled("Sheet", Rect::FromSize({10, 10}, {280, 180}), Plum, 20),
+        // See-through, so that the town shows beneath the rays.
+        Filled("Sheet", Rect::FromSize({10, 10}, {280, 180}), Plum.WithAlpha(0.8f), 20),
         Filled("Shade", screen, Night.WithAlpha(0.5f)),
         {"Rays",
          [&](Painter& painter) {

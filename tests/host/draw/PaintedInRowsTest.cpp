@@ -1,4 +1,6 @@
 #include "PaintingCases.h"
+#include "host/draw/cairo/PaintPaths.h"
+#include "host/draw/frame/Recording.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -26,14 +28,18 @@ struct Call
 {
     const char* Name;
     std::function<void(Painter&)> Draw;
-    // A picture that the painter turns itself. Under a clip not made of boxes Cairo turns it, placing its samples by
-    // the middle of what the clip lets through, and the renderer paints it whole.
-    bool Turned = false;
+    // The picture it draws, if any.
+    const Raster* Picture = nullptr;
 };
 
+Call Picture(const char* name, const std::shared_ptr<Raster>& raster, Rect frame, const Affine& toDevice, Color tint)
+{
+    return {name, [=](Painter& p) { p.Draw(*raster, frame, toDevice, Paint::Solid(tint)); }, raster.get()};
+}
+
 // One call for each of the painter's paths that the renderer may cut into rows: Cairo's fills, the fills and blends
-// put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns
-// itself. What Cairo samples between pixels itself (a stretched upright picture, a turn within a degree of upright)
+// put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns or
+// stretches itself. What Cairo samples between pixels itself (a turn within a degree of upright, a stretch mirrored)
 // it places by the middle of what the clip lets through, and the renderer paints whole: it is not here.
 std::vector<Call> Calls()
 {
@@ -41,6 +47,7 @@ std::vector<Call> Calls()
     const RoundedRect card{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}};
     const Affine middle = ToDevice * Affine::From({150.3f, 99.6f});
     const Affine tilted = ToDevice * Affine::From({140.5f, 90.25f}, 12);
+    const Affine mirrored = ToDevice * Affine::From({150.3f, 99.6f}, 0, {-1, 1});
     static const auto halo = Speckled(330, 320, false);
     static const auto sparkle = Speckled(60, 50, false);
     static const auto art = Speckled(120, 90, true);
@@ -71,7 +78,41 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill(card, tilted, {night.WithAlpha(0.1f), plum.WithAlpha(0.8f), 200});
          }},
+        {"a square blend across",
+         [=](Painter& p) {
+             p.Fill({card.Bounds}, middle, {plum, night, 0});
+         }},
+        {"a square blend at a slant",
+         [=](Painter& p) {
+             p.Fill({card.Bounds}, middle, {plum, night, 30});
+         }},
+        {"a short square blend",
+         [=](Painter& p) {
+             p.Fill({Rect::FromSize({-20, -15}, {40, 30})}, middle, {plum, night, 0});
+         }},
+        {"an upright blend at a slant",
+         [=](Painter& p) {
+             p.Fill(card, middle, {plum, night, 30});
+         }},
+        {"a mirrored blend",
+         [=](Painter& p) {
+             p.Fill(card, mirrored, {plum, night, 0});
+         }},
         {"a stroke", [=](Painter& p) { p.Stroke(card, 5.5f, tilted, Paint::Solid(plum)); }},
+        {"an upright stroke", [=](Painter& p) { p.Stroke(card, 5.5f, middle, Paint::Solid(plum.WithAlpha(0.7f))); }},
+        {"an upright stroke in a blend",
+         [=](Painter& p) {
+             p.Stroke(card, 9, middle, {plum, night, 90});
+         }},
+        {"an upright stroke in a slanted blend",
+         [=](Painter& p) {
+             p.Stroke(card, 9, middle, {plum, night, 30});
+         }},
+        {"a tilted stroke in a blend",
+         [=](Painter& p) {
+             p.Stroke(card, 9, tilted, {plum, night, 90});
+         }},
+        {"a mirrored shadow", [=](Painter& p) { p.Shadow(card, 12, mirrored, night.WithAlpha(0.5f)); }},
         {"an upright shadow", [=](Painter& p) { p.Shadow(card, 12, middle, night.WithAlpha(0.5f)); }},
         {"a tilted shadow", [=](Painter& p) { p.Shadow(card, 12, tilted, night.WithAlpha(0.5f)); }},
         {"a tilted shadow under its card",
@@ -83,27 +124,76 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill(FromDevice({{0, 0}, {Width, Height}}), ToDevice, Paint::Solid(night.WithAlpha(0.4f)));
          }},
-        {"a large faint turned picture",
-         [=](Painter& p) {
-             p.Draw(*halo, haloFrame, ToDevice * Affine::From({150, 100}, 15), Paint::Solid({1, 1, 1, 0.5f}));
-         },
-         true},
-        {"a turned picture, smoothed",
-         [=](Painter& p) {
-             p.Draw(*sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33), Paint::Solid({1, 1, 1, 1}));
-         },
-         true},
-        {"an upright picture at its size",
-         [=](Painter& p) {
-             p.Draw(*art, Rect::FromSize({-60, -45}, {120, 90}), middle, Paint::Solid({1, 1, 1, 0.8f}));
-         }},
+        Picture("a large faint turned picture", halo, haloFrame, ToDevice * Affine::From({150, 100}, 15),
+                {1, 1, 1, 0.5f}),
+        Picture("a turned picture, smoothed", sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33),
+                {1, 1, 1, 1}),
+        Picture("an upright picture grown, fading at its edges", sparkle,
+                Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), middle, {1, 1, 1, 0.7f}),
+        Picture("an upright picture shrunk, fading at its edges", halo, Rect::FromSize({-103, -99.5f}, {206, 199}),
+                middle, {1, 0.9f, 0.8f, 1}),
+        Picture("an opaque picture stretched, its edges kept", art, Rect::FromSize({-90, -67.5f}, {180, 135}), middle,
+                {1, 1, 1, 1}),
+        Picture("a picture a degree off upright, smoothed", sparkle, sparkleFrame,
+                ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), {1, 1, 1, 1}),
+        Picture("a picture stretched a degree off upright", art, Rect::FromSize({-90, -67.5f}, {180, 135}),
+                ToDevice * Affine::From({150.3f, 99.6f}, -1.2f), {1, 1, 1, 0.9f}),
+        Picture("a mirrored picture at its size", art, Rect::FromSize({-60, -45}, {120, 90}), mirrored,
+                {1, 1, 1, 0.8f}),
+        Picture("a turned picture, stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), tilted,
+                {1, 1, 1, 1}),
+        Picture("an upright picture at its size", art, Rect::FromSize({-60, -45}, {120, 90}), middle, {1, 1, 1, 0.8f}),
     };
 }
 
-// Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top.
-std::vector<Rect> Bands()
+struct Cut
 {
-    return {Band, Rect::FromSize({0, 99}, {Width, 1}), Rect::FromSize({0, 0}, {Width, 52})};
+    Rect Box;
+    // Whether it cuts the call at a side, not only above and below.
+    bool AtSides;
+};
+
+// Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top;
+// then the left half, and a box within the call.
+std::vector<Cut> Cuts()
+{
+    return {{Band, false},
+            {Rect::FromSize({0, 99}, {Width, 1}), false},
+            {Rect::FromSize({0, 0}, {Width, 52}), false},
+            {Rect::FromSize({0, 0}, {147, Height}), true},
+            {Rect::FromSize({95, 62}, {83, 61}), true}};
+}
+
+// The calls the painter is made for the case.
+std::vector<PainterCall> CallsOf(const Call& call)
+{
+    Bitmap scratch(Width, Height);
+    const auto front = Painter::On(scratch);
+    Recording kept(*front, {0, 0, Width, Height});
+    call.Draw(kept);
+    std::vector<PainterCall> calls;
+    for (int index = 0; index < kept.Size(); ++index)
+        calls.push_back(kept[index]);
+    return calls;
+}
+
+// The table's row for each call the painter made, unless it drew nothing.
+std::vector<PathChoice> ChoicesOf(const Call& call)
+{
+    std::vector<PathChoice> choices;
+    for (const PainterCall& made : CallsOf(call))
+        if (const auto choice = ChoiceFor(made, call.Picture))
+            choices.push_back(*choice);
+    return choices;
+}
+
+// How the painter says the call's pixels depend on the clip, under clips of upright rectangles or not.
+ClipDependence DependenceOf(const Call& call, bool softClip)
+{
+    ClipDependence most = ClipDependence::None;
+    for (const PainterCall& made : CallsOf(call))
+        most = std::max(most, DependenceOnClip(made, call.Picture, softClip));
+    return most;
 }
 
 Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>>& clips)
@@ -117,9 +207,9 @@ Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>
     return bitmap;
 }
 
-// The renderer paints a frame only in the rows that changed, with the masks' clips inside those of the rows: every row
-// must come out as in the frame painted whole, masks and all.
-TEST(Painter, EachPathCutIntoRowsGivesThePixelsOfTheCallPaintedWhole)
+// The renderer paints a frame only where it changed, with the masks' clips inside those of the region: every pixel must
+// come out as in the frame painted whole, masks and all, wherever the painter says the call may be cut.
+TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedWhole)
 {
     const RoundedRect mask{Rect::FromSize({-90, -55}, {180, 110}), CornerRadii{24}};
     const Affine maskAt = ToDevice * Affine::From({150, 100});
@@ -128,25 +218,46 @@ TEST(Painter, EachPathCutIntoRowsGivesThePixelsOfTheCallPaintedWhole)
         {"a rounded mask", [=](Painter& p) { p.PushClip(mask, maskAt); }},
         {"a hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
     };
+    // Every row of the painter's table that may be cut anywhere is met below.
+    std::vector<const PathChoice*> unmet;
+    for (const PathChoice& choice : PaintPaths())
+        if (choice.UnderBoxes == ClipDependence::None)
+            unmet.push_back(&choice);
     for (const Call& call : Calls())
+        for (const PathChoice& met : ChoicesOf(call))
+            std::erase_if(unmet, [&](const PathChoice* choice) {
+                return choice->What == met.What && choice->From == met.From && choice->Placing == met.Placing;
+            });
+    for (const PathChoice* choice : unmet)
+        ADD_FAILURE() << "no call takes the path " << static_cast<int>(choice->Path) << " for operation "
+                      << static_cast<int>(choice->What) << ", source " << static_cast<int>(choice->From)
+                      << ", transform " << static_cast<int>(choice->Placing);
+
+    for (const Call& call : Calls()) {
+        EXPECT_NE(DependenceOf(call, false), ClipDependence::Middle) << call.Name << " is painted whole";
         for (const auto& [maskName, masked] : masks) {
-            if (call.Turned && masked)
+            const ClipDependence dependence = DependenceOf(call, masked != nullptr);
+            if (dependence == ClipDependence::Middle)
                 continue;
             std::vector<std::function<void(Painter&)>> clips;
             if (masked)
                 clips.push_back(masked);
             const Bitmap whole = Painted(call, clips);
-            for (const Rect& band : Bands()) {
-                std::vector<std::function<void(Painter&)>> cut{[band](Painter& p) {
-                    p.PushClip({{band.Min, band.Max}}, Affine{});
+            for (const auto& [box, atSides] : Cuts()) {
+                if (atSides && dependence != ClipDependence::None)
+                    continue;
+                std::vector<std::function<void(Painter&)>> cut{[box](Painter& p) {
+                    p.PushClip({{box.Min, box.Max}}, Affine{});
                 }};
                 cut.insert(cut.end(), clips.begin(), clips.end());
                 const Bitmap drawn = Painted(call, cut);
-                const Clipping rows{"rows", nullptr, CairoRectangle(band)};
-                EXPECT_EQ(Differences(drawn, UnderClip(rows, whole, Backdrop(), drawn)), 0)
-                    << call.Name << " under " << maskName << ", in rows " << band.Min.y << " to " << band.Max.y;
+                const Clipping clipped{"cut", nullptr, CairoRectangle(box)};
+                EXPECT_EQ(Differences(drawn, UnderClip(clipped, whole, Backdrop(), drawn)), 0)
+                    << call.Name << " under " << maskName << ", cut to " << box.Min.x << "," << box.Min.y << " "
+                    << box.Width() << "x" << box.Height();
             }
         }
+    }
 }
 
 } // namespace

@@ -71,6 +71,20 @@ void FillLookedUp(Bitmap& target, Rect shown, float radius, const Paint& paint, 
     DrawWithCairo(target, fill, clip);
 }
 
+// The largest difference in any channel, and how many pixels differ at all.
+std::pair<int, int> Distance(const Bitmap& a, const Bitmap& b)
+{
+    int largest = 0, count = 0;
+    for (std::size_t index = 0; index < a.Pixels().size(); ++index) {
+        const std::uint32_t x = a.Pixels()[index], y = b.Pixels()[index];
+        count += x != y;
+        for (int shift = 0; shift < 32; shift += 8)
+            largest =
+                std::max(largest, std::abs(static_cast<int>(x >> shift & 255) - static_cast<int>(y >> shift & 255)));
+    }
+    return {largest, count};
+}
+
 std::vector<Clipping> Clippings()
 {
     return {
@@ -81,13 +95,13 @@ std::vector<Clipping> Clippings()
          [](Painter& painter) {
              painter.PushClip({{Window.Min, Window.Max}}, Affine{});
          },
-         CairoRectangle(Window)},
+         CairoRectangle(Window), true},
         HoleClip(),
         TurnedWindowClip(),
     };
 }
 
-TEST(Painter, ABlendAlongAnAxisComesOutAsWhenEveryPixelWasLookedUp)
+TEST(Painter, AnUprightBlendComesOutAsWhenEveryPixelWasLookedUp)
 {
     const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
     const std::vector<std::pair<const char*, Paint>> paints{
@@ -117,9 +131,18 @@ TEST(Painter, ABlendAlongAnAxisComesOutAsWhenEveryPixelWasLookedUp)
                 if (clipping.Push)
                     painter->PopClip();
 
-                Bitmap expected = Backdrop();
-                FillLookedUp(expected, shape, radius, paint, clipping.Same);
-                EXPECT_EQ(Differences(drawn, expected), 0)
+                const Bitmap expected = ExpectedUnder(
+                    clipping, true,
+                    [&](Bitmap& target, const CairoClip& clip) { FillLookedUp(target, shape, radius, paint, clip); },
+                    drawn);
+                // A slanted blend is looked up along the rows of the screen, where Cairo looked it up through its map
+                // in fixed point: a rare pixel that lies within a hair of the line between two shades takes the other.
+                const auto [largest, count] = Distance(drawn, expected);
+                const bool slanted = paint.Angle != 0 && paint.Angle != 90 && paint.Angle != 180 && paint.Angle != 270;
+                EXPECT_LE(largest, slanted ? 1 : 0)
+                    << direction << " in " << shape.Min.x << "," << shape.Min.y << " " << shape.Width() << "x"
+                    << shape.Height() << ", clipped by " << clipping.Name;
+                EXPECT_LE(count, slanted ? static_cast<int>(shape.Width() * shape.Height()) / 500 : 0)
                     << direction << " in " << shape.Min.x << "," << shape.Min.y << " " << shape.Width() << "x"
                     << shape.Height() << ", clipped by " << clipping.Name;
             }
@@ -158,17 +181,16 @@ TEST(Painter, ATranslucentRectangleComesOutAsCairoFilledIt)
                     if (clipping.Push)
                         painter->PopClip();
                 }
-                Bitmap expected = Backdrop();
-                DrawWithCairo(
-                    expected,
-                    [&](cairo_t* cairo) {
-                        const Vec2 min{Snap(box.Min.x), Snap(box.Min.y)};
-                        const Vec2 max = glm::max(Vec2{Snap(box.Max.x), Snap(box.Max.y)}, min + 1.0f);
-                        TraceRounded(cairo, {min, max}, CornerRadii{radius});
-                        cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
-                        cairo_fill(cairo);
-                    },
-                    clipping.Same);
+                const auto fill = [&](cairo_t* cairo) {
+                    const Vec2 min{Snap(box.Min.x), Snap(box.Min.y)};
+                    const Vec2 max = glm::max(Vec2{Snap(box.Max.x), Snap(box.Max.y)}, min + 1.0f);
+                    TraceRounded(cairo, {min, max}, CornerRadii{radius});
+                    cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
+                    cairo_fill(cairo);
+                };
+                const Bitmap expected = ExpectedUnder(
+                    clipping, true, [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, fill, clip); },
+                    drawn);
                 EXPECT_EQ(Differences(drawn, expected), 0)
                     << "alpha " << color.A << " over " << box.Min.x << "," << box.Min.y << " " << box.Width() << "x"
                     << box.Height() << ", clipped by " << clipping.Name;
@@ -290,20 +312,6 @@ cairo_pattern_t* StripOfShades(Vec2 start, Vec2 end, const Paint& paint)
     return source;
 }
 
-// The largest difference in any channel, and how many pixels differ at all.
-std::pair<int, int> Distance(const Bitmap& a, const Bitmap& b)
-{
-    int largest = 0, count = 0;
-    for (std::size_t index = 0; index < a.Pixels().size(); ++index) {
-        const std::uint32_t x = a.Pixels()[index], y = b.Pixels()[index];
-        count += x != y;
-        for (int shift = 0; shift < 32; shift += 8)
-            largest =
-                std::max(largest, std::abs(static_cast<int>(x >> shift & 255) - static_cast<int>(y >> shift & 255)));
-    }
-    return {largest, count};
-}
-
 // Turned at fractions of a pixel; stretched and cut by the screen's edge; mirrored; small enough for a short blend;
 // partly off the screen.
 std::vector<std::pair<RoundedRect, Affine>> TurnedShapes()
@@ -354,10 +362,15 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
                 return bitmap;
             };
             for (const Clipping& clipping : Clippings()) {
-                Bitmap expected = Backdrop();
-                DrawWithCairo(expected, directly, clipping.Same);
-                const auto [largest, count] = Distance(drawOn(Backdrop(), clipping), expected);
-                EXPECT_LE(count, static_cast<int>(shape.Bounds.Width() * shape.Bounds.Height()) / 100)
+                const Bitmap drawn = drawOn(Backdrop(), clipping);
+                const Bitmap expected = ExpectedUnder(
+                    clipping, true,
+                    [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, directly, clip); }, drawn);
+                const auto [largest, count] = Distance(drawn, expected);
+                // A mirror puts the middles of whole columns on the same fraction of a shade: at a shade's edge, such
+                // a column may take the other.
+                const int share = turn.X.y == 0 ? 50 : 100;
+                EXPECT_LE(count, static_cast<int>(shape.Bounds.Width() * shape.Bounds.Height()) / share)
                     << where << ", clipped by " << clipping.Name;
                 EXPECT_LE(largest, leeway) << where << ", clipped by " << clipping.Name;
             }
@@ -407,12 +420,13 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
 }
 
 // A turned fill that the painter puts on itself, through what Cairo works out that the outline covers of each pixel,
-// must come out exactly as Cairo filled it: a translucent colour, and a blend from the picture of its shades that the
-// painter looked up before (blends that are short, or only mirrored, Cairo still looks up itself). Strokes too.
+// must come out exactly as Cairo filled it whole, cut by the clip: a translucent colour, and a blend from the picture
+// of its shades that the painter looked up before (blends that are short Cairo still works out itself). Strokes too.
 TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
 {
     const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
     const std::vector<std::pair<const char*, Paint>> paints{
+        {"opaque", Paint::Solid(plum)},
         {"translucent", Paint::Solid(plum.WithAlpha(0.6f))},
         {"faint", Paint::Solid(night.WithAlpha(0.07f))},
         // Which Cairo takes for opaque.
@@ -440,7 +454,6 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                     }
                 };
                 const auto [from, to] = paint.Axis(placed.Box.Size());
-                const bool mirrored = placed.Turn.xy == 0 && placed.Turn.yx == 0;
                 const bool cheap =
                     (placed.Turn.yx == 0 && std::abs(from.x - to.x) < 1e-3f) || glm::distance(from, to) < 64;
                 const auto fill = [&](cairo_t* cairo) {
@@ -450,17 +463,11 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                         cairo_fill(cairo);
                         return;
                     }
-                    if (cheap || mirrored) {
-                        cairo_pattern_t* source = nullptr;
-                        if (cheap) {
-                            source = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
-                            cairo_pattern_add_color_stop_rgba(source, 0, paint.From.R, paint.From.G, paint.From.B,
-                                                              paint.From.A);
-                            cairo_pattern_add_color_stop_rgba(source, 1, paint.To.R, paint.To.G, paint.To.B,
-                                                              paint.To.A);
-                        } else {
-                            source = StripOfShades(from, to, paint);
-                        }
+                    if (cheap) {
+                        cairo_pattern_t* source = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+                        cairo_pattern_add_color_stop_rgba(source, 0, paint.From.R, paint.From.G, paint.From.B,
+                                                          paint.From.A);
+                        cairo_pattern_add_color_stop_rgba(source, 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
                         cairo_set_source(cairo, source);
                         cairo_fill(cairo);
                         cairo_pattern_destroy(source);
@@ -504,8 +511,10 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                         if (clipping.Push)
                             painter->PopClip();
                     }
-                    Bitmap expected = Backdrop();
-                    DrawWithCairo(expected, fill, clipping.Same);
+                    // A short or cheap blend Cairo works out itself, by the middle of what the clip lets through.
+                    const Bitmap expected = ExpectedUnder(
+                        clipping, paint.IsSolid() || !cheap,
+                        [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, fill, clip); }, drawn);
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << name << (stroked ? " stroked" : " filled") << " turned to " << turn.X.x << "," << turn.X.y
                         << " at " << turn.Origin.x << "," << turn.Origin.y << ", clipped by " << clipping.Name;

@@ -71,10 +71,10 @@ Bitmap UnderClip(const Clipping& clipping, const Bitmap& whole, const Bitmap& be
     return expected;
 }
 
-Bitmap ExpectedPicture(const Clipping& clipping, bool turnedByPainter,
-                       const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn)
+Bitmap ExpectedUnder(const Clipping& clipping, bool paintersOwn,
+                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn)
 {
-    const bool whole = turnedByPainter && clipping.Boxes;
+    const bool whole = paintersOwn && clipping.Boxes;
     Bitmap expected = Backdrop();
     paint(expected, whole ? nullptr : clipping.Same);
     return whole ? UnderClip(clipping, expected, Backdrop(), drawn) : expected;

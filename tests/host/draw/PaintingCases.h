@@ -25,8 +25,8 @@ struct Clipping
     const char* Name;
     std::function<void(Painter&)> Push;
     CairoClip Same;
-    /// Whether it is made of boxes of whole pixels, under which the painter turns and smooths pictures itself; under
-    /// another, Cairo does, and places its samples by the middle of what the clip lets through.
+    /// Whether it is made of boxes of whole pixels, under which the painter turns, stretches and smooths pictures
+    /// itself; under another, Cairo does, and places its samples by the middle of what the clip lets through.
     bool Boxes = false;
 };
 
@@ -51,10 +51,10 @@ Clipping TurnedWindowClip();
 /// drawn whole, where the clip lets it through, and what was there before, where it does not.
 Bitmap UnderClip(const Clipping& clipping, const Bitmap& whole, const Bitmap& before, const Bitmap& drawn);
 
-/// What a picture drawn under the clip is to give. One that the painter turns itself, under a clip made of boxes, is
-/// the picture painted whole, inside the clip; any other is as Cairo paints it under the same clip.
-Bitmap ExpectedPicture(const Clipping& clipping, bool turnedByPainter,
-                       const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn);
+/// What a call drawn under the clip is to give. One that the painter samples and traces itself, under a clip made of
+/// boxes, is the call painted whole, inside the clip; any other is as Cairo paints it under the same clip.
+Bitmap ExpectedUnder(const Clipping& clipping, bool paintersOwn,
+                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn);
 
 /// A band across the whole width, through the middle of the window.
 inline const Rect Band = Rect::FromSize({0, 70}, {Width, 45});

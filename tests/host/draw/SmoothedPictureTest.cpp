@@ -1,4 +1,5 @@
 #include "PaintingCases.h"
+#include "host/draw/frame/PainterCall.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -80,10 +81,13 @@ Difference Compared(const Raster& picture, const Placement& placement, float alp
             clipping.Push(*painter);
         painter->Draw(picture, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
     }
-    // Upright, mirrored or a quarter turn, Cairo smooths it.
+    // Turned, the painter smooths it, and stretched upright; mirrored or a quarter turn, Cairo does.
     const bool turned = std::remainder(placement.Degrees, 90.0f) != 0;
-    const Bitmap expected = ExpectedPicture(
-        clipping, turned,
+    const PainterCall call{.What = PainterCall::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice};
+    const bool stretched = placement.Degrees == 0 && !placement.Mirrored &&
+                           DependenceOnClip(call, &picture, false) == ClipDependence::None;
+    const Bitmap expected = ExpectedUnder(
+        clipping, turned || stretched,
         [&](Bitmap& target, const CairoClip& clip) { PaintedByCairo(target, picture, frame, toDevice, alpha, clip); },
         drawn);
     Difference difference;
@@ -110,7 +114,7 @@ TEST(Painter, ASmoothedPictureComesOutAsCairoSmoothedItWhole)
         {"card art", Soft(90, 70, true)},
     };
     // Turned as sparkles are, at their size, shrunk a great deal or grown; a quarter turn and near upright; mirrored;
-    // over the bitmap's edges. Upright, stretched or shrunk as the glow blooms, they are still Cairo's.
+    // over the bitmap's edges; upright, stretched or shrunk as the glow blooms.
     const std::vector<Placement> placements{
         {{150, 100}, 0, false, {1.37f, 1.37f}},      {{150.3f, 99.6f}, 0, false, {0.31f, 0.29f}},
         {{20.2f, 180.7f}, 0, false, {0.77f, 1.9f}},  {{150, 100}, 15, false, {1, 1}},
@@ -132,10 +136,10 @@ TEST(Painter, ASmoothedPictureComesOutAsCairoSmoothedItWhole)
                         << clipping.Name;
 }
 
-// Placed anywhere, at any turn and scale, a placement now and then has a few pixels apart from Cairo's: mostly by a
-// shade, and now and then one on the edge of what is drawn that Cairo leaves out. Cairo corrects its fixed-point map at
-// the middle of what it draws, and does not always find that middle, or that edge, where we do. Stretched unevenly over
-// a picture with no two neighbours alike, this shows far more often than in the game.
+// Placed anywhere, at any turn and scale or upright, a placement now and then has a few pixels apart from Cairo's:
+// mostly by a shade, and now and then one on the edge of what is drawn that Cairo leaves out. Cairo corrects its
+// fixed-point map at the middle of what it draws, and does not always find that middle, or that edge, where we do.
+// Stretched unevenly over a picture with no two neighbours alike, this shows far more often than in the game.
 TEST(Painter, SmoothedPicturesRarelyPartFromCairosWherever)
 {
     const auto sparkle = Soft(45, 43, false);
@@ -148,8 +152,12 @@ TEST(Painter, SmoothedPicturesRarelyPartFromCairosWherever)
     int placements = 0, pixels = 0, shades = 0;
     for (int round = 0; round < Rounds; ++round) {
         const float shrink = scale(random);
-        const Placement placement{
-            {x(random), y(random)}, degrees(random), round % 7 == 0, {shrink, shrink * scale(random)}};
+        // One in four upright, as the glow blooms.
+        const bool upright = round % 4 == 1;
+        const Placement placement{{x(random), y(random)},
+                                  upright ? 0 : degrees(random),
+                                  !upright && round % 7 == 0,
+                                  {shrink, shrink * scale(random)}};
         const float alpha = round % 2 ? 1 : 0.5f;
         const Clipping& clipping = clippings[static_cast<std::size_t>(round) % 3];
         const Difference difference = Compared(round % 5 == 0 ? *art : *sparkle, placement, alpha, clipping);

@@ -125,7 +125,7 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
                     }
                     // Within a degree of upright or of a quarter turn, Cairo turns it.
                     const float off = std::abs(std::remainder(turn.Degrees, 90.0f));
-                    const Bitmap expected = ExpectedPicture(
+                    const Bitmap expected = ExpectedUnder(
                         clipping, off >= 1,
                         [&](Bitmap& target, const CairoClip& clip) {
                             PaintedByCairo(target, *picture.Shown, frame, toDevice, alpha, clip);

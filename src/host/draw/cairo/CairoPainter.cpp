@@ -1,9 +1,12 @@
 #include "host/draw/Painter.h"
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/cairo/PaintPaths.h"
+#include "host/draw/cairo/Placed.h"
 #include "host/draw/frame/CoveredPixels.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/SmoothedBlit.h"
+#include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
 #include <algorithm>
@@ -16,87 +19,11 @@ namespace Quorvel::Host {
 
 namespace {
 
-// Cairo's coordinates end at about eight million.
-constexpr float FarAway = 1e6f;
 constexpr float LargestShadow = 4096;
-constexpr float FaintAlpha = 0.7f;
-constexpr int SmallestGlow = 300;
-constexpr float ShortBlend = 64;
 // The rows by which what a turned shape covers is taken.
 constexpr int TurnedBand = 8;
 // Repeating one pixel is slow; repeating a block this wide is a copy.
 constexpr int ColumnWidth = 64;
-
-// Leans a little, since half pixels are common and must all fall the same way.
-template <class T>
-T Snap(T coordinate)
-{
-    return glm::floor(coordinate + 0.515625f);
-}
-
-int ToPixel(float coordinate)
-{
-    return static_cast<int>(std::clamp(coordinate, -FarAway, FarAway));
-}
-
-// A shape in a space where a unit is a pixel and y is down. For an upright shape that is the device's own.
-struct Placed
-{
-    Rect Box;
-    CornerRadii Radii{0};
-    // Pixels to a local unit.
-    float Scale = 1;
-    // From that space to the device, for a shape that is turned or mirrored.
-    std::optional<cairo_matrix_t> Turn;
-
-    PixelRect Pixels() const
-    {
-        return {ToPixel(Box.Min.x), ToPixel(Box.Min.y), ToPixel(Box.Max.x), ToPixel(Box.Max.y)};
-    }
-};
-
-// Nothing for a shape too small to see, or whose numbers would put Cairo into its error state for the whole frame.
-std::optional<Placed> Place(const RoundedRect& shape, const Affine& toDevice)
-{
-    const Vec2 scale = AxisScale(toDevice);
-    const Vec2 size = shape.Bounds.Size() * scale;
-    const Vec2 topLeft = toDevice.Point({shape.Bounds.Min.x, shape.Bounds.Max.y});
-    const Vec2 right = toDevice.X / scale.x;
-    const Vec2 down = -toDevice.Y / scale.y;
-    if (!(size.x > 0.1f && size.y > 0.1f && std::abs(right.x * down.y - right.y * down.x) > 1e-3f) ||
-        !std::isfinite(topLeft.x + topLeft.y + size.x + size.y))
-        return std::nullopt;
-
-    Placed placed;
-    placed.Scale = std::min(scale.x, scale.y);
-    if (std::abs(right.y) + std::abs(down.x) < 1e-5f && right.x > 0 && down.y > 0) {
-        placed.Box = {Snap(topLeft), glm::max(Snap(topLeft + size), Snap(topLeft) + 1.0f)};
-    } else {
-        placed.Box = {{0, 0}, size};
-        placed.Turn = {right.x, right.y, down.x, down.y, topLeft.x, topLeft.y};
-    }
-    const float roundest = std::min(placed.Box.Width(), placed.Box.Height()) / 2;
-    placed.Radii = glm::clamp(shape.Radii * placed.Scale, 0.0f, roundest);
-    return placed;
-}
-
-// A square-cornered shape that is only mirrored, on whole pixels, as the upright shape it covers. The frame plan's
-// clips of the pieces to paint come so, and as mirrored ones they would lose what an upright clip keeps fast.
-std::optional<Placed> Straightened(const Placed& placed)
-{
-    if (!placed.Turn)
-        return placed;
-    const cairo_matrix_t& turn = *placed.Turn;
-    if (turn.xy != 0 || turn.yx != 0 || std::abs(turn.xx) != 1 || std::abs(turn.yy) != 1 ||
-        placed.Radii != CornerRadii{0})
-        return std::nullopt;
-    const Vec2 a{turn.x0 + turn.xx * placed.Box.Min.x, turn.y0 + turn.yy * placed.Box.Min.y};
-    const Vec2 b{turn.x0 + turn.xx * placed.Box.Max.x, turn.y0 + turn.yy * placed.Box.Max.y};
-    const Rect box{glm::min(a, b), glm::max(a, b)};
-    if (box.Min != glm::floor(box.Min) || box.Max != glm::floor(box.Max))
-        return std::nullopt;
-    return Placed{box, CornerRadii{0}, placed.Scale, std::nullopt};
-}
 
 CairoPattern Blend(Vec2 start, Vec2 end, const Paint& paint)
 {
@@ -139,12 +66,13 @@ public:
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible())
             return;
-        if (!placed->Turn && paint.IsSolid() && placed->Radii == CornerRadii{0} &&
-            FillOver(placed->Pixels(), paint.From))
+        const auto [from, placing] = FillKind(Operation::Fill, *placed, paint);
+        const PaintPath path = ChoosePath(Operation::Fill, from, placing).Path;
+        if (path == PaintPath::Rectangle && FillOver(placed->Pixels(), paint.From))
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
-        FillPath(placed->Box, paint);
+        FillPath(path, placed->Box, paint);
     }
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
@@ -157,7 +85,8 @@ public:
         const auto inner = RoundedRect{placed->Box, placed->Radii}.Grown(-std::max(Snap(width * placed->Scale), 1.0f));
         if (!inner.Bounds.IsEmpty())
             Trace(inner.Bounds, inner.Radii);
-        FillPath(placed->Box, paint);
+        const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
+        FillPath(ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint);
     }
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
@@ -207,20 +136,22 @@ public:
         const auto tinted = plain ? nullptr : Tinted(raster, colors);
         const Raster& shown = plain ? raster : *tinted;
 
-        // Smoothing is most of what turning costs, and in something large and faint it does not show.
-        const bool isGlow = alpha <= FaintAlpha && shown.Width >= SmallestGlow;
-        const cairo_filter_t filter = placed->Turn && isGlow ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+        const auto [from, placing] = PictureKind(&raster, tint, *placed, frame, toDevice);
+        const cairo_filter_t filter = from == Source::Faint ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 
         Enter(*placed);
-        const Vec2 size = frame.Size() * AxisScale(toDevice);
-        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
-        if (std::abs(own.x - size.x) < 1 && std::abs(own.y - size.y) < 1) {
+        if (!Stretches(raster, frame, toDevice)) {
             Blit(shown, placed->Box.Min, alpha, filter);
             return;
         }
+        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
         cairo_translate(_cairo, placed->Box.Min.x, placed->Box.Min.y);
         cairo_scale(_cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
-        Blit(shown, {0, 0}, alpha, filter, /*keepEdges=*/!placed->Turn && shown.Opaque);
+        const bool keepEdges = !placed->Turn && shown.Opaque;
+        if (ChoosePath(Operation::Picture, from, placing).Path == PaintPath::Stretched &&
+            BlitStretched(shown, alpha, keepEdges ? KeptEdges(*placed, shown) : std::nullopt))
+            return;
+        Blit(shown, {0, 0}, alpha, filter, keepEdges);
     }
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
@@ -463,80 +394,168 @@ private:
         cairo_close_path(_cairo);
     }
 
-    void FillPath(Rect box, const Paint& paint)
+    // The path the table chose for a fill of the path traced, over the shape's box.
+    void FillPath(PaintPath path, Rect box, const Paint& paint)
     {
-        if (paint.IsSolid()) {
+        const auto [start, end] = paint.Axis(box.Size());
+        switch (path) {
+        case PaintPath::Along:
+            if (start.x == end.x)
+                FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
+            else
+                FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
+            return;
+        case PaintPath::Shades: {
+            cairo_matrix_t toDevice;
+            cairo_get_matrix(_cairo, &toDevice);
+            FillTurned(toDevice, box.Min + start, box.Min + end, paint);
+            return;
+        }
+        case PaintPath::CairoBlend:
+            cairo_set_source(_cairo, Blend(box.Min + start, box.Min + end, paint).get());
+            cairo_fill(_cairo);
+            return;
+        default:
             if (FillCovered(paint.From))
                 return;
             cairo_set_source_rgba(_cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
             cairo_fill(_cairo);
             return;
         }
-        const auto [start, end] = paint.Axis(box.Size());
-        cairo_matrix_t toDevice;
-        cairo_get_matrix(_cairo, &toDevice);
-        const bool isShort = glm::distance(start, end) < ShortBlend;
-        const bool isUpright = toDevice.xx == 1 && toDevice.yy == 1 && toDevice.xy == 0 && toDevice.yx == 0 &&
-                               toDevice.x0 == 0 && toDevice.y0 == 0;
-        if (isUpright && !isShort && start.x == end.x) {
-            FillAlong(box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
-            return;
-        }
-        if (isUpright && !isShort && start.y == end.y) {
-            FillAlong(box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
-            return;
-        }
-        const bool isCheap = (toDevice.yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
-        if (!isCheap && (toDevice.xy != 0 || toDevice.yx != 0)) {
-            FillTurned(toDevice, box.Min + start, box.Min + end, paint);
-            return;
-        }
-        cairo_set_source(_cairo, (isCheap ? Blend : BlendFromStrip)(box.Min + start, box.Min + end, paint).get());
-        cairo_fill(_cairo);
     }
+
+    // What a path covers of each pixel, as Cairo fills it, and the boxes of the clip to put pixels on in.
+    struct Outline
+    {
+        const std::uint8_t* Mask = nullptr;
+        int Stride = 0;
+        // Where the mask holds the coverage: what the path reaches, in the rows of the clip.
+        PixelRect Area;
+        std::vector<PixelRect> Clip;
+    };
 
     // A turned or rounded shape costs Cairo about as much for each row it fills as for a row of a hundred pixels, most
     // of it in setting up pixman to composite the row. What it covers of each pixel Cairo works out far quicker into a
     // mask of its own, through which the painter then puts the pixels on as Cairo would have: so they come out the
-    // same. The mask is made for the whole screen, with the screen's own clip, so that the outline is the one Cairo
-    // fills there to the last bit. Null, leaving the path, where the clip is not one box of whole pixels; otherwise the
-    // path is used up.
-    const std::uint8_t* OutlineMask(const PixelRect& area)
+    // same. Cairo traces it over whole rows of the target, from the clip's top to its bottom: cut at a side, an outline
+    // comes out a shade different, but rows do not change it, so the call keeps the pixels it has whole under any clip
+    // of boxes. None, leaving the path, where the clip is not made of boxes; otherwise the path is used up.
+    std::optional<Outline> TraceOutline()
     {
-        const auto clip = ClipBoxes();
-        if (!clip || clip->size() != 1 || area.IsEmpty() || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
-            return nullptr;
-        // Kept from one shape to the next, and cleared only where it is filled.
-        static thread_local std::vector<std::uint8_t> mask;
-        const int stride = MaskStride();
-        mask.resize(std::max(mask.size(), static_cast<std::size_t>(stride) * _target.Height()));
-        for (int y = area.Top; y < area.Bottom; ++y)
-            std::fill_n(mask.data() + std::ptrdiff_t{y} * stride + area.Left, area.Width(), std::uint8_t{0});
-
-        const CairoSurface surface(cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, _target.Width(),
-                                                                       _target.Height(), stride));
-        const CairoContext context(cairo_create(surface.get()));
-        cairo_t* cairo = context.get();
-        const PixelRect& box = clip->front();
-        cairo_rectangle(cairo, box.Left, box.Top, box.Width(), box.Height());
-        cairo_clip(cairo);
+        auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return std::nullopt;
+        Outline outline;
+        outline.Clip = std::move(*clip);
+        PixelRect rows;
+        for (const PixelRect& box : outline.Clip)
+            rows = rows.Union(box);
         cairo_save(_cairo);
         cairo_identity_matrix(_cairo);
+        double left, top, right, bottom;
+        cairo_path_extents(_cairo, &left, &top, &right, &bottom);
         cairo_path_t* path = cairo_copy_path(_cairo);
         cairo_restore(_cairo);
+        const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+        outline.Area = PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)),
+                                 pixel(std::ceil(bottom))}
+                           .Intersection({0, rows.Top, _target.Width(), rows.Bottom});
+        cairo_new_path(_cairo);
+        if (outline.Area.IsEmpty()) {
+            cairo_path_destroy(path);
+            return outline;
+        }
+
+        MaskCanvas& canvas = MaskFor(_target.Width(), _target.Height());
+        outline.Stride = canvas.Stride;
+        outline.Mask = canvas.Bytes.data();
+        // Cleared only where it is traced.
+        const PixelRect& area = outline.Area;
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::fill_n(canvas.Bytes.data() + std::ptrdiff_t{y} * canvas.Stride + area.Left, area.Width(),
+                        std::uint8_t{0});
+        cairo_t* cairo = canvas.Context.get();
+        cairo_save(cairo);
+        cairo_rectangle(cairo, 0, area.Top, _target.Width(), area.Height());
+        cairo_clip(cairo);
         cairo_append_path(cairo, path);
         cairo_path_destroy(path);
         cairo_set_fill_rule(cairo, cairo_get_fill_rule(_cairo));
-        cairo_set_source_rgb(cairo, 1, 1, 1);
         cairo_fill(cairo);
-        cairo_surface_flush(surface.get());
-        if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
-            return nullptr;
-        cairo_new_path(_cairo);
-        return mask.data();
+        cairo_restore(cairo);
+        cairo_surface_flush(canvas.Surface.get());
+        if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS) {
+            canvas = MaskCanvas{};
+            outline.Area = {};
+        }
+        return outline;
     }
 
-    int MaskStride() const { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, _target.Width()); }
+    // Where the path reaches on the target, if no box of the clip cuts it at a side: Cairo then traces it as it does
+    // whole. None under a clip not made of boxes.
+    std::optional<PixelRect> UncutAtSides()
+    {
+        const auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return std::nullopt;
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        double left, top, right, bottom;
+        // The path's own bounds: a fill's exact ones Cairo works out by tracing it.
+        cairo_path_extents(_cairo, &left, &top, &right, &bottom);
+        cairo_restore(_cairo);
+        const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+        const PixelRect reach = PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)),
+                                          pixel(std::ceil(bottom))}
+                                    .Intersection({0, 0, _target.Width(), _target.Height()});
+        for (const PixelRect& box : *clip)
+            if (box.Overlaps(reach) && (box.Left > reach.Left || box.Right < reach.Right))
+                return std::nullopt;
+        return reach;
+    }
+
+    // Each row of each of the outline's clip boxes where it has a coverage: `row(y, left, right)`, with Cairo's target
+    // flushed before and marked as changed after.
+    template <class Row>
+    void EachRowThrough(const Outline& outline, Row&& row)
+    {
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        for (const PixelRect& box : outline.Clip)
+            if (const PixelRect part = box.Intersection(outline.Area); !part.IsEmpty())
+                for (int y = part.Top; y < part.Bottom; ++y)
+                    row(y, part.Left, part.Right);
+        cairo_surface_mark_dirty(screen);
+    }
+
+    // An A8 surface the size of the target and a context on it, kept from one shape to the next.
+    struct MaskCanvas
+    {
+        std::vector<std::uint8_t> Bytes;
+        int Stride = 0;
+        int Width = 0;
+        int Height = 0;
+        CairoSurface Surface;
+        CairoContext Context;
+    };
+
+    static MaskCanvas& MaskFor(int width, int height)
+    {
+        static thread_local MaskCanvas canvas;
+        if (canvas.Width != width || canvas.Height != height || !canvas.Context) {
+            canvas.Context.reset();
+            canvas.Surface.reset();
+            canvas.Width = width;
+            canvas.Height = height;
+            canvas.Stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+            canvas.Bytes.assign(static_cast<std::size_t>(canvas.Stride) * height, 0);
+            canvas.Surface = CairoSurface(cairo_image_surface_create_for_data(canvas.Bytes.data(), CAIRO_FORMAT_A8,
+                                                                              width, height, canvas.Stride));
+            canvas.Context = CairoContext(cairo_create(canvas.Surface.get()));
+            cairo_set_source_rgb(canvas.Context.get(), 1, 1, 1);
+        }
+        return canvas;
+    }
 
     // A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
     // as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.
@@ -558,35 +577,28 @@ private:
         return true;
     }
 
-    // A shape in a translucent colour, through its coverage. False, with the path left, where Cairo is to fill it: an
-    // opaque colour Cairo fills quickly, in its own way, and a small upright shape costs it little.
+    // A shape in a colour, through its coverage. False, with the path left, where Cairo is to fill it: where the
+    // clip is not made of boxes, and an opaque colour or a small upright shape, which cost Cairo little, where the clip
+    // cuts the outline only above and below, which leaves the pixels as they are filled whole.
     bool FillCovered(Color color)
     {
         constexpr int Small = 64 * 64;
+        const std::uint32_t pixel = PixelOf(color);
         cairo_matrix_t toDevice;
         cairo_get_matrix(_cairo, &toDevice);
-        if (color.A >= 1)
+        const bool upright = toDevice.xy == 0 && toDevice.yx == 0;
+        if (const auto reach = UncutAtSides(); reach && (pixel >> 24 == 255 || (upright && reach->Area() < Small)))
             return false;
-        const PixelRect area = Reachable();
-        if (area.IsEmpty()) {
-            cairo_new_path(_cairo);
-            return true;
-        }
-        if (toDevice.xy == 0 && toDevice.yx == 0 && area.Width() * area.Height() < Small)
+        const auto outline = TraceOutline();
+        if (!outline)
             return false;
-        // Cairo takes a colour within a hair of opaque for opaque.
-        const std::uint32_t pixel = PixelOf(color);
-        if (pixel >> 24 == 255)
-            return false;
-        const std::uint8_t* mask = OutlineMask(area);
-        if (!mask)
-            return false;
-        cairo_surface_t* screen = cairo_get_target(_cairo);
-        cairo_surface_flush(screen);
-        const int stride = MaskStride();
-        for (int y = area.Top; y < area.Bottom; ++y)
-            OverThrough(_target.Row(y) + area.Left, mask + std::ptrdiff_t{y} * stride + area.Left, pixel, area.Width());
-        cairo_surface_mark_dirty(screen);
+        // Cairo takes a colour within a hair of opaque for opaque, and fills with one in a way of its own.
+        using Through = void (*)(std::uint32_t*, const std::uint8_t*, std::uint32_t, int);
+        const Through through = pixel >> 24 == 255 ? Through{BetweenThrough} : Through{OverThrough};
+        EachRowThrough(*outline, [&](int y, int left, int right) {
+            through(_target.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left, pixel,
+                    right - left);
+        });
         return true;
     }
 
@@ -638,11 +650,6 @@ private:
     // two shades may take the other one, since Cairo rounds the turn to 1/65536 of a shade.
     void FillTurned(const cairo_matrix_t& toDevice, Vec2 start, Vec2 end, const Paint& paint)
     {
-        const PixelRect area = Reachable();
-        if (area.IsEmpty()) {
-            cairo_new_path(_cairo);
-            return;
-        }
         const CairoPattern strip = BlendFromStrip(start, end, paint);
         cairo_surface_t* shades = nullptr;
         cairo_pattern_get_surface(strip.get(), &shades);
@@ -657,21 +664,22 @@ private:
         const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
         const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
                                step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
-        if (const std::uint8_t* mask = OutlineMask(area)) {
+        if (const auto outline = TraceOutline()) {
             const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
-            // A row at a time, straight onto the screen.
+            // A row at a time, straight onto the screen. Each shade is worked out from the transform alone.
             Bitmap& row = Scratch();
-            if (row.Width() < area.Width())
-                row = Bitmap(std::max(row.Width(), area.Width()), std::max(row.Height(), 1));
-            cairo_surface_t* screen = cairo_get_target(_cairo);
-            cairo_surface_flush(screen);
-            const int stride = MaskStride();
-            for (int y = area.Top; y < area.Bottom; ++y) {
-                ShadeRow(row.Row(0), area.Left, area.Right, y, line, toStrip);
-                OverThrough(_target.Row(y) + area.Left, mask + std::ptrdiff_t{y} * stride + area.Left, row.Row(0),
-                            opaque, area.Width());
-            }
-            cairo_surface_mark_dirty(screen);
+            if (row.Width() < outline->Area.Width())
+                row = Bitmap(std::max(row.Width(), outline->Area.Width()), std::max(row.Height(), 1));
+            EachRowThrough(*outline, [&](int y, int left, int right) {
+                ShadeRow(row.Row(0), left, right, y, line, toStrip);
+                OverThrough(_target.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left,
+                            row.Row(0), opaque, right - left);
+            });
+            return;
+        }
+        const PixelRect area = Reachable();
+        if (area.IsEmpty()) {
+            cairo_new_path(_cairo);
             return;
         }
         Bitmap& picture = Scratch();
@@ -690,16 +698,12 @@ private:
     // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
     void FillAlong(Rect box, cairo_pattern_t* blend, bool across, const Paint& paint)
     {
-        // Cairo places a strip's pixels by the middle of what it draws, so the line must reach as far as the shape
-        // does in the clip, or a column at a shade's edge could come out a shade over.
-        double clipLeft, clipTop, clipRight, clipBottom;
-        cairo_clip_extents(_cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
-        const double left = std::max({static_cast<double>(box.Min.x), clipLeft, 0.0});
-        const double right =
-            std::min({static_cast<double>(box.Max.x), clipRight, static_cast<double>(_target.Width())});
-        const double top = std::max({static_cast<double>(box.Min.y), clipTop, 0.0});
-        const double bottom =
-            std::min({static_cast<double>(box.Max.y), clipBottom, static_cast<double>(_target.Height())});
+        // Cairo places a strip's pixels by the middle of what it draws, so the line reaches as far as the shape does on
+        // the whole target, whatever the clip: a column at a shade's edge keeps its shade.
+        const double left = std::max(static_cast<double>(box.Min.x), 0.0);
+        const double right = std::min(static_cast<double>(box.Max.x), static_cast<double>(_target.Width()));
+        const double top = std::max(static_cast<double>(box.Min.y), 0.0);
+        const double bottom = std::min(static_cast<double>(box.Max.y), static_cast<double>(_target.Height()));
         if (!(left < right && top < bottom)) {
             cairo_new_path(_cairo);
             return;
@@ -723,22 +727,18 @@ private:
             cairo_fill(cairo.get());
         }
         cairo_surface_flush(surface.get());
-        // A translucent blend Cairo composites at a pixel a step; put on through its coverage it goes many at a time.
-        const bool translucent = paint.From.A < 1 || paint.To.A < 1;
-        const PixelRect area = translucent ? Reachable() : PixelRect{};
-        if (const std::uint8_t* mask = area.IsEmpty() ? nullptr : OutlineMask(area)) {
-            cairo_surface_t* screen = cairo_get_target(_cairo);
-            cairo_surface_flush(screen);
-            const int stride = MaskStride();
-            for (int y = area.Top; y < area.Bottom; ++y) {
-                std::uint32_t* pixels = _target.Row(y) + area.Left;
-                const std::uint8_t* coverage = mask + std::ptrdiff_t{y} * stride + area.Left;
+        // Put on through its coverage, many pixels at a time, where Cairo would composite a translucent one a pixel at
+        // a step.
+        if (const auto outline = TraceOutline()) {
+            const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+            EachRowThrough(*outline, [&](int y, int from, int to) {
+                std::uint32_t* pixels = _target.Row(y) + from;
+                const std::uint8_t* coverage = outline->Mask + std::ptrdiff_t{y} * outline->Stride + from;
                 if (across)
-                    OverThrough(pixels, coverage, line.Row(0) + area.Left, false, area.Width());
+                    OverThrough(pixels, coverage, line.Row(0) + from, opaque, to - from);
                 else
-                    OverThrough(pixels, coverage, line.Row(y)[0], area.Width());
-            }
-            cairo_surface_mark_dirty(screen);
+                    OverThrough(pixels, coverage, line.Row(y)[0], to - from);
+            });
             return;
         }
         if (!across)
@@ -793,13 +793,54 @@ private:
         cairo_get_matrix(_cairo, &toDevice);
         if (!Turned(toDevice))
             return false;
-        // The inverse that Cairo keeps, built up step by step as the transform was, not the transform inverted: the
-        // two can differ in their last bits, and so put a sample on the other side of a step.
+        return BlitOurselves(raster, ink, alpha, CairosInverse(), Host::BlitSmoothed);
+    }
+
+    // Cairo stretches an upright picture with its samples placed from the middle of what the clip lets through. Ours
+    // places them by the transform alone, so that the picture can be cut anywhere, and stretches each row of it once.
+    // An opaque picture keeps its edges to the pixels it lands on (`kept`); false where they fall between pixels.
+    bool BlitStretched(const Raster& raster, float alpha, std::optional<PixelRect> kept)
+    {
+        auto clip = ClipBoxes();
+        if (!clip || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS || (raster.Opaque && !kept))
+            return false;
+        if (kept) {
+            for (PixelRect& box : *clip)
+                box = box.Intersection(*kept);
+            std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
+        }
+        const Vec2 ink{static_cast<float>(raster.Left), static_cast<float>(raster.Top)};
+        return BlitInto(CairosInverse(), ink, [&](const PixelMap& map) {
+            return Host::BlitStretched(_target, *clip, raster, map, alpha,
+                                       kept ? PictureEdges::Kept : PictureEdges::Fading);
+        });
+    }
+
+    // Has one of our blits draw the picture, its stored part's corner at `ink` in user space, with Cairo's target
+    // flushed before and marked as changed after.
+    template <class Blit>
+    bool BlitInto(cairo_matrix_t toPicture, Vec2 ink, Blit&& blit)
+    {
+        cairo_matrix_t shift;
+        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
+        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+        cairo_surface_t* surface = cairo_get_target(_cairo);
+        cairo_surface_flush(surface);
+        const bool drawn =
+            blit(PixelMap{toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0});
+        cairo_surface_mark_dirty(surface);
+        return drawn;
+    }
+
+    // The inverse that Cairo keeps, built up step by step as the transform was, not the transform inverted: the two
+    // can differ in their last bits, and so put a sample on the other side of a step.
+    cairo_matrix_t CairosInverse() const
+    {
         cairo_matrix_t toPicture{1, 0, 0, 1, 0, 0};
         cairo_device_to_user_distance(_cairo, &toPicture.xx, &toPicture.yx);
         cairo_device_to_user_distance(_cairo, &toPicture.xy, &toPicture.yy);
         cairo_device_to_user(_cairo, &toPicture.x0, &toPicture.y0);
-        return BlitOurselves(raster, ink, alpha, toPicture, Host::BlitSmoothed);
+        return toPicture;
     }
 
     // Whether the transform turns the picture, with Cairo in a state to draw.
@@ -817,16 +858,7 @@ private:
         const auto clip = ClipBoxes();
         if (!clip)
             return false;
-        cairo_matrix_t shift;
-        cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
-        cairo_matrix_multiply(&toPicture, &toPicture, &shift);
-        cairo_surface_t* surface = cairo_get_target(_cairo);
-        cairo_surface_flush(surface);
-        const bool drawn =
-            blit(_target, *clip, raster,
-                 {toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0}, alpha);
-        cairo_surface_mark_dirty(surface);
-        return drawn;
+        return BlitInto(toPicture, ink, [&](const PixelMap& map) { return blit(_target, *clip, raster, map, alpha); });
     }
 
     // The clip as boxes of whole pixels, unless it has a curved or slanted edge.

@@ -1,41 +1,17 @@
 #include "host/draw/frame/PainterCall.h"
 
-#include <algorithm>
-#include <cmath>
+#include "host/draw/cairo/PaintPaths.h"
 
 namespace Quorvel::Host {
 
-// What Cairo samples between pixels itself it places by the middle of what the clip lets through: a stretched
-// picture, a blend turned, or a picture or shadow turned within a few degrees of upright or of a quarter turn, or
-// under a clip that is not made of upright rectangles. What the painter turns itself it samples by the transform alone.
+// As the painter's table says for the path the call takes.
 ClipDependence DependenceOnClip(const PainterCall& call, const Raster* picture, bool softClip)
 {
-    using Kind = PainterCall::Kind;
-    if (call.What > Kind::Draw)
+    const auto choice = ChoiceFor(call, picture);
+    // Nothing is drawn, or it only opens or closes a clip.
+    if (!choice)
         return ClipDependence::None;
-    if (call.What == Kind::Draw && picture) {
-        const Vec2 shown = call.Shape.Bounds.Size() * AxisScale(call.ToDevice);
-        if (std::abs(shown.x - static_cast<float>(picture->Width)) >= 1 ||
-            std::abs(shown.y - static_cast<float>(picture->Height)) >= 1)
-            return ClipDependence::Middle;
-    }
-    const Vec2 across = call.ToDevice.X;
-    const bool upright = across.y == 0 && call.ToDevice.Y.x == 0;
-    if (call.What == Kind::Fill || call.What == Kind::Stroke) {
-        if (!upright && !call.Colors.IsSolid())
-            return ClipDependence::Middle;
-        // Pixel by pixel only when it is a square-cornered upright fill; any other outline Cairo traces.
-        return call.What == Kind::Fill && upright && call.Shape.Radii == CornerRadii{0} ? ClipDependence::None
-                                                                                        : ClipDependence::Sides;
-    }
-    if (upright)
-        return ClipDependence::None;
-    // The painter's turned blits leave to Cairo what lies within a degree of upright or of a quarter turn; this leaves
-    // it a few degrees more.
-    const float least = std::min(std::abs(across.x), std::abs(across.y));
-    if (softClip || least < std::max(std::abs(across.x), std::abs(across.y)) / 16)
-        return ClipDependence::Middle;
-    return ClipDependence::None;
+    return softClip ? choice->UnderAnyClip : choice->UnderBoxes;
 }
 
 } // namespace Quorvel::Host

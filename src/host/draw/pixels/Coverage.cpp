@@ -152,6 +152,36 @@ void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint3
         });
 }
 
+void BetweenThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count)
+{
+    Through(
+        coverage, count, [&](int x, int end) { std::fill(pixels + x, pixels + end, color); },
+        [&](int x, int end) {
+#if defined(__SSE2__)
+            if (end - x == 4) {
+                const __m128i zero = _mm_setzero_si128();
+                std::int32_t four = 0;
+                std::memcpy(&four, coverage + x, sizeof four);
+                const __m128i each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+                const __m128i doubled = _mm_unpacklo_epi16(each, each);
+                const __m128i low = _mm_unpacklo_epi32(doubled, doubled), high = _mm_unpackhi_epi32(doubled, doubled);
+                const __m128i full = _mm_set1_epi16(0xff);
+                const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+                auto* to = reinterpret_cast<__m128i*>(pixels + x);
+                const __m128i below = _mm_loadu_si128(to);
+                const __m128i lows = _mm_adds_epu8(
+                    _mm_packus_epi16(TimesDownLanes(source, low), TimesDownLanes(source, high)),
+                    _mm_packus_epi16(TimesDownLanes(_mm_unpacklo_epi8(below, zero), _mm_sub_epi16(full, low)),
+                                     TimesDownLanes(_mm_unpackhi_epi8(below, zero), _mm_sub_epi16(full, high))));
+                _mm_storeu_si128(to, lows);
+                return;
+            }
+#endif
+            for (; x < end; ++x)
+                pixels[x] = Lerp(color, coverage[x], pixels[x]);
+        });
+}
+
 void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)
 {
     int x = 0;

@@ -13,6 +13,10 @@ void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, const std:
                  int count);
 void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count);
 
+/// An opaque colour through its coverage, as Cairo fills an outline with one: whole where the shape covers a pixel
+/// whole, elsewhere between it and what is beneath.
+void BetweenThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count);
+
 /// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
 void OverAll(std::uint32_t* pixels, std::uint32_t color, int count);
 

@@ -21,14 +21,22 @@ constexpr std::uint32_t TimesByte(std::uint32_t x, std::uint32_t a)
     return (t + (t >> 8)) >> 8;
 }
 
-/// Each channel times a factor out of 255, two channels at a time.
-[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
+/// Each channel times a factor out of 255, two channels at a time, `bias` added to each product before it is divided.
+template <std::uint32_t Bias>
+[[gnu::always_inline]] inline std::uint32_t TimesWith(std::uint32_t pixel, std::uint32_t factor)
 {
-    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + 0x00800080u;
+    constexpr std::uint32_t Biases = Bias << 16 | Bias;
+    std::uint32_t blueRed = (pixel & 0x00ff00ffu) * factor + Biases;
     blueRed = ((blueRed + ((blueRed >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + 0x00800080u;
+    std::uint32_t greenAlpha = ((pixel >> 8) & 0x00ff00ffu) * factor + Biases;
     greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
     return blueRed | greenAlpha;
+}
+
+/// Each channel times a factor out of 255, to the nearest.
+[[gnu::always_inline]] inline std::uint32_t Times(std::uint32_t pixel, std::uint32_t factor)
+{
+    return TimesWith<0x80>(pixel, factor);
 }
 
 /// Each channel times the same channel of another pixel.
@@ -50,6 +58,20 @@ inline std::uint32_t TimesEach(std::uint32_t a, std::uint32_t b)
     return (low & 0x00ff00ffu) | (high & 0x00ff00ffu) << 8;
 }
 
+/// Each channel times a factor out of 255, rounded as Cairo rounds when it fills with an opaque colour: a hair below
+/// the nearest, (x a + 127) 257 >> 16.
+[[gnu::always_inline]] inline std::uint32_t TimesDown(std::uint32_t pixel, std::uint32_t factor)
+{
+    return TimesWith<0x7f>(pixel, factor);
+}
+
+/// An opaque colour through how much of the pixel a shape covers, out of 255, in place of the one beneath: as Cairo
+/// fills an outline with an opaque colour, between the two by the coverage.
+[[gnu::always_inline]] inline std::uint32_t Lerp(std::uint32_t color, std::uint32_t coverage, std::uint32_t below)
+{
+    return AddClamped(TimesDown(color, coverage), TimesDown(below, 255 - coverage));
+}
+
 /// A pixel over the one beneath.
 [[gnu::always_inline]] inline std::uint32_t Over(std::uint32_t source, std::uint32_t below)
 {
@@ -67,6 +89,12 @@ inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::u
 [[gnu::always_inline]] inline __m128i TimesLanes(__m128i value, __m128i by)
 {
     return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x0101));
+}
+
+/// The same rounded as `TimesDown`.
+[[gnu::always_inline]] inline __m128i TimesDownLanes(__m128i value, __m128i by)
+{
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(value, by), _mm_set1_epi16(0x7f)), _mm_set1_epi16(0x0101));
 }
 
 /// 255 less each pixel's alpha, in every one of its channels of 16 bits.

@@ -1,0 +1,161 @@
+#include "host/draw/cairo/PaintPaths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvel::Host {
+
+namespace {
+
+using O = Operation;
+using S = Source;
+using T = Transform;
+using P = PaintPath;
+constexpr ClipDependence None = ClipDependence::None, Sides = ClipDependence::Sides, Middle = ClipDependence::Middle;
+
+// Cairo composites through a clip that is not made of boxes by the clip's own coverage, traced under whatever cuts it:
+// at best cut above or below. What Cairo samples between pixels itself it places by the middle of what the clip lets
+// through, and the turned blits leave to Cairo what lies within a degree of upright or of a quarter turn.
+constexpr PathChoice Table[] = {
+    // What, from, placed, path; under boxes, under any clip.
+    {O::Fill, S::Colour, T::OnPixels, P::Rectangle, None, Sides},
+    {O::Fill, S::Colour, T::Upright, P::Coverage, None, Sides},
+    {O::Fill, S::Colour, T::Turned, P::Coverage, None, Sides},
+    {O::Fill, S::BlendAlong, T::OnPixels, P::Along, None, Sides},
+    {O::Fill, S::BlendAlong, T::Upright, P::Along, None, Sides},
+    {O::Fill, S::BlendSlanted, T::OnPixels, P::Shades, None, Sides},
+    {O::Fill, S::BlendSlanted, T::Upright, P::Shades, None, Sides},
+    {O::Fill, S::BlendSlanted, T::Turned, P::Shades, None, Sides},
+    // Upright, Cairo works a short blend out from the transform alone; turned, from the middle of what it draws.
+    {O::Fill, S::BlendShort, T::OnPixels, P::CairoBlend, None, Sides},
+    {O::Fill, S::BlendShort, T::Upright, P::CairoBlend, Sides, Sides},
+    {O::Fill, S::BlendShort, T::Turned, P::CairoBlend, Middle, Middle},
+    {O::Stroke, S::Colour, T::Upright, P::Coverage, None, Sides},
+    {O::Stroke, S::Colour, T::Turned, P::Coverage, None, Sides},
+    {O::Stroke, S::BlendAlong, T::Upright, P::Along, None, Sides},
+    {O::Stroke, S::BlendSlanted, T::Upright, P::Shades, None, Sides},
+    {O::Stroke, S::BlendSlanted, T::Turned, P::Shades, None, Sides},
+    {O::Stroke, S::BlendShort, T::Upright, P::CairoBlend, Sides, Sides},
+    {O::Stroke, S::BlendShort, T::Turned, P::CairoBlend, Middle, Middle},
+    {O::Shadow, S::Shadow, T::Upright, P::Shadow, None, Sides},
+    {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None, Sides},
+    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, Middle, Middle},
+    {O::Shadow, S::Shadow, T::Turned, P::Shadow, None, Middle},
+    {O::Picture, S::Picture, T::OnPixels, P::CairoPicture, None, Sides},
+    {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None, Sides},
+    // Smoothed, even a hair off upright is the painter's; unsmoothed, Cairo takes what lies near upright.
+    {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None, Middle},
+    {O::Picture, S::Picture, T::Turned, P::Turned, None, Middle},
+    {O::Picture, S::Stretched, T::Upright, P::Stretched, None, Middle},
+    {O::Picture, S::Stretched, T::Mirrored, P::CairoPicture, Middle, Middle},
+    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, None, Middle},
+    {O::Picture, S::Stretched, T::Turned, P::Turned, None, Middle},
+    {O::Picture, S::Faint, T::Mirrored, P::CairoPicture, Middle, Middle},
+    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, Middle, Middle},
+    {O::Picture, S::Faint, T::Turned, P::Turned, None, Middle},
+    {O::Picture, S::StretchedBetween, T::Upright, P::CairoPicture, Middle, Middle},
+};
+
+constexpr float ShortBlend = 64;
+constexpr float FaintAlpha = 0.7f;
+constexpr int SmallestGlow = 300;
+
+// Within a few degrees of upright or of a quarter turn, by the transform's unit step across.
+bool IsNearlyUpright(const Affine& toDevice)
+{
+    const Vec2 across = toDevice.X;
+    const float least = std::min(std::abs(across.x), std::abs(across.y));
+    return least < std::max(std::abs(across.x), std::abs(across.y)) / 16;
+}
+
+bool Mirror(const Affine& toDevice)
+{
+    return toDevice.X.y == 0 && toDevice.Y.x == 0;
+}
+
+} // namespace
+
+std::span<const PathChoice> PaintPaths()
+{
+    return Table;
+}
+
+PathChoice ChoosePath(Operation what, Source from, Transform placing)
+{
+    const auto* found = std::ranges::find_if(Table, [&](const PathChoice& choice) {
+        return choice.What == what && choice.From == from && choice.Placing == placing;
+    });
+    // Anything the table leaves out is Cairo's, and painted whole.
+    return found == std::end(Table) ? PathChoice{what, from, placing, P::CairoPicture, Middle, Middle} : *found;
+}
+
+std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture)
+{
+    using Kind = PainterCall::Kind;
+    if (call.What > Kind::Draw)
+        return std::nullopt;
+    const auto placed = Place(call.What == Kind::Draw ? RoundedRect{call.Shape.Bounds} : call.Shape, call.ToDevice);
+    if (!placed)
+        return std::nullopt;
+    switch (call.What) {
+    case Kind::Fill: {
+        const auto [from, placing] = FillKind(O::Fill, *placed, call.Colors);
+        return ChoosePath(O::Fill, from, placing);
+    }
+    case Kind::Stroke: {
+        const auto [from, placing] = FillKind(O::Stroke, *placed, call.Colors);
+        return ChoosePath(O::Stroke, from, placing);
+    }
+    case Kind::Shadow: {
+        const auto [from, placing] = ShadowKind(*placed, call.ToDevice);
+        return ChoosePath(O::Shadow, from, placing);
+    }
+    default: {
+        const auto [from, placing] = PictureKind(picture, call.Colors, *placed, call.Shape.Bounds, call.ToDevice);
+        return ChoosePath(O::Picture, from, placing);
+    }
+    }
+}
+
+std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, const Paint& paint)
+{
+    const Transform placing = placed.Turn                                         ? T::Turned
+                              : what == O::Fill && placed.Radii == CornerRadii{0} ? T::OnPixels
+                                                                                  : T::Upright;
+    if (paint.IsSolid())
+        return {S::Colour, placing};
+    const auto [start, end] = paint.Axis(placed.Box.Size());
+    const bool isShort = glm::distance(start, end) < ShortBlend;
+    if (!placed.Turn)
+        return {isShort                                ? S::BlendShort
+                : start.x == end.x || start.y == end.y ? S::BlendAlong
+                                                       : S::BlendSlanted,
+                placing};
+    // A turn that keeps rows as rows, for a blend straight down its shape, Cairo works out as cheaply.
+    const bool isCheap = (placed.Turn->yx == 0 && std::abs(start.x - end.x) < 1e-3f) || isShort;
+    return {isCheap ? S::BlendShort : S::BlendSlanted, placing};
+}
+
+std::pair<Source, Transform> ShadowKind(const Placed& placed, const Affine& toDevice)
+{
+    if (!placed.Turn)
+        return {S::Shadow, T::Upright};
+    return {S::Shadow, Mirror(toDevice) ? T::Mirrored : IsNearlyUpright(toDevice) ? T::NearlyUpright : T::Turned};
+}
+
+std::pair<Source, Transform> PictureKind(const Raster* picture, const Paint& tint, const Placed& placed, Rect frame,
+                                         const Affine& toDevice)
+{
+    const bool stretched = picture && Stretches(*picture, frame, toDevice);
+    if (!placed.Turn) {
+        if (!stretched)
+            return {S::Picture, T::OnPixels};
+        return {picture->Opaque && !KeptEdges(placed, *picture) ? S::StretchedBetween : S::Stretched, T::Upright};
+    }
+    // Smoothing is most of what turning costs, and in something large and faint it does not show.
+    const bool faint = picture && std::max(tint.From.A, tint.To.A) <= FaintAlpha && picture->Width >= SmallestGlow;
+    const Source from = faint ? S::Faint : stretched ? S::Stretched : S::Picture;
+    return {from, Mirror(toDevice) ? T::Mirrored : IsNearlyUpright(toDevice) ? T::NearlyUpright : T::Turned};
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,114 @@
+#pragma once
+
+/// Private to host/draw: the software painter's paths, and the one table that chooses among them by what a call does,
+/// what it puts down and how it is placed. Cairo is the general path; the others are quicker, and place their samples
+/// and trace their outlines so that a call cut by any clip of boxes keeps the pixels it has whole.
+
+#include "host/draw/cairo/Placed.h"
+#include "host/draw/frame/PainterCall.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace Quorvel::Host {
+
+enum class Operation : std::uint8_t
+{
+    Fill,
+    Stroke,
+    Shadow,
+    Picture
+};
+
+/// What a call puts down.
+enum class Source : std::uint8_t
+{
+    Colour,
+    /// A blend straight across or down, and not short: one colour to a column or a row.
+    BlendAlong,
+    /// A blend at a slant, or turned with its shape, and not short.
+    BlendSlanted,
+    /// A blend over less than 64 pixels, or one Cairo works out as cheaply as a lookup.
+    BlendShort,
+    Shadow,
+    /// A picture at its own size.
+    Picture,
+    /// A picture stretched, fading at its edges or, opaque, keeping them to whole pixels.
+    Stretched,
+    /// An opaque picture stretched whose edges fall between pixels.
+    StretchedBetween,
+    /// A large faint picture turned, at its size or stretched: turned without smoothing, which does not show in it.
+    Faint
+};
+
+/// How it is placed on the device.
+enum class Transform : std::uint8_t
+{
+    /// A square-cornered fill upright on whole pixels, or a picture upright at its size.
+    OnPixels,
+    Upright,
+    /// Upright but mirrored: a picture.
+    Mirrored,
+    /// Within a few degrees of upright or of a quarter turn: a picture or shadow.
+    NearlyUpright,
+    /// Turned, or for a fill also mirrored.
+    Turned
+};
+
+enum class PaintPath : std::uint8_t
+{
+    /// Whole pixels of a colour: held back if opaque, eight at a time if translucent.
+    Rectangle,
+    /// Cairo traces only the outline's coverage, over whole rows, and the painter puts the colour on through it.
+    Coverage,
+    /// The blend's one line, put on through the coverage (`FillAlong`).
+    Along,
+    /// The blend's shades looked up along each row, put on through the coverage (`FillTurned`).
+    Shades,
+    /// Cairo's own blend, through its own outline.
+    CairoBlend,
+    /// A shadow, its plain middle put on by the painter and the rest by Cairo at whole pixels or the turned blit.
+    Shadow,
+    /// `StretchedBlit`.
+    Stretched,
+    /// `TurnedBlit` or `SmoothedBlit`.
+    Turned,
+    /// Cairo's own compositing of the picture.
+    CairoPicture
+};
+
+/// A row of the table: the path for what a call does, puts down and how it is placed, and how the pixels it gives
+/// depend on the clip, under clips of upright rectangles and under any other.
+struct PathChoice
+{
+    Operation What;
+    Source From;
+    Transform Placing;
+    PaintPath Path;
+    ClipDependence UnderBoxes;
+    ClipDependence UnderAnyClip;
+};
+
+/// The whole table, for reading and for its tests.
+std::span<const PathChoice> PaintPaths();
+
+/// The table's row for what a call does, puts down and how it is placed.
+PathChoice ChoosePath(Operation what, Source from, Transform placing);
+
+/// The row for a call as the painter would paint it; none for one that draws nothing, or only opens or closes a clip.
+/// `picture` is the raster a drawing call shows.
+std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture);
+
+/// What a fill or stroke of the placed shape puts down, and how it is placed.
+std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, const Paint& paint);
+
+/// The same for a shadow of the placed shape.
+std::pair<Source, Transform> ShadowKind(const Placed& placed, const Affine& toDevice);
+
+/// The same for a picture drawn over the frame with the tint, placed as the painter places it; one not known is taken
+/// as shown at its own size.
+std::pair<Source, Transform> PictureKind(const Raster* picture, const Paint& tint, const Placed& placed, Rect frame,
+                                         const Affine& toDevice);
+
+} // namespace Quorvel::Host

@@ -1,0 +1,28 @@
+#pragma once
+
+/// Private to host/draw: upright pictures stretched with smoothing, each sample placed by the transform alone.
+
+#include "host/draw/pixels/TurnedBlit.h"
+
+namespace Quorvel::Host {
+
+/// How a stretched picture ends at its edges.
+enum class PictureEdges : std::uint8_t
+{
+    /// Beyond its stored part it is transparent, so its outermost pixels fade out over half a pixel.
+    Fading,
+    /// Its outermost pixels reach on: for an opaque picture, which must not show a seam. The clip is to keep to where
+    /// the stored part lands.
+    Kept
+};
+
+/// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha,
+/// stretched and smoothed between its four nearest pixels. `toPicture` takes device pixels to those of the stored part
+/// and only scales and moves them. Each pixel comes out as Cairo paints it with that source matrix, alpha and a
+/// bilinear filter when painting the whole picture, whatever the clip: the samples are placed at the middle of where
+/// the picture lands on the whole target. Each row of the picture is stretched across once, and rows of the target
+/// are blended between two of those. False, with nothing drawn, when the map turns, mirrors or is degenerate.
+bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
+                   double alpha, PictureEdges edges);
+
+} // namespace Quorvel::Host
