@@ -168,10 +168,17 @@ bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
     return RasterWorkers::Shared().Prepare(drawing.Key, drawing);
 }
 
-void Sprite::PrepareDraft(Vec2 pixels) const
+void Sprite::PrepareDraft(Vec2 pixels, int frames) const
 {
-    if (!IsCached(pixels))
-        PrepareAt(pixels * DraftScale);
+    if (IsCached(pixels))
+        return;
+    const Vec2 size = pixels * DraftScale;
+    const int width = static_cast<int>(WholePixels(size.x));
+    const int height = static_cast<int>(WholePixels(size.y));
+    if (IsQuick(width, height))
+        return;
+    const Drawing drawing = Filling(width, height);
+    RasterWorkers::Shared().Prepare(drawing.Key, drawing, frames);
 }
 
 void Sprite::PrepareAhead(Vec2 pixels) const

@@ -24,8 +24,9 @@ public:
     /// Has that raster made in the background. True once it is there.
     bool PrepareOnPage(int width, int height, const Affine& toPage) const;
     /// Has the draft that DraftFor would give for that size made in the background, unless the raster itself is
-    /// there. For large art about to be shown, whose first frame would otherwise wait for librsvg.
-    void PrepareDraft(Vec2 pixels) const;
+    /// there. For large art about to be shown, whose first frame would otherwise wait for librsvg. It is dropped
+    /// unless a frame asks for it within `frames` frames, as RasterWorkers::Prepare says.
+    void PrepareDraft(Vec2 pixels, int frames = 1) const;
     /// Has the raster of that size and its draft made in the background for the frame after the next, unless they are
     /// quick to make or there: for art already read whose load completes then. What that frame does not ask for is
     /// dropped.

@@ -77,13 +77,15 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
 void Image::PrepareDraft() const
 {
     // A new page's cover is given its art in the frame's logic, while what it shows first is drawn later: a draft
-    // asked for now is made or in hand by then, where the main thread would make it itself.
+    // asked for now is made or in hand by then, where the main thread would make it itself. A page built ahead of the
+    // frame that shows it, such as the career page's sets, is drawn some frames later, so the draft waits a second.
+    constexpr int DraftWaits = 30;
     const float scale = LastScale();
     if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
         return;
     const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
     if (SteadyResolution::IsDrafted(pixels, scale))
-        _sprite->PrepareDraft(pixels);
+        _sprite->PrepareDraft(pixels, DraftWaits);
 }
 
 void Image::Expect(const std::shared_ptr<Sprite>& sprite)

@@ -33,7 +33,10 @@ TEST_F(ImageTest, ACoverGivenLargeArtWhileShownHasItsDraftMadeByAWorker)
     const auto hidden = backdrop("#996633");
     node.GetComponent<Image>()->SetSprite(shown);
     Load(R"(<Image rect="fill" fit="Cover" active="false"/>)").GetComponent<Image>()->SetSprite(hidden);
-    // Nothing draws meanwhile: the worker's draft reaches the cache as the next frame begins.
+    // A page built ahead is drawn some frames later: frames that do not draw it yet keep the draft coming, and it
+    // reaches the cache as a frame begins once it is made.
+    for (int frame = 0; frame < 3; ++frame)
+        RasterWorkers::Shared().BeginFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     RasterWorkers::Shared().BeginFrame();
     const Vec2 draft = Vec2{540, 960} * (1.0f / 6);
