@@ -181,7 +181,22 @@ TEST(Recording, KeepsHowEachCallDependsOnTheClipUnderTheMasksOpen)
          [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, false},
         {"a turned picture", nullptr, turnedPicture, false},
         {"a turned picture in a square mask", &square, turnedPicture, false},
-        {"a turned picture in a rounded mask", &rounded, turnedPicture, true},
+        // The painter clips to an upright rounded mask's box, and puts back what lay in its corners.
+        {"a turned picture in a rounded mask", &rounded, turnedPicture, false},
+        {"a turned picture in a turned mask", nullptr,
+         [&](Recording& r) {
+             r.PushClip(square, tilted);
+             turnedPicture(r);
+             r.PopClip();
+         },
+         true},
+        {"a turned picture through a rounded hole", nullptr,
+         [&](Recording& r) {
+             r.PushHole(rounded, ToDevice * Affine::From({150, 100}));
+             turnedPicture(r);
+             r.PopClip();
+         },
+         true},
         {"a turned picture through a square hole in a square mask", &square,
          [&](Recording& r) {
              r.PushHole(box, ToDevice);
@@ -189,7 +204,7 @@ TEST(Recording, KeepsHowEachCallDependsOnTheClipUnderTheMasksOpen)
              r.PopClip();
          },
          false},
-        {"a turned shadow in a rounded mask", &rounded, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, true},
+        {"a turned shadow in a rounded mask", &rounded, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, false},
         {"a turned blend", nullptr,
          [&](Recording& r) {
              r.Fill(Card, tilted, {Rose, Plum, 90});

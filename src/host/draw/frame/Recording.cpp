@@ -41,12 +41,16 @@ private:
     std::uint64_t _value;
 };
 
-// Whether the painter has a clip of the shape as upright rectangles of whole pixels. One that is rounded, turned or
-// mirrored is taken for one that is not.
+bool Upright(const Affine& toDevice)
+{
+    return toDevice.X.y == 0 && toDevice.Y.x == 0 && toDevice.X.x > 0 && toDevice.Y.y < 0;
+}
+
+// Whether the painter has a clip of the shape as upright rectangles of whole pixels. One that is turned or mirrored is
+// taken for one that is not.
 bool Boxed(const RoundedRect& shape, const Affine& toDevice)
 {
-    return shape.Radii == CornerRadii{0} && toDevice.X.y == 0 && toDevice.Y.x == 0 && toDevice.X.x > 0 &&
-           toDevice.Y.y < 0;
+    return shape.Radii == CornerRadii{0} && Upright(toDevice);
 }
 
 } // namespace
@@ -206,7 +210,8 @@ void Recording::PushClip(const RoundedRect& shape, const Affine& toDevice)
             ? PixelRect::Inside(toDevice.Bounds(shape.Bounds).Expanded(0.25f)).Intersection(_clipInside.back())
             : PixelRect{});
     _clipDigests.push_back(_calls.back().Digest);
-    _softClips.push_back(_softClips.back() || !Boxed(shape, toDevice));
+    // An upright rounded clip the painter keeps as its box, and puts back what lay in the corners when it ends.
+    _softClips.push_back(_softClips.back() || !Upright(toDevice));
 }
 
 void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
