@@ -170,15 +170,8 @@ bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
 
 void Sprite::PrepareDraft(Vec2 pixels, int frames) const
 {
-    if (IsCached(pixels))
-        return;
-    const Vec2 size = pixels * DraftScale;
-    const int width = static_cast<int>(WholePixels(size.x));
-    const int height = static_cast<int>(WholePixels(size.y));
-    if (IsQuick(width, height))
-        return;
-    const Drawing drawing = Filling(width, height);
-    RasterWorkers::Shared().Prepare(drawing.Key, drawing, frames);
+    if (!IsCached(pixels))
+        PrepareFilling(pixels * DraftScale, frames);
 }
 
 void Sprite::PrepareAhead(Vec2 pixels) const
@@ -186,14 +179,18 @@ void Sprite::PrepareAhead(Vec2 pixels) const
     constexpr int NextButOne = 2;
     if (IsCached(pixels))
         return;
-    for (const Vec2 size : {pixels, pixels * DraftScale}) {
-        const int width = static_cast<int>(WholePixels(size.x));
-        const int height = static_cast<int>(WholePixels(size.y));
-        if (IsQuick(width, height))
-            continue;
-        const Drawing drawing = Filling(width, height);
-        RasterWorkers::Shared().Prepare(drawing.Key, drawing, NextButOne);
-    }
+    PrepareFilling(pixels, NextButOne);
+    PrepareFilling(pixels * DraftScale, NextButOne);
+}
+
+void Sprite::PrepareFilling(Vec2 pixels, int frames) const
+{
+    const int width = static_cast<int>(WholePixels(pixels.x));
+    const int height = static_cast<int>(WholePixels(pixels.y));
+    if (IsQuick(width, height))
+        return;
+    const Drawing drawing = Filling(width, height);
+    RasterWorkers::Shared().Prepare(drawing.Key, drawing, frames);
 }
 
 std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const

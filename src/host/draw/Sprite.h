@@ -39,6 +39,8 @@ private:
     bool Prepare(int width, int height) const override;
     /// Small art at a small size is drawn on the spot, and is not worth a frame's delay.
     bool IsQuick(int width, int height) const;
+    /// Has what RasterAt would give for that size made in the background, unless it is quick to make.
+    void PrepareFilling(Vec2 pixels, int frames) const;
     Drawing OnPage(int width, int height, const Affine& toPage) const;
     Drawing Filling(int width, int height) const;
 
