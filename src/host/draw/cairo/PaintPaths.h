@@ -58,7 +58,7 @@ enum class Transform : std::uint8_t
 
 enum class PaintPath : std::uint8_t
 {
-    /// Whole pixels of a colour: held back if opaque, eight at a time if translucent.
+    /// Whole pixels of a colour: Cairo fills it if opaque, the painter eight pixels at a time if translucent.
     Rectangle,
     /// Cairo traces only the outline's coverage, over whole rows, and the painter puts the colour on through it.
     Coverage,
