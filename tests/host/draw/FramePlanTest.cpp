@@ -194,10 +194,6 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
                        true};
     };
     const Graphic end{"End", [](Painter& painter) { painter.PopClip(); }, true};
-    const auto glow = std::make_shared<Raster>();
-    glow->Width = glow->Height = 40;
-    glow->Ink = Bitmap(40, 40);
-    std::ranges::fill(glow->Ink.Pixels(), 0x80604020);
 
     struct Case
     {
@@ -257,12 +253,13 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
              for (const PixelRect& piece : round.Pieces)
                  EXPECT_TRUE(piece.Left <= 0 && piece.Right >= Width && piece.Top >= 88 && piece.Bottom <= 108);
          }},
-        {"a picture stretched and mirrored, touched by a change",
+        {"a short blend turned, touched by a change",
          {page,
-          {"Glow",
-           [&](Painter& painter) {
-               painter.Draw(*glow, FromDevice(Rect::FromSize({70, 50}, {100, 90})).Bounds,
-                            ToDevice * Affine::From({240, 0}, 0, {-1, 1}), Paint::Solid(Gold));
+          {"Band",
+           [](Painter& painter) {
+               // Cairo works it out itself, from the middle of what the clip lets through.
+               painter.Fill({Rect::FromSize({-50, -22}, {100, 44}), CornerRadii{6}},
+                            ToDevice * Affine::From({120, 95}, 12), {Gold, Rose, 90});
            }},
           spot},
          [](const Frame& frame) {
@@ -270,7 +267,7 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
              const Played& drawn = Of(frame, Gold);
              EXPECT_EQ(drawn.Times, 1);
              EXPECT_TRUE(drawn.Pieces.empty());
-             EXPECT_TRUE(PixelRegion::Around(frame.Painted, 8, 0).Contains({68, 48, 172, 142}));
+             EXPECT_TRUE(PixelRegion::Around(frame.Painted, 8, 0).Contains({68, 76, 172, 134}));
          }},
     };
     for (const Case& c : cases) {

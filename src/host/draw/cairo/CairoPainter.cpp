@@ -101,9 +101,11 @@ public:
         const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
         cairo_translate(_cairo, placed->Box.Min.x, placed->Box.Min.y);
         cairo_scale(_cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
+        // Mirrored, Cairo lets even an opaque picture's edges fade.
         const bool keepEdges = !placed->Turn && shown.Opaque;
+        const auto kept = keepEdges ? KeptEdges(*placed, shown) : std::nullopt;
         if (ChoosePath(Operation::Picture, from, placing).Path == PaintPath::Stretched &&
-            DrawStretched(Target(), shown, alpha, keepEdges ? KeptEdges(*placed, shown) : std::nullopt))
+            kept.has_value() == keepEdges && DrawStretched(Target(), shown, alpha, kept))
             return;
         DrawPicture(Target(), shown, {0, 0}, alpha, filter, keepEdges);
     }

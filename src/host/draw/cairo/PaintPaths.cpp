@@ -15,7 +15,7 @@ constexpr ClipDependence None = ClipDependence::None, Sides = ClipDependence::Si
 
 // Cairo composites through a clip that is not made of boxes by the clip's own coverage, traced under whatever cuts it:
 // at best cut above or below. What Cairo samples between pixels itself it places by the middle of what the clip lets
-// through, and the turned blits leave to Cairo what lies within a degree of upright or of a quarter turn.
+// through.
 constexpr PathChoice Table[] = {
     // What, from, placed, path; under boxes, under any clip.
     {O::Fill, S::Colour, T::OnPixels, P::Rectangle, None, Sides},
@@ -39,19 +39,18 @@ constexpr PathChoice Table[] = {
     {O::Stroke, S::BlendShort, T::Turned, P::CairoBlend, Middle, Middle},
     {O::Shadow, S::Shadow, T::Upright, P::Shadow, None, Sides},
     {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None, Sides},
-    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, Middle, Middle},
+    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, None, Middle},
     {O::Shadow, S::Shadow, T::Turned, P::Shadow, None, Middle},
     {O::Picture, S::Picture, T::OnPixels, P::CairoPicture, None, Sides},
     {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None, Sides},
-    // Smoothed, even a hair off upright is the painter's; unsmoothed, Cairo takes what lies near upright.
     {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None, Middle},
     {O::Picture, S::Picture, T::Turned, P::Turned, None, Middle},
     {O::Picture, S::Stretched, T::Upright, P::Stretched, None, Middle},
-    {O::Picture, S::Stretched, T::Mirrored, P::CairoPicture, Middle, Middle},
+    {O::Picture, S::Stretched, T::Mirrored, P::Stretched, None, Middle},
     {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, None, Middle},
     {O::Picture, S::Stretched, T::Turned, P::Turned, None, Middle},
-    {O::Picture, S::Faint, T::Mirrored, P::CairoPicture, Middle, Middle},
-    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, Middle, Middle},
+    {O::Picture, S::Faint, T::Mirrored, P::Turned, None, Middle},
+    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, None, Middle},
     {O::Picture, S::Faint, T::Turned, P::Turned, None, Middle},
     {O::Picture, S::StretchedBetween, T::Upright, P::CairoPicture, Middle, Middle},
 };
