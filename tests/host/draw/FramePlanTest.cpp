@@ -194,6 +194,13 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
                        true};
     };
     const Graphic end{"End", [](Painter& painter) { painter.PopClip(); }, true};
+    // Under a clip that is not made of boxes, Cairo composites through the clip's own coverage.
+    const Graphic turnedMask{
+        "Turned mask",
+        [](Painter& painter) {
+            painter.PushClip({Rect::FromSize({-140, -95}, {280, 190})}, ToDevice * Affine::From({150, 100}, 10));
+        },
+        true};
 
     struct Case
     {
@@ -236,14 +243,15 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
         {"a fill inside a rounded mask",
          {page, behind, mask("Window", 30), Filled("Inside", screen, Gold), end},
          [](const Frame& frame) { EXPECT_FALSE(frame.Painted.empty()); }},
-        {"an outline beside what hides part of it",
+        {"an outline in a turned mask beside what hides part of it",
          {page,
+          turnedMask,
           {"Round",
            [](Painter& painter) {
-               // A blend too short to be worked out along a line is Cairo's, traced with the outline.
                painter.Fill({FromDevice(Rect::FromSize({40, 70}, {160, 50})).Bounds, CornerRadii{16}}, ToDevice,
                             {Plum, Rose, 90});
            }},
+          end,
           Filled("Hider", Rect::FromSize({120, 20}, {150, 160}), Gold),
           spot},
          [](const Frame& frame) {
@@ -253,14 +261,16 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
              for (const PixelRect& piece : round.Pieces)
                  EXPECT_TRUE(piece.Left <= 0 && piece.Right >= Width && piece.Top >= 88 && piece.Bottom <= 108);
          }},
-        {"a short blend turned, touched by a change",
+        {"a short blend turned in a turned mask, touched by a change",
          {page,
+          turnedMask,
           {"Band",
            [](Painter& painter) {
                // Cairo works it out itself, from the middle of what the clip lets through.
                painter.Fill({Rect::FromSize({-50, -22}, {100, 44}), CornerRadii{6}},
                             ToDevice * Affine::From({120, 95}, 12), {Gold, Rose, 90});
            }},
+          end,
           spot},
          [](const Frame& frame) {
              // Painted whole, and so is all it reaches.

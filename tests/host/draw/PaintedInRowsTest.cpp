@@ -44,6 +44,7 @@ std::vector<Call> Calls()
 {
     const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
     const RoundedRect card{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}};
+    const RoundedRect band{Rect::FromSize({-80, -24}, {160, 48}), CornerRadii{14}};
     const Affine middle = ToDevice * Affine::From({150.3f, 99.6f});
     const Affine tilted = ToDevice * Affine::From({140.5f, 90.25f}, 12);
     const Affine mirrored = ToDevice * Affine::From({150.3f, 99.6f}, 0, {-1, 1});
@@ -89,6 +90,30 @@ std::vector<Call> Calls()
         {"a short square blend",
          [=](Painter& p) {
              p.Fill({Rect::FromSize({-20, -15}, {40, 30})}, middle, {plum, night, 0});
+         }},
+        {"a short blend down",
+         [=](Painter& p) {
+             p.Fill(band, middle, {plum, night, 90});
+         }},
+        {"a short translucent blend at a slant",
+         [=](Painter& p) {
+             p.Fill(band, middle, {night.WithAlpha(0.2f), plum.WithAlpha(0.9f), 40});
+         }},
+        {"a short tilted blend",
+         [=](Painter& p) {
+             p.Fill(band, tilted, {plum, night, 90});
+         }},
+        {"a mirrored blend down",
+         [=](Painter& p) {
+             p.Fill(card, mirrored, {plum, night, 90});
+         }},
+        {"an upright stroke in a short blend",
+         [=](Painter& p) {
+             p.Stroke(band, 6, middle, {plum, night, 90});
+         }},
+        {"a tilted stroke in a short blend",
+         [=](Painter& p) {
+             p.Stroke(band, 6, tilted, {night.WithAlpha(0.3f), plum, 90});
          }},
         {"an upright blend at a slant",
          [=](Painter& p) {

@@ -511,13 +511,18 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                         if (clipping.Push)
                             painter->PopClip();
                     }
-                    // A short or cheap blend Cairo works out itself, by the middle of what the clip lets through.
                     const Bitmap expected = ExpectedUnder(
-                        clipping, paint.IsSolid() || !cheap,
+                        clipping, true,
                         [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, fill, clip); }, drawn);
-                    EXPECT_EQ(Differences(drawn, expected), 0)
+                    const auto [largest, count] = Distance(drawn, expected);
+                    // Cairo begins a short blend's shades afresh where each run of a row begins, and the painter where
+                    // the outline does: the last bits of a shade may differ, and now and then a pixel by a level.
+                    const bool shortBlend = !paint.IsSolid() && cheap;
+                    EXPECT_LE(count, shortBlend ? static_cast<int>(placed.Box.Width() * placed.Box.Height()) / 200 : 0)
                         << name << (stroked ? " stroked" : " filled") << " turned to " << turn.X.x << "," << turn.X.y
                         << " at " << turn.Origin.x << "," << turn.Origin.y << ", clipped by " << clipping.Name;
+                    EXPECT_LE(largest, 1)
+                        << name << (stroked ? " stroked" : " filled") << ", clipped by " << clipping.Name;
                 }
             }
     }
