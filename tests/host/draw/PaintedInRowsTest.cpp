@@ -24,6 +24,16 @@ std::shared_ptr<Raster> Speckled(int width, int height, bool opaque)
     return Raster::Trimmed(std::move(bitmap));
 }
 
+// The picture with a margin of nothing around it, which the raster leaves out: stretched, its stored part's edges
+// fall between pixels.
+std::shared_ptr<Raster> Framed(const Raster& inside)
+{
+    Bitmap bitmap(inside.Ink.Width() + 6, inside.Ink.Height() + 6);
+    for (int y = 0; y < inside.Ink.Height(); ++y)
+        std::copy_n(inside.Ink.Row(y), inside.Ink.Width(), bitmap.Row(y + 3) + 3);
+    return Raster::Trimmed(std::move(bitmap));
+}
+
 struct Call
 {
     const char* Name;
@@ -52,6 +62,7 @@ std::vector<Call> Calls()
     static const auto halo = Speckled(330, 320, false);
     static const auto sparkle = Speckled(60, 50, false);
     static const auto art = Speckled(120, 90, true);
+    static const auto framedArt = Framed(*art);
     const Rect haloFrame = Rect::FromSize({-165, -160}, {330, 320});
     const Rect sparkleFrame = Rect::FromSize({-30, -25}, {60, 50});
     return {
@@ -168,6 +179,8 @@ std::vector<Call> Calls()
                 ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), {1, 1, 1, 1}),
         Picture("a picture stretched a degree off upright", art, Rect::FromSize({-90, -67.5f}, {180, 135}),
                 ToDevice * Affine::From({150.3f, 99.6f}, -1.2f), {1, 1, 1, 0.9f}),
+        Picture("an opaque picture stretched, its edges between pixels", framedArt,
+                Rect::FromSize({-90, -67.5f}, {180, 135}), middle, {1, 1, 1, 0.9f}),
         Picture("a mirrored picture stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), mirrored,
                 {1, 1, 1, 0.7f}),
         Picture("an opaque mirrored picture stretched", art, Rect::FromSize({-90, -67.5f}, {180, 135}), mirrored,

@@ -105,7 +105,8 @@ public:
         const bool keepEdges = !placed->Turn && shown.Opaque;
         const auto kept = keepEdges ? KeptEdges(*placed, shown) : std::nullopt;
         if (ChoosePath(Operation::Picture, from, placing).Path == PaintPath::Stretched &&
-            kept.has_value() == keepEdges && DrawStretched(Target(), shown, alpha, kept))
+            (keepEdges && !kept ? DrawStretchedBetween(Target(), shown, alpha, StoredEdges(*placed, shown))
+                                : DrawStretched(Target(), shown, alpha, kept)))
             return;
         DrawPicture(Target(), shown, {0, 0}, alpha, filter, keepEdges);
     }

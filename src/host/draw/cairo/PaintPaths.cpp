@@ -52,7 +52,7 @@ constexpr PathChoice Table[] = {
     {O::Picture, S::Faint, T::Mirrored, P::Turned, None, Middle},
     {O::Picture, S::Faint, T::NearlyUpright, P::Turned, None, Middle},
     {O::Picture, S::Faint, T::Turned, P::Turned, None, Middle},
-    {O::Picture, S::StretchedBetween, T::Upright, P::CairoPicture, Middle, Middle},
+    {O::Picture, S::StretchedBetween, T::Upright, P::Stretched, None, Middle},
 };
 
 constexpr float ShortBlend = 64;

@@ -1,11 +1,14 @@
 #include "host/draw/cairo/Pictures.h"
 
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/cairo/Placed.h"
 #include "host/draw/pixels/SmoothedBlit.h"
 #include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
+#include <cmath>
 #include <span>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -104,6 +107,43 @@ bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha,
     return OnTarget(target, CairosInverse(target), ink, [&](const PixelMap& map) {
         return BlitStretched(target.Pixels, *clip, raster, map, alpha,
                              kept ? PictureEdges::Kept : PictureEdges::Fading);
+    });
+}
+
+bool DrawStretchedBetween(const PaintTarget& target, const Raster& raster, float alpha,
+                          const std::array<double, 4>& edges)
+{
+    auto clip = ClipBoxes(target);
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+    const auto [left, top, right, bottom] = edges;
+    const PixelRect outer =
+        PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
+            .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+    if (outer.IsEmpty())
+        return true;
+    // Kept from one picture to the next.
+    static thread_local std::vector<std::uint8_t> bytes;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, outer.Width());
+    bytes.assign(static_cast<std::size_t>(stride) * outer.Height(), 0);
+    {
+        const CairoSurface surface(
+            cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_A8, outer.Width(), outer.Height(), stride));
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_rectangle(cairo.get(), left - outer.Left, top - outer.Top, right - left, bottom - top);
+        cairo_clip(cairo.get());
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        cairo_paint_with_alpha(cairo.get(), alpha);
+        cairo_surface_flush(surface.get());
+    }
+    for (PixelRect& box : *clip)
+        box = box.Intersection(outer);
+    std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
+    const PixelFractions through{bytes.data(), stride, outer};
+    const Vec2 ink{static_cast<float>(raster.Left), static_cast<float>(raster.Top)};
+    return OnTarget(target, CairosInverse(target), ink, [&](const PixelMap& map) {
+        return BlitStretched(target.Pixels, *clip, raster, map, alpha, PictureEdges::Kept, &through);
     });
 }
 

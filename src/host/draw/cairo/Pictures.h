@@ -4,6 +4,7 @@
 
 #include "host/draw/cairo/PaintTarget.h"
 
+#include <array>
 #include <optional>
 
 namespace Quorvel::Host {
@@ -19,5 +20,12 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
 /// of it once. Its edges fade, or are kept to the pixels `kept` (where an opaque upright picture lands). False, with
 /// nothing drawn, under a clip not made of boxes.
 bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept);
+
+/// An opaque picture stretched upright whose stored part lands between pixels, at `edges` (left, top, right, bottom):
+/// Cairo keeps its edges by clipping to where it lands, which a clip of boxes then cuts. Ours puts the pixels at the
+/// edges on through what that clip covers of each, worked out over the whole picture, and places the samples by the
+/// transform alone. False, with nothing drawn, under a clip not made of boxes.
+bool DrawStretchedBetween(const PaintTarget& target, const Raster& raster, float alpha,
+                          const std::array<double, 4>& edges);
 
 } // namespace Quorvel::Host

@@ -51,14 +51,19 @@ bool Stretches(const Raster& raster, Rect frame, const Affine& toDevice)
            std::abs(static_cast<float>(raster.Height) - size.y) >= 1;
 }
 
-std::optional<PixelRect> KeptEdges(const Placed& placed, const Raster& raster)
+std::array<double, 4> StoredEdges(const Placed& placed, const Raster& raster)
 {
-    // As the painter scales Cairo's matrix; Cairo takes a clip within a hair of whole pixels for whole ones.
     const double scaleX = placed.Box.Width() / static_cast<float>(raster.Width);
     const double scaleY = placed.Box.Height() / static_cast<float>(raster.Height);
-    const double edges[4] = {placed.Box.Min.x + scaleX * raster.Left, placed.Box.Min.y + scaleY * raster.Top,
-                             placed.Box.Min.x + scaleX * (raster.Left + raster.Ink.Width()),
-                             placed.Box.Min.y + scaleY * (raster.Top + raster.Ink.Height())};
+    return {placed.Box.Min.x + scaleX * raster.Left, placed.Box.Min.y + scaleY * raster.Top,
+            placed.Box.Min.x + scaleX * (raster.Left + raster.Ink.Width()),
+            placed.Box.Min.y + scaleY * (raster.Top + raster.Ink.Height())};
+}
+
+std::optional<PixelRect> KeptEdges(const Placed& placed, const Raster& raster)
+{
+    // Cairo takes a clip within a hair of whole pixels for whole ones.
+    const std::array<double, 4> edges = StoredEdges(placed, raster);
     int whole[4];
     for (int index = 0; index < 4; ++index) {
         const double nearest = std::round(edges[index]);

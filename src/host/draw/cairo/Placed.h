@@ -8,6 +8,7 @@
 #include "host/draw/frame/PixelRect.h"
 
 #include <algorithm>
+#include <array>
 #include <cairo.h>
 #include <optional>
 
@@ -53,6 +54,10 @@ std::optional<Placed> Straightened(const Placed& placed);
 
 /// Whether a picture drawn over the frame is shown at least a pixel off its own size.
 bool Stretches(const Raster& raster, Rect frame, const Affine& toDevice);
+
+/// Where the stored part of a picture stretched upright over the placed frame lands, in device pixels: its left, top,
+/// right and bottom, as the painter scales Cairo's matrix.
+std::array<double, 4> StoredEdges(const Placed& placed, const Raster& raster);
 
 /// The device pixels that the stored part of an opaque picture stretched upright over the placed frame lands on,
 /// which its edges are kept to; none where that part's edges fall between pixels.

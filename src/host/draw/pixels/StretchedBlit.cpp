@@ -1,9 +1,11 @@
 #include "host/draw/pixels/StretchedBlit.h"
 
+#include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelOps.h"
 #include "host/draw/pixels/PixelSampling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -181,16 +183,19 @@ void WeighRows(std::uint32_t* samples, const std::uint16_t* top, const std::uint
 } // namespace
 
 bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
-                   double alpha, PictureEdges edges)
+                   double alpha, PictureEdges edges, const PixelFractions* through)
 {
     const auto invertible = InvertibleMap(toPicture);
     if (!invertible || toPicture.xy != 0 || toPicture.yx != 0)
         return false;
     const Bitmap& picture = raster.Ink;
-    // Fading, smoothing reaches half a pixel beyond the picture; kept, the clip says where it ends.
-    const auto landing =
-        LandingOf(target, clip, *invertible, picture, alpha,
-                  {.Margin = edges == PictureEdges::Fading ? 0.5 : 0, .CorrectMiddle = !KeepsScale(*invertible)});
+    // Fading, smoothing reaches half a pixel beyond the picture; kept, the clip says where it ends, or where fractions
+    // end it, half a device pixel beyond, out to the pixels it touches as Cairo has them.
+    const double margin = edges == PictureEdges::Fading ? 0.5
+                          : through                     ? std::max(std::abs(toPicture.xx), std::abs(toPicture.yy)) / 2
+                                                        : 0;
+    const auto landing = LandingOf(target, clip, *invertible, picture, alpha,
+                                   {.Margin = margin, .CorrectMiddle = !KeepsScale(*invertible)});
     if (!landing)
         return true;
     const FixedMap& map = landing->Map;
@@ -245,7 +250,14 @@ bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster
                 stretch(bottom, rows.Second);
             }
             WeighRows(samples.data(), stretched[top].data(), stretched[bottom].data(), rows.Weights, count);
-            BlendAll(target.Row(y) + box.Left + first, samples.data(), static_cast<Fixed>(count), landing->Alpha);
+            std::uint32_t* pixels = target.Row(y) + box.Left + first;
+            if (through)
+                OverThrough(pixels,
+                            through->Bytes + std::ptrdiff_t{y - through->Area.Top} * through->Stride +
+                                (box.Left + first - through->Area.Left),
+                            samples.data(), false, static_cast<int>(count));
+            else
+                BlendAll(pixels, samples.data(), static_cast<Fixed>(count), landing->Alpha);
         }
     }
     return true;
