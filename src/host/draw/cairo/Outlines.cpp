@@ -91,8 +91,11 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     return outline;
 }
 
-PixelRect PathReach(const PaintTarget& target)
+std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
 {
+    const auto clip = ClipBoxes(target);
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
     cairo_save(target.Cairo);
     cairo_identity_matrix(target.Cairo);
     double left, top, right, bottom;
@@ -100,16 +103,9 @@ PixelRect PathReach(const PaintTarget& target)
     cairo_path_extents(target.Cairo, &left, &top, &right, &bottom);
     cairo_restore(target.Cairo);
     const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
-}
-
-std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
-{
-    const auto clip = ClipBoxes(target);
-    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
-        return std::nullopt;
-    const PixelRect reach = PathReach(target);
+    const PixelRect reach =
+        PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
+            .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
     for (const PixelRect& box : *clip)
         if (box.Overlaps(reach) && (box.Left > reach.Left || box.Right < reach.Right))
             return std::nullopt;

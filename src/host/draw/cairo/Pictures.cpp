@@ -121,26 +121,31 @@ bool DrawStretchedBetween(const PaintTarget& target, const Raster& raster, float
     const PixelRect outer =
         PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
             .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
-    if (outer.IsEmpty())
+    for (PixelRect& box : *clip)
+        box = box.Intersection(outer);
+    std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
+    if (clip->empty())
         return true;
+    // Only the rows the clip lets through: what the part covers of a pixel does not depend on the others.
+    PixelRect area = clip->front();
+    for (const PixelRect& box : *clip)
+        area = area.Union(box);
+    area = {outer.Left, area.Top, outer.Right, area.Bottom};
     // Kept from one picture to the next.
     static thread_local std::vector<std::uint8_t> bytes;
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, outer.Width());
-    bytes.assign(static_cast<std::size_t>(stride) * outer.Height(), 0);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, area.Width());
+    bytes.assign(static_cast<std::size_t>(stride) * area.Height(), 0);
     {
         const CairoSurface surface(
-            cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_A8, outer.Width(), outer.Height(), stride));
+            cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_A8, area.Width(), area.Height(), stride));
         const CairoContext cairo(cairo_create(surface.get()));
-        cairo_rectangle(cairo.get(), left - outer.Left, top - outer.Top, right - left, bottom - top);
+        cairo_rectangle(cairo.get(), left - area.Left, top - area.Top, right - left, bottom - top);
         cairo_clip(cairo.get());
         cairo_set_source_rgb(cairo.get(), 1, 1, 1);
         cairo_paint_with_alpha(cairo.get(), alpha);
         cairo_surface_flush(surface.get());
     }
-    for (PixelRect& box : *clip)
-        box = box.Intersection(outer);
-    std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
-    const PixelFractions through{bytes.data(), stride, outer};
+    const PixelFractions through{bytes.data(), stride, area};
     const Vec2 ink{static_cast<float>(raster.Left), static_cast<float>(raster.Top)};
     return OnTarget(target, CairosInverse(target), ink, [&](const PixelMap& map) {
         return BlitStretched(target.Pixels, *clip, raster, map, alpha, PictureEdges::Kept, &through);
