@@ -3,6 +3,7 @@
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Outlines.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/cairo/SoftClip.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/PixelOps.h"
@@ -218,6 +219,52 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
     cairo_fill(target.Cairo);
 }
 
+// Under a clip that is not made of boxes, Cairo fills the blend onto the clear layer through the same clips, and the
+// layer is put on: as Cairo fills a blend through its own clip, to the bit.
+void BlendThroughSoftClip(const PaintTarget& target, cairo_pattern_t* blend)
+{
+    const auto boxes = ClipBoxes(target);
+    const PixelRect reach = Reachable(target);
+    if (!boxes || reach.IsEmpty()) {
+        cairo_new_path(target.Cairo);
+        return;
+    }
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(target.Cairo, &toDevice);
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    cairo_path_t* path = cairo_copy_path(target.Cairo);
+    cairo_restore(target.Cairo);
+    cairo_new_path(target.Cairo);
+
+    ClearLayer& layer = LayerFor(target.Pixels.Width(), target.Pixels.Height());
+    cairo_t* on = layer.Context.get();
+    cairo_save(on);
+    for (const PixelRect& box : *boxes)
+        cairo_rectangle(on, box.Left, box.Top, box.Width(), box.Height());
+    cairo_clip(on);
+    target.Soft->ClipOn(on);
+    cairo_set_matrix(on, &toDevice);
+    cairo_set_source(on, blend);
+    cairo_identity_matrix(on);
+    cairo_append_path(on, path);
+    cairo_path_destroy(path);
+    cairo_fill(on);
+    cairo_restore(on);
+    cairo_surface_flush(cairo_get_target(on));
+
+    std::vector<PixelRect> parts;
+    for (const PixelRect& box : *boxes)
+        if (const PixelRect part = box.Intersection(reach); !part.IsEmpty())
+            parts.push_back(part);
+    cairo_surface_t* screen = cairo_get_target(target.Cairo);
+    cairo_surface_flush(screen);
+    PutOn(target.Pixels, layer, parts, nullptr);
+    Clear(layer, parts);
+    cairo_surface_mark_dirty(screen);
+    cairo_surface_mark_dirty(cairo_get_target(on));
+}
+
 } // namespace
 
 void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
@@ -237,6 +284,10 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
         return;
     }
     case PaintPath::CairoBlend:
+        if (target.Soft) {
+            BlendThroughSoftClip(target, Blend(box.Min + start, box.Min + end, paint).get());
+            return;
+        }
         cairo_set_source(target.Cairo, Blend(box.Min + start, box.Min + end, paint).get());
         cairo_fill(target.Cairo);
         return;
@@ -251,7 +302,7 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 
 bool FillOver(const PaintTarget& target, const PixelRect& box, Color color)
 {
-    if (color.A >= 1)
+    if (color.A >= 1 || target.Soft)
         return false;
     const auto clip = ClipBoxes(target);
     if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
