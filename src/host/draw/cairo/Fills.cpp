@@ -3,6 +3,7 @@
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Outlines.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/cairo/SoftClip.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/PixelOps.h"
@@ -331,7 +332,7 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 
 bool FillOver(const PaintTarget& target, const PixelRect& box, Color color)
 {
-    if (color.A >= 1)
+    if (color.A >= 1 || target.Soft)
         return false;
     const auto clip = ClipBoxes(target);
     if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)

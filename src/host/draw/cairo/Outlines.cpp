@@ -2,6 +2,7 @@
 
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/cairo/SoftClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,8 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     cairo_save(cairo);
     cairo_rectangle(cairo, 0, area.Top, target.Pixels.Width(), area.Height());
     cairo_clip(cairo);
+    if (target.Soft)
+        target.Soft->ClipOn(cairo);
     cairo_append_path(cairo, path);
     cairo_path_destroy(path);
     cairo_set_fill_rule(cairo, cairo_get_fill_rule(target.Cairo));
@@ -107,7 +110,7 @@ PixelRect PathReach(const PaintTarget& target)
 std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
 {
     const auto clip = ClipBoxes(target);
-    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+    if (!clip || target.Soft || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
         return std::nullopt;
     const PixelRect reach = PathReach(target);
     for (const PixelRect& box : *clip)

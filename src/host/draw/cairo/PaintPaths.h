@@ -79,15 +79,14 @@ enum class PaintPath : std::uint8_t
 };
 
 /// A row of the table: the path for what a call does, puts down and how it is placed, and how the pixels it gives
-/// depend on the clip, under clips of upright rectangles and under any other.
+/// depend on the clip, whatever clip it is.
 struct PathChoice
 {
     Operation What;
     Source From;
     Transform Placing;
     PaintPath Path;
-    ClipDependence UnderBoxes;
-    ClipDependence UnderAnyClip;
+    ClipDependence Dependence;
 };
 
 /// The whole table, for reading and for its tests.
