@@ -266,6 +266,17 @@ PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int b
     return {corner, corner, width + 2 * blur - corner, height + 2 * blur - corner};
 }
 
+std::shared_ptr<const Raster> SoftShapeParts(int width, int height, const CornerRadii& radii, int blur, Color color)
+{
+    // Each pixel is worked out from how far it lies from the nearest edges, to the same bits in a shape of any size
+    // whose halves are each more than a pixel wider than its largest corner and its blur: no radius is cut down to
+    // fit, and no corner's pixels reach past the middle.
+    const int least = 2 * (CornerOf(radii, blur) - blur) + 2;
+    if (width < least || height < least)
+        return nullptr;
+    return SoftShape(least, least, radii, blur, color);
+}
+
 CornerPatch::CornerPatch(const Bitmap& target, PixelRect box, Vec2 arcCentre, float radius)
     : _box(box), _centre(arcCentre), _radius(radius), _behind(box.Width(), box.Height())
 {
