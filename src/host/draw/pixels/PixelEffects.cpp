@@ -109,16 +109,26 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
         return Mix(0, color, t * t * t * (t * (t * 6 - 15) + 10));
     };
 
-    // Between the corners, a row is one colour and every row is the same.
+    // Between the corners, a row is one colour and every row is the same. With its corners alike, the shape is its
+    // own mirror image both ways, to the bit, since each pixel is worked out from its distances to the nearest edges:
+    // a corner is worked out once, and a card that grows as it is dealt makes four times fewer.
+    const bool alike = radii.x == radii.y && radii.x == radii.z && radii.x == radii.w;
     const int corner = CornerOf(radii, blur);
-    for (int y = 0; y < ink.Height(); ++y) {
+    const int wide = ink.Width(), tall = ink.Height();
+    for (int y = 0; y < tall; ++y) {
         std::uint32_t* row = ink.Row(y);
-        if (y > corner && y < ink.Height() - corner) {
-            std::copy_n(ink.Row(corner), ink.Width(), row);
+        if (y > corner && y < tall - corner) {
+            std::copy_n(ink.Row(corner), wide, row);
             continue;
         }
-        for (int x = 0; x < ink.Width(); ++x)
-            row[x] = x > corner && x < ink.Width() - corner ? row[corner] : shade(x, y);
+        if (alike && tall - 1 - y < y) {
+            std::copy_n(ink.Row(tall - 1 - y), wide, row);
+            continue;
+        }
+        for (int x = 0; x < wide; ++x)
+            row[x] = x > corner && x < wide - corner ? row[corner]
+                     : alike && wide - 1 - x < x     ? row[wide - 1 - x]
+                                                     : shade(x, y);
     }
     return raster;
 }
