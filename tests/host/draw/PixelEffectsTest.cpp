@@ -67,7 +67,7 @@ TEST(PixelEffects, ATintMultipliesEveryChannel)
             source->Height = ink.Height();
             source->Ink = ink;
             const auto tinted = Tinted(*source, Paint::Solid(tint));
-            const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f); };
+            const auto byte = [](float value) { return static_cast<std::uint32_t>(std::floor(value * 255 + 0.5f)); };
             const std::uint32_t alpha = byte(tint.A);
             const std::uint32_t factors[4] = {byte(tint.B * tint.A), byte(tint.G * tint.A), byte(tint.R * tint.A),
                                               alpha};
