@@ -245,6 +245,9 @@ TEST(Painter, AnUprightShadowComesOutAsCairoPutsItsPictureOn)
         {Rect::FromSize({100, 60}, {50, 50}), CornerRadii{0}, 4, 0.02f},
         {Rect::FromSize({-50, 20}, {420, 160}), CornerRadii{40}, 12, 0.6f},
         {Rect::FromSize({90, 40}, {30, 30}), CornerRadii{15}, 20, 0.5f},
+        // Drawn from the parts of the least shape with its corners: just that size, and corners that differ.
+        {Rect::FromSize({40, 30}, {104, 104}), {30, 0, 8, 50}, 10, 0.7f},
+        {Rect::FromSize({30, 20}, {230, 150}), {12.5f, 3, 0, 7.25f}, 6, 0.45f},
     };
     const Color shade{0.2f, 0, 0.1f, 1};
     for (const Clipping& clipping : Clippings())

@@ -69,10 +69,23 @@ public:
         const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
         // Its alpha is left out, so that a fade needs no new shadow.
         const int width = ToPixel(placed->Box.Width()), height = ToPixel(placed->Box.Height());
-        auto shadow = SoftShape(width, height, placed->Radii, ToPixel(margin), color.WithAlpha(1));
+        const int soft = ToPixel(margin);
         const float alpha = std::min(color.A, 1.0f);
-        const Shadowed shadowed{std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn,
-                                SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin))};
+        Shadowed shadowed{nullptr,
+                          placed->Box.Min - margin,
+                          alpha,
+                          placed->Turn,
+                          SoftShapeMiddle(width, height, placed->Radii, soft),
+                          std::nullopt};
+        // Upright under a clip of boxes it is drawn from parts that do not change with its size.
+        if (!placed->Turn && ClipBoxes(Target()))
+            shadowed.Shadow = SoftShapeParts(width, height, placed->Radii, soft, color.WithAlpha(1));
+        if (shadowed.Shadow) {
+            const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
+            shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};
+        } else {
+            shadowed.Shadow = SoftShape(width, height, placed->Radii, soft, color.WithAlpha(1));
+        }
         if (!_clips.back().Soft) {
             DrawShadow(Target(), shadowed);
             return;
