@@ -1,0 +1,270 @@
+#include "host/draw/cairo/Fills.h"
+
+#include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/cairo/Outlines.h"
+#include "host/draw/cairo/Placed.h"
+#include "host/draw/pixels/Coverage.h"
+#include "host/draw/pixels/PixelEffects.h"
+#include "host/draw/pixels/PixelOps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace Quorvel::Host {
+
+namespace {
+
+// Repeating one pixel is slow; repeating a block this wide is a copy.
+constexpr int ColumnWidth = 64;
+
+CairoPattern Blend(Vec2 start, Vec2 end, const Paint& paint)
+{
+    CairoPattern blend(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
+    cairo_pattern_add_color_stop_rgba(blend.get(), 0, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+    cairo_pattern_add_color_stop_rgba(blend.get(), 1, paint.To.R, paint.To.G, paint.To.B, paint.To.A);
+    return blend;
+}
+
+// Unless its rows are all of one colour, Cairo works a blend out pixel by pixel. Looking them up is much quicker.
+CairoPattern BlendFromStrip(Vec2 start, Vec2 end, const Paint& paint)
+{
+    constexpr int Shades = 256;
+    const CairoSurface strip(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Shades, 1));
+    const CairoContext cairo(cairo_create(strip.get()));
+    cairo_set_source(cairo.get(), Blend({0, 0}, {Shades, 0}, paint).get());
+    cairo_paint(cairo.get());
+
+    const Vec2 step = (end - start) * (Shades / glm::dot(end - start, end - start));
+    const Vec2 across{-step.y, step.x};
+    const cairo_matrix_t toStrip{step.x, across.x, step.y, across.y, -glm::dot(start, step), -glm::dot(start, across)};
+    CairoPattern blend(cairo_pattern_create_for_surface(strip.get()));
+    cairo_pattern_set_matrix(blend.get(), &toStrip);
+    cairo_pattern_set_extend(blend.get(), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(blend.get(), CAIRO_FILTER_NEAREST);
+    return blend;
+}
+
+// The colour as Cairo puts it on, premultiplied and rounded its way.
+std::uint32_t PixelOf(Color color)
+{
+    // Shades and fades come in runs of the same colour.
+    static thread_local std::pair<Color, std::uint32_t> last{Color{0, 0, 0, 0}, 0};
+    if (last.first == color)
+        return last.second;
+    std::uint32_t pixel = 0;
+    const CairoSurface surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel), CAIRO_FORMAT_ARGB32, 1, 1, 4));
+    const CairoContext cairo(cairo_create(surface.get()));
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cairo.get(), color.R, color.G, color.B, color.A);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(surface.get());
+    last = {color, pixel};
+    return pixel;
+}
+
+// Kept from one picture to the next, so that no frame clears a new one: as large as the largest turned blend.
+Bitmap& Scratch()
+{
+    static thread_local Bitmap picture;
+    return picture;
+}
+
+// Where what is drawn now can reach: the path's device pixels inside the clip and the bitmap.
+PixelRect Reachable(const PaintTarget& target)
+{
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    double left, top, right, bottom;
+    cairo_fill_extents(target.Cairo, &left, &top, &right, &bottom);
+    double clipLeft, clipTop, clipRight, clipBottom;
+    cairo_clip_extents(target.Cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    cairo_restore(target.Cairo);
+    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+    return PixelRect{pixel(std::floor(std::max(left, clipLeft))), pixel(std::floor(std::max(top, clipTop))),
+                     pixel(std::ceil(std::min(right, clipRight))), pixel(std::ceil(std::min(bottom, clipBottom)))}
+        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+}
+
+// A shape in a colour, through its coverage. False, with the path left, where Cairo is to fill it: where the
+// clip is not made of boxes, and an opaque colour or a small upright shape, which cost Cairo little, where the clip
+// cuts the outline only above and below, which leaves the pixels as they are filled whole.
+bool FillCovered(const PaintTarget& target, Color color)
+{
+    constexpr int Small = 64 * 64;
+    const std::uint32_t pixel = PixelOf(color);
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(target.Cairo, &toDevice);
+    const bool upright = toDevice.xy == 0 && toDevice.yx == 0;
+    if (const auto reach = UncutAtSides(target); reach && (pixel >> 24 == 255 || (upright && reach->Area() < Small)))
+        return false;
+    const auto outline = TraceOutline(target);
+    if (!outline)
+        return false;
+    // Cairo takes a colour within a hair of opaque for opaque, and fills with one in a way of its own.
+    using Through = void (*)(std::uint32_t*, const std::uint8_t*, std::uint32_t, int);
+    const Through through = pixel >> 24 == 255 ? Through{BetweenThrough} : Through{OverThrough};
+    EachRowThrough(target, *outline, [&](int y, int left, int right) {
+        through(target.Pixels.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left, pixel,
+                right - left);
+    });
+    return true;
+}
+
+// Cairo looks a turned or slanted blend up in its strip through the turn, one pixel at a time, which cost several
+// times an upright fill. Looked up here along each row of the screen, it is put on through the path's coverage, or
+// filled through the path as an upright picture. A rare pixel whose centre falls within a hair of the line between
+// two shades may take the other one, since Cairo rounds the turn to 1/65536 of a shade.
+void FillTurned(const PaintTarget& target, const cairo_matrix_t& toDevice, Vec2 start, Vec2 end, const Paint& paint)
+{
+    const CairoPattern strip = BlendFromStrip(start, end, paint);
+    cairo_surface_t* shades = nullptr;
+    cairo_pattern_get_surface(strip.get(), &shades);
+    cairo_surface_flush(shades);
+    const std::span<const std::uint32_t> line(
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(shades)),
+        static_cast<std::size_t>(cairo_image_surface_get_width(shades)));
+
+    // The strip's x at a point of the screen.
+    cairo_matrix_t toLocal = toDevice;
+    cairo_matrix_invert(&toLocal);
+    const Vec2 step = (end - start) * (static_cast<float>(line.size()) / glm::dot(end - start, end - start));
+    const StripMap toStrip{step.x * toLocal.xx + step.y * toLocal.yx, step.x * toLocal.xy + step.y * toLocal.yy,
+                           step.x * (toLocal.x0 - start.x) + step.y * (toLocal.y0 - start.y)};
+    if (const auto outline = TraceOutline(target)) {
+        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+        // A row at a time, straight onto the screen. Each shade is worked out from the transform alone.
+        Bitmap& row = Scratch();
+        if (row.Width() < outline->Area.Width())
+            row = Bitmap(std::max(row.Width(), outline->Area.Width()), std::max(row.Height(), 1));
+        EachRowThrough(target, *outline, [&](int y, int left, int right) {
+            ShadeRow(row.Row(0), left, right, y, line, toStrip);
+            OverThrough(target.Pixels.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left,
+                        row.Row(0), opaque, right - left);
+        });
+        return;
+    }
+    const PixelRect area = Reachable(target);
+    if (area.IsEmpty()) {
+        cairo_new_path(target.Cairo);
+        return;
+    }
+    Bitmap& picture = Scratch();
+    LookUpShades(picture, area, line, toStrip);
+
+    const CairoSurface surface = SurfaceOver(picture);
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    cairo_set_source_surface(target.Cairo, surface.get(), area.Left, area.Top);
+    cairo_pattern_set_filter(cairo_get_source(target.Cairo), CAIRO_FILTER_NEAREST);
+    cairo_fill(target.Cairo);
+    cairo_restore(target.Cairo);
+}
+
+// A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
+// repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
+void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool across, const Paint& paint)
+{
+    // Cairo places a strip's pixels by the middle of what it draws, so the line reaches as far as the shape does on
+    // the whole target, whatever the clip: a column at a shade's edge keeps its shade.
+    const double left = std::max(static_cast<double>(box.Min.x), 0.0);
+    const double right = std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width()));
+    const double top = std::max(static_cast<double>(box.Min.y), 0.0);
+    const double bottom = std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()));
+    if (!(left < right && top < bottom)) {
+        cairo_new_path(target.Cairo);
+        return;
+    }
+    // Kept from one picture to the next, so that no frame clears a new one.
+    static thread_local Bitmap row, column;
+    Bitmap& line = across ? row : column;
+    const int width = across ? target.Pixels.Width() : ColumnWidth;
+    const int height = across ? 1 : target.Pixels.Height();
+    if (line.Width() < width || line.Height() < height)
+        line = Bitmap(std::max(line.Width(), width), std::max(line.Height(), height));
+    const CairoSurface surface = SurfaceOver(line);
+    {
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        if (across)
+            cairo_rectangle(cairo.get(), left, 0, right - left, 1);
+        else
+            cairo_rectangle(cairo.get(), 0, top, 1, bottom - top);
+        cairo_set_source(cairo.get(), blend);
+        cairo_fill(cairo.get());
+    }
+    cairo_surface_flush(surface.get());
+    // Put on through its coverage, many pixels at a time, where Cairo would composite a translucent one a pixel at
+    // a step.
+    if (const auto outline = TraceOutline(target)) {
+        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+        EachRowThrough(target, *outline, [&](int y, int from, int to) {
+            std::uint32_t* pixels = target.Pixels.Row(y) + from;
+            const std::uint8_t* coverage = outline->Mask + std::ptrdiff_t{y} * outline->Stride + from;
+            if (across)
+                OverThrough(pixels, coverage, line.Row(0) + from, opaque, to - from);
+            else
+                OverThrough(pixels, coverage, line.Row(y)[0], to - from);
+        });
+        return;
+    }
+    if (!across)
+        for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+            std::fill_n(line.Row(y) + 1, line.Width() - 1, line.Row(y)[0]);
+    cairo_set_source_surface(target.Cairo, surface.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(target.Cairo), CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(cairo_get_source(target.Cairo), CAIRO_FILTER_NEAREST);
+    cairo_fill(target.Cairo);
+}
+
+} // namespace
+
+void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
+{
+    const auto [start, end] = paint.Axis(box.Size());
+    switch (path) {
+    case PaintPath::Along:
+        if (start.x == end.x)
+            FillAlong(target, box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
+        else
+            FillAlong(target, box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
+        return;
+    case PaintPath::Shades: {
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(target.Cairo, &toDevice);
+        FillTurned(target, toDevice, box.Min + start, box.Min + end, paint);
+        return;
+    }
+    case PaintPath::CairoBlend:
+        cairo_set_source(target.Cairo, Blend(box.Min + start, box.Min + end, paint).get());
+        cairo_fill(target.Cairo);
+        return;
+    default:
+        if (FillCovered(target, paint.From))
+            return;
+        cairo_set_source_rgba(target.Cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
+        cairo_fill(target.Cairo);
+        return;
+    }
+}
+
+bool FillOver(const PaintTarget& target, const PixelRect& box, Color color)
+{
+    if (color.A >= 1)
+        return false;
+    const auto clip = ClipBoxes(target);
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const std::uint32_t pixel = PixelOf(color);
+    cairo_surface_t* screen = cairo_get_target(target.Cairo);
+    cairo_surface_flush(screen);
+    for (const PixelRect& part : *clip)
+        if (const PixelRect shown = part.Intersection(box); !shown.IsEmpty())
+            for (int y = shown.Top; y < shown.Bottom; ++y)
+                OverAll(target.Pixels.Row(y) + shown.Left, pixel, shown.Width());
+    cairo_surface_mark_dirty(screen);
+    return true;
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,18 @@
+#pragma once
+
+/// Private to host/draw: a fill of the path traced on the target, by the path the painter's table chose for it.
+
+#include "host/draw/Shapes.h"
+#include "host/draw/cairo/PaintPaths.h"
+#include "host/draw/cairo/PaintTarget.h"
+
+namespace Quorvel::Host {
+
+/// The path the table chose for a fill of the path traced, over the shape's box.
+void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint);
+
+/// A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
+/// as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.
+bool FillOver(const PaintTarget& target, const PixelRect& box, Color color);
+
+} // namespace Quorvel::Host

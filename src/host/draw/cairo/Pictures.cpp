@@ -1,0 +1,108 @@
+#include "host/draw/cairo/Pictures.h"
+
+#include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/pixels/SmoothedBlit.h"
+#include "host/draw/pixels/StretchedBlit.h"
+#include "host/draw/pixels/TurnedBlit.h"
+
+#include <span>
+
+namespace Quorvel::Host {
+
+namespace {
+
+// Has one of our blits draw the picture, its stored part's corner at `ink` in user space, with Cairo's target
+// flushed before and marked as changed after.
+template <class Blit>
+bool OnTarget(const PaintTarget& target, cairo_matrix_t toPicture, Vec2 ink, Blit&& blit)
+{
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, -ink.x, -ink.y);
+    cairo_matrix_multiply(&toPicture, &toPicture, &shift);
+    cairo_surface_t* surface = cairo_get_target(target.Cairo);
+    cairo_surface_flush(surface);
+    const bool drawn =
+        blit(PixelMap{toPicture.xx, toPicture.yx, toPicture.xy, toPicture.yy, toPicture.x0, toPicture.y0});
+    cairo_surface_mark_dirty(surface);
+    return drawn;
+}
+
+// Has one of our turned blits draw the picture, its corner at `ink` in user space, within the clip's boxes, with
+// Cairo's target flushed before and marked as changed after. False, with nothing drawn, when the clip is not made
+// of boxes or the blit leaves the picture to Cairo.
+bool ByOurBlit(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha, cairo_matrix_t toPicture,
+               bool (*blit)(Bitmap&, std::span<const PixelRect>, const Raster&, const PixelMap&, double))
+{
+    const auto clip = ClipBoxes(target);
+    if (!clip)
+        return false;
+    return OnTarget(target, toPicture, ink,
+                    [&](const PixelMap& map) { return blit(target.Pixels, *clip, raster, map, alpha); });
+}
+
+// Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
+// row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
+// once, leaving alone what lies under a transparent part: the pixels come out the same.
+bool TryTurned(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
+{
+    cairo_matrix_t toPicture;
+    cairo_get_matrix(target.Cairo, &toPicture);
+    if (filter != CAIRO_FILTER_NEAREST || !Turned(target, toPicture) ||
+        cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
+        return false;
+    return ByOurBlit(target, raster, ink, alpha, toPicture, BlitTurned);
+}
+
+// Cairo smooths a turned picture through a slow general path, one pixel at a time over the whole box around it.
+// Ours samples and rounds as Cairo does, and skips what lies beyond the picture: sparkles, card art and icons
+// turned on the reward cards.
+bool TrySmoothed(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha)
+{
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(target.Cairo, &toDevice);
+    if (!Turned(target, toDevice))
+        return false;
+    return ByOurBlit(target, raster, ink, alpha, CairosInverse(target), BlitSmoothed);
+}
+
+} // namespace
+
+void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
+                 bool keepEdges)
+{
+    const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
+    if (!keepEdges && TryTurned(target, raster, ink, alpha, filter))
+        return;
+    if (!keepEdges && filter == CAIRO_FILTER_BILINEAR && TrySmoothed(target, raster, ink, alpha))
+        return;
+    const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    cairo_save(target.Cairo);
+    cairo_set_source_surface(target.Cairo, source.get(), ink.x, ink.y);
+    cairo_pattern_set_filter(cairo_get_source(target.Cairo), filter);
+    if (keepEdges) {
+        cairo_pattern_set_extend(cairo_get_source(target.Cairo), CAIRO_EXTEND_PAD);
+        cairo_rectangle(target.Cairo, ink.x, ink.y, raster.Ink.Width(), raster.Ink.Height());
+        cairo_clip(target.Cairo);
+    }
+    cairo_paint_with_alpha(target.Cairo, alpha);
+    cairo_restore(target.Cairo);
+}
+
+bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept)
+{
+    auto clip = ClipBoxes(target);
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS || (raster.Opaque && !kept))
+        return false;
+    if (kept) {
+        for (PixelRect& box : *clip)
+            box = box.Intersection(*kept);
+        std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });
+    }
+    const Vec2 ink{static_cast<float>(raster.Left), static_cast<float>(raster.Top)};
+    return OnTarget(target, CairosInverse(target), ink, [&](const PixelMap& map) {
+        return BlitStretched(target.Pixels, *clip, raster, map, alpha,
+                             kept ? PictureEdges::Kept : PictureEdges::Fading);
+    });
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,190 @@
+#include "host/draw/cairo/Shadows.h"
+
+#include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/cairo/Pictures.h"
+#include "host/draw/cairo/Placed.h"
+#include "host/draw/frame/CoveredPixels.h"
+#include "host/draw/pixels/Coverage.h"
+#include "host/draw/pixels/PixelOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvel::Host {
+
+namespace {
+
+// The rows by which what a turned shape covers is taken.
+constexpr int TurnedBand = 8;
+
+// How a shadow is drawn: by Cairo or the turned blit under a clip of the boxes `Drawn`, and in the boxes
+// `Plain`, inside its middle, in the one colour that it has there.
+struct ShadowParts
+{
+    std::vector<PixelRect> Drawn;
+    std::vector<PixelRect> Plain;
+};
+
+// A pixel as Cairo puts it on, faded, over nothing.
+std::uint32_t Faded(std::uint32_t pixel, float alpha)
+{
+    std::uint32_t faded = 0;
+    const CairoSurface source(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel), CAIRO_FORMAT_ARGB32, 1, 1, 4));
+    const CairoSurface target(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&faded), CAIRO_FORMAT_ARGB32, 1, 1, 4));
+    const CairoContext cairo(cairo_create(target.get()));
+    cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(cairo.get(), alpha);
+    cairo_surface_flush(target.get());
+    return faded;
+}
+
+// What of the area the boxes leave, in bands from the top that do not overlap.
+std::vector<PixelRect> Outside(const PixelRect& area, const std::vector<PixelRect>& boxes)
+{
+    std::vector<int> edges{area.Top, area.Bottom};
+    for (const PixelRect& box : boxes)
+        if (!box.IsEmpty())
+            for (const int y : {box.Top, box.Bottom})
+                if (y > area.Top && y < area.Bottom)
+                    edges.push_back(y);
+    std::ranges::sort(edges);
+    std::vector<PixelRect> parts;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
+        if (top == bottom)
+            continue;
+        std::vector<std::pair<int, int>> taken;
+        for (const PixelRect& box : boxes)
+            if (!box.IsEmpty() && box.Top <= top && box.Bottom >= bottom)
+                taken.emplace_back(box.Left, box.Right);
+        std::ranges::sort(taken);
+        int left = area.Left;
+        for (const auto& [from, to] : taken) {
+            if (from > left)
+                parts.push_back({left, top, std::min(from, area.Right), bottom});
+            left = std::max(left, to);
+        }
+        if (left < area.Right)
+            parts.push_back({left, top, area.Right, bottom});
+    }
+    std::erase_if(parts, [](const PixelRect& part) { return part.IsEmpty(); });
+    return parts;
+}
+
+// What of a shadow to draw around its middle, or nothing to draw it whole. The turned blit places its samples by
+// where the shadow lands on the whole bitmap, so it can be cut anywhere.
+std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& shadowed)
+{
+    const auto clip = ClipBoxes(target);
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    const Raster& shadow = *shadowed.Shadow;
+    const Vec2 ink{shadowed.Corner.x + static_cast<float>(shadow.Left),
+                   shadowed.Corner.y + static_cast<float>(shadow.Top)};
+    const PixelRect& middle = shadowed.Middle;
+    ShadowParts parts;
+    std::vector<PixelRect> left;
+    // What lies in the middle, inside the clip.
+    const auto plain = [&](const std::vector<PixelRect>& inside) {
+        for (const PixelRect& box : inside)
+            for (const PixelRect& part : *clip)
+                if (const PixelRect shown = box.Intersection(part); !shown.IsEmpty())
+                    parts.Plain.push_back(shown);
+    };
+    if (!shadowed.Turn) {
+        const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
+        const PixelRect shown{x + middle.Left, y + middle.Top, x + middle.Right, y + middle.Bottom};
+        if (!shown.IsEmpty()) {
+            plain({shown});
+            left.push_back(shown);
+        }
+        parts.Drawn = Outside(
+            {ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(), ToPixel(ink.y) + shadow.Ink.Height()},
+            left);
+        return parts;
+    }
+    // Near upright Cairo draws it, and its own way.
+    const cairo_matrix_t& turn = *shadowed.Turn;
+    cairo_matrix_t back = turn;
+    if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS ||
+        std::min(std::abs(back.xx), std::abs(back.xy)) < std::max(std::abs(back.xx), std::abs(back.xy)) / 64)
+        return std::nullopt;
+    double leftmost = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();
+        cairo_matrix_transform_point(&turn, &deviceX, &deviceY);
+        leftmost = std::min(leftmost, deviceX);
+        right = std::max(right, deviceX);
+        top = std::min(top, deviceY);
+        bottom = std::max(bottom, deviceY);
+    }
+    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+    const PixelRect screen{0, 0, target.Pixels.Width(), target.Pixels.Height()};
+    const PixelRect reach = PixelRect{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
+                                      pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
+                                .Intersection(screen);
+    // The pixels whose samples fall in the middle, by a pixel to spare.
+    std::vector<PixelRect> inside;
+    if (middle.Width() > 2 && middle.Height() > 2) {
+        const double x = shadowed.Corner.x + middle.Left + 1, y = shadowed.Corner.y + middle.Top + 1;
+        const PixelMap toDevice{turn.xx,
+                                turn.yx,
+                                turn.xy,
+                                turn.yy,
+                                turn.x0 + turn.xx * x + turn.xy * y,
+                                turn.y0 + turn.yx * x + turn.yy * y};
+        inside = CoveredWhole({static_cast<float>(middle.Width() - 2), static_cast<float>(middle.Height() - 2)},
+                              CornerRadii{0}, toDevice, screen, TurnedBand);
+        plain(inside);
+    }
+    left = inside;
+    if (left.empty())
+        return std::nullopt;
+    parts.Drawn = Outside(reach, left);
+    return parts;
+}
+
+// The plain part of a shadow, as Cairo would put it on, all in the one colour that it has there.
+void FillPlain(const PaintTarget& target, const Shadowed& shadowed, const std::vector<PixelRect>& plain)
+{
+    if (plain.empty())
+        return;
+    const Raster& shadow = *shadowed.Shadow;
+    const PixelRect& middle = shadowed.Middle;
+    const std::uint32_t pixel =
+        Faded(shadow.Ink.Row(middle.Top - shadow.Top)[middle.Left - shadow.Left], shadowed.Alpha);
+    cairo_surface_t* screen = cairo_get_target(target.Cairo);
+    cairo_surface_flush(screen);
+    for (const PixelRect& box : plain)
+        for (int y = box.Top; y < box.Bottom; ++y)
+            OverAll(target.Pixels.Row(y) + box.Left, pixel, box.Width());
+    cairo_surface_mark_dirty(screen);
+}
+
+} // namespace
+
+void DrawShadow(const PaintTarget& target, const Shadowed& shadowed)
+{
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    // Its middle, in one colour, is put on here the quicker way, and Cairo or the turned blit draws the rest.
+    if (const auto parts = Parted(target, shadowed)) {
+        FillPlain(target, shadowed, parts->Plain);
+        if (parts->Drawn.empty()) {
+            cairo_restore(target.Cairo);
+            return;
+        }
+        for (const PixelRect& part : parts->Drawn)
+            cairo_rectangle(target.Cairo, part.Left, part.Top, part.Width(), part.Height());
+        cairo_clip(target.Cairo);
+    }
+    if (shadowed.Turn)
+        cairo_set_matrix(target.Cairo, &*shadowed.Turn);
+    DrawPicture(target, *shadowed.Shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+    cairo_restore(target.Cairo);
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,27 @@
+#pragma once
+
+/// Private to host/draw: a soft shadow put on, its plain middle by the painter and the rest as a picture.
+
+#include "host/draw/cairo/PaintTarget.h"
+
+#include <memory>
+#include <optional>
+
+namespace Quorvel::Host {
+
+/// A shadow's raster and where it goes.
+struct Shadowed
+{
+    std::shared_ptr<const Raster> Shadow;
+    Vec2 Corner;
+    float Alpha = 1;
+    std::optional<cairo_matrix_t> Turn;
+    // The part of its raster in one colour.
+    PixelRect Middle;
+};
+
+/// The shadow through the context's clip, with its raster's corner at `Corner` on the device, or in the space `Turn`
+/// takes to the device.
+void DrawShadow(const PaintTarget& target, const Shadowed& shadowed);
+
+} // namespace Quorvel::Host
