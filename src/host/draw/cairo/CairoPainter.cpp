@@ -42,7 +42,7 @@ public:
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
-        FillPath(Target(), path, placed->Box, paint);
+        FillPath(Target(), path, placed->Box, paint, placing == Transform::OnPixels);
     }
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
@@ -56,7 +56,7 @@ public:
         if (!inner.Bounds.IsEmpty())
             Trace(inner.Bounds, inner.Radii);
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
-        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint);
+        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint, /*plainBox=*/false);
     }
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
