@@ -41,7 +41,7 @@ constexpr PathChoice Table[] = {
     {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None, Sides},
     {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, Middle, Middle},
     {O::Shadow, S::Shadow, T::Turned, P::Shadow, None, Middle},
-    {O::Picture, S::Picture, T::OnPixels, P::CairoPicture, None, Sides},
+    {O::Picture, S::Picture, T::OnPixels, P::OnPixels, None, Sides},
     {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None, Sides},
     // Smoothed, even a hair off upright is the painter's; unsmoothed, Cairo takes what lies near upright.
     {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None, Middle},
