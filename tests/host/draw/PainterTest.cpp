@@ -148,6 +148,8 @@ TEST(Painter, AnUprightBlendComesOutAsWhenEveryPixelWasLookedUp)
         {Rect::FromSize({-30.4f, 60.5f}, {400, 70}), 35},
         {Rect::FromSize({101.3f, 10.7f}, {97.6f, 171.2f}), 0},
         {Rect::FromSize({55.5f, 140.2f}, {187.1f, 40.6f}), 12},
+        // Past the screen on every side, as a veil over it is.
+        {Rect::FromSize({-30.4f, -20.5f}, {400, 260}), 0},
     };
     for (const Clipping& clipping : Clippings())
         for (const auto& [direction, paint] : paints)

@@ -43,7 +43,7 @@ public:
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
-        FillPath(Target(), path, placed->Box, paint);
+        FillPath(Target(), path, placed->Box, paint, placing == Transform::OnPixels);
     }
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
@@ -57,7 +57,7 @@ public:
         if (!inner.Bounds.IsEmpty())
             Trace(inner.Bounds, inner.Radii);
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
-        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint);
+        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint, /*plainBox=*/false);
     }
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
@@ -292,7 +292,7 @@ private:
         cairo_surface_flush(cairo_get_target(on));
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
-        PutOn(_target, layer, layered, &soft);
+        PutLayerOn(_target, layer, layered, &soft);
         Clear(layer, drawn);
         cairo_surface_mark_dirty(screen);
         cairo_surface_mark_dirty(cairo_get_target(on));

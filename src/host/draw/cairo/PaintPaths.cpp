@@ -40,7 +40,7 @@ constexpr PathChoice Table[] = {
     {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None},
     {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, None},
     {O::Shadow, S::Shadow, T::Turned, P::Shadow, None},
-    {O::Picture, S::Picture, T::OnPixels, P::CairoPicture, None},
+    {O::Picture, S::Picture, T::OnPixels, P::OnPixels, None},
     {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None},
     {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None},
     {O::Picture, S::Picture, T::Turned, P::Turned, None},

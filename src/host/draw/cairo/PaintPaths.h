@@ -74,6 +74,8 @@ enum class PaintPath : std::uint8_t
     Stretched,
     /// `TurnedBlit` or `SmoothedBlit`.
     Turned,
+    /// A picture at its own size on whole pixels, copied, or faded and put over, by the painter.
+    OnPixels,
     /// Cairo's own compositing of the picture.
     CairoPicture
 };
