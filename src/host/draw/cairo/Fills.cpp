@@ -281,7 +281,7 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
     const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
     // A square box on whole pixels covers each of its pixels whole and nothing else: no outline to trace, as over the
     // whole screen a veil's would be two megabytes a frame.
-    if (const auto clip = plainBox ? ClipBoxes(target) : std::nullopt;
+    if (const auto clip = plainBox && !target.Soft ? ClipBoxes(target) : std::nullopt;
         clip && cairo_status(target.Cairo) == CAIRO_STATUS_SUCCESS) {
         cairo_new_path(target.Cairo);
         const PixelRect pixels{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
