@@ -194,7 +194,13 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
                        true};
     };
     const Graphic end{"End", [](Painter& painter) { painter.PopClip(); }, true};
-    // Under a clip that is not made of boxes, Cairo composites through the clip's own coverage.
+    // Its stored part starts a pixel in, which stretched lands between pixels.
+    const auto stretchedCard = std::make_shared<Raster>();
+    stretchedCard->Width = stretchedCard->Height = 40;
+    stretchedCard->Left = 1;
+    stretchedCard->Ink = Bitmap(38, 40);
+    stretchedCard->Opaque = true;
+    std::ranges::fill(stretchedCard->Ink.Pixels(), 0xff604020);
     const Graphic turnedMask{
         "Turned mask",
         [](Painter& painter) {
@@ -255,29 +261,26 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
           Filled("Hider", Rect::FromSize({120, 20}, {150, 160}), Gold),
           spot},
          [](const Frame& frame) {
-             // Cut only above and below, in rows across the page, and not at all where the hider covers it.
+             // Under the mask too it is cut where the change is, at any side, and not at all where the hider covers it.
              const Played& round = Of(frame, Plum);
              ASSERT_EQ(round.Times, 1);
+             EXPECT_FALSE(round.Pieces.empty());
              for (const PixelRect& piece : round.Pieces)
-                 EXPECT_TRUE(piece.Left <= 0 && piece.Right >= Width && piece.Top >= 88 && piece.Bottom <= 108);
+                 EXPECT_TRUE(piece.Left > 0 && piece.Right <= 120 && piece.Top >= 88 && piece.Bottom <= 108);
          }},
-        {"a short blend turned in a turned mask, touched by a change",
+        {"an opaque picture stretched to edges between pixels, touched by a change",
          {page,
-          turnedMask,
-          {"Band",
-           [](Painter& painter) {
-               // Cairo works it out itself, from the middle of what the clip lets through.
-               painter.Fill({Rect::FromSize({-50, -22}, {100, 44}), CornerRadii{6}},
-                            ToDevice * Affine::From({120, 95}, 12), {Gold, Rose, 90});
+          {"Card",
+           [&](Painter& painter) {
+               painter.Draw(*stretchedCard, FromDevice(Rect::FromSize({50, 50}, {100, 90})).Bounds, ToDevice,
+                            Paint::Solid(Gold));
            }},
-          end,
           spot},
          [](const Frame& frame) {
-             // Painted whole, and so is all it reaches.
+             // The painter's own too, its edges put on through what they cover: cut where the change is.
              const Played& drawn = Of(frame, Gold);
              EXPECT_EQ(drawn.Times, 1);
-             EXPECT_TRUE(drawn.Pieces.empty());
-             EXPECT_TRUE(PixelRegion::Around(frame.Painted, 8, 0).Contains({68, 76, 172, 134}));
+             EXPECT_FALSE(PixelRegion::Around(frame.Painted, 8, 0).Contains({50, 50, 150, 140}));
          }},
     };
     for (const Case& c : cases) {

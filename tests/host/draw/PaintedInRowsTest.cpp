@@ -198,6 +198,8 @@ struct Cut
     Rect Box;
     // Whether it cuts the call at a side, not only above and below.
     bool AtSides;
+    // Whether it leaves out the box, as the plan leaves out what an opaque call in front hides.
+    bool Hole = false;
 };
 
 // Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top;
@@ -208,7 +210,8 @@ std::vector<Cut> Cuts()
             {Rect::FromSize({0, 99}, {Width, 1}), false},
             {Rect::FromSize({0, 0}, {Width, 52}), false},
             {Rect::FromSize({0, 0}, {147, Height}), true},
-            {Rect::FromSize({95, 62}, {83, 61}), true}};
+            {Rect::FromSize({95, 62}, {83, 61}), true},
+            {Rect::FromSize({95, 62}, {83, 61}), true, true}};
 }
 
 // The calls the painter is made for the case.
@@ -234,12 +237,12 @@ std::vector<PathChoice> ChoicesOf(const Call& call)
     return choices;
 }
 
-// How the painter says the call's pixels depend on the clip, under clips of upright rectangles or not.
-ClipDependence DependenceOf(const Call& call, bool softClip)
+// How the painter says the call's pixels depend on the clip.
+ClipDependence DependenceOf(const Call& call)
 {
     ClipDependence most = ClipDependence::None;
     for (const PainterCall& made : CallsOf(call))
-        most = std::max(most, DependenceOnClip(made, call.Picture, softClip));
+        most = std::max(most, DependenceOnClip(made, call.Picture));
     return most;
 }
 
@@ -259,16 +262,25 @@ Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>
 TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedWhole)
 {
     const RoundedRect mask{Rect::FromSize({-90, -55}, {180, 110}), CornerRadii{24}};
+    const RoundedRect small{Rect::FromSize({-40, -30}, {80, 60}), CornerRadii{12}};
     const Affine maskAt = ToDevice * Affine::From({150, 100});
+    const Affine turnedAt = ToDevice * Affine::From({148.3f, 101.7f}, 17);
     const std::vector<std::pair<const char*, std::function<void(Painter&)>>> masks{
         {"no mask", nullptr},
         {"a rounded mask", [=](Painter& p) { p.PushClip(mask, maskAt); }},
-        {"a hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
+        {"a rounded hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
+        {"a turned mask", [=](Painter& p) { p.PushClip(mask, turnedAt); }},
+        {"a turned hole", [=](Painter& p) { p.PushHole({mask.Bounds}, turnedAt); }},
+        {"a rounded hole in a turned mask",
+         [=](Painter& p) {
+             p.PushClip(mask, turnedAt);
+             p.PushHole(small, maskAt);
+         }},
     };
     // Every row of the painter's table that may be cut anywhere is met below.
     std::vector<const PathChoice*> unmet;
     for (const PathChoice& choice : PaintPaths())
-        if (choice.UnderBoxes == ClipDependence::None)
+        if (choice.Dependence == ClipDependence::None)
             unmet.push_back(&choice);
     for (const Call& call : Calls())
         for (const PathChoice& met : ChoicesOf(call))
@@ -281,27 +293,37 @@ TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedW
                       << ", transform " << static_cast<int>(choice->Placing);
 
     for (const Call& call : Calls()) {
-        EXPECT_NE(DependenceOf(call, false), ClipDependence::Middle) << call.Name << " is painted whole";
+        const ClipDependence dependence = DependenceOf(call);
+        EXPECT_NE(dependence, ClipDependence::Middle) << call.Name << " is painted whole";
         for (const auto& [maskName, masked] : masks) {
-            const ClipDependence dependence = DependenceOf(call, masked != nullptr);
-            if (dependence == ClipDependence::Middle)
-                continue;
             std::vector<std::function<void(Painter&)>> clips;
             if (masked)
                 clips.push_back(masked);
             const Bitmap whole = Painted(call, clips);
-            for (const auto& [box, atSides] : Cuts()) {
+            for (const auto& [box, atSides, hole] : Cuts()) {
                 if (atSides && dependence != ClipDependence::None)
                     continue;
-                std::vector<std::function<void(Painter&)>> cut{[box](Painter& p) {
-                    p.PushClip({{box.Min, box.Max}}, Affine{});
-                }};
-                cut.insert(cut.end(), clips.begin(), clips.end());
-                const Bitmap drawn = Painted(call, cut);
-                const Clipping clipped{"cut", nullptr, CairoRectangle(box)};
-                EXPECT_EQ(Differences(drawn, UnderClip(clipped, whole, Backdrop(), drawn)), 0)
-                    << call.Name << " under " << maskName << ", cut to " << box.Min.x << "," << box.Min.y << " "
-                    << box.Width() << "x" << box.Height();
+                // Inside the masks open, as the plan cuts a call, and outside them.
+                for (const bool inside : {true, false}) {
+                    std::vector<std::function<void(Painter&)>> cut = clips;
+                    cut.insert(inside ? cut.end() : cut.begin(), [box, hole](Painter& p) {
+                        if (hole)
+                            p.PushHole({{box.Min, box.Max}}, Affine{});
+                        else
+                            p.PushClip({{box.Min, box.Max}}, Affine{});
+                    });
+                    const Bitmap drawn = Painted(call, cut);
+                    const CairoClip leftOut = [box](cairo_t* cairo) {
+                        cairo_rectangle(cairo, 0, 0, Width, Height);
+                        cairo_rectangle(cairo, box.Min.x, box.Min.y, box.Width(), box.Height());
+                        cairo_clip(cairo);
+                    };
+                    const Clipping clipped{"cut", nullptr, hole ? leftOut : CairoRectangle(box)};
+                    EXPECT_EQ(Differences(drawn, UnderClip(clipped, whole, Backdrop(), drawn)), 0)
+                        << call.Name << " under " << maskName << ", " << (hole ? "holed" : "cut") << " "
+                        << (inside ? "inside" : "outside") << " it to " << box.Min.x << "," << box.Min.y << " "
+                        << box.Width() << "x" << box.Height();
+                }
             }
         }
     }

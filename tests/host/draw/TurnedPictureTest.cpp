@@ -130,7 +130,7 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
                         [&](Bitmap& target, const CairoClip& clip) {
                             PaintedByCairo(target, *picture.Shown, frame, toDevice, alpha, clip);
                         },
-                        drawn);
+                        drawn, /*sampled=*/true);
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << picture.Name << " at " << turn.Middle.x << "," << turn.Middle.y << " turned " << turn.Degrees
                         << (turn.Mirrored ? " mirrored" : "") << ", alpha " << alpha << ", clipped by "

@@ -3,6 +3,7 @@
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Outlines.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/cairo/SoftClip.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/PixelOps.h"
@@ -245,7 +246,8 @@ void FillWorkedOut(const PaintTarget& target, cairo_pattern_t* blend, const Pain
 
 // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
 // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
-void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool across, const Paint& paint)
+void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool across, const Paint& paint,
+               bool plainBox)
 {
     // Cairo places a strip's pixels by the middle of what it draws, so the line reaches as far as the shape does on
     // the whole target, whatever the clip: a column at a shade's edge keeps its shade.
@@ -276,10 +278,31 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
         cairo_fill(cairo.get());
     }
     cairo_surface_flush(surface.get());
+    const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+    // A square box on whole pixels covers each of its pixels whole and nothing else: no outline to trace, as over the
+    // whole screen a veil's would be two megabytes a frame.
+    if (const auto clip = plainBox && !target.Soft ? ClipBoxes(target) : std::nullopt;
+        clip && cairo_status(target.Cairo) == CAIRO_STATUS_SUCCESS) {
+        cairo_new_path(target.Cairo);
+        const PixelRect pixels{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                               static_cast<int>(bottom)};
+        cairo_surface_t* screen = cairo_get_target(target.Cairo);
+        cairo_surface_flush(screen);
+        for (const PixelRect& part : *clip)
+            if (const PixelRect shown = part.Intersection(pixels); !shown.IsEmpty())
+                for (int y = shown.Top; y < shown.Bottom; ++y) {
+                    std::uint32_t* row = target.Pixels.Row(y) + shown.Left;
+                    if (across)
+                        PutOn(row, line.Row(0) + shown.Left, 255, opaque, shown.Width());
+                    else
+                        OverAll(row, line.Row(y)[0], shown.Width());
+                }
+        cairo_surface_mark_dirty(screen);
+        return;
+    }
     // Put on through its coverage, many pixels at a time, where Cairo would composite a translucent one a pixel at
     // a step.
     if (const auto outline = TraceOutline(target)) {
-        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
         EachRowThrough(target, *outline, [&](int y, int from, int to) {
             std::uint32_t* pixels = target.Pixels.Row(y) + from;
             const std::uint8_t* coverage = outline->Mask + std::ptrdiff_t{y} * outline->Stride + from;
@@ -301,15 +324,17 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
 
 } // namespace
 
-void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
+void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint, bool plainBox)
 {
     const auto [start, end] = paint.Axis(box.Size());
     switch (path) {
     case PaintPath::Along:
         if (start.x == end.x)
-            FillAlong(target, box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
+            FillAlong(target, box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint,
+                      plainBox);
         else
-            FillAlong(target, box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
+            FillAlong(target, box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint,
+                      plainBox);
         return;
     case PaintPath::Shades: {
         cairo_matrix_t toDevice;
@@ -331,7 +356,7 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 
 bool FillOver(const PaintTarget& target, const PixelRect& box, Color color)
 {
-    if (color.A >= 1)
+    if (color.A >= 1 || target.Soft)
         return false;
     const auto clip = ClipBoxes(target);
     if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)

@@ -74,20 +74,21 @@ enum class PaintPath : std::uint8_t
     Stretched,
     /// `TurnedBlit` or `SmoothedBlit`.
     Turned,
+    /// A picture at its own size on whole pixels, copied, or faded and put over, by the painter.
+    OnPixels,
     /// Cairo's own compositing of the picture.
     CairoPicture
 };
 
 /// A row of the table: the path for what a call does, puts down and how it is placed, and how the pixels it gives
-/// depend on the clip, under clips of upright rectangles and under any other.
+/// depend on the clip, whatever clip it is.
 struct PathChoice
 {
     Operation What;
     Source From;
     Transform Placing;
     PaintPath Path;
-    ClipDependence UnderBoxes;
-    ClipDependence UnderAnyClip;
+    ClipDependence Dependence;
 };
 
 /// The whole table, for reading and for its tests.

@@ -2,6 +2,7 @@
 
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/SmoothedBlit.h"
 #include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
@@ -70,6 +71,38 @@ bool TrySmoothed(const PaintTarget& target, const Raster& raster, Vec2 ink, floa
     return ByOurBlit(target, raster, ink, alpha, CairosInverse(target), BlitSmoothed);
 }
 
+// Cairo sets up a composite for each box of the clip, and at an alpha takes its slowest fade; on whole pixels the
+// painter puts the picture on itself, rounded as Cairo rounds it. False, with nothing drawn, for anything placed
+// otherwise or under a clip that is not made of boxes.
+bool TryOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha)
+{
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(target.Cairo, &toDevice);
+    const double left = ink.x + toDevice.x0, top = ink.y + toDevice.y0;
+    if (toDevice.xx != 1 || toDevice.yy != 1 || toDevice.xy != 0 || toDevice.yx != 0 || left != std::floor(left) ||
+        top != std::floor(top) || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return false;
+    // Cairo's own thresholds for a paint that shows nothing or is opaque.
+    if (alpha <= double{0x00ff} / 0xffff)
+        return true;
+    const auto clip = ClipBoxes(target);
+    if (!clip)
+        return false;
+    const std::uint32_t fade =
+        alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    const PixelRect stored{x, y, x + raster.Ink.Width(), y + raster.Ink.Height()};
+    cairo_surface_t* surface = cairo_get_target(target.Cairo);
+    cairo_surface_flush(surface);
+    for (const PixelRect& box : *clip)
+        if (const PixelRect part = box.Intersection(stored); !part.IsEmpty())
+            for (int row = part.Top; row < part.Bottom; ++row)
+                PutOn(target.Pixels.Row(row) + part.Left, raster.Ink.Row(row - y) + (part.Left - x), fade,
+                      raster.Opaque, part.Width());
+    cairo_surface_mark_dirty(surface);
+    return true;
+}
+
 } // namespace
 
 void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
@@ -79,6 +112,8 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
     if (!keepEdges && TryTurned(target, raster, ink, alpha, filter))
         return;
     if (!keepEdges && filter == CAIRO_FILTER_BILINEAR && TrySmoothed(target, raster, ink, alpha))
+        return;
+    if (!keepEdges && TryOnPixels(target, raster, ink, alpha))
         return;
     const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     cairo_save(target.Cairo);
