@@ -37,17 +37,18 @@ Call Picture(const char* name, const std::shared_ptr<Raster>& raster, Rect frame
     return {name, [=](Painter& p) { p.Draw(*raster, frame, toDevice, Paint::Solid(tint)); }, raster.get()};
 }
 
-// One call for each of the painter's paths that the renderer may cut into rows: Cairo's fills, the fills and blends
+// One call for each row of the painter's table that the renderer may cut anywhere: Cairo's fills, the fills and blends
 // put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns or
-// stretches itself. What Cairo samples between pixels itself (a turn within a degree of upright, a stretch mirrored)
-// it places by the middle of what the clip lets through, and the renderer paints whole: it is not here.
+// stretches itself, a hair off upright and mirrored too.
 std::vector<Call> Calls()
 {
     const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
     const RoundedRect card{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}};
+    const RoundedRect band{Rect::FromSize({-80, -24}, {160, 48}), CornerRadii{14}};
     const Affine middle = ToDevice * Affine::From({150.3f, 99.6f});
     const Affine tilted = ToDevice * Affine::From({140.5f, 90.25f}, 12);
     const Affine mirrored = ToDevice * Affine::From({150.3f, 99.6f}, 0, {-1, 1});
+    const Affine nearlyUpright = ToDevice * Affine::From({150.3f, 99.6f}, 0.7f);
     static const auto halo = Speckled(330, 320, false);
     static const auto sparkle = Speckled(60, 50, false);
     static const auto art = Speckled(120, 90, true);
@@ -90,6 +91,30 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill({Rect::FromSize({-20, -15}, {40, 30})}, middle, {plum, night, 0});
          }},
+        {"a short blend down",
+         [=](Painter& p) {
+             p.Fill(band, middle, {plum, night, 90});
+         }},
+        {"a short translucent blend at a slant",
+         [=](Painter& p) {
+             p.Fill(band, middle, {night.WithAlpha(0.2f), plum.WithAlpha(0.9f), 40});
+         }},
+        {"a short tilted blend",
+         [=](Painter& p) {
+             p.Fill(band, tilted, {plum, night, 90});
+         }},
+        {"a mirrored blend down",
+         [=](Painter& p) {
+             p.Fill(card, mirrored, {plum, night, 90});
+         }},
+        {"an upright stroke in a short blend",
+         [=](Painter& p) {
+             p.Stroke(band, 6, middle, {plum, night, 90});
+         }},
+        {"a tilted stroke in a short blend",
+         [=](Painter& p) {
+             p.Stroke(band, 6, tilted, {night.WithAlpha(0.3f), plum, 90});
+         }},
         {"an upright blend at a slant",
          [=](Painter& p) {
              p.Fill(card, middle, {plum, night, 30});
@@ -115,6 +140,8 @@ std::vector<Call> Calls()
         {"a mirrored shadow", [=](Painter& p) { p.Shadow(card, 12, mirrored, night.WithAlpha(0.5f)); }},
         {"an upright shadow", [=](Painter& p) { p.Shadow(card, 12, middle, night.WithAlpha(0.5f)); }},
         {"a tilted shadow", [=](Painter& p) { p.Shadow(card, 12, tilted, night.WithAlpha(0.5f)); }},
+        {"a shadow a degree off upright",
+         [=](Painter& p) { p.Shadow(card, 12, nearlyUpright, night.WithAlpha(0.5f)); }},
         {"a tilted shadow under its card",
          [=](Painter& p) {
              p.Shadow(card, 12, tilted, night);
@@ -125,6 +152,9 @@ std::vector<Call> Calls()
              p.Fill(FromDevice({{0, 0}, {Width, Height}}), ToDevice, Paint::Solid(night.WithAlpha(0.4f)));
          }},
         Picture("a large faint turned picture", halo, haloFrame, ToDevice * Affine::From({150, 100}, 15),
+                {1, 1, 1, 0.5f}),
+        Picture("a large faint picture a degree off upright", halo, haloFrame, nearlyUpright, {1, 1, 1, 0.5f}),
+        Picture("a large faint mirrored picture, stretched", halo, Rect::FromSize({-180, -170}, {360, 340}), mirrored,
                 {1, 1, 1, 0.5f}),
         Picture("a turned picture, smoothed", sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33),
                 {1, 1, 1, 1}),
@@ -138,6 +168,10 @@ std::vector<Call> Calls()
                 ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), {1, 1, 1, 1}),
         Picture("a picture stretched a degree off upright", art, Rect::FromSize({-90, -67.5f}, {180, 135}),
                 ToDevice * Affine::From({150.3f, 99.6f}, -1.2f), {1, 1, 1, 0.9f}),
+        Picture("a mirrored picture stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), mirrored,
+                {1, 1, 1, 0.7f}),
+        Picture("an opaque mirrored picture stretched", art, Rect::FromSize({-90, -67.5f}, {180, 135}), mirrored,
+                {1, 1, 1, 1}),
         Picture("a mirrored picture at its size", art, Rect::FromSize({-60, -45}, {120, 90}), mirrored,
                 {1, 1, 1, 0.8f}),
         Picture("a turned picture, stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), tilted,

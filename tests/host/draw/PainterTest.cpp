@@ -148,6 +148,8 @@ TEST(Painter, AnUprightBlendComesOutAsWhenEveryPixelWasLookedUp)
         {Rect::FromSize({-30.4f, 60.5f}, {400, 70}), 35},
         {Rect::FromSize({101.3f, 10.7f}, {97.6f, 171.2f}), 0},
         {Rect::FromSize({55.5f, 140.2f}, {187.1f, 40.6f}), 12},
+        // Past the screen on every side, as a veil over it is.
+        {Rect::FromSize({-30.4f, -20.5f}, {400, 260}), 0},
     };
     for (const Clipping& clipping : Clippings())
         for (const auto& [direction, paint] : paints)
@@ -245,6 +247,9 @@ TEST(Painter, AnUprightShadowComesOutAsCairoPutsItsPictureOn)
         {Rect::FromSize({100, 60}, {50, 50}), CornerRadii{0}, 4, 0.02f},
         {Rect::FromSize({-50, 20}, {420, 160}), CornerRadii{40}, 12, 0.6f},
         {Rect::FromSize({90, 40}, {30, 30}), CornerRadii{15}, 20, 0.5f},
+        // Drawn from the parts of the least shape with its corners: just that size, and corners that differ.
+        {Rect::FromSize({40, 30}, {104, 104}), {30, 0, 8, 50}, 10, 0.7f},
+        {Rect::FromSize({30, 20}, {230, 150}), {12.5f, 3, 0, 7.25f}, 6, 0.45f},
     };
     const Color shade{0.2f, 0, 0.1f, 1};
     for (const Clipping& clipping : Clippings())
@@ -542,13 +547,18 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                         if (clipping.Push)
                             painter->PopClip();
                     }
-                    // A short or cheap blend Cairo works out itself, by the middle of what the clip lets through.
                     const Bitmap expected = ExpectedUnder(
-                        clipping, paint.IsSolid() || !cheap,
+                        clipping, true,
                         [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, fill, clip); }, drawn);
-                    EXPECT_EQ(Differences(drawn, expected), 0)
+                    const auto [largest, count] = Distance(drawn, expected);
+                    // Cairo begins a short blend's shades afresh where each run of a row begins, and the painter where
+                    // the outline does: the last bits of a shade may differ, and now and then a pixel by a level.
+                    const bool shortBlend = !paint.IsSolid() && cheap;
+                    EXPECT_LE(count, shortBlend ? static_cast<int>(placed.Box.Width() * placed.Box.Height()) / 200 : 0)
                         << name << (stroked ? " stroked" : " filled") << " turned to " << turn.X.x << "," << turn.X.y
                         << " at " << turn.Origin.x << "," << turn.Origin.y << ", clipped by " << clipping.Name;
+                    EXPECT_LE(largest, 1)
+                        << name << (stroked ? " stroked" : " filled") << ", clipped by " << clipping.Name;
                 }
             }
     }

@@ -158,6 +158,11 @@ TEST(Recording, KeepsHowEachCallDependsOnTheClipWhateverMasksAreOpen)
     const auto picture = std::make_shared<Raster>();
     picture->Width = picture->Height = 100;
     picture->Ink = Bitmap(100, 100);
+    // Its stored part starts a pixel in, which stretched lands between pixels.
+    const auto opaque = std::make_shared<Raster>(*picture);
+    opaque->Opaque = true;
+    opaque->Left = 1;
+    opaque->Ink = Bitmap(98, 100);
     const RoundedRect box{Rect::FromSize({-50, -50}, {100, 100})};
     const Affine tilted = ToDevice * Affine::From({150, 100}, 15);
     const RoundedRect rounded{Rect::FromSize({-100, -80}, {200, 160}), CornerRadii{16}};
@@ -194,6 +199,11 @@ TEST(Recording, KeepsHowEachCallDependsOnTheClipWhateverMasksAreOpen)
         {"a mirrored stretched picture",
          [&](Recording& r) {
              r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {-1.5f, 1}), Paint{});
+         },
+         ClipDependence::None},
+        {"an opaque picture stretched to edges between pixels",
+         [&](Recording& r) {
+             r.Draw(*opaque, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.37f, 1}), Paint{});
          },
          ClipDependence::Middle},
         {"a turned shadow", [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, ClipDependence::None},

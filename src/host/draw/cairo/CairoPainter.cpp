@@ -43,7 +43,7 @@ public:
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
-        FillPath(Target(), path, placed->Box, paint);
+        FillPath(Target(), path, placed->Box, paint, placing == Transform::OnPixels);
     }
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
@@ -57,7 +57,7 @@ public:
         if (!inner.Bounds.IsEmpty())
             Trace(inner.Bounds, inner.Radii);
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
-        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint);
+        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint, /*plainBox=*/false);
     }
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
@@ -69,10 +69,23 @@ public:
         const float margin = std::max(Snap(blur * placed->Scale), 1.0f);
         // Its alpha is left out, so that a fade needs no new shadow.
         const int width = ToPixel(placed->Box.Width()), height = ToPixel(placed->Box.Height());
-        auto shadow = SoftShape(width, height, placed->Radii, ToPixel(margin), color.WithAlpha(1));
+        const int soft = ToPixel(margin);
         const float alpha = std::min(color.A, 1.0f);
-        const Shadowed shadowed{std::move(shadow), placed->Box.Min - margin, alpha, placed->Turn,
-                                SoftShapeMiddle(width, height, placed->Radii, ToPixel(margin))};
+        Shadowed shadowed{nullptr,
+                          placed->Box.Min - margin,
+                          alpha,
+                          placed->Turn,
+                          SoftShapeMiddle(width, height, placed->Radii, soft),
+                          std::nullopt};
+        // Upright under a clip of boxes it is drawn from parts that do not change with its size.
+        if (!placed->Turn && ClipBoxes(Target()))
+            shadowed.Shadow = SoftShapeParts(width, height, placed->Radii, soft, color.WithAlpha(1));
+        if (shadowed.Shadow) {
+            const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
+            shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};
+        } else {
+            shadowed.Shadow = SoftShape(width, height, placed->Radii, soft, color.WithAlpha(1));
+        }
         if (!_clips.back().Soft) {
             DrawShadow(Target(), shadowed);
             return;
@@ -112,9 +125,11 @@ public:
             const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
             cairo_translate(on.Cairo, placed->Box.Min.x, placed->Box.Min.y);
             cairo_scale(on.Cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
+            // Mirrored, Cairo lets even an opaque picture's edges fade.
             const bool keepEdges = !placed->Turn && shown.Opaque;
-            if (choice.Path == PaintPath::Stretched &&
-                DrawStretched(on, shown, alpha, keepEdges ? KeptEdges(*placed, shown) : std::nullopt))
+            const auto kept = keepEdges ? KeptEdges(*placed, shown) : std::nullopt;
+            if (choice.Path == PaintPath::Stretched && kept.has_value() == keepEdges &&
+                DrawStretched(on, shown, alpha, kept))
                 return;
             DrawPicture(on, shown, {0, 0}, alpha, filter, keepEdges);
         };
@@ -277,7 +292,7 @@ private:
         cairo_surface_flush(cairo_get_target(on));
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
-        PutOn(_target, layer, layered, &soft);
+        PutLayerOn(_target, layer, layered, &soft);
         Clear(layer, drawn);
         cairo_surface_mark_dirty(screen);
         cairo_surface_mark_dirty(cairo_get_target(on));

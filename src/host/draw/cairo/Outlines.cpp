@@ -94,11 +94,8 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     return outline;
 }
 
-std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
+PixelRect PathReach(const PaintTarget& target)
 {
-    const auto clip = ClipBoxes(target);
-    if (!clip || target.Soft || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
-        return std::nullopt;
     cairo_save(target.Cairo);
     cairo_identity_matrix(target.Cairo);
     double left, top, right, bottom;
@@ -106,9 +103,16 @@ std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
     cairo_path_extents(target.Cairo, &left, &top, &right, &bottom);
     cairo_restore(target.Cairo);
     const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    const PixelRect reach =
-        PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-            .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
+        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+}
+
+std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
+{
+    const auto clip = ClipBoxes(target);
+    if (!clip || target.Soft || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    const PixelRect reach = PathReach(target);
     for (const PixelRect& box : *clip)
         if (box.Overlaps(reach) && (box.Left > reach.Left || box.Right < reach.Right))
             return std::nullopt;

@@ -34,6 +34,9 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target);
 /// whole. None under a clip not made of boxes.
 std::optional<PixelRect> UncutAtSides(const PaintTarget& target);
 
+/// Where the path reaches on the whole target, whatever the clip.
+PixelRect PathReach(const PaintTarget& target);
+
 /// Each row of each of the outline's clip boxes where it has a coverage: `row(y, left, right)`, with Cairo's target
 /// flushed before and marked as changed after.
 template <class Row>

@@ -95,7 +95,7 @@ ClearLayer& LayerFor(int width, int height)
     return layer;
 }
 
-void PutOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRect> boxes, SoftClip* through)
+void PutLayerOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRect> boxes, SoftClip* through)
 {
     static thread_local std::vector<std::uint8_t> whole;
     if (whole.size() < static_cast<std::size_t>(target.Width()))
