@@ -215,6 +215,41 @@ void TiltedCard(benchmark::State& state)
 
 BENCHMARK(TiltedCard)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// What is clipped by a shape that is not an upright box, at 1080x1920: 0, a tilted card's art under the card's rounded
+// shape, as the career's locked chapters are shown; 1, a dimming shade over the whole screen through a rounded hole, as
+// a lesson points at a button.
+void UnderCurvedClip(benchmark::State& state)
+{
+    Bitmap art(560, 800);
+    for (int y = 0; y < art.Height(); ++y)
+        for (int x = 0; x < art.Width(); ++x)
+            art.Row(y)[x] = 0xFF000000u | static_cast<std::uint32_t>(x * 7 % 256) << 16 |
+                            static_cast<std::uint32_t>(y * 5 % 256) << 8 | static_cast<std::uint32_t>((x + y) % 256);
+    const auto raster = Raster::Trimmed(std::move(art));
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const RoundedRect card{Rect::FromSize({-300, -430}, {600, 860}), CornerRadii{44}};
+    const RoundedRect button{Rect::FromSize({-180, -70}, {360, 140}), CornerRadii{70}};
+    const Affine toDevice = Flipped({0, 1920});
+    float turn = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            const Affine tilted = toDevice * Affine::From({540, 960}, -4 - turn);
+            turn = std::fmod(turn + 0.37f, 3.0f);
+            painter->PushClip(card, tilted);
+            painter->Draw(*raster, card.Bounds, tilted, Paint{});
+            painter->PopClip();
+        } else {
+            painter->PushHole(button, toDevice * Affine::From({540, 1400}));
+            painter->Fill({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice, Paint::Solid({0.1f, 0.05f, 0.12f, 0.6f}));
+            painter->PopClip();
+        }
+        painter->Flush();
+    }
+}
+
+BENCHMARK(UnderCurvedClip)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
 // The halo of rays behind the reward cards: fourteen wedges fading outwards, as large as it is shown, turned a little
 // each frame over a screen of 1080x1920 inside the rows being painted. The arguments are its size, its alpha in
 // hundredths (69 alone, 38 in the results' faded group), and 1 to give each column a shade of its own, so that the

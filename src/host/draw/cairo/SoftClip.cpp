@@ -84,10 +84,11 @@ void SoftClip::Trace()
 
 ClearLayer& LayerFor(int width, int height)
 {
+    // Any layer as large serves, since what is painted on it lies where it lies on the target.
     static thread_local ClearLayer layer;
-    if (layer.Pixels.Width() != width || layer.Pixels.Height() != height || !layer.Context) {
+    if (layer.Pixels.Width() < width || layer.Pixels.Height() < height || !layer.Context) {
         layer.Context.reset();
-        layer.Pixels = Bitmap(width, height);
+        layer.Pixels = Bitmap(std::max(width, layer.Pixels.Width()), std::max(height, layer.Pixels.Height()));
         layer.Context = ContextOn(layer.Pixels);
         cairo_set_fill_rule(layer.Context.get(), CAIRO_FILL_RULE_EVEN_ODD);
     }

@@ -52,8 +52,8 @@ private:
     bool _traced = false;
 };
 
-/// A clear picture the size of the target and a context on it, where a call under a clip not made of boxes is painted
-/// before it is put on through the clip. Kept from one call to the next, and left clear.
+/// A clear picture at least the size of the target and a context on it, where a call under a clip not made of boxes is
+/// painted before it is put on through the clip. Kept from one call to the next, and left clear.
 struct ClearLayer
 {
     Bitmap Pixels;
