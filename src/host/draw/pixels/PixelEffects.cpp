@@ -111,7 +111,7 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
 
     // Between the corners, a row is one colour and every row is the same. With its corners alike, the shape is its
     // own mirror image both ways, to the bit, since each pixel is worked out from its distances to the nearest edges:
-    // a corner is worked out once, and a card that grows as it is dealt makes four times fewer.
+    // one corner is worked out and mirrored, for the tilted cards make a new shadow every frame as they are dealt.
     const bool alike = radii.x == radii.y && radii.x == radii.z && radii.x == radii.w;
     const int corner = CornerOf(radii, blur);
     const int wide = ink.Width(), tall = ink.Height();
