@@ -22,7 +22,8 @@ std::shared_ptr<Raster> Pattern(int width, int height, bool opaque)
 }
 
 // A picture at its own size on whole pixels, as a backdrop fading out or a label, the painter puts on itself: at
-// any alpha, cut by the screen's edge or any clip, it must come out as Cairo composites it there.
+// any alpha, cut by the screen's edge or any clip of boxes, it must come out as Cairo composites it there, and under
+// any other clip as that picture put on through the clip.
 TEST(Painter, APictureOnWholePixelsComesOutAsCairoCompositesIt)
 {
     const std::shared_ptr<Raster> pictures[] = {Pattern(120, 90, false), Pattern(120, 90, true)};
@@ -44,14 +45,14 @@ TEST(Painter, APictureOnWholePixelsComesOutAsCairoCompositesIt)
                         if (clipping.Push)
                             painter->PopClip();
                     }
-                    Bitmap expected = Backdrop();
-                    DrawWithCairo(
-                        expected,
-                        [&](cairo_t* cairo) {
-                            cairo_translate(cairo, corner.x, corner.y);
-                            PaintRaster(cairo, *picture, CAIRO_FILTER_BILINEAR, alpha);
-                        },
-                        clipping.Same);
+                    const auto paint = [&](cairo_t* cairo) {
+                        cairo_translate(cairo, corner.x, corner.y);
+                        PaintRaster(cairo, *picture, CAIRO_FILTER_BILINEAR, alpha);
+                    };
+                    const Bitmap expected = ExpectedUnder(
+                        clipping, true,
+                        [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, paint, clip); }, drawn,
+                        /*sampled=*/true);
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << (picture->Opaque ? "opaque" : "translucent") << " at alpha " << alpha << " from " << corner.x
                         << "," << corner.y << ", clipped by " << clipping.Name;

@@ -67,7 +67,7 @@ TEST(PixelEffects, ATintMultipliesEveryChannel)
             source->Height = ink.Height();
             source->Ink = ink;
             const auto tinted = Tinted(*source, Paint::Solid(tint));
-            const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f); };
+            const auto byte = [](float value) { return static_cast<std::uint32_t>(std::floor(value * 255 + 0.5f)); };
             const std::uint32_t alpha = byte(tint.A);
             const std::uint32_t factors[4] = {byte(tint.B * tint.A), byte(tint.G * tint.A), byte(tint.R * tint.A),
                                               alpha};
@@ -80,6 +80,35 @@ TEST(PixelEffects, ATintMultipliesEveryChannel)
                 }
             EXPECT_EQ(wrong, 0) << tint.ToHex() << " over " << width;
         }
+}
+
+// A shape with its corners alike takes three of them from the fourth, mirrored: they must come out as corners worked
+// out each alone do, in a shape whose other corner differs. Odd sizes, a fractional radius, and a shape so small that
+// its corners meet in the middle.
+TEST(PixelEffects, ASoftShapeMirrorsCornersAlikeToTheBit)
+{
+    struct Case
+    {
+        int Width, Height;
+        float Radius;
+        int Blur;
+    };
+    const Color color{0.13f, 0.08f, 0.17f, 1};
+    for (const Case& shape :
+         std::vector<Case>{{200, 120, 24, 16}, {57, 301, 13.5f, 5}, {31, 29, 12, 9}, {40, 40, 0, 3}}) {
+        const auto alike = SoftShape(shape.Width, shape.Height, CornerRadii{shape.Radius}, shape.Blur, color);
+        const auto apart = SoftShape(shape.Width, shape.Height,
+                                     {shape.Radius, shape.Radius, shape.Radius, shape.Radius / 2}, shape.Blur, color);
+        const Bitmap& ink = alike->Ink;
+        int wrong = 0;
+        for (int y = 0; y < ink.Height(); ++y)
+            for (int x = 0; x < ink.Width(); ++x) {
+                // The bottom left corner's quarter is the one that differs.
+                const bool bottomLeft = 2 * x + 1 < ink.Width() && 2 * y + 1 >= ink.Height();
+                wrong += !bottomLeft && ink.Row(y)[x] != apart->Ink.Row(y)[x];
+            }
+        EXPECT_EQ(wrong, 0) << shape.Width << "x" << shape.Height << " blurred by " << shape.Blur;
+    }
 }
 
 } // namespace

@@ -44,12 +44,14 @@ bool ByOurBlit(const PaintTarget& target, const Raster& raster, Vec2 ink, float 
 
 // Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
 // row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
-// once, leaving alone what lies under a transparent part: the pixels come out the same.
+// once, leaving alone what lies under a transparent part: the pixels come out the same. Mirrored too, since Cairo
+// places a mirror's samples by the middle of what the clip lets through where it stretches.
 bool TryTurned(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
 {
     cairo_matrix_t toPicture;
     cairo_get_matrix(target.Cairo, &toPicture);
-    if (filter != CAIRO_FILTER_NEAREST || !Turned(target, toPicture) ||
+    const bool upright = toPicture.xy == 0 && toPicture.yx == 0 && toPicture.xx > 0 && toPicture.yy > 0;
+    if (filter != CAIRO_FILTER_NEAREST || upright || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS ||
         cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
         return false;
     return ByOurBlit(target, raster, ink, alpha, toPicture, BlitTurned);
@@ -127,7 +129,7 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
 bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept)
 {
     auto clip = ClipBoxes(target);
-    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS || (raster.Opaque && !kept))
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
         return false;
     if (kept) {
         for (PixelRect& box : *clip)

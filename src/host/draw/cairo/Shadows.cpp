@@ -8,6 +8,7 @@
 #include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Quorvel::Host {
@@ -102,16 +103,12 @@ std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& sha
             left.push_back(shown);
         }
         parts.Drawn = Outside(
-            {ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(), ToPixel(ink.y) + shadow.Ink.Height()},
+            shadowed.Whole.value_or(PixelRect{ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
+                                              ToPixel(ink.y) + shadow.Ink.Height()}),
             left);
         return parts;
     }
-    // Near upright Cairo draws it, and its own way.
     const cairo_matrix_t& turn = *shadowed.Turn;
-    cairo_matrix_t back = turn;
-    if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS ||
-        std::min(std::abs(back.xx), std::abs(back.xy)) < std::max(std::abs(back.xx), std::abs(back.xy)) / 64)
-        return std::nullopt;
     double leftmost = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
     for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();
@@ -164,12 +161,80 @@ void FillPlain(const PaintTarget& target, const Shadowed& shadowed, const std::v
     cairo_surface_mark_dirty(screen);
 }
 
+// The parts as Cairo fades a picture it puts on, so that each goes over what lies beneath as Cairo would put it.
+Bitmap FadedParts(const Bitmap& parts, float alpha)
+{
+    Bitmap faded(parts.Width(), parts.Height());
+    const CairoSurface source = SurfaceOver(parts);
+    const CairoContext cairo = ContextOn(faded);
+    cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(cairo.get(), alpha);
+    cairo_surface_flush(cairo_get_target(cairo.get()));
+    return faded;
+}
+
+// What lies around the middle of a shadow drawn from its parts: the corners as they are, and between them one column
+// or row of the parts repeated, which gives every pixel what the whole shadow has there. Cairo would take as long as
+// the whole shadow takes to make if asked to repeat them.
+void DrawAroundFromParts(const PaintTarget& target, const Shadowed& shadowed)
+{
+    const auto clip = ClipBoxes(target);
+    if (!clip)
+        return;
+    const Bitmap faded = FadedParts(shadowed.Shadow->Ink, shadowed.Alpha);
+    const PixelRect& whole = *shadowed.Whole;
+    const int corner = shadowed.Middle.Left;
+    // Along each axis, a piece: where it lies on the device, where the parts' first pixel lands, and whether one of
+    // them, at `corner`, stands for all.
+    struct Span
+    {
+        int From, To, Placed;
+        bool Repeated;
+    };
+    const auto spans = [corner](int from, int to, int own) {
+        return std::array<Span, 3>{Span{from, from + corner, from, false},
+                                   {from + corner, to - corner, from, true},
+                                   {to - corner, to, to - own, false}};
+    };
+    const auto across = spans(whole.Left, whole.Right, faded.Width());
+    const auto down = spans(whole.Top, whole.Bottom, faded.Height());
+    cairo_surface_t* screen = cairo_get_target(target.Cairo);
+    cairo_surface_flush(screen);
+    for (const Span& row : down)
+        for (const Span& column : across) {
+            if (row.Repeated && column.Repeated)
+                continue;
+            for (const PixelRect& box : *clip) {
+                const PixelRect shown = PixelRect{column.From, row.From, column.To, row.To}.Intersection(box);
+                if (shown.IsEmpty())
+                    continue;
+                for (int y = shown.Top; y < shown.Bottom; ++y) {
+                    const std::uint32_t* from = faded.Row(row.Repeated ? corner : y - row.Placed);
+                    std::uint32_t* to = target.Pixels.Row(y) + shown.Left;
+                    if (column.Repeated)
+                        OverAll(to, from[corner], shown.Width());
+                    else
+                        OverWhole(to, from + (shown.Left - column.Placed), shown.Width());
+                }
+            }
+        }
+    cairo_surface_mark_dirty(screen);
+}
+
 } // namespace
 
 void DrawShadow(const PaintTarget& target, const Shadowed& shadowed)
 {
     cairo_save(target.Cairo);
     cairo_identity_matrix(target.Cairo);
+    if (shadowed.Whole) {
+        if (const auto parts = Parted(target, shadowed))
+            FillPlain(target, shadowed, parts->Plain);
+        DrawAroundFromParts(target, shadowed);
+        cairo_restore(target.Cairo);
+        return;
+    }
     // Its middle, in one colour, is put on here the quicker way, and Cairo or the turned blit draws the rest.
     if (const auto parts = Parted(target, shadowed)) {
         FillPlain(target, shadowed, parts->Plain);

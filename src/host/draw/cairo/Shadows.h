@@ -16,8 +16,11 @@ struct Shadowed
     Vec2 Corner;
     float Alpha = 1;
     std::optional<cairo_matrix_t> Turn;
-    // The part of its raster in one colour.
+    // The part of the whole shadow in one colour.
     PixelRect Middle;
+    // Where the whole shadow lies on the device, when `Shadow` holds only its parts (`SoftShapeParts`); it is upright
+    // then, on whole pixels.
+    std::optional<PixelRect> Whole;
 };
 
 /// The shadow through the context's clip, with its raster's corner at `Corner` on the device, or in the space `Turn`

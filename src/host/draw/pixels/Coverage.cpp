@@ -78,24 +78,6 @@ int RunOf(const std::uint8_t* coverage, int x, int count, std::uint8_t value)
 }
 #endif
 
-// Translucent pixels over those beneath where they cover them whole.
-void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
-{
-    int x = 0;
-#if defined(__x86_64__)
-    if (HasWide())
-        x = OverWholeWide(pixels, source, count);
-#endif
-#if defined(__SSE2__)
-    for (; x + 4 <= count; x += 4) {
-        auto* to = reinterpret_cast<__m128i*>(pixels + x);
-        _mm_storeu_si128(to, Over4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), _mm_loadu_si128(to)));
-    }
-#endif
-    for (; x < count; ++x)
-        pixels[x] = Over(source[x], pixels[x]);
-}
-
 // Pixels faded by a fraction of 255 over those beneath.
 void OverFaded(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alpha, int count)
 {
@@ -151,6 +133,23 @@ void Through(const std::uint8_t* coverage, int count, Whole whole, Part part)
 }
 
 } // namespace
+
+void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
+{
+    int x = 0;
+#if defined(__x86_64__)
+    if (HasWide())
+        x = OverWholeWide(pixels, source, count);
+#endif
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+        auto* to = reinterpret_cast<__m128i*>(pixels + x);
+        _mm_storeu_si128(to, Over4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), _mm_loadu_si128(to)));
+    }
+#endif
+    for (; x < count; ++x)
+        pixels[x] = Over(source[x], pixels[x]);
+}
 
 void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, const std::uint32_t* source, bool opaque,
                  int count)

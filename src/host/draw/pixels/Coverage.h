@@ -24,4 +24,7 @@ void PutOn(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alp
 /// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
 void OverAll(std::uint32_t* pixels, std::uint32_t color, int count);
 
+/// Each source pixel over the one beneath, whole.
+void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count);
+
 } // namespace Quorvel::Host

@@ -109,16 +109,26 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
         return Mix(0, color, t * t * t * (t * (t * 6 - 15) + 10));
     };
 
-    // Between the corners, a row is one colour and every row is the same.
+    // Between the corners, a row is one colour and every row is the same. With its corners alike, the shape is its
+    // own mirror image both ways, to the bit, since each pixel is worked out from its distances to the nearest edges:
+    // a corner is worked out once, and a card that grows as it is dealt makes four times fewer.
+    const bool alike = radii.x == radii.y && radii.x == radii.z && radii.x == radii.w;
     const int corner = CornerOf(radii, blur);
-    for (int y = 0; y < ink.Height(); ++y) {
+    const int wide = ink.Width(), tall = ink.Height();
+    for (int y = 0; y < tall; ++y) {
         std::uint32_t* row = ink.Row(y);
-        if (y > corner && y < ink.Height() - corner) {
-            std::copy_n(ink.Row(corner), ink.Width(), row);
+        if (y > corner && y < tall - corner) {
+            std::copy_n(ink.Row(corner), wide, row);
             continue;
         }
-        for (int x = 0; x < ink.Width(); ++x)
-            row[x] = x > corner && x < ink.Width() - corner ? row[corner] : shade(x, y);
+        if (alike && tall - 1 - y < y) {
+            std::copy_n(ink.Row(tall - 1 - y), wide, row);
+            continue;
+        }
+        for (int x = 0; x < wide; ++x)
+            row[x] = x > corner && x < wide - corner ? row[corner]
+                     : alike && wide - 1 - x < x     ? row[wide - 1 - x]
+                                                     : shade(x, y);
     }
     return raster;
 }
@@ -264,6 +274,17 @@ PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int b
 {
     const int corner = CornerOf(radii, blur);
     return {corner, corner, width + 2 * blur - corner, height + 2 * blur - corner};
+}
+
+std::shared_ptr<const Raster> SoftShapeParts(int width, int height, const CornerRadii& radii, int blur, Color color)
+{
+    // Each pixel is worked out from how far it lies from the nearest edges, to the same bits in a shape of any size
+    // whose halves are each more than a pixel wider than its largest corner and its blur: no radius is cut down to
+    // fit, and no corner's pixels reach past the middle.
+    const int least = 2 * (CornerOf(radii, blur) - blur) + 2;
+    if (width < least || height < least)
+        return nullptr;
+    return SoftShape(least, least, radii, blur, color);
 }
 
 CornerPatch::CornerPatch(const Bitmap& target, PixelRect box, Vec2 arcCentre, float radius)

@@ -22,6 +22,12 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
 /// The part of that raster that is all one colour, between its corners, from its top left. May be empty.
 PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur);
 
+/// The least soft shape with the parts of that one, for a shape large enough to be made of them: its corners as they
+/// are, its sides one row and its top and bottom one column repeated, and its middle, all from the middle's corner on
+/// (`SoftShapeMiddle`). A popup that grows draws its shadow from these instead of a shadow of its own each frame. Null
+/// for a smaller shape. Cached.
+std::shared_ptr<const Raster> SoftShapeParts(int width, int height, const CornerRadii& radii, int blur, Color color);
+
 /// Where a pixel of the screen falls along a strip of shades: A x + B y + C for its centre at (x, y).
 struct StripMap
 {
