@@ -293,7 +293,7 @@ private:
         cairo_surface_flush(cairo_get_target(on));
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
-        PutLayerOn(_target, layer, layered, &soft);
+        PutLayerOn(_target, layer, layered, soft);
         Clear(layer, drawn);
         cairo_surface_mark_dirty(screen);
         cairo_surface_mark_dirty(cairo_get_target(on));

@@ -3,7 +3,6 @@
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Outlines.h"
 #include "host/draw/cairo/Placed.h"
-#include "host/draw/cairo/SoftClip.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/PixelOps.h"

@@ -95,7 +95,7 @@ ClearLayer& LayerFor(int width, int height)
     return layer;
 }
 
-void PutLayerOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRect> boxes, SoftClip* through)
+void PutLayerOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRect> boxes, SoftClip& through)
 {
     static thread_local std::vector<std::uint8_t> whole;
     if (whole.size() < static_cast<std::size_t>(target.Width()))
@@ -106,20 +106,16 @@ void PutLayerOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRe
     };
     for (const PixelRect& box : boxes)
         for (int y = box.Top; y < box.Bottom; ++y) {
-            if (!through) {
-                put(y, box.Left, box.Right, whole.data());
-                continue;
-            }
-            const PixelRect& area = through->Area();
+            const PixelRect& area = through.Area();
             const bool rows = y >= area.Top && y < area.Bottom;
             const int left = rows ? std::clamp(area.Left, box.Left, box.Right) : box.Right;
             const int right = rows ? std::clamp(area.Right, left, box.Right) : box.Right;
-            if (through->Outside() == 255) {
+            if (through.Outside() == 255) {
                 put(y, box.Left, left, whole.data());
                 put(y, right, box.Right, whole.data());
             }
             if (left < right)
-                put(y, left, right, through->Row(y) + (left - area.Left));
+                put(y, left, right, through.Row(y) + (left - area.Left));
         }
 }
 

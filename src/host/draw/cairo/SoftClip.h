@@ -62,9 +62,8 @@ struct ClearLayer
 
 ClearLayer& LayerFor(int width, int height);
 
-/// What the layer holds in the boxes, over the target's pixels through what the clip lets through of each, or whole
-/// with no clip.
-void PutLayerOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRect> boxes, SoftClip* through);
+/// What the layer holds in the boxes, over the target's pixels through what the clip lets through of each.
+void PutLayerOn(Bitmap& target, const ClearLayer& layer, std::span<const PixelRect> boxes, SoftClip& through);
 
 /// Clears the boxes of the layer again.
 void Clear(ClearLayer& layer, std::span<const PixelRect> boxes);
