@@ -308,6 +308,12 @@ class Window(unittest.TestCase):
                                 check=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowsize", window, "600", "480"], env=env, check=True)
         await_picture(165, on, 600)
+        # As wide as the picture, the window is drawn in place, and a part that changes still shows.
+        subprocess.run(["xdotool", "windowsize", window, "270", "480"], env=env, check=True)
+        await_picture(0, on, 270)
+        for expected in (off, on):
+            subprocess.run(["xdotool", "mousemove", "260", "90", "click", "1"], env=env, check=True)
+            await_picture(0, expected, 270)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
 

@@ -324,6 +324,64 @@ void Sparkles(benchmark::State& state)
 
 BENCHMARK(Sparkles)->Unit(benchmark::kMicrosecond);
 
+// What Cairo once sampled itself, at 1080x1920 inside the rows being painted: a card's shadow and the halo of rays
+// (1000 pixels, unsmoothed at 0.69) a fraction of a degree off upright, the glow at full size mirrored, and a button's
+// short blend (48 pixels down) tilted and upright.
+enum class OffUpright
+{
+    Shadow,
+    Halo,
+    MirroredGlow,
+    TiltedButton,
+    UprightButton,
+};
+
+void NearlyUpright(benchmark::State& state)
+{
+    Bitmap picture(1000, 1000);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1000; ++x) {
+            const double out = std::hypot(x + 0.5 - 500, y + 0.5 - 500) / 500;
+            if (out < 1)
+                picture.Row(y)[x] = static_cast<std::uint32_t>(255 * (1 - out)) * 0x01010101;
+        }
+    const auto raster = Raster::Trimmed(std::move(picture));
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
+    const RoundedRect card{Rect::FromSize({-300, -430}, {600, 860}), CornerRadii{44}};
+    const RoundedRect button{Rect::FromSize({-300, -24}, {600, 48}), CornerRadii{24}};
+    const Paint blend{{0.88f, 0.27f, 0.48f, 1}, {0.95f, 0.46f, 0.42f, 1}, 90};
+    float turn = 0;
+    for (auto _ : state) {
+        turn = std::fmod(turn + 0.13f, 0.6f);
+        const Affine at = toDevice * Affine::From({540, 960}, 0.3f + turn);
+        switch (static_cast<OffUpright>(state.range(0))) {
+        case OffUpright::Shadow:
+            painter->Shadow(card, 36, at, {0.13f, 0.08f, 0.17f, 0.4f});
+            break;
+        case OffUpright::Halo:
+            painter->Draw(*raster, Rect::FromSize({-500, -500}, {1000, 1000}), at, Paint::Solid({1, 1, 1, 0.69f}));
+            break;
+        case OffUpright::MirroredGlow:
+            painter->Draw(*raster, Rect::FromSize(Vec2{-(1188 + turn) / 2}, Vec2{1188 + turn}),
+                          toDevice * Affine::From({540, 960}, 0, {-1, 1}), Paint::Solid({1, 0.95f, 0.84f, 0.64f}));
+            break;
+        case OffUpright::TiltedButton:
+            painter->Fill(button, toDevice * Affine::From({540, 960}, 4 + turn), blend);
+            break;
+        case OffUpright::UprightButton:
+            painter->Fill(button, toDevice * Affine::From({540, 960 + turn}), blend);
+            break;
+        }
+        painter->Flush();
+    }
+    painter->PopClip();
+}
+
+BENCHMARK(NearlyUpright)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_REGISTER_F(CardScreen, Scrolling)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, ScrollingUnseen)->Arg(540)->Iterations(360)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(CardScreen, Scaling)->Arg(540)->Unit(benchmark::kMillisecond);

@@ -114,10 +114,9 @@ void Session::Start(const Settings& settings)
     Random::Seed(static_cast<uint64_t>(settings.Seed.value_or(1)) + static_cast<uint64_t>(_runs++));
 
     _settings = settings;
-    _picture = Bitmap(settings.Game.WindowWidth, settings.Game.WindowHeight);
+    _surface.MakeOwnSurface(settings.Game.WindowWidth, settings.Game.WindowHeight);
     _lastPicture.Forget();
     _lastPicture.Verify = settings.CheckDrawing;
-    _surface.MakeOwnSurface(_picture.Width(), _picture.Height());
     _game.emplace(settings.Game);
     Game::GameController::OnPhaseBegun() += {this, &Session::OnLoadingPhase};
     RunFrame();
@@ -177,7 +176,9 @@ void Session::RunFrame()
     bool sharp = true;
     const bool drawn = _settings.Draw && Engine::TakeRedrawRequest();
     if (drawn) {
-        sharp = Renderer::Draw(_picture, Renderer::Quality::Moving, &_lastPicture);
+        if (_surface.TakePictureLost())
+            _lastPicture.Forget();
+        sharp = Renderer::Draw(_surface.Picture(), Renderer::Quality::Moving, &_lastPicture);
         CopyToSurface();
     }
     ++_framesSinceRelease;
@@ -196,7 +197,7 @@ void Session::RunFrame()
         for (const PixelRect& region : _lastPicture.Painted())
             painted += region.Area();
         _paintedShares.push_back(static_cast<float>(painted) /
-                                 static_cast<float>(std::max<long long>(1, _picture.Pixels().size())));
+                                 static_cast<float>(std::max<long long>(1, _surface.Picture().Pixels().size())));
     }
     if (_settings.SlowFrameMs && cpuMs > static_cast<float>(*_settings.SlowFrameMs)) {
         const auto logicMs = static_cast<float>(logicCpuEnd - cpuStart);
@@ -271,10 +272,10 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds)
 
 void Session::CopyToSurface()
 {
-    _surface.Copy(_picture, _lastPicture.Painted());
+    _surface.Copy(_lastPicture.Painted());
     if (!_settings.CheckDrawing)
         return;
-    if (const long long wrong = _surface.CountDifferences(_picture))
+    if (const long long wrong = _surface.CountDifferences())
         Log::Fault(fmt::format("Frame {}: {} pixels of the surface differ from the picture after copying what was "
                                "painted.",
                                _frameNumber, wrong));
@@ -282,13 +283,13 @@ void Session::CopyToSurface()
 
 void Session::SaveShot(const std::filesystem::path& file)
 {
-    Renderer::Draw(_picture, Renderer::Quality::Still, &_lastPicture);
+    Renderer::Draw(_surface.Picture(), Renderer::Quality::Still, &_lastPicture);
     // The surface follows every picture, or the next copy of a part would leave it behind.
     if (_settings.Draw)
         CopyToSurface();
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    _picture.SavePng(file);
+    _surface.Picture().SavePng(file);
 }
 
 std::string Session::TakeStats()

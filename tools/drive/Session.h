@@ -70,7 +70,7 @@ private:
     void OnLoadingPhase(int phase, int totalPhases);
     /// Starts the count of frames that ends in a whole picture.
     void Released();
-    /// Copies what the last drawing painted onto the surface; with --check-drawing, checks the surface as well.
+    /// Puts what the last drawing painted on the surface; with --check-drawing, checks the surface as well.
     void CopyToSurface();
     void DescribeSlowFrame(double startSeconds, float ms, float logicCpuMs, float drawCpuMs, std::size_t nodesBefore);
 
@@ -79,9 +79,8 @@ private:
     int _runs = 0;
     bool _areTutorialsDone = false;
     double _quitTime = 0;
-    Bitmap _picture;
     Renderer::LastPicture _lastPicture;
-    /// Where each drawn picture is copied as the window would copy it, so that the frame pays for that too.
+    /// The picture, on a surface as the window has it, so that the frame pays for what the window's does.
     SurfaceCopy _surface;
     std::chrono::steady_clock::time_point _nextFrame;
     std::vector<float> _frameMs;

@@ -6,12 +6,51 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace Quorvel::Host {
 
-Bitmap::Bitmap(int width, int height)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<std::size_t>(_width) * _height)
+Bitmap Bitmap::Over(std::uint32_t* pixels, int width, int height)
 {
+    Bitmap bitmap;
+    bitmap._width = std::max(width, 0);
+    bitmap._height = std::max(height, 0);
+    bitmap._data = pixels;
+    return bitmap;
+}
+
+Bitmap::Bitmap(int width, int height)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _own(Count()), _data(_own.data())
+{
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : _width(other._width), _height(other._height), _own(other._data, other._data + other.Count()), _data(_own.data())
+{
+}
+
+// A vector moved keeps its buffer, so the pointer into it stays good.
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _width(std::exchange(other._width, 0)), _height(std::exchange(other._height, 0)), _own(std::move(other._own)),
+      _data(std::exchange(other._data, nullptr))
+{
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    if (this != &other)
+        *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
+{
+    _width = std::exchange(other._width, 0);
+    _height = std::exchange(other._height, 0);
+    _own = std::move(other._own);
+    other._own.clear();
+    _data = std::exchange(other._data, nullptr);
+    return *this;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const

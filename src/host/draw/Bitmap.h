@@ -12,23 +12,37 @@ namespace Quorvel::Host {
 class Bitmap
 {
 public:
+    /// Someone else's pixels, such as a window's surface, which must outlive the bitmap and every move of it. A copy
+    /// has pixels of its own.
+    static Bitmap Over(std::uint32_t* pixels, int width, int height);
+
     Bitmap() = default;
     Bitmap(int width, int height);
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap() = default;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    std::span<std::uint32_t> Pixels() { return _pixels; }
-    std::span<const std::uint32_t> Pixels() const { return _pixels; }
-    std::uint32_t* Row(int y) { return _pixels.data() + std::ptrdiff_t{y} * _width; }
-    const std::uint32_t* Row(int y) const { return _pixels.data() + std::ptrdiff_t{y} * _width; }
+    std::span<std::uint32_t> Pixels() { return {_data, Count()}; }
+    std::span<const std::uint32_t> Pixels() const { return {_data, Count()}; }
+    std::uint32_t* Row(int y) { return _data + std::ptrdiff_t{y} * _width; }
+    const std::uint32_t* Row(int y) const { return _data + std::ptrdiff_t{y} * _width; }
+    /// Whether the pixels are someone else's.
+    bool Borrowed() const { return _data && _own.empty(); }
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
 private:
+    std::size_t Count() const { return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height); }
+
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t> _pixels;
+    std::vector<std::uint32_t> _own;
+    std::uint32_t* _data = nullptr;
 };
 
 /// A number never given out before, to tell one version of a picture from every other.

@@ -273,8 +273,12 @@ void Window::HandleWindowEvent(int kind)
     case SDL_WINDOWEVENT_MAXIMIZED:
         _exposed = true;
         return Device::SetPaused(false);
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // SDL makes the surface anew, and may put it where the old one was.
+        _copy.ForgetSurface();
+        _exposed = true;
+        return;
+    case SDL_WINDOWEVENT_EXPOSED:
         _exposed = true;
         return;
     }
@@ -301,17 +305,15 @@ void Window::Present()
     if (std::exchange(_exposed, false))
         _copy.CopyWholeNext();
 
-    const PixelRect box = _copy.Box();
-    const bool resized = box.Right - box.Left != _picture.Width() || box.Bottom - box.Top != _picture.Height();
-    if (resized) {
-        _picture = Bitmap(box.Right - box.Left, box.Bottom - box.Top);
+    // A new surface, or a new size, holds no picture yet.
+    const bool lost = _copy.TakePictureLost();
+    if (lost)
         _lastPicture.Forget();
-    }
-    if (changed || resized)
-        Renderer::Draw(_picture, Renderer::Quality::Moving, &_lastPicture);
+    if (changed || lost)
+        Renderer::Draw(_copy.Picture(), Renderer::Quality::Moving, &_lastPicture);
 
     // Without a new picture only an expose brings us here, and that copies all.
-    const std::vector<PixelRect>& updated = _copy.Copy(_picture, _lastPicture.Painted());
+    const std::vector<PixelRect>& updated = _copy.Copy(_lastPicture.Painted());
     if (updated.empty())
         return;
     std::vector<SDL_Rect> rects;

@@ -54,9 +54,9 @@ private:
     Vec2 ToScreenPoint(int x, int y) const;
 
     SDL_Window* _window = nullptr;
-    Bitmap _picture;
     /// What the picture holds, so that a frame paints only what changed.
     Renderer::LastPicture _lastPicture;
+    /// The picture, drawn in the window's surface where it can be.
     SurfaceCopy _copy;
     bool _exposed = true;
 };

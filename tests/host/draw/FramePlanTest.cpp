@@ -194,10 +194,19 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
                        true};
     };
     const Graphic end{"End", [](Painter& painter) { painter.PopClip(); }, true};
-    const auto glow = std::make_shared<Raster>();
-    glow->Width = glow->Height = 40;
-    glow->Ink = Bitmap(40, 40);
-    std::ranges::fill(glow->Ink.Pixels(), 0x80604020);
+    // Its stored part starts a pixel in, which stretched lands between pixels.
+    const auto stretchedCard = std::make_shared<Raster>();
+    stretchedCard->Width = stretchedCard->Height = 40;
+    stretchedCard->Left = 1;
+    stretchedCard->Ink = Bitmap(38, 40);
+    stretchedCard->Opaque = true;
+    std::ranges::fill(stretchedCard->Ink.Pixels(), 0xff604020);
+    const Graphic turnedMask{
+        "Turned mask",
+        [](Painter& painter) {
+            painter.PushClip({Rect::FromSize({-140, -95}, {280, 190})}, ToDevice * Affine::From({150, 100}, 10));
+        },
+        true};
 
     struct Case
     {
@@ -240,37 +249,39 @@ TEST_F(FramePlanTest, EachSceneComesOutAsPaintedInFullAndLeavesOutWhatItMay)
         {"a fill inside a rounded mask",
          {page, behind, mask("Window", 30), Filled("Inside", screen, Gold), end},
          [](const Frame& frame) { EXPECT_FALSE(frame.Painted.empty()); }},
-        {"an outline beside what hides part of it",
+        {"an outline in a turned mask beside what hides part of it",
          {page,
+          turnedMask,
           {"Round",
            [](Painter& painter) {
-               // A blend too short to be worked out along a line is Cairo's, traced with the outline.
                painter.Fill({FromDevice(Rect::FromSize({40, 70}, {160, 50})).Bounds, CornerRadii{16}}, ToDevice,
                             {Plum, Rose, 90});
            }},
+          end,
           Filled("Hider", Rect::FromSize({120, 20}, {150, 160}), Gold),
           spot},
          [](const Frame& frame) {
-             // Cut only above and below, in rows across the page, and not at all where the hider covers it.
+             // Under the mask too it is cut where the change is, at any side, and not at all where the hider covers it.
              const Played& round = Of(frame, Plum);
              ASSERT_EQ(round.Times, 1);
+             EXPECT_FALSE(round.Pieces.empty());
              for (const PixelRect& piece : round.Pieces)
-                 EXPECT_TRUE(piece.Left <= 0 && piece.Right >= Width && piece.Top >= 88 && piece.Bottom <= 108);
+                 EXPECT_TRUE(piece.Left > 0 && piece.Right <= 120 && piece.Top >= 88 && piece.Bottom <= 108);
          }},
-        {"a picture stretched and mirrored, touched by a change",
+        {"an opaque picture stretched to edges between pixels, touched by a change",
          {page,
-          {"Glow",
+          {"Card",
            [&](Painter& painter) {
-               painter.Draw(*glow, FromDevice(Rect::FromSize({70, 50}, {100, 90})).Bounds,
-                            ToDevice * Affine::From({240, 0}, 0, {-1, 1}), Paint::Solid(Gold));
+               painter.Draw(*stretchedCard, FromDevice(Rect::FromSize({50, 50}, {100, 90})).Bounds, ToDevice,
+                            Paint::Solid(Gold));
            }},
           spot},
          [](const Frame& frame) {
-             // Painted whole, and so is all it reaches.
+             // Cairo samples it from the middle of what the clip lets through: painted whole, and so is all it reaches.
              const Played& drawn = Of(frame, Gold);
              EXPECT_EQ(drawn.Times, 1);
              EXPECT_TRUE(drawn.Pieces.empty());
-             EXPECT_TRUE(PixelRegion::Around(frame.Painted, 8, 0).Contains({68, 48, 172, 142}));
+             EXPECT_TRUE(PixelRegion::Around(frame.Painted, 8, 0).Contains({50, 50, 150, 140}));
          }},
     };
     for (const Case& c : cases) {

@@ -37,17 +37,18 @@ Call Picture(const char* name, const std::shared_ptr<Raster>& raster, Rect frame
     return {name, [=](Painter& p) { p.Draw(*raster, frame, toDevice, Paint::Solid(tint)); }, raster.get()};
 }
 
-// One call for each of the painter's paths that the renderer may cut into rows: Cairo's fills, the fills and blends
+// One call for each row of the painter's table that the renderer may cut anywhere: Cairo's fills, the fills and blends
 // put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns or
-// stretches itself. What Cairo samples between pixels itself (a turn within a degree of upright, a stretch mirrored)
-// it places by the middle of what the clip lets through, and the renderer paints whole: it is not here.
+// stretches itself, a hair off upright and mirrored too.
 std::vector<Call> Calls()
 {
     const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
     const RoundedRect card{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}};
+    const RoundedRect band{Rect::FromSize({-80, -24}, {160, 48}), CornerRadii{14}};
     const Affine middle = ToDevice * Affine::From({150.3f, 99.6f});
     const Affine tilted = ToDevice * Affine::From({140.5f, 90.25f}, 12);
     const Affine mirrored = ToDevice * Affine::From({150.3f, 99.6f}, 0, {-1, 1});
+    const Affine nearlyUpright = ToDevice * Affine::From({150.3f, 99.6f}, 0.7f);
     static const auto halo = Speckled(330, 320, false);
     static const auto sparkle = Speckled(60, 50, false);
     static const auto art = Speckled(120, 90, true);
@@ -90,6 +91,30 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill({Rect::FromSize({-20, -15}, {40, 30})}, middle, {plum, night, 0});
          }},
+        {"a short blend down",
+         [=](Painter& p) {
+             p.Fill(band, middle, {plum, night, 90});
+         }},
+        {"a short translucent blend at a slant",
+         [=](Painter& p) {
+             p.Fill(band, middle, {night.WithAlpha(0.2f), plum.WithAlpha(0.9f), 40});
+         }},
+        {"a short tilted blend",
+         [=](Painter& p) {
+             p.Fill(band, tilted, {plum, night, 90});
+         }},
+        {"a mirrored blend down",
+         [=](Painter& p) {
+             p.Fill(card, mirrored, {plum, night, 90});
+         }},
+        {"an upright stroke in a short blend",
+         [=](Painter& p) {
+             p.Stroke(band, 6, middle, {plum, night, 90});
+         }},
+        {"a tilted stroke in a short blend",
+         [=](Painter& p) {
+             p.Stroke(band, 6, tilted, {night.WithAlpha(0.3f), plum, 90});
+         }},
         {"an upright blend at a slant",
          [=](Painter& p) {
              p.Fill(card, middle, {plum, night, 30});
@@ -115,6 +140,8 @@ std::vector<Call> Calls()
         {"a mirrored shadow", [=](Painter& p) { p.Shadow(card, 12, mirrored, night.WithAlpha(0.5f)); }},
         {"an upright shadow", [=](Painter& p) { p.Shadow(card, 12, middle, night.WithAlpha(0.5f)); }},
         {"a tilted shadow", [=](Painter& p) { p.Shadow(card, 12, tilted, night.WithAlpha(0.5f)); }},
+        {"a shadow a degree off upright",
+         [=](Painter& p) { p.Shadow(card, 12, nearlyUpright, night.WithAlpha(0.5f)); }},
         {"a tilted shadow under its card",
          [=](Painter& p) {
              p.Shadow(card, 12, tilted, night);
@@ -125,6 +152,9 @@ std::vector<Call> Calls()
              p.Fill(FromDevice({{0, 0}, {Width, Height}}), ToDevice, Paint::Solid(night.WithAlpha(0.4f)));
          }},
         Picture("a large faint turned picture", halo, haloFrame, ToDevice * Affine::From({150, 100}, 15),
+                {1, 1, 1, 0.5f}),
+        Picture("a large faint picture a degree off upright", halo, haloFrame, nearlyUpright, {1, 1, 1, 0.5f}),
+        Picture("a large faint mirrored picture, stretched", halo, Rect::FromSize({-180, -170}, {360, 340}), mirrored,
                 {1, 1, 1, 0.5f}),
         Picture("a turned picture, smoothed", sparkle, sparkleFrame, ToDevice * Affine::From({120.4f, 95.3f}, -33),
                 {1, 1, 1, 1}),
@@ -138,6 +168,10 @@ std::vector<Call> Calls()
                 ToDevice * Affine::From({120.4f, 95.3f}, 0.8f), {1, 1, 1, 1}),
         Picture("a picture stretched a degree off upright", art, Rect::FromSize({-90, -67.5f}, {180, 135}),
                 ToDevice * Affine::From({150.3f, 99.6f}, -1.2f), {1, 1, 1, 0.9f}),
+        Picture("a mirrored picture stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), mirrored,
+                {1, 1, 1, 0.7f}),
+        Picture("an opaque mirrored picture stretched", art, Rect::FromSize({-90, -67.5f}, {180, 135}), mirrored,
+                {1, 1, 1, 1}),
         Picture("a mirrored picture at its size", art, Rect::FromSize({-60, -45}, {120, 90}), mirrored,
                 {1, 1, 1, 0.8f}),
         Picture("a turned picture, stretched", sparkle, Rect::FromSize({-41.1f, -34.25f}, {82.2f, 68.5f}), tilted,
@@ -151,6 +185,8 @@ struct Cut
     Rect Box;
     // Whether it cuts the call at a side, not only above and below.
     bool AtSides;
+    // Whether it leaves out the box, as the plan leaves out what an opaque call in front hides.
+    bool Hole = false;
 };
 
 // Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top;
@@ -161,7 +197,8 @@ std::vector<Cut> Cuts()
             {Rect::FromSize({0, 99}, {Width, 1}), false},
             {Rect::FromSize({0, 0}, {Width, 52}), false},
             {Rect::FromSize({0, 0}, {147, Height}), true},
-            {Rect::FromSize({95, 62}, {83, 61}), true}};
+            {Rect::FromSize({95, 62}, {83, 61}), true},
+            {Rect::FromSize({95, 62}, {83, 61}), true, true}};
 }
 
 // The calls the painter is made for the case.
@@ -187,12 +224,12 @@ std::vector<PathChoice> ChoicesOf(const Call& call)
     return choices;
 }
 
-// How the painter says the call's pixels depend on the clip, under clips of upright rectangles or not.
-ClipDependence DependenceOf(const Call& call, bool softClip)
+// How the painter says the call's pixels depend on the clip.
+ClipDependence DependenceOf(const Call& call)
 {
     ClipDependence most = ClipDependence::None;
     for (const PainterCall& made : CallsOf(call))
-        most = std::max(most, DependenceOnClip(made, call.Picture, softClip));
+        most = std::max(most, DependenceOnClip(made, call.Picture));
     return most;
 }
 
@@ -212,16 +249,25 @@ Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>
 TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedWhole)
 {
     const RoundedRect mask{Rect::FromSize({-90, -55}, {180, 110}), CornerRadii{24}};
+    const RoundedRect small{Rect::FromSize({-40, -30}, {80, 60}), CornerRadii{12}};
     const Affine maskAt = ToDevice * Affine::From({150, 100});
+    const Affine turnedAt = ToDevice * Affine::From({148.3f, 101.7f}, 17);
     const std::vector<std::pair<const char*, std::function<void(Painter&)>>> masks{
         {"no mask", nullptr},
         {"a rounded mask", [=](Painter& p) { p.PushClip(mask, maskAt); }},
-        {"a hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
+        {"a rounded hole", [=](Painter& p) { p.PushHole(mask, maskAt); }},
+        {"a turned mask", [=](Painter& p) { p.PushClip(mask, turnedAt); }},
+        {"a turned hole", [=](Painter& p) { p.PushHole({mask.Bounds}, turnedAt); }},
+        {"a rounded hole in a turned mask",
+         [=](Painter& p) {
+             p.PushClip(mask, turnedAt);
+             p.PushHole(small, maskAt);
+         }},
     };
     // Every row of the painter's table that may be cut anywhere is met below.
     std::vector<const PathChoice*> unmet;
     for (const PathChoice& choice : PaintPaths())
-        if (choice.UnderBoxes == ClipDependence::None)
+        if (choice.Dependence == ClipDependence::None)
             unmet.push_back(&choice);
     for (const Call& call : Calls())
         for (const PathChoice& met : ChoicesOf(call))
@@ -234,27 +280,37 @@ TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedW
                       << ", transform " << static_cast<int>(choice->Placing);
 
     for (const Call& call : Calls()) {
-        EXPECT_NE(DependenceOf(call, false), ClipDependence::Middle) << call.Name << " is painted whole";
+        const ClipDependence dependence = DependenceOf(call);
+        EXPECT_NE(dependence, ClipDependence::Middle) << call.Name << " is painted whole";
         for (const auto& [maskName, masked] : masks) {
-            const ClipDependence dependence = DependenceOf(call, masked != nullptr);
-            if (dependence == ClipDependence::Middle)
-                continue;
             std::vector<std::function<void(Painter&)>> clips;
             if (masked)
                 clips.push_back(masked);
             const Bitmap whole = Painted(call, clips);
-            for (const auto& [box, atSides] : Cuts()) {
+            for (const auto& [box, atSides, hole] : Cuts()) {
                 if (atSides && dependence != ClipDependence::None)
                     continue;
-                std::vector<std::function<void(Painter&)>> cut{[box](Painter& p) {
-                    p.PushClip({{box.Min, box.Max}}, Affine{});
-                }};
-                cut.insert(cut.end(), clips.begin(), clips.end());
-                const Bitmap drawn = Painted(call, cut);
-                const Clipping clipped{"cut", nullptr, CairoRectangle(box)};
-                EXPECT_EQ(Differences(drawn, UnderClip(clipped, whole, Backdrop(), drawn)), 0)
-                    << call.Name << " under " << maskName << ", cut to " << box.Min.x << "," << box.Min.y << " "
-                    << box.Width() << "x" << box.Height();
+                // Inside the masks open, as the plan cuts a call, and outside them.
+                for (const bool inside : {true, false}) {
+                    std::vector<std::function<void(Painter&)>> cut = clips;
+                    cut.insert(inside ? cut.end() : cut.begin(), [box, hole](Painter& p) {
+                        if (hole)
+                            p.PushHole({{box.Min, box.Max}}, Affine{});
+                        else
+                            p.PushClip({{box.Min, box.Max}}, Affine{});
+                    });
+                    const Bitmap drawn = Painted(call, cut);
+                    const CairoClip leftOut = [box](cairo_t* cairo) {
+                        cairo_rectangle(cairo, 0, 0, Width, Height);
+                        cairo_rectangle(cairo, box.Min.x, box.Min.y, box.Width(), box.Height());
+                        cairo_clip(cairo);
+                    };
+                    const Clipping clipped{"cut", nullptr, hole ? leftOut : CairoRectangle(box)};
+                    EXPECT_EQ(Differences(drawn, UnderClip(clipped, whole, Backdrop(), drawn)), 0)
+                        << call.Name << " under " << maskName << ", " << (hole ? "holed" : "cut") << " "
+                        << (inside ? "inside" : "outside") << " it to " << box.Min.x << "," << box.Min.y << " "
+                        << box.Width() << "x" << box.Height();
+                }
             }
         }
     }

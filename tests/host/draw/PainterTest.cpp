@@ -85,6 +85,24 @@ std::pair<int, int> Distance(const Bitmap& a, const Bitmap& b)
     return {largest, count};
 }
 
+void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii);
+
+// A hole of a rounded box of device pixels, as a popup's shade has one.
+Clipping RoundedHole()
+{
+    const Rect box = Rect::FromSize({95, 60}, {110, 70});
+    return {"a rounded hole",
+            [=](Painter& painter) {
+                painter.PushHole({FromDevice(box).Bounds, CornerRadii{20}}, ToDevice);
+            },
+            [=](cairo_t* cairo) {
+                cairo_identity_matrix(cairo);
+                cairo_rectangle(cairo, 0, 0, Width, Height);
+                TraceRounded(cairo, box, CornerRadii{20});
+                cairo_clip(cairo);
+            }};
+}
+
 std::vector<Clipping> Clippings()
 {
     return {
@@ -98,6 +116,17 @@ std::vector<Clipping> Clippings()
          CairoRectangle(Window), true},
         HoleClip(),
         TurnedWindowClip(),
+        RoundedHole(),
+        // What clips that are not boxes let through together.
+        {"a rounded hole in a turned window",
+         [](Painter& painter) {
+             TurnedWindowClip().Push(painter);
+             RoundedHole().Push(painter);
+         },
+         [](cairo_t* cairo) {
+             TurnedWindowClip().Same(cairo);
+             RoundedHole().Same(cairo);
+         }},
     };
 }
 
@@ -119,6 +148,8 @@ TEST(Painter, AnUprightBlendComesOutAsWhenEveryPixelWasLookedUp)
         {Rect::FromSize({-30.4f, 60.5f}, {400, 70}), 35},
         {Rect::FromSize({101.3f, 10.7f}, {97.6f, 171.2f}), 0},
         {Rect::FromSize({55.5f, 140.2f}, {187.1f, 40.6f}), 12},
+        // Past the screen on every side, as a veil over it is.
+        {Rect::FromSize({-30.4f, -20.5f}, {400, 260}), 0},
     };
     for (const Clipping& clipping : Clippings())
         for (const auto& [direction, paint] : paints)
@@ -233,26 +264,25 @@ TEST(Painter, AnUprightShadowComesOutAsCairoPutsItsPictureOn)
                 if (clipping.Push)
                     painter->PopClip();
             }
-            Bitmap expected = Backdrop();
-            DrawWithCairo(
-                expected,
-                [&](cairo_t* cairo) {
-                    const Vec2 min{Snap(shape.Shape.Min.x), Snap(shape.Shape.Min.y)};
-                    const Vec2 max = glm::max(Vec2{Snap(shape.Shape.Max.x), Snap(shape.Shape.Max.y)}, min + 1.0f);
-                    const CornerRadii radii = glm::clamp(shape.Radii, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
-                    const float margin = std::max(Snap(shape.Blur), 1.0f);
-                    const auto soft = SoftShape(static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y), radii,
-                                                static_cast<int>(margin), shade);
-                    cairo_surface_t* source = cairo_image_surface_create_for_data(
-                        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(soft->Ink.Row(0))),
-                        CAIRO_FORMAT_ARGB32, soft->Ink.Width(), soft->Ink.Height(), soft->Ink.Width() * 4);
-                    cairo_set_source_surface(cairo, source, min.x - margin + static_cast<float>(soft->Left),
-                                             min.y - margin + static_cast<float>(soft->Top));
-                    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-                    cairo_paint_with_alpha(cairo, shape.Alpha);
-                    cairo_surface_destroy(source);
-                },
-                clipping.Same);
+            const auto putOn = [&](cairo_t* cairo) {
+                const Vec2 min{Snap(shape.Shape.Min.x), Snap(shape.Shape.Min.y)};
+                const Vec2 max = glm::max(Vec2{Snap(shape.Shape.Max.x), Snap(shape.Shape.Max.y)}, min + 1.0f);
+                const CornerRadii radii = glm::clamp(shape.Radii, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
+                const float margin = std::max(Snap(shape.Blur), 1.0f);
+                const auto soft = SoftShape(static_cast<int>(max.x - min.x), static_cast<int>(max.y - min.y), radii,
+                                            static_cast<int>(margin), shade);
+                cairo_surface_t* source = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(soft->Ink.Row(0))), CAIRO_FORMAT_ARGB32,
+                    soft->Ink.Width(), soft->Ink.Height(), soft->Ink.Width() * 4);
+                cairo_set_source_surface(cairo, source, min.x - margin + static_cast<float>(soft->Left),
+                                         min.y - margin + static_cast<float>(soft->Top));
+                cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+                cairo_paint_with_alpha(cairo, shape.Alpha);
+                cairo_surface_destroy(source);
+            };
+            const Bitmap expected = ExpectedUnder(
+                clipping, true, [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, putOn, clip); },
+                drawn, /*sampled=*/true);
             EXPECT_EQ(Differences(drawn, expected), 0)
                 << "alpha " << shape.Alpha << " under " << shape.Shape.Min.x << "," << shape.Shape.Min.y << " "
                 << shape.Shape.Width() << "x" << shape.Shape.Height() << ", clipped by " << clipping.Name;
@@ -350,7 +380,8 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
         const TurnedPlace placed = PlaceTurned(shape, toDevice);
         // `directly` draws it as the painter drew it on the screen itself: a blend looked up through a turned strip, a
         // shadow's raster turned without smoothing.
-        const auto check = [&](const std::string& what, int leeway, const std::function<void(Painter&)>& paint,
+        const auto check = [&](const std::string& what, int leeway, bool sampled,
+                               const std::function<void(Painter&)>& paint,
                                const std::function<void(cairo_t*)>& directly) {
             const std::string where = what + " turned to " + std::to_string(turn.X.x) + "," + std::to_string(turn.X.y) +
                                       " at " + std::to_string(turn.Origin.x) + "," + std::to_string(turn.Origin.y);
@@ -368,7 +399,8 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
                 const Bitmap drawn = drawOn(Backdrop(), clipping);
                 const Bitmap expected = ExpectedUnder(
                     clipping, true,
-                    [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, directly, clip); }, drawn);
+                    [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, directly, clip); }, drawn,
+                    sampled);
                 const auto [largest, count] = Distance(drawn, expected);
                 // A mirror puts the middles of whole columns on the same fraction of a shade: at a shade's edge, such
                 // a column may take the other.
@@ -381,7 +413,8 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
         for (const auto& [name, paint] : paints)
             // Two shades lie a level apart or less.
             check(
-                std::string("a blend ") + name, 2, [&](Painter& painter) { painter.Fill(shape, toDevice, paint); },
+                std::string("a blend ") + name, 2, false,
+                [&](Painter& painter) { painter.Fill(shape, toDevice, paint); },
                 [&](cairo_t* cairo) {
                     cairo_set_matrix(cairo, &placed.Turn);
                     TraceRounded(cairo, placed.Box, placed.Radii);
@@ -402,7 +435,7 @@ TEST(Painter, ATurnedBlendOrShadowComesOutAsWhenDrawnOnTheScreenItself)
         for (const float blur : {4.0f, 18.5f})
             // Two pixels of a shadow's edge, a few levels apart.
             check(
-                "a shadow of " + std::to_string(blur), 24,
+                "a shadow of " + std::to_string(blur), 24, true,
                 [&](Painter& painter) { painter.Shadow(shape, blur, toDevice, shade); },
                 [&](cairo_t* cairo) {
                     const float margin = std::max(std::floor(blur + 0.515625f), 1.0f);
@@ -514,13 +547,18 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
                         if (clipping.Push)
                             painter->PopClip();
                     }
-                    // A short or cheap blend Cairo works out itself, by the middle of what the clip lets through.
                     const Bitmap expected = ExpectedUnder(
-                        clipping, paint.IsSolid() || !cheap,
+                        clipping, true,
                         [&](Bitmap& target, const CairoClip& clip) { DrawWithCairo(target, fill, clip); }, drawn);
-                    EXPECT_EQ(Differences(drawn, expected), 0)
+                    const auto [largest, count] = Distance(drawn, expected);
+                    // Cairo begins a short blend's shades afresh where each run of a row begins, and the painter where
+                    // the outline does: the last bits of a shade may differ, and now and then a pixel by a level.
+                    const bool shortBlend = !paint.IsSolid() && cheap;
+                    EXPECT_LE(count, shortBlend ? static_cast<int>(placed.Box.Width() * placed.Box.Height()) / 200 : 0)
                         << name << (stroked ? " stroked" : " filled") << " turned to " << turn.X.x << "," << turn.X.y
                         << " at " << turn.Origin.x << "," << turn.Origin.y << ", clipped by " << clipping.Name;
+                    EXPECT_LE(largest, 1)
+                        << name << (stroked ? " stroked" : " filled") << ", clipped by " << clipping.Name;
                 }
             }
     }

@@ -72,8 +72,24 @@ Bitmap UnderClip(const Clipping& clipping, const Bitmap& whole, const Bitmap& be
 }
 
 Bitmap ExpectedUnder(const Clipping& clipping, bool paintersOwn,
-                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn)
+                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn, bool sampled)
 {
+    if (sampled && !clipping.Boxes) {
+        Bitmap layer(Width, Height);
+        paint(layer, nullptr);
+        Bitmap expected = Backdrop();
+        DrawWithCairo(
+            expected,
+            [&](cairo_t* cairo) {
+                cairo_surface_t* source = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(layer.Row(0)), CAIRO_FORMAT_ARGB32, Width, Height, Width * 4);
+                cairo_set_source_surface(cairo, source, 0, 0);
+                cairo_paint(cairo);
+                cairo_surface_destroy(source);
+            },
+            clipping.Same);
+        return expected;
+    }
     const bool whole = paintersOwn && clipping.Boxes;
     Bitmap expected = Backdrop();
     paint(expected, whole ? nullptr : clipping.Same);

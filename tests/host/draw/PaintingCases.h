@@ -52,9 +52,12 @@ Clipping TurnedWindowClip();
 Bitmap UnderClip(const Clipping& clipping, const Bitmap& whole, const Bitmap& before, const Bitmap& drawn);
 
 /// What a call drawn under the clip is to give. One that the painter samples and traces itself, under a clip made of
-/// boxes, is the call painted whole, inside the clip; any other is as Cairo paints it under the same clip.
+/// boxes, is the call painted whole, inside the clip. A picture or shadow (`sampled`) under any other clip is the call
+/// painted whole on nothing, put on through the clip as Cairo puts a picture on. Any other is as Cairo paints it under
+/// the same clip.
 Bitmap ExpectedUnder(const Clipping& clipping, bool paintersOwn,
-                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn);
+                     const std::function<void(Bitmap&, const CairoClip&)>& paint, const Bitmap& drawn,
+                     bool sampled = false);
 
 /// A band across the whole width, through the middle of the window.
 inline const Rect Band = Rect::FromSize({0, 70}, {Width, 45});

@@ -151,82 +151,78 @@ TEST(Recording, WhatACallPaintsLiesInsideItsReach)
     }
 }
 
-// Each call keeps the painter's word on how its pixels depend on the clip, under the masks open when it was made: a
-// clip that is not upright rectangles counts.
-TEST(Recording, KeepsHowEachCallDependsOnTheClipUnderTheMasksOpen)
+// Each call keeps the painter's word on how its pixels depend on the clip, and no mask open changes it: under a turned
+// mask or a rounded hole the painter keeps what the clip lets through itself.
+TEST(Recording, KeepsHowEachCallDependsOnTheClipWhateverMasksAreOpen)
 {
     const auto picture = std::make_shared<Raster>();
     picture->Width = picture->Height = 100;
     picture->Ink = Bitmap(100, 100);
+    // Its stored part starts a pixel in, which stretched lands between pixels.
+    const auto opaque = std::make_shared<Raster>(*picture);
+    opaque->Opaque = true;
+    opaque->Left = 1;
+    opaque->Ink = Bitmap(98, 100);
     const RoundedRect box{Rect::FromSize({-50, -50}, {100, 100})};
     const Affine tilted = ToDevice * Affine::From({150, 100}, 15);
-    const Affine nearlyUpright = ToDevice * Affine::From({150, 100}, 0.5f);
     const RoundedRect rounded{Rect::FromSize({-100, -80}, {200, 160}), CornerRadii{16}};
     const RoundedRect square{Rect::FromSize({-100, -80}, {200, 160})};
-    struct Case
-    {
-        const char* What;
-        const RoundedRect* Mask;
-        std::function<void(Recording&)> Draw;
-        bool Soft;
+    const std::vector<std::pair<const char*, std::function<void(Recording&)>>> masks{
+        {"no mask", nullptr},
+        {"a square mask",
+         [&](Recording& r) {
+             r.PushClip(square, ToDevice * Affine::From({150, 100}));
+         }},
+        {"a rounded mask",
+         [&](Recording& r) {
+             r.PushClip(rounded, ToDevice * Affine::From({150, 100}));
+         }},
+        {"a turned mask", [&](Recording& r) { r.PushClip(square, tilted); }},
+        {"a rounded hole",
+         [&](Recording& r) {
+             r.PushHole(rounded, ToDevice * Affine::From({150, 100}));
+         }},
+        {"a rounded hole in a turned mask",
+         [&](Recording& r) {
+             r.PushClip(square, tilted);
+             r.PushHole(rounded, ToDevice * Affine::From({150, 100}));
+         }},
     };
-    const auto turnedPicture = [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); };
-    const std::vector<Case> cases{
-        {"a stretched picture", nullptr,
+    const std::vector<std::tuple<const char*, std::function<void(Recording&)>, ClipDependence>> calls{
+        {"a stretched picture",
          [&](Recording& r) {
              r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.5f, 1}), Paint{});
          },
-         false},
-        {"a picture turned within a degree", nullptr,
-         [&](Recording& r) { r.Draw(*picture, box.Bounds, nearlyUpright, Paint{}); }, false},
-        {"a turned picture", nullptr, turnedPicture, false},
-        {"a turned picture in a square mask", &square, turnedPicture, false},
-        // The painter clips to an upright rounded mask's box, and puts back what lay in its corners.
-        {"a turned picture in a rounded mask", &rounded, turnedPicture, false},
-        {"a turned picture in a turned mask", nullptr,
+         ClipDependence::None},
+        {"a turned picture", [&](Recording& r) { r.Draw(*picture, box.Bounds, tilted, Paint{}); },
+         ClipDependence::None},
+        {"a mirrored stretched picture",
          [&](Recording& r) {
-             r.PushClip(square, tilted);
-             turnedPicture(r);
-             r.PopClip();
+             r.Draw(*picture, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {-1.5f, 1}), Paint{});
          },
-         true},
-        {"a turned picture through a rounded hole", nullptr,
+         ClipDependence::None},
+        {"an opaque picture stretched to edges between pixels",
          [&](Recording& r) {
-             r.PushHole(rounded, ToDevice * Affine::From({150, 100}));
-             turnedPicture(r);
-             r.PopClip();
+             r.Draw(*opaque, box.Bounds, ToDevice * Affine::From({150, 100}, 0, {1.37f, 1}), Paint{});
          },
-         true},
-        {"a turned picture through a square hole in a square mask", &square,
-         [&](Recording& r) {
-             r.PushHole(box, ToDevice);
-             turnedPicture(r);
-             r.PopClip();
-         },
-         false},
-        {"a turned shadow in a rounded mask", &rounded, [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, false},
-        {"a turned blend", nullptr,
+         ClipDependence::Middle},
+        {"a turned shadow", [&](Recording& r) { r.Shadow(Card, 12, tilted, Plum); }, ClipDependence::None},
+        {"a turned blend",
          [&](Recording& r) {
              r.Fill(Card, tilted, {Rose, Plum, 90});
          },
-         false},
+         ClipDependence::None},
     };
-    for (const Case& c : cases) {
-        Bitmap scratch(Width, Height);
-        const auto front = Painter::On(scratch);
-        Recording recording(*front, Page);
-        if (c.Mask)
-            recording.PushClip(*c.Mask, ToDevice * Affine::From({150, 100}));
-        c.Draw(recording);
-        // The drawing call, after any clip of its own.
-        int drawn = recording.Size() - 1;
-        while (recording[drawn].What > PainterCall::Kind::Draw)
-            --drawn;
-        const Recording::Call& call = recording[drawn];
-        EXPECT_EQ(call.Dependence, DependenceOnClip(call, call.Picture.get(), c.Soft)) << c.What;
-        if (c.Mask)
-            recording.PopClip();
-    }
+    for (const auto& [maskName, mask] : masks)
+        for (const auto& [what, draw, dependence] : calls) {
+            Bitmap scratch(Width, Height);
+            const auto front = Painter::On(scratch);
+            Recording recording(*front, Page);
+            if (mask)
+                mask(recording);
+            draw(recording);
+            EXPECT_EQ(recording[recording.Size() - 1].Dependence, dependence) << what << " under " << maskName;
+        }
 }
 
 } // namespace

@@ -81,15 +81,14 @@ Difference Compared(const Raster& picture, const Placement& placement, float alp
             clipping.Push(*painter);
         painter->Draw(picture, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
     }
-    // Turned, the painter smooths it, and stretched upright; mirrored or a quarter turn, Cairo does.
+    // Turned, the painter smooths it, and stretched upright or mirrored; at a quarter turn, Cairo does.
     const bool turned = std::remainder(placement.Degrees, 90.0f) != 0;
     const PainterCall call{.What = PainterCall::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice};
-    const bool stretched = placement.Degrees == 0 && !placement.Mirrored &&
-                           DependenceOnClip(call, &picture, false) == ClipDependence::None;
+    const bool stretched = placement.Degrees == 0 && DependenceOnClip(call, &picture) == ClipDependence::None;
     const Bitmap expected = ExpectedUnder(
         clipping, turned || stretched,
         [&](Bitmap& target, const CairoClip& clip) { PaintedByCairo(target, picture, frame, toDevice, alpha, clip); },
-        drawn);
+        drawn, /*sampled=*/true);
     Difference difference;
     for (std::size_t index = 0; index < drawn.Pixels().size(); ++index) {
         const std::uint32_t a = drawn.Pixels()[index], b = expected.Pixels()[index];

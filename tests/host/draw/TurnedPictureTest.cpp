@@ -101,11 +101,13 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
         float Degrees;
         bool Mirrored;
     };
-    // Slightly and far, near a quarter and near upright (which Cairo samples in other ways), over the edges.
+    // Slightly and far, near a quarter and near upright (where Cairo leaves a map that keeps the scale uncorrected),
+    // mirrored alone, over the edges.
     const std::vector<Turn> turns{
-        {{150, 100}, 0.4f, false},        {{150.5f, 99.25f}, 15, false}, {{150.5f, 99.25f}, 15, true},
-        {{133.7f, 120.2f}, -33.3f, true}, {{150, 100}, 90, false},       {{20, 180}, 181, false},
-        {{290, 10}, 271.7f, true},        {{420, 100}, 12, false},       {{150, 100}, 0.01f, false},
+        {{150, 100}, 0.4f, false},        {{150.5f, 99.25f}, 15, false},  {{150.5f, 99.25f}, 15, true},
+        {{133.7f, 120.2f}, -33.3f, true}, {{150, 100}, 90, false},        {{20, 180}, 181, false},
+        {{290, 10}, 271.7f, true},        {{420, 100}, 12, false},        {{150, 100}, 0.01f, false},
+        {{150.3f, 99.6f}, 0.8f, false},   {{150.3f, 99.6f}, 89.3f, true}, {{150.3f, 99.6f}, 0, true},
     };
     // As the halo is, as it is in a faded group, and too faint for more than a shade to show.
     const std::vector<float> alphas{0.69f, 0.38f, 0.005f};
@@ -123,14 +125,12 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
                             clipping.Push(*painter);
                         painter->Draw(*picture.Shown, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
                     }
-                    // Within a degree of upright or of a quarter turn, Cairo turns it.
-                    const float off = std::abs(std::remainder(turn.Degrees, 90.0f));
                     const Bitmap expected = ExpectedUnder(
-                        clipping, off >= 1,
+                        clipping, true,
                         [&](Bitmap& target, const CairoClip& clip) {
                             PaintedByCairo(target, *picture.Shown, frame, toDevice, alpha, clip);
                         },
-                        drawn);
+                        drawn, /*sampled=*/true);
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << picture.Name << " at " << turn.Middle.x << "," << turn.Middle.y << " turned " << turn.Degrees
                         << (turn.Mirrored ? " mirrored" : "") << ", alpha " << alpha << ", clipped by "

@@ -6,6 +6,7 @@
 #include "host/draw/cairo/Pictures.h"
 #include "host/draw/cairo/Placed.h"
 #include "host/draw/cairo/Shadows.h"
+#include "host/draw/cairo/SoftClip.h"
 #include "host/draw/frame/CoveredPixels.h"
 #include "host/draw/pixels/PixelEffects.h"
 
@@ -42,7 +43,7 @@ public:
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
-        FillPath(Target(), path, placed->Box, paint);
+        FillPath(Target(), path, placed->Box, paint, placing == Transform::OnPixels);
     }
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
@@ -56,7 +57,7 @@ public:
         if (!inner.Bounds.IsEmpty())
             Trace(inner.Bounds, inner.Radii);
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
-        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint);
+        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint, /*plainBox=*/false);
     }
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
@@ -85,7 +86,15 @@ public:
         } else {
             shadowed.Shadow = SoftShape(width, height, placed->Radii, soft, color.WithAlpha(1));
         }
-        DrawShadow(Target(), shadowed);
+        if (!_clips.back().Soft) {
+            DrawShadow(Target(), shadowed);
+            return;
+        }
+        const auto [from, placing] = ShadowKind(*placed, toDevice);
+        const Vec2 scale = AxisScale(toDevice);
+        UnderSoftClip(Reach(shape.Bounds, toDevice, blur * std::max(scale.x, scale.y) + 2),
+                      ChoosePath(Operation::Shadow, from, placing).Dependence,
+                      [&](const PaintTarget& on) { DrawShadow(on, shadowed); });
     }
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
@@ -106,35 +115,58 @@ public:
         const auto [from, placing] = PictureKind(&raster, tint, *placed, frame, toDevice);
         const cairo_filter_t filter = from == Source::Faint ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 
+        const PathChoice choice = ChoosePath(Operation::Picture, from, placing);
         Enter(*placed);
-        if (!Stretches(raster, frame, toDevice)) {
-            DrawPicture(Target(), shown, placed->Box.Min, alpha, filter);
+        const auto draw = [&](const PaintTarget& on) {
+            if (!Stretches(raster, frame, toDevice)) {
+                DrawPicture(on, shown, placed->Box.Min, alpha, filter);
+                return;
+            }
+            const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
+            cairo_translate(on.Cairo, placed->Box.Min.x, placed->Box.Min.y);
+            cairo_scale(on.Cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
+            // Mirrored, Cairo lets even an opaque picture's edges fade.
+            const bool keepEdges = !placed->Turn && shown.Opaque;
+            const auto kept = keepEdges ? KeptEdges(*placed, shown) : std::nullopt;
+            if (choice.Path == PaintPath::Stretched && kept.has_value() == keepEdges &&
+                DrawStretched(on, shown, alpha, kept))
+                return;
+            DrawPicture(on, shown, {0, 0}, alpha, filter, keepEdges);
+        };
+        if (!_clips.back().Soft) {
+            draw(Target());
             return;
         }
-        const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
-        cairo_translate(_cairo, placed->Box.Min.x, placed->Box.Min.y);
-        cairo_scale(_cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
-        const bool keepEdges = !placed->Turn && shown.Opaque;
-        if (ChoosePath(Operation::Picture, from, placing).Path == PaintPath::Stretched &&
-            DrawStretched(Target(), shown, alpha, keepEdges ? KeptEdges(*placed, shown) : std::nullopt))
-            return;
-        DrawPicture(Target(), shown, {0, 0}, alpha, filter, keepEdges);
+        // Stretched and smoothed, its edge blends out over half of one of its own pixels.
+        const Vec2 shownSize = frame.Size() * AxisScale(toDevice);
+        const float edge = 0.5f * std::max(shownSize.x / static_cast<float>(std::max(raster.Width, 1)),
+                                           shownSize.y / static_cast<float>(std::max(raster.Height, 1)));
+        UnderSoftClip(Reach(frame, toDevice, edge + 1), choice.Dependence, draw);
     }
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
     {
         cairo_save(_cairo);
         const PixelRect outer = _clips.back().Bounds;
+        std::shared_ptr<SoftClip> beneath = _clips.back().Soft;
         Clip& clip = _clips.emplace_back();
+        clip.Soft = beneath;
         auto placed = Place(shape, toDevice);
         if (placed && placed->Turn)
             placed = Straightened(*placed).value_or(*placed);
         if (placed) {
             Enter(*placed);
             Trace(placed->Box, placed->Turn ? placed->Radii : CornerRadii{0});
-            clip.Bounds = placed->Turn ? outer : placed->Pixels().Intersection(outer);
-            if (!placed->Turn)
+            if (placed->Turn) {
+                // Cairo clips only to the box around it; what it lets through of each pixel the painter keeps.
+                clip.Soft = Softened(/*hole=*/false, std::move(beneath));
+                clip.Bounds = clip.Soft->Area().Intersection(outer);
+                cairo_identity_matrix(_cairo);
+                cairo_rectangle(_cairo, clip.Bounds.Left, clip.Bounds.Top, clip.Bounds.Width(), clip.Bounds.Height());
+            } else {
+                clip.Bounds = placed->Pixels().Intersection(outer);
                 KeepCorners(*placed, clip);
+            }
         }
         cairo_clip(_cairo);
     }
@@ -142,10 +174,18 @@ public:
     void PushHole(const RoundedRect& shape, const Affine& toDevice) override
     {
         cairo_save(_cairo);
-        _clips.push_back({_clips.back().Bounds, {}});
-        const auto placed = Place(shape, toDevice);
+        _clips.push_back({_clips.back().Bounds, {}, _clips.back().Soft});
+        auto placed = Place(shape, toDevice);
         if (!placed || !CanShow(shape.Bounds, toDevice))
             return;
+        if (placed->Turn)
+            placed = Straightened(*placed).value_or(*placed);
+        if (placed->Turn || placed->Radii != CornerRadii{0}) {
+            Enter(*placed);
+            Trace(placed->Box, placed->Radii);
+            _clips.back().Soft = Softened(/*hole=*/true, _clips.back().Soft);
+            return;
+        }
         cairo_identity_matrix(_cairo);
         cairo_rectangle(_cairo, 0, 0, _target.Width(), _target.Height());
         Enter(*placed);
@@ -176,9 +216,110 @@ private:
     {
         PixelRect Bounds;
         std::vector<CornerPatch> Corners;
+        // What a clip not made of boxes lets through, this one's or one's it lies inside.
+        std::shared_ptr<SoftClip> Soft;
     };
 
-    PaintTarget Target() const { return {_target, _cairo}; }
+    PaintTarget Target() const { return {_target, _cairo, _clips.back().Soft.get()}; }
+
+    // The pixels a call drawn over the rectangle can reach, with so much to spare.
+    PixelRect Reach(Rect rect, const Affine& toDevice, float spare) const
+    {
+        return PixelRect::Around(toDevice.Bounds(rect).Expanded(spare))
+            .Intersection({0, 0, _target.Width(), _target.Height()});
+    }
+
+    // What the path traced lets through, inside it or outside it, within what the clips beneath let through. Takes the
+    // path.
+    std::shared_ptr<SoftClip> Softened(bool hole, std::shared_ptr<SoftClip> beneath)
+    {
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_path_t* outline = cairo_copy_path(_cairo);
+        cairo_restore(_cairo);
+        cairo_new_path(_cairo);
+        return std::make_shared<SoftClip>(outline, hole, std::move(beneath),
+                                          PixelRect{0, 0, _target.Width(), _target.Height()});
+    }
+
+    // Under a clip that is not made of boxes, a picture or shadow is painted by its own path onto the clear layer,
+    // inside the clip's boxes where it reaches, and put on through what the clip lets through of each pixel: so there
+    // it gives the pixels of the same call painted whole. Where only holes are open, it is painted straight on outside
+    // them. A path that samples by what the clip lets through is painted on the layer over the one box around it all,
+    // as Cairo paints through a clip not made of boxes, and so never straight on.
+    template <class Paint>
+    void UnderSoftClip(const PixelRect& reach, ClipDependence dependence, Paint&& paint)
+    {
+        SoftClip& soft = *_clips.back().Soft;
+        const auto boxes = ClipBoxes(Target());
+        if (!boxes || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
+            return;
+        const bool apart = dependence == ClipDependence::None && soft.Outside() == 255;
+        std::vector<PixelRect> straight, layered;
+        PixelRect around;
+        for (const PixelRect& box : *boxes) {
+            const PixelRect part = box.Intersection(reach);
+            if (part.IsEmpty())
+                continue;
+            const PixelRect inside = soft.Outside() == 255 && !apart ? part : part.Intersection(soft.Area());
+            if (!inside.IsEmpty()) {
+                layered.push_back(inside);
+                around = around.Union(inside);
+            }
+            if (apart)
+                for (const PixelRect& rest : Outside(part, soft.Area()))
+                    straight.push_back(rest);
+        }
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(_cairo, &toDevice);
+        if (!straight.empty()) {
+            cairo_save(_cairo);
+            ClipTo(_cairo, straight);
+            cairo_set_matrix(_cairo, &toDevice);
+            paint(PaintTarget{_target, _cairo});
+            cairo_restore(_cairo);
+        }
+        if (layered.empty())
+            return;
+        ClearLayer& layer = LayerFor(_target.Width(), _target.Height());
+        cairo_t* on = layer.Context.get();
+        const std::vector<PixelRect> drawn = dependence == ClipDependence::None ? layered : std::vector{around};
+        cairo_save(on);
+        ClipTo(on, drawn);
+        cairo_set_matrix(on, &toDevice);
+        paint(PaintTarget{layer.Pixels, on});
+        cairo_restore(on);
+        cairo_surface_flush(cairo_get_target(on));
+        cairo_surface_t* screen = cairo_get_target(_cairo);
+        cairo_surface_flush(screen);
+        PutLayerOn(_target, layer, layered, &soft);
+        Clear(layer, drawn);
+        cairo_surface_mark_dirty(screen);
+        cairo_surface_mark_dirty(cairo_get_target(on));
+    }
+
+    // Clips Cairo to the boxes of whole pixels, which do not overlap.
+    static void ClipTo(cairo_t* cairo, const std::vector<PixelRect>& boxes)
+    {
+        cairo_identity_matrix(cairo);
+        for (const PixelRect& box : boxes)
+            cairo_rectangle(cairo, box.Left, box.Top, box.Width(), box.Height());
+        cairo_clip(cairo);
+    }
+
+    // What of the area the box leaves, in up to four bands.
+    static std::vector<PixelRect> Outside(const PixelRect& area, const PixelRect& box)
+    {
+        const PixelRect cut = area.Intersection(box);
+        if (cut.IsEmpty())
+            return {area};
+        std::vector<PixelRect> parts{{area.Left, area.Top, area.Right, cut.Top},
+                                     {area.Left, cut.Top, cut.Left, cut.Bottom},
+                                     {cut.Right, cut.Top, area.Right, cut.Bottom},
+                                     {area.Left, cut.Bottom, area.Right, area.Bottom}};
+        std::erase_if(parts, [](const PixelRect& part) { return part.IsEmpty(); });
+        return parts;
+    }
 
     void Enter(const Placed& placed)
     {

@@ -3,9 +3,11 @@
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Outlines.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/cairo/SoftClip.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/PixelOps.h"
+#include "host/draw/pixels/PixelSampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,9 +164,90 @@ void FillTurned(const PaintTarget& target, const cairo_matrix_t& toDevice, Vec2 
     cairo_restore(target.Cairo);
 }
 
+// What Cairo composites a fill of the path over on the whole target: the box of its outline cut into straight lines,
+// as Cairo fills it, out to whole pixels.
+PixelRect FlattenedReach(const PaintTarget& target)
+{
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    cairo_path_t* path = cairo_copy_path_flat(target.Cairo);
+    cairo_restore(target.Cairo);
+    double left = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
+    for (int index = 0; path->status == CAIRO_STATUS_SUCCESS && index < path->num_data;
+         index += path->data[index].header.length)
+        for (int point = 1; point < path->data[index].header.length; ++point) {
+            const auto& [x, y] = path->data[index + point].point;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    cairo_path_destroy(path);
+    if (!(left <= right && top <= bottom))
+        return {};
+    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
+        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+}
+
+// Cairo works a short blend out pixel by pixel as quickly as a lookup would, but from where each row it composites
+// begins and, turned, from the middle of all it composites: both the clip's. Here Cairo works it out over every column
+// the shape reaches on the whole target, and every row too where the turn has it correct its map at the middle, and
+// the painter puts it on through the coverage: cut by any clip of boxes, the call keeps the pixels it has whole. Where
+// no box cuts it at a side and nothing is corrected, Cairo's own fill gives those pixels, more cheaply.
+void FillWorkedOut(const PaintTarget& target, cairo_pattern_t* blend, const Paint& paint)
+{
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(target.Cairo, &toDevice);
+    const bool corrected = !KeepsScale(toDevice);
+    const auto reach = UncutAtSides(target);
+    if (reach && !corrected) {
+        cairo_set_source(target.Cairo, blend);
+        cairo_fill(target.Cairo);
+        return;
+    }
+    const PixelRect whole = FlattenedReach(target);
+    const auto outline = TraceOutline(target);
+    if (!outline) {
+        cairo_set_source(target.Cairo, blend);
+        cairo_fill(target.Cairo);
+        return;
+    }
+    PixelRect area = whole.Intersection(outline->Area);
+    if (area.IsEmpty())
+        return;
+    if (corrected)
+        area = whole;
+    Bitmap& shades = Scratch();
+    if (shades.Width() < area.Width() || shades.Height() < area.Height())
+        shades = Bitmap(std::max(shades.Width(), area.Width()), std::max(shades.Height(), area.Height()));
+    {
+        const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shades.Row(0)),
+                                                                       CAIRO_FORMAT_ARGB32, area.Width(), area.Height(),
+                                                                       shades.Width() * 4));
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_translate(cairo.get(), -area.Left, -area.Top);
+        cairo_transform(cairo.get(), &toDevice);
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source(cairo.get(), blend);
+        cairo_paint(cairo.get());
+        cairo_surface_flush(surface.get());
+    }
+    const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+    EachRowThrough(target, *outline, [&](int y, int left, int right) {
+        // Beyond the flattened outline nothing is covered.
+        left = std::max(left, area.Left);
+        right = std::min(right, area.Right);
+        if (left < right && y >= area.Top && y < area.Bottom)
+            OverThrough(target.Pixels.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left,
+                        shades.Row(y - area.Top) + (left - area.Left), opaque, right - left);
+    });
+}
+
 // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
 // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
-void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool across, const Paint& paint)
+void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool across, const Paint& paint,
+               bool plainBox)
 {
     // Cairo places a strip's pixels by the middle of what it draws, so the line reaches as far as the shape does on
     // the whole target, whatever the clip: a column at a shade's edge keeps its shade.
@@ -195,10 +278,31 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
         cairo_fill(cairo.get());
     }
     cairo_surface_flush(surface.get());
+    const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
+    // A square box on whole pixels covers each of its pixels whole and nothing else: no outline to trace, as over the
+    // whole screen a veil's would be two megabytes a frame.
+    if (const auto clip = plainBox && !target.Soft ? ClipBoxes(target) : std::nullopt;
+        clip && cairo_status(target.Cairo) == CAIRO_STATUS_SUCCESS) {
+        cairo_new_path(target.Cairo);
+        const PixelRect pixels{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                               static_cast<int>(bottom)};
+        cairo_surface_t* screen = cairo_get_target(target.Cairo);
+        cairo_surface_flush(screen);
+        for (const PixelRect& part : *clip)
+            if (const PixelRect shown = part.Intersection(pixels); !shown.IsEmpty())
+                for (int y = shown.Top; y < shown.Bottom; ++y) {
+                    std::uint32_t* row = target.Pixels.Row(y) + shown.Left;
+                    if (across)
+                        PutOn(row, line.Row(0) + shown.Left, 255, opaque, shown.Width());
+                    else
+                        OverAll(row, line.Row(y)[0], shown.Width());
+                }
+        cairo_surface_mark_dirty(screen);
+        return;
+    }
     // Put on through its coverage, many pixels at a time, where Cairo would composite a translucent one a pixel at
     // a step.
     if (const auto outline = TraceOutline(target)) {
-        const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
         EachRowThrough(target, *outline, [&](int y, int from, int to) {
             std::uint32_t* pixels = target.Pixels.Row(y) + from;
             const std::uint8_t* coverage = outline->Mask + std::ptrdiff_t{y} * outline->Stride + from;
@@ -220,15 +324,17 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
 
 } // namespace
 
-void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
+void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint, bool plainBox)
 {
     const auto [start, end] = paint.Axis(box.Size());
     switch (path) {
     case PaintPath::Along:
         if (start.x == end.x)
-            FillAlong(target, box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint);
+            FillAlong(target, box, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false, paint,
+                      plainBox);
         else
-            FillAlong(target, box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint);
+            FillAlong(target, box, BlendFromStrip(box.Min + start, box.Min + end, paint).get(), /*across=*/true, paint,
+                      plainBox);
         return;
     case PaintPath::Shades: {
         cairo_matrix_t toDevice;
@@ -236,9 +342,8 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
         FillTurned(target, toDevice, box.Min + start, box.Min + end, paint);
         return;
     }
-    case PaintPath::CairoBlend:
-        cairo_set_source(target.Cairo, Blend(box.Min + start, box.Min + end, paint).get());
-        cairo_fill(target.Cairo);
+    case PaintPath::WorkedOut:
+        FillWorkedOut(target, Blend(box.Min + start, box.Min + end, paint).get(), paint);
         return;
     default:
         if (FillCovered(target, paint.From))
@@ -251,7 +356,7 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 
 bool FillOver(const PaintTarget& target, const PixelRect& box, Color color)
 {
-    if (color.A >= 1)
+    if (color.A >= 1 || target.Soft)
         return false;
     const auto clip = ClipBoxes(target);
     if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)

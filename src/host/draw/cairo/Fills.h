@@ -8,8 +8,9 @@
 
 namespace Quorvel::Host {
 
-/// The path the table chose for a fill of the path traced, over the shape's box.
-void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint);
+/// The path the table chose for a fill of the path traced, over the shape's box; `plainBox` when the path is that box
+/// alone, square-cornered and upright, so on whole pixels.
+void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint, bool plainBox);
 
 /// A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
 /// as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.

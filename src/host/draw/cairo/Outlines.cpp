@@ -2,6 +2,7 @@
 
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Placed.h"
+#include "host/draw/cairo/SoftClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,8 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     cairo_save(cairo);
     cairo_rectangle(cairo, 0, area.Top, target.Pixels.Width(), area.Height());
     cairo_clip(cairo);
+    if (target.Soft)
+        target.Soft->ClipOn(cairo);
     cairo_append_path(cairo, path);
     cairo_path_destroy(path);
     cairo_set_fill_rule(cairo, cairo_get_fill_rule(target.Cairo));
@@ -91,11 +94,8 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     return outline;
 }
 
-std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
+PixelRect PathReach(const PaintTarget& target)
 {
-    const auto clip = ClipBoxes(target);
-    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
-        return std::nullopt;
     cairo_save(target.Cairo);
     cairo_identity_matrix(target.Cairo);
     double left, top, right, bottom;
@@ -103,9 +103,16 @@ std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
     cairo_path_extents(target.Cairo, &left, &top, &right, &bottom);
     cairo_restore(target.Cairo);
     const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    const PixelRect reach =
-        PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-            .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
+        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+}
+
+std::optional<PixelRect> UncutAtSides(const PaintTarget& target)
+{
+    const auto clip = ClipBoxes(target);
+    if (!clip || target.Soft || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    const PixelRect reach = PathReach(target);
     for (const PixelRect& box : *clip)
         if (box.Overlaps(reach) && (box.Left > reach.Left || box.Right < reach.Right))
             return std::nullopt;

@@ -26,12 +26,16 @@ struct TracedOutline
 /// mask of its own, through which the painter then puts the pixels on as Cairo would have: so they come out the
 /// same. Cairo traces it over whole rows of the target, from the clip's top to its bottom: cut at a side, an outline
 /// comes out a shade different, but rows do not change it, so the call keeps the pixels it has whole under any clip
-/// of boxes. None, leaving the path, where the clip is not made of boxes; otherwise the path is used up.
+/// of boxes. Under a clip that is not made of boxes it is traced through that clip, as Cairo fills through it. None,
+/// leaving the path, where Cairo's clip is not made of boxes; otherwise the path is used up.
 std::optional<TracedOutline> TraceOutline(const PaintTarget& target);
 
 /// Where the path reaches on the target, if no box of the clip cuts it at a side: Cairo then traces it as it does
 /// whole. None under a clip not made of boxes.
 std::optional<PixelRect> UncutAtSides(const PaintTarget& target);
+
+/// Where the path reaches on the whole target, whatever the clip.
+PixelRect PathReach(const PaintTarget& target);
 
 /// Each row of each of the outline's clip boxes where it has a coverage: `row(y, left, right)`, with Cairo's target
 /// flushed before and marked as changed after.

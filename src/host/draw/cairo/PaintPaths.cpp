@@ -13,47 +13,45 @@ using T = Transform;
 using P = PaintPath;
 constexpr ClipDependence None = ClipDependence::None, Sides = ClipDependence::Sides, Middle = ClipDependence::Middle;
 
-// Cairo composites through a clip that is not made of boxes by the clip's own coverage, traced under whatever cuts it:
-// at best cut above or below. What Cairo samples between pixels itself it places by the middle of what the clip lets
-// through, and the turned blits leave to Cairo what lies within a degree of upright or of a quarter turn.
+// What Cairo samples between pixels itself it places by the middle of what the clip lets through. Under a clip that is
+// not made of boxes the painter keeps what the clip lets through itself, and every path paints as under the clip's
+// boxes.
 constexpr PathChoice Table[] = {
-    // What, from, placed, path; under boxes, under any clip.
-    {O::Fill, S::Colour, T::OnPixels, P::Rectangle, None, Sides},
-    {O::Fill, S::Colour, T::Upright, P::Coverage, None, Sides},
-    {O::Fill, S::Colour, T::Turned, P::Coverage, None, Sides},
-    {O::Fill, S::BlendAlong, T::OnPixels, P::Along, None, Sides},
-    {O::Fill, S::BlendAlong, T::Upright, P::Along, None, Sides},
-    {O::Fill, S::BlendSlanted, T::OnPixels, P::Shades, None, Sides},
-    {O::Fill, S::BlendSlanted, T::Upright, P::Shades, None, Sides},
-    {O::Fill, S::BlendSlanted, T::Turned, P::Shades, None, Sides},
-    // Upright, Cairo works a short blend out from the transform alone; turned, from the middle of what it draws.
-    {O::Fill, S::BlendShort, T::OnPixels, P::CairoBlend, None, Sides},
-    {O::Fill, S::BlendShort, T::Upright, P::CairoBlend, Sides, Sides},
-    {O::Fill, S::BlendShort, T::Turned, P::CairoBlend, Middle, Middle},
-    {O::Stroke, S::Colour, T::Upright, P::Coverage, None, Sides},
-    {O::Stroke, S::Colour, T::Turned, P::Coverage, None, Sides},
-    {O::Stroke, S::BlendAlong, T::Upright, P::Along, None, Sides},
-    {O::Stroke, S::BlendSlanted, T::Upright, P::Shades, None, Sides},
-    {O::Stroke, S::BlendSlanted, T::Turned, P::Shades, None, Sides},
-    {O::Stroke, S::BlendShort, T::Upright, P::CairoBlend, Sides, Sides},
-    {O::Stroke, S::BlendShort, T::Turned, P::CairoBlend, Middle, Middle},
-    {O::Shadow, S::Shadow, T::Upright, P::Shadow, None, Sides},
-    {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None, Sides},
-    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, Middle, Middle},
-    {O::Shadow, S::Shadow, T::Turned, P::Shadow, None, Middle},
-    {O::Picture, S::Picture, T::OnPixels, P::CairoPicture, None, Sides},
-    {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None, Sides},
-    // Smoothed, even a hair off upright is the painter's; unsmoothed, Cairo takes what lies near upright.
-    {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None, Middle},
-    {O::Picture, S::Picture, T::Turned, P::Turned, None, Middle},
-    {O::Picture, S::Stretched, T::Upright, P::Stretched, None, Middle},
-    {O::Picture, S::Stretched, T::Mirrored, P::CairoPicture, Middle, Middle},
-    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, None, Middle},
-    {O::Picture, S::Stretched, T::Turned, P::Turned, None, Middle},
-    {O::Picture, S::Faint, T::Mirrored, P::CairoPicture, Middle, Middle},
-    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, Middle, Middle},
-    {O::Picture, S::Faint, T::Turned, P::Turned, None, Middle},
-    {O::Picture, S::StretchedBetween, T::Upright, P::CairoPicture, Middle, Middle},
+    // What, from, placed, path; how it depends on the clip.
+    {O::Fill, S::Colour, T::OnPixels, P::Rectangle, None},
+    {O::Fill, S::Colour, T::Upright, P::Coverage, None},
+    {O::Fill, S::Colour, T::Turned, P::Coverage, None},
+    {O::Fill, S::BlendAlong, T::OnPixels, P::Along, None},
+    {O::Fill, S::BlendAlong, T::Upright, P::Along, None},
+    {O::Fill, S::BlendSlanted, T::OnPixels, P::Shades, None},
+    {O::Fill, S::BlendSlanted, T::Upright, P::Shades, None},
+    {O::Fill, S::BlendSlanted, T::Turned, P::Shades, None},
+    {O::Fill, S::BlendShort, T::OnPixels, P::WorkedOut, None},
+    {O::Fill, S::BlendShort, T::Upright, P::WorkedOut, None},
+    {O::Fill, S::BlendShort, T::Turned, P::WorkedOut, None},
+    {O::Stroke, S::Colour, T::Upright, P::Coverage, None},
+    {O::Stroke, S::Colour, T::Turned, P::Coverage, None},
+    {O::Stroke, S::BlendAlong, T::Upright, P::Along, None},
+    {O::Stroke, S::BlendSlanted, T::Upright, P::Shades, None},
+    {O::Stroke, S::BlendSlanted, T::Turned, P::Shades, None},
+    {O::Stroke, S::BlendShort, T::Upright, P::WorkedOut, None},
+    {O::Stroke, S::BlendShort, T::Turned, P::WorkedOut, None},
+    {O::Shadow, S::Shadow, T::Upright, P::Shadow, None},
+    {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None},
+    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, None},
+    {O::Shadow, S::Shadow, T::Turned, P::Shadow, None},
+    {O::Picture, S::Picture, T::OnPixels, P::OnPixels, None},
+    {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None},
+    {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None},
+    {O::Picture, S::Picture, T::Turned, P::Turned, None},
+    {O::Picture, S::Stretched, T::Upright, P::Stretched, None},
+    {O::Picture, S::Stretched, T::Mirrored, P::Stretched, None},
+    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, None},
+    {O::Picture, S::Stretched, T::Turned, P::Turned, None},
+    {O::Picture, S::Faint, T::Mirrored, P::Turned, None},
+    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, None},
+    {O::Picture, S::Faint, T::Turned, P::Turned, None},
+    {O::Picture, S::StretchedBetween, T::Upright, P::CairoPicture, Middle},
 };
 
 constexpr float ShortBlend = 64;
@@ -86,7 +84,7 @@ PathChoice ChoosePath(Operation what, Source from, Transform placing)
         return choice.What == what && choice.From == from && choice.Placing == placing;
     });
     // Anything the table leaves out is Cairo's, and painted whole.
-    return found == std::end(Table) ? PathChoice{what, from, placing, P::CairoPicture, Middle, Middle} : *found;
+    return found == std::end(Table) ? PathChoice{what, from, placing, P::CairoPicture, Middle} : *found;
 }
 
 std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture)

@@ -66,28 +66,29 @@ enum class PaintPath : std::uint8_t
     Along,
     /// The blend's shades looked up along each row, put on through the coverage (`FillTurned`).
     Shades,
-    /// Cairo's own blend, through its own outline.
-    CairoBlend,
+    /// Cairo's own blend, worked out over all the shape reaches and put on through the coverage (`FillWorkedOut`).
+    WorkedOut,
     /// A shadow, its plain middle put on by the painter and the rest by Cairo at whole pixels or the turned blit.
     Shadow,
     /// `StretchedBlit`.
     Stretched,
     /// `TurnedBlit` or `SmoothedBlit`.
     Turned,
+    /// A picture at its own size on whole pixels, copied, or faded and put over, by the painter.
+    OnPixels,
     /// Cairo's own compositing of the picture.
     CairoPicture
 };
 
 /// A row of the table: the path for what a call does, puts down and how it is placed, and how the pixels it gives
-/// depend on the clip, under clips of upright rectangles and under any other.
+/// depend on the clip, whatever clip it is.
 struct PathChoice
 {
     Operation What;
     Source From;
     Transform Placing;
     PaintPath Path;
-    ClipDependence UnderBoxes;
-    ClipDependence UnderAnyClip;
+    ClipDependence Dependence;
 };
 
 /// The whole table, for reading and for its tests.

@@ -11,12 +11,16 @@
 
 namespace Quorvel::Host {
 
+class SoftClip;
+
 /// The target and the Cairo context over it, whose transform, path and clip the painter has set for the call a path
 /// is painting. A path that writes the target's pixels itself flushes Cairo's surface first and marks it changed after.
 struct PaintTarget
 {
     Bitmap& Pixels;
     cairo_t* Cairo;
+    /// A clip not made of boxes, inside the boxes Cairo clips to: a fill's outline is traced through it.
+    SoftClip* Soft = nullptr;
 };
 
 /// The clip as boxes of whole pixels, unless it has a curved or slanted edge.

@@ -1,10 +1,12 @@
 #include "host/draw/cairo/Pictures.h"
 
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/SmoothedBlit.h"
 #include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
+#include <cmath>
 #include <span>
 
 namespace Quorvel::Host {
@@ -42,12 +44,14 @@ bool ByOurBlit(const PaintTarget& target, const Raster& raster, Vec2 ink, float 
 
 // Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
 // row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
-// once, leaving alone what lies under a transparent part: the pixels come out the same.
+// once, leaving alone what lies under a transparent part: the pixels come out the same. Mirrored too, since Cairo
+// places a mirror's samples by the middle of what the clip lets through where it stretches.
 bool TryTurned(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
 {
     cairo_matrix_t toPicture;
     cairo_get_matrix(target.Cairo, &toPicture);
-    if (filter != CAIRO_FILTER_NEAREST || !Turned(target, toPicture) ||
+    const bool upright = toPicture.xy == 0 && toPicture.yx == 0 && toPicture.xx > 0 && toPicture.yy > 0;
+    if (filter != CAIRO_FILTER_NEAREST || upright || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS ||
         cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
         return false;
     return ByOurBlit(target, raster, ink, alpha, toPicture, BlitTurned);
@@ -65,6 +69,38 @@ bool TrySmoothed(const PaintTarget& target, const Raster& raster, Vec2 ink, floa
     return ByOurBlit(target, raster, ink, alpha, CairosInverse(target), BlitSmoothed);
 }
 
+// Cairo sets up a composite for each box of the clip, and at an alpha takes its slowest fade; on whole pixels the
+// painter puts the picture on itself, rounded as Cairo rounds it. False, with nothing drawn, for anything placed
+// otherwise or under a clip that is not made of boxes.
+bool TryOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha)
+{
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(target.Cairo, &toDevice);
+    const double left = ink.x + toDevice.x0, top = ink.y + toDevice.y0;
+    if (toDevice.xx != 1 || toDevice.yy != 1 || toDevice.xy != 0 || toDevice.yx != 0 || left != std::floor(left) ||
+        top != std::floor(top) || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return false;
+    // Cairo's own thresholds for a paint that shows nothing or is opaque.
+    if (alpha <= double{0x00ff} / 0xffff)
+        return true;
+    const auto clip = ClipBoxes(target);
+    if (!clip)
+        return false;
+    const std::uint32_t fade =
+        alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    const PixelRect stored{x, y, x + raster.Ink.Width(), y + raster.Ink.Height()};
+    cairo_surface_t* surface = cairo_get_target(target.Cairo);
+    cairo_surface_flush(surface);
+    for (const PixelRect& box : *clip)
+        if (const PixelRect part = box.Intersection(stored); !part.IsEmpty())
+            for (int row = part.Top; row < part.Bottom; ++row)
+                PutOn(target.Pixels.Row(row) + part.Left, raster.Ink.Row(row - y) + (part.Left - x), fade,
+                      raster.Opaque, part.Width());
+    cairo_surface_mark_dirty(surface);
+    return true;
+}
+
 } // namespace
 
 void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
@@ -74,6 +110,8 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
     if (!keepEdges && TryTurned(target, raster, ink, alpha, filter))
         return;
     if (!keepEdges && filter == CAIRO_FILTER_BILINEAR && TrySmoothed(target, raster, ink, alpha))
+        return;
+    if (!keepEdges && TryOnPixels(target, raster, ink, alpha))
         return;
     const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     cairo_save(target.Cairo);
@@ -91,7 +129,7 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
 bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept)
 {
     auto clip = ClipBoxes(target);
-    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS || (raster.Opaque && !kept))
+    if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
         return false;
     if (kept) {
         for (PixelRect& box : *clip)

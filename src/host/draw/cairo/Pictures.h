@@ -14,9 +14,10 @@ namespace Quorvel::Host {
 void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
                  bool keepEdges = false);
 
-/// Cairo stretches an upright picture with its samples placed from the middle of what the clip lets through. Ours
-/// places them by the transform alone, so that the picture can be cut anywhere, and stretches each row of it once.
-/// An opaque picture keeps its edges to the pixels it lands on (`kept`); false where they fall between pixels.
+/// Cairo stretches a picture upright or mirrored with its samples placed from the middle of what the clip lets
+/// through. Ours places them by the transform alone, so that the picture can be cut anywhere, and stretches each row
+/// of it once. Its edges fade, or are kept to the pixels `kept` (where an opaque upright picture lands). False, with
+/// nothing drawn, under a clip not made of boxes.
 bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept);
 
 } // namespace Quorvel::Host

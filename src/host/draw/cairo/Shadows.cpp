@@ -108,12 +108,7 @@ std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& sha
             left);
         return parts;
     }
-    // Near upright Cairo draws it, and its own way.
     const cairo_matrix_t& turn = *shadowed.Turn;
-    cairo_matrix_t back = turn;
-    if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS ||
-        std::min(std::abs(back.xx), std::abs(back.xy)) < std::max(std::abs(back.xx), std::abs(back.xy)) / 64)
-        return std::nullopt;
     double leftmost = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
     for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();

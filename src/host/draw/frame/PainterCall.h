@@ -47,8 +47,7 @@ enum class ClipDependence : std::uint8_t
     Middle
 };
 
-/// For the software painter, of a call made under clips all of upright rectangles, or not (`softClip`). `picture` is
-/// the raster a drawing call shows.
-ClipDependence DependenceOnClip(const PainterCall& call, const Raster* picture, bool softClip);
+/// For the software painter, under any clip. `picture` is the raster a drawing call shows.
+ClipDependence DependenceOnClip(const PainterCall& call, const Raster* picture);
 
 } // namespace Quorvel::Host

@@ -56,14 +56,14 @@ bool Boxed(const RoundedRect& shape, const Affine& toDevice)
 } // namespace
 
 Recording::Recording(Painter& front, PixelRect page)
-    : _front(front), _clipReach{page}, _clipInside{page}, _clipDigests{Hasher().Value()}, _softClips{false}
+    : _front(front), _clipReach{page}, _clipInside{page}, _clipDigests{Hasher().Value()}
 {
 }
 
 void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture)
 {
     Call call{made, std::move(picture)};
-    call.Dependence = DependenceOnClip(call, call.Picture.get(), _softClips.back());
+    call.Dependence = DependenceOnClip(call, call.Picture.get());
     Hasher digest(_clipDigests.back());
     digest.Add(std::uint64_t{static_cast<std::uint8_t>(call.What)})
         .Add(call.Shape)
@@ -210,8 +210,6 @@ void Recording::PushClip(const RoundedRect& shape, const Affine& toDevice)
             ? PixelRect::Inside(toDevice.Bounds(shape.Bounds).Expanded(0.25f)).Intersection(_clipInside.back())
             : PixelRect{});
     _clipDigests.push_back(_calls.back().Digest);
-    // An upright rounded clip the painter keeps as its box, and puts back what lay in the corners when it ends.
-    _softClips.push_back(_softClips.back() || !Upright(toDevice));
 }
 
 void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
@@ -221,7 +219,6 @@ void Recording::PushHole(const RoundedRect& shape, const Affine& toDevice)
     _clipReach.push_back(_clipReach.back());
     _clipInside.push_back({});
     _clipDigests.push_back(_calls.back().Digest);
-    _softClips.push_back(_softClips.back() || !Boxed(shape, toDevice));
 }
 
 void Recording::PopClip()
@@ -232,7 +229,6 @@ void Recording::PopClip()
         _clipReach.pop_back();
         _clipInside.pop_back();
         _clipDigests.pop_back();
-        _softClips.pop_back();
     }
 }
 

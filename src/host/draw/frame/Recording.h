@@ -72,7 +72,6 @@ private:
     // The whole pixels that the clips open let through, as far as they are upright rectangles; none under any other.
     std::vector<PixelRect> _clipInside;
     std::vector<std::uint64_t> _clipDigests;
-    std::vector<bool> _softClips;
 };
 
 } // namespace Quorvel::Host

@@ -55,7 +55,50 @@ int RunOf(const std::uint8_t* coverage, int x, int count, std::uint8_t value)
     }
     return x;
 }
+
+// Eight pixels at a time, each faded by the same fraction of 255 first.
+[[gnu::target("avx2")]] int OverFadedWide(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alpha,
+                                          int count)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i by = _mm256_set1_epi16(static_cast<short>(alpha));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* to = reinterpret_cast<__m256i*>(pixels + x);
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+        const __m256i below = _mm256_loadu_si256(to);
+        const __m256i lowFaded = TimesWide(_mm256_unpacklo_epi8(from, zero), by);
+        const __m256i highFaded = TimesWide(_mm256_unpackhi_epi8(from, zero), by);
+        const __m256i low = KeptWide(_mm256_unpacklo_epi8(below, zero), lowFaded);
+        const __m256i high = KeptWide(_mm256_unpackhi_epi8(below, zero), highFaded);
+        _mm256_storeu_si256(to,
+                            _mm256_adds_epu8(_mm256_packus_epi16(low, high), _mm256_packus_epi16(lowFaded, highFaded)));
+    }
+    return x;
+}
 #endif
+
+// Pixels faded by a fraction of 255 over those beneath.
+void OverFaded(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alpha, int count)
+{
+    int x = 0;
+#if defined(__x86_64__)
+    if (HasWide())
+        x = OverFadedWide(pixels, source, alpha, count);
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i by = _mm_set1_epi16(static_cast<short>(alpha));
+    for (; x + 4 <= count; x += 4) {
+        auto* to = reinterpret_cast<__m128i*>(pixels + x);
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        _mm_storeu_si128(to, OverLanes(TimesLanes(_mm_unpacklo_epi8(from, zero), by),
+                                       TimesLanes(_mm_unpackhi_epi8(from, zero), by), _mm_loadu_si128(to)));
+    }
+#endif
+    for (; x < count; ++x)
+        pixels[x] = InOver(source[x], alpha, pixels[x]);
+}
 
 #if defined(__SSE2__)
 // Four pixels over four through their coverage, each its own.
@@ -179,6 +222,16 @@ void BetweenThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::ui
             for (; x < end; ++x)
                 pixels[x] = Lerp(color, coverage[x], pixels[x]);
         });
+}
+
+void PutOn(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alpha, bool opaque, int count)
+{
+    if (alpha < 255)
+        OverFaded(pixels, source, alpha, count);
+    else if (opaque)
+        std::copy(source, source + count, pixels);
+    else
+        OverWhole(pixels, source, count);
 }
 
 void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)

@@ -17,6 +17,10 @@ void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint3
 /// whole, elsewhere between it and what is beneath.
 void BetweenThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::uint32_t color, int count);
 
+/// Source pixels faded by `alpha` out of 255 over those beneath, as a picture is composited at its own size on whole
+/// pixels; at 255 copied, when `opaque` says every source pixel is.
+void PutOn(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alpha, bool opaque, int count);
+
 /// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
 void OverAll(std::uint32_t* pixels, std::uint32_t color, int count);
 

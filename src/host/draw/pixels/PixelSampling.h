@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,6 +31,18 @@ inline std::optional<cairo_matrix_t> InvertibleMap(const PixelMap& map)
     if (cairo_matrix_t check = matrix; cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS)
         return std::nullopt;
     return matrix;
+}
+
+/// Cairo leaves a map that neither stretches nor turns as it is rounded: it keeps pixels on pixels then. Within a
+/// hair of upright or of a quarter turn counts.
+inline bool KeepsScale(const cairo_matrix_t& map)
+{
+    constexpr double Epsilon = 1.0 / 256;
+    const double determinant = map.xx * map.yy - map.xy * map.yx;
+    if (std::abs(determinant * determinant - 1) >= Epsilon)
+        return false;
+    return (std::abs(map.xy) < Epsilon && std::abs(map.yx) < Epsilon) ||
+           (std::abs(map.xx) < Epsilon && std::abs(map.yy) < Epsilon);
 }
 
 /// The transform in fixed point: a point (x, y) lands at m[0] x + m[1] y + m[2].

@@ -17,17 +17,6 @@ namespace {
 // The sampler weighs the four pixels by the top 7 bits of the fraction.
 constexpr std::uint32_t Steps = 128;
 
-// Cairo leaves a map that neither stretches nor turns as it is rounded: it keeps pixels on pixels then.
-bool KeepsScale(const cairo_matrix_t& map)
-{
-    constexpr double Epsilon = 1.0 / 256;
-    const double determinant = map.xx * map.yy - map.xy * map.yx;
-    if (std::abs(determinant * determinant - 1) >= Epsilon)
-        return false;
-    return (std::abs(map.xy) < Epsilon && std::abs(map.yx) < Epsilon) ||
-           (std::abs(map.xx) < Epsilon && std::abs(map.yy) < Epsilon);
-}
-
 // The picture's pixels, and nothing beyond its edges.
 struct Source
 {

@@ -184,12 +184,13 @@ bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster
                    double alpha, PictureEdges edges)
 {
     const auto invertible = InvertibleMap(toPicture);
-    if (!invertible || toPicture.xy != 0 || toPicture.yx != 0 || !(toPicture.xx > 0) || !(toPicture.yy > 0))
+    if (!invertible || toPicture.xy != 0 || toPicture.yx != 0)
         return false;
     const Bitmap& picture = raster.Ink;
     // Fading, smoothing reaches half a pixel beyond the picture; kept, the clip says where it ends.
-    const auto landing = LandingOf(target, clip, *invertible, picture, alpha,
-                                   {.Margin = edges == PictureEdges::Fading ? 0.5 : 0, .CorrectMiddle = true});
+    const auto landing =
+        LandingOf(target, clip, *invertible, picture, alpha,
+                  {.Margin = edges == PictureEdges::Fading ? 0.5 : 0, .CorrectMiddle = !KeepsScale(*invertible)});
     if (!landing)
         return true;
     const FixedMap& map = landing->Map;

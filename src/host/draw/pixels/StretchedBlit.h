@@ -1,6 +1,7 @@
 #pragma once
 
-/// Private to host/draw: upright pictures stretched with smoothing, each sample placed by the transform alone.
+/// Private to host/draw: pictures stretched upright or mirrored with smoothing, each sample placed by the transform
+/// alone.
 
 #include "host/draw/pixels/TurnedBlit.h"
 
@@ -18,10 +19,10 @@ enum class PictureEdges : std::uint8_t
 
 /// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha,
 /// stretched and smoothed between its four nearest pixels. `toPicture` takes device pixels to those of the stored part
-/// and only scales and moves them. Each pixel comes out as Cairo paints it with that source matrix, alpha and a
-/// bilinear filter when painting the whole picture, whatever the clip: the samples are placed at the middle of where
+/// and only scales, mirrors and moves them. Each pixel comes out as Cairo paints it with that source matrix, alpha and
+/// a bilinear filter when painting the whole picture, whatever the clip: the samples are placed at the middle of where
 /// the picture lands on the whole target. Each row of the picture is stretched across once, and rows of the target
-/// are blended between two of those. False, with nothing drawn, when the map turns, mirrors or is degenerate.
+/// are blended between two of those. False, with nothing drawn, when the map turns or is degenerate.
 bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                    double alpha, PictureEdges edges);
 

@@ -300,11 +300,7 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
     if (!invertible)
         return false;
     const cairo_matrix_t& exact = *invertible;
-    // Within a degree of upright or of a quarter turn, Cairo takes other paths, which place samples a little apart.
-    const double along = std::max(std::abs(exact.xx), std::abs(exact.xy));
-    if (std::min(std::abs(exact.xx), std::abs(exact.xy)) < along / 64)
-        return false;
-    const auto landing = LandingOf(target, clip, exact, picture, alpha, {});
+    const auto landing = LandingOf(target, clip, exact, picture, alpha, {.CorrectMiddle = !KeepsScale(exact)});
     if (!landing)
         return true;
     const FixedMap& map = landing->Map;

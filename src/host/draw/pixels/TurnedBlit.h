@@ -34,9 +34,9 @@ std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster);
 
 /// Puts the picture's stored part over the target within the boxes, which must not overlap, multiplied by alpha.
 /// `toPicture` takes device pixels to those of the stored part. Each pixel comes out as Cairo paints it with that
-/// source matrix and alpha, unsmoothed, and what samples only transparent pixels is never touched. False, with nothing
-/// drawn, when the map is degenerate or within a degree of upright or of a quarter turn, which Cairo samples in other
-/// ways.
+/// source matrix and alpha, unsmoothed, painted whole, and what samples only transparent pixels is never touched: the
+/// samples are placed by where the picture lands on the whole target, a hair off upright and mirrored too. False,
+/// with nothing drawn, when the map is degenerate.
 bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                 double alpha);
 
