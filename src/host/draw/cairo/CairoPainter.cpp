@@ -8,6 +8,7 @@
 #include "host/draw/cairo/Shadows.h"
 #include "host/draw/cairo/SoftClip.h"
 #include "host/draw/frame/CoveredPixels.h"
+#include "host/draw/frame/PixelRegion.h"
 #include "host/draw/pixels/PixelEffects.h"
 
 #include <algorithm>
@@ -268,8 +269,7 @@ private:
                 around = around.Union(inside);
             }
             if (apart)
-                for (const PixelRect& rest : Outside(part, soft.Area()))
-                    straight.push_back(rest);
+                AddOutside(part, soft.Area(), straight);
         }
         cairo_matrix_t toDevice;
         cairo_get_matrix(_cairo, &toDevice);
@@ -306,20 +306,6 @@ private:
         for (const PixelRect& box : boxes)
             cairo_rectangle(cairo, box.Left, box.Top, box.Width(), box.Height());
         cairo_clip(cairo);
-    }
-
-    // What of the area the box leaves, in up to four bands.
-    static std::vector<PixelRect> Outside(const PixelRect& area, const PixelRect& box)
-    {
-        const PixelRect cut = area.Intersection(box);
-        if (cut.IsEmpty())
-            return {area};
-        std::vector<PixelRect> parts{{area.Left, area.Top, area.Right, cut.Top},
-                                     {area.Left, cut.Top, cut.Left, cut.Bottom},
-                                     {cut.Right, cut.Top, area.Right, cut.Bottom},
-                                     {area.Left, cut.Bottom, area.Right, area.Bottom}};
-        std::erase_if(parts, [](const PixelRect& part) { return part.IsEmpty(); });
-        return parts;
     }
 
     void Enter(const Placed& placed)

@@ -82,9 +82,8 @@ PixelRect Reachable(const PaintTarget& target)
     double clipLeft, clipTop, clipRight, clipBottom;
     cairo_clip_extents(target.Cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
     cairo_restore(target.Cairo);
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    return PixelRect{pixel(std::floor(std::max(left, clipLeft))), pixel(std::floor(std::max(top, clipTop))),
-                     pixel(std::ceil(std::min(right, clipRight))), pixel(std::ceil(std::min(bottom, clipBottom)))}
+    return PixelsTouched(std::max(left, clipLeft), std::max(top, clipTop), std::min(right, clipRight),
+                         std::min(bottom, clipBottom))
         .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
 }
 
@@ -184,9 +183,7 @@ PixelRect FlattenedReach(const PaintTarget& target)
     cairo_path_destroy(path);
     if (!(left <= right && top <= bottom))
         return {};
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+    return PixelsTouched(left, top, right, bottom).Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
 }
 
 // Cairo works a short blend out pixel by pixel as quickly as a lookup would, but from where each row it composites

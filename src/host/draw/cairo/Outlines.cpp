@@ -58,10 +58,8 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     cairo_path_extents(target.Cairo, &left, &top, &right, &bottom);
     cairo_path_t* path = cairo_copy_path(target.Cairo);
     cairo_restore(target.Cairo);
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
     outline.Area =
-        PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-            .Intersection({0, rows.Top, target.Pixels.Width(), rows.Bottom});
+        PixelsTouched(left, top, right, bottom).Intersection({0, rows.Top, target.Pixels.Width(), rows.Bottom});
     cairo_new_path(target.Cairo);
     if (outline.Area.IsEmpty()) {
         cairo_path_destroy(path);
@@ -102,9 +100,7 @@ PixelRect PathReach(const PaintTarget& target)
     // The path's own bounds: a fill's exact ones Cairo works out by tracing it.
     cairo_path_extents(target.Cairo, &left, &top, &right, &bottom);
     cairo_restore(target.Cairo);
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-        .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+    return PixelsTouched(left, top, right, bottom).Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
 }
 
 std::optional<PixelRect> UncutAtSides(const PaintTarget& target)

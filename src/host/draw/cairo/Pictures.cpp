@@ -151,11 +151,9 @@ bool DrawStretchedBetween(const PaintTarget& target, const Raster& raster, float
     auto clip = ClipBoxes(target);
     if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
         return false;
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
     const auto [left, top, right, bottom] = edges;
     const PixelRect outer =
-        PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-            .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
+        PixelsTouched(left, top, right, bottom).Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
     for (PixelRect& box : *clip)
         box = box.Intersection(outer);
     std::erase_if(*clip, [](const PixelRect& box) { return box.IsEmpty(); });

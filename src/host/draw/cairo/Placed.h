@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cairo.h>
+#include <cmath>
 #include <optional>
 
 namespace Quorvel::Host {
@@ -27,6 +28,13 @@ T Snap(T coordinate)
 inline int ToPixel(float coordinate)
 {
     return static_cast<int>(std::clamp(coordinate, -FarAway, FarAway));
+}
+
+/// The whole pixels that device coordinates from (left, top) to (right, bottom) touch.
+inline PixelRect PixelsTouched(double left, double top, double right, double bottom)
+{
+    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
+    return {pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))};
 }
 
 /// A shape in a space where a unit is a pixel and y is down. For an upright shape that is the device's own.

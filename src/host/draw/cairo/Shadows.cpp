@@ -4,6 +4,7 @@
 #include "host/draw/cairo/Pictures.h"
 #include "host/draw/cairo/Placed.h"
 #include "host/draw/frame/CoveredPixels.h"
+#include "host/draw/frame/PixelRegion.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelOps.h"
 
@@ -42,39 +43,6 @@ std::uint32_t Faded(std::uint32_t pixel, float alpha)
     return faded;
 }
 
-// What of the area the boxes leave, in bands from the top that do not overlap.
-std::vector<PixelRect> Outside(const PixelRect& area, const std::vector<PixelRect>& boxes)
-{
-    std::vector<int> edges{area.Top, area.Bottom};
-    for (const PixelRect& box : boxes)
-        if (!box.IsEmpty())
-            for (const int y : {box.Top, box.Bottom})
-                if (y > area.Top && y < area.Bottom)
-                    edges.push_back(y);
-    std::ranges::sort(edges);
-    std::vector<PixelRect> parts;
-    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
-        const int top = edges[band], bottom = edges[band + 1];
-        if (top == bottom)
-            continue;
-        std::vector<std::pair<int, int>> taken;
-        for (const PixelRect& box : boxes)
-            if (!box.IsEmpty() && box.Top <= top && box.Bottom >= bottom)
-                taken.emplace_back(box.Left, box.Right);
-        std::ranges::sort(taken);
-        int left = area.Left;
-        for (const auto& [from, to] : taken) {
-            if (from > left)
-                parts.push_back({left, top, std::min(from, area.Right), bottom});
-            left = std::max(left, to);
-        }
-        if (left < area.Right)
-            parts.push_back({left, top, area.Right, bottom});
-    }
-    std::erase_if(parts, [](const PixelRect& part) { return part.IsEmpty(); });
-    return parts;
-}
-
 // What of a shadow to draw around its middle, or nothing to draw it whole. The turned blit places its samples by
 // where the shadow lands on the whole bitmap, so it can be cut anywhere.
 std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& shadowed)
@@ -102,7 +70,7 @@ std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& sha
             plain({shown});
             left.push_back(shown);
         }
-        parts.Drawn = Outside(
+        parts.Drawn = PiecesOutside(
             shadowed.Whole.value_or(PixelRect{ToPixel(ink.x), ToPixel(ink.y), ToPixel(ink.x) + shadow.Ink.Width(),
                                               ToPixel(ink.y) + shadow.Ink.Height()}),
             left);
@@ -118,11 +86,8 @@ std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& sha
         top = std::min(top, deviceY);
         bottom = std::max(bottom, deviceY);
     }
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
     const PixelRect screen{0, 0, target.Pixels.Width(), target.Pixels.Height()};
-    const PixelRect reach = PixelRect{pixel(std::floor(leftmost)) - 1, pixel(std::floor(top)) - 1,
-                                      pixel(std::ceil(right)) + 1, pixel(std::ceil(bottom)) + 1}
-                                .Intersection(screen);
+    const PixelRect reach = PixelsTouched(leftmost - 1, top - 1, right + 1, bottom + 1).Intersection(screen);
     // The pixels whose samples fall in the middle, by a pixel to spare.
     std::vector<PixelRect> inside;
     if (middle.Width() > 2 && middle.Height() > 2) {
@@ -140,7 +105,7 @@ std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& sha
     left = inside;
     if (left.empty())
         return std::nullopt;
-    parts.Drawn = Outside(reach, left);
+    parts.Drawn = PiecesOutside(reach, left);
     return parts;
 }
 

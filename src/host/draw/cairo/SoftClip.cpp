@@ -17,9 +17,7 @@ PixelRect Extents(cairo_path_t* outline, const PixelRect& page)
     cairo_append_path(cairo.get(), outline);
     double left, top, right, bottom;
     cairo_path_extents(cairo.get(), &left, &top, &right, &bottom);
-    const auto pixel = [](double coordinate) { return ToPixel(static_cast<float>(coordinate)); };
-    return PixelRect{pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))}
-        .Intersection(page);
+    return PixelsTouched(left, top, right, bottom).Intersection(page);
 }
 
 } // namespace
