@@ -1,5 +1,9 @@
 #include "host/draw/cairo/PaintPaths.h"
 
+#include "host/base/Log.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +15,7 @@ using O = Operation;
 using S = Source;
 using T = Transform;
 using P = PaintPath;
-constexpr ClipDependence None = ClipDependence::None, Sides = ClipDependence::Sides, Middle = ClipDependence::Middle;
+constexpr ClipDependence None = ClipDependence::None;
 
 // What Cairo samples between pixels itself it places by the middle of what the clip lets through. Under a clip that is
 // not made of boxes the painter keeps what the clip lets through itself, and every path paints as under the clip's
@@ -71,6 +75,23 @@ bool Mirror(const Affine& toDevice)
     return toDevice.X.y == 0 && toDevice.Y.x == 0;
 }
 
+// A path that paints anything of the source, however it is placed.
+PaintPath General(Source from)
+{
+    switch (from) {
+    case S::Colour:
+        return P::Coverage;
+    case S::BlendAlong:
+    case S::BlendSlanted:
+    case S::BlendShort:
+        return P::WorkedOut;
+    case S::Shadow:
+        return P::Shadow;
+    default:
+        return P::CairoPicture;
+    }
+}
+
 } // namespace
 
 std::span<const PathChoice> PaintPaths()
@@ -83,8 +104,12 @@ PathChoice ChoosePath(Operation what, Source from, Transform placing)
     const auto* found = std::ranges::find_if(Table, [&](const PathChoice& choice) {
         return choice.What == what && choice.From == from && choice.Placing == placing;
     });
-    // Anything the table leaves out is Cairo's, and painted whole.
-    return found == std::end(Table) ? PathChoice{what, from, placing, P::CairoPicture, Middle} : *found;
+    if (found != std::end(Table))
+        return *found;
+    // The kinds give only what the table lists, and its tests walk them: anything else is our mistake, still painted.
+    Log::Fault(fmt::format("The painter's table has no row for operation {}, source {}, transform {}",
+                           static_cast<int>(what), static_cast<int>(from), static_cast<int>(placing)));
+    return {what, from, placing, General(from), None};
 }
 
 std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture)

@@ -1,10 +1,12 @@
-#include "PaintingCases.h"
 #include "host/draw/cairo/PaintPaths.h"
+#include "PaintingCases.h"
 #include "host/draw/frame/Recording.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace Quorvel::Host {
 namespace {
@@ -327,6 +329,83 @@ TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedW
             }
         }
     }
+}
+
+// What the painter works out of a call is a closed set, and the table lists exactly that set: a combination the kinds
+// could give without a row would fall to a general path, and a row that none of them gives is dead. Walked over
+// shapes, paints, pictures and placings of every sort the game makes.
+TEST(Painter, TheTableListsExactlyWhatTheKindsGive)
+{
+    using Kind = std::tuple<Operation, Source, Transform>;
+    const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
+    const std::vector<Affine> placings{
+        ToDevice * Affine::From({150, 100}),
+        ToDevice * Affine::From({150.3f, 99.6f}),
+        ToDevice * Affine::From({150.3f, 99.6f}, 0, {-1, 1}),
+        ToDevice * Affine::From({150, 100}, 0, {1, -1}),
+        ToDevice * Affine::From({150, 100}, 180),
+        ToDevice * Affine::From({150.3f, 99.6f}, 0.7f),
+        ToDevice * Affine::From({150, 100}, 90),
+        ToDevice * Affine::From({140.5f, 90.25f}, 12, {1.2f, 0.9f}),
+        ToDevice * Affine::From({140.5f, 90.25f}, -33, {-1, 1}),
+    };
+    // Large and small, square and rounded: a blend over the small ones is short.
+    const std::vector<RoundedRect> shapes{
+        {Rect::FromSize({-70, -60}, {140, 120})},
+        {Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{18}},
+        {Rect::FromSize({-20, -15}, {40, 30})},
+        {Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{8}},
+    };
+    const std::vector<Paint> paints{
+        Paint::Solid(plum), Paint::Solid(plum.WithAlpha(0.4f)), {plum, night, 0},
+        {plum, night, 90},  {plum, night.WithAlpha(0.5f), 30},  {plum, night, 200},
+    };
+    static const auto sparkle = Speckled(60, 50, false);
+    static const auto halo = Speckled(330, 320, false);
+    static const auto art = Speckled(120, 90, true);
+    static const auto framedArt = Framed(*art);
+    const std::vector<const Raster*> pictures{nullptr, sparkle.get(), halo.get(), art.get(), framedArt.get()};
+    const std::vector<Vec2> stretches{{1, 1}, {1.5f, 1.5f}, {0.77f, 1.9f}};
+    const std::vector<Paint> tints{Paint::Solid({1, 1, 1, 1}), Paint::Solid({1, 1, 1, 0.5f}),
+                                   Paint::Solid({1, 0.9f, 0.8f, 1})};
+
+    std::set<Kind> given;
+    const auto add = [&](Operation what, std::pair<Source, Transform> kind) {
+        given.emplace(what, kind.first, kind.second);
+    };
+    for (const Affine& toDevice : placings) {
+        for (const RoundedRect& shape : shapes) {
+            const auto placed = Place(shape, toDevice);
+            ASSERT_TRUE(placed);
+            for (const Paint& paint : paints)
+                for (const Operation what : {Operation::Fill, Operation::Stroke})
+                    add(what, FillKind(what, *placed, paint));
+            add(Operation::Shadow, ShadowKind(*placed, toDevice));
+        }
+        for (const Raster* picture : pictures)
+            for (const Vec2 stretch : stretches) {
+                const Vec2 own = picture ? Vec2{static_cast<float>(picture->Width), static_cast<float>(picture->Height)}
+                                         : Vec2{100, 80};
+                const Rect frame = Rect::FromSize(-own * stretch / 2.0f, own * stretch);
+                const auto placed = Place({frame}, toDevice);
+                ASSERT_TRUE(placed);
+                for (const Paint& tint : tints)
+                    add(Operation::Picture, PictureKind(picture, tint, *placed, frame, toDevice));
+            }
+    }
+
+    std::set<Kind> listed;
+    for (const PathChoice& choice : PaintPaths())
+        EXPECT_TRUE(listed.emplace(choice.What, choice.From, choice.Placing).second) << "a row listed twice";
+    const auto name = [](const Kind& kind) {
+        return "operation " + std::to_string(static_cast<int>(std::get<0>(kind))) + ", source " +
+               std::to_string(static_cast<int>(std::get<1>(kind))) + ", transform " +
+               std::to_string(static_cast<int>(std::get<2>(kind)));
+    };
+    for (const Kind& kind : given)
+        EXPECT_TRUE(listed.contains(kind)) << "the table has no row for " << name(kind);
+    for (const Kind& kind : listed)
+        EXPECT_TRUE(given.contains(kind)) << "no call gives the row for " << name(kind);
 }
 
 } // namespace
