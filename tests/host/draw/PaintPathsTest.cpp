@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -49,9 +50,9 @@ Call Picture(const char* name, const std::shared_ptr<Raster>& raster, Rect frame
     return {name, [=](Painter& p) { p.Draw(*raster, frame, toDevice, Paint::Solid(tint)); }, raster.get()};
 }
 
-// One call for each row of the painter's table that the renderer may cut anywhere: Cairo's fills, the fills and blends
-// put on through their coverage, the blends repeated along an axis, shadows, and the pictures the painter turns or
-// stretches itself, a hair off upright and mirrored too.
+// One call for each row of the painter's table: Cairo's fills, the fills and blends put on through their coverage, the
+// blends repeated along an axis, shadows, and the pictures the painter turns or stretches itself, a hair off upright
+// and mirrored too.
 std::vector<Call> Calls()
 {
     const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
@@ -198,22 +199,20 @@ std::vector<Call> Calls()
 struct Cut
 {
     Rect Box;
-    // Whether it cuts the call at a side, not only above and below.
-    bool AtSides;
     // Whether it leaves out the box, as the plan leaves out what an opaque call in front hides.
     bool Hole = false;
 };
 
-// Bands as the renderer paints them: across the whole width, one through the middle, one a single row, one at the top;
-// then the left half, and a box within the call.
+// Bands across the whole width: one through the middle, one a single row, one at the top; then the left half, and a
+// box within the call, kept and left out.
 std::vector<Cut> Cuts()
 {
-    return {{Band, false},
-            {Rect::FromSize({0, 99}, {Width, 1}), false},
-            {Rect::FromSize({0, 0}, {Width, 52}), false},
-            {Rect::FromSize({0, 0}, {147, Height}), true},
-            {Rect::FromSize({95, 62}, {83, 61}), true},
-            {Rect::FromSize({95, 62}, {83, 61}), true, true}};
+    return {{Band},
+            {Rect::FromSize({0, 99}, {Width, 1})},
+            {Rect::FromSize({0, 0}, {Width, 52})},
+            {Rect::FromSize({0, 0}, {147, Height})},
+            {Rect::FromSize({95, 62}, {83, 61})},
+            {Rect::FromSize({95, 62}, {83, 61}), true}};
 }
 
 // The calls the painter is made for the case.
@@ -229,6 +228,34 @@ std::vector<PainterCall> CallsOf(const Call& call)
     return calls;
 }
 
+// The row a call takes, as the painter works out its kind; none for one that draws nothing, or only opens or closes a
+// clip.
+std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture)
+{
+    using Kind = PainterCall::Kind;
+    if (call.What > Kind::Draw)
+        return std::nullopt;
+    const auto placed = Place(call.What == Kind::Draw ? RoundedRect{call.Shape.Bounds} : call.Shape, call.ToDevice);
+    if (!placed)
+        return std::nullopt;
+    switch (call.What) {
+    case Kind::Fill:
+    case Kind::Stroke: {
+        const Operation what = call.What == Kind::Fill ? Operation::Fill : Operation::Stroke;
+        const auto [from, placing] = FillKind(what, *placed, call.Colors);
+        return ChoosePath(what, from, placing);
+    }
+    case Kind::Shadow: {
+        const auto [from, placing] = ShadowKind(*placed, call.ToDevice);
+        return ChoosePath(Operation::Shadow, from, placing);
+    }
+    default: {
+        const auto [from, placing] = PictureKind(picture, call.Colors, *placed, call.Shape.Bounds, call.ToDevice);
+        return ChoosePath(Operation::Picture, from, placing);
+    }
+    }
+}
+
 // The table's row for each call the painter made, unless it drew nothing.
 std::vector<PathChoice> ChoicesOf(const Call& call)
 {
@@ -237,15 +264,6 @@ std::vector<PathChoice> ChoicesOf(const Call& call)
         if (const auto choice = ChoiceFor(made, call.Picture))
             choices.push_back(*choice);
     return choices;
-}
-
-// How the painter says the call's pixels depend on the clip.
-ClipDependence DependenceOf(const Call& call)
-{
-    ClipDependence most = ClipDependence::None;
-    for (const PainterCall& made : CallsOf(call))
-        most = std::max(most, DependenceOnClip(made, call.Picture));
-    return most;
 }
 
 Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>>& clips)
@@ -260,8 +278,8 @@ Bitmap Painted(const Call& call, const std::vector<std::function<void(Painter&)>
 }
 
 // The renderer paints a frame only where it changed, with the masks' clips inside those of the region: every pixel must
-// come out as in the frame painted whole, masks and all, wherever the painter says the call may be cut.
-TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedWhole)
+// come out as in the frame painted whole, masks and all, wherever the call is cut.
+TEST(Painter, EachPathCutAnywhereGivesThePixelsOfTheCallPaintedWhole)
 {
     const RoundedRect mask{Rect::FromSize({-90, -55}, {180, 110}), CornerRadii{24}};
     const RoundedRect small{Rect::FromSize({-40, -30}, {80, 60}), CornerRadii{12}};
@@ -279,11 +297,10 @@ TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedW
              p.PushHole(small, maskAt);
          }},
     };
-    // Every row of the painter's table that may be cut anywhere is met below.
+    // Every row of the painter's table is met below.
     std::vector<const PathChoice*> unmet;
     for (const PathChoice& choice : PaintPaths())
-        if (choice.Dependence == ClipDependence::None)
-            unmet.push_back(&choice);
+        unmet.push_back(&choice);
     for (const Call& call : Calls())
         for (const PathChoice& met : ChoicesOf(call))
             std::erase_if(unmet, [&](const PathChoice* choice) {
@@ -295,16 +312,12 @@ TEST(Painter, EachPathCutWhereItsDependenceAllowsGivesThePixelsOfTheCallPaintedW
                       << ", transform " << static_cast<int>(choice->Placing);
 
     for (const Call& call : Calls()) {
-        const ClipDependence dependence = DependenceOf(call);
-        EXPECT_NE(dependence, ClipDependence::Middle) << call.Name << " is painted whole";
         for (const auto& [maskName, masked] : masks) {
             std::vector<std::function<void(Painter&)>> clips;
             if (masked)
                 clips.push_back(masked);
             const Bitmap whole = Painted(call, clips);
-            for (const auto& [box, atSides, hole] : Cuts()) {
-                if (atSides && dependence != ClipDependence::None)
-                    continue;
+            for (const auto& [box, hole] : Cuts()) {
                 // Inside the masks open, as the plan cuts a call, and outside them.
                 for (const bool inside : {true, false}) {
                     std::vector<std::function<void(Painter&)>> cut = clips;

@@ -1,5 +1,4 @@
 #include "PaintingCases.h"
-#include "host/draw/frame/PainterCall.h"
 
 #include <cairo.h>
 #include <cmath>
@@ -81,12 +80,11 @@ Difference Compared(const Raster& picture, const Placement& placement, float alp
             clipping.Push(*painter);
         painter->Draw(picture, frame, toDevice, Paint::Solid({1, 1, 1, alpha}));
     }
-    // Turned, the painter smooths it, and stretched upright or mirrored; at a quarter turn, Cairo does.
+    // Turned, the painter smooths it, and upright or mirrored puts it on itself; at a quarter turn it is held to
+    // Cairo's own pixels under the clip.
     const bool turned = std::remainder(placement.Degrees, 90.0f) != 0;
-    const PainterCall call{.What = PainterCall::Kind::Draw, .Shape = {frame}, .ToDevice = toDevice};
-    const bool stretched = placement.Degrees == 0 && DependenceOnClip(call, &picture) == ClipDependence::None;
     const Bitmap expected = ExpectedUnder(
-        clipping, turned || stretched,
+        clipping, turned || placement.Degrees == 0,
         [&](Bitmap& target, const CairoClip& clip) { PaintedByCairo(target, picture, frame, toDevice, alpha, clip); },
         drawn, /*sampled=*/true);
     Difference difference;

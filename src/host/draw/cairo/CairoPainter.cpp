@@ -91,10 +91,8 @@ public:
             DrawShadow(Target(), shadowed);
             return;
         }
-        const auto [from, placing] = ShadowKind(*placed, toDevice);
         const Vec2 scale = AxisScale(toDevice);
         UnderSoftClip(Reach(shape.Bounds, toDevice, blur * std::max(scale.x, scale.y) + 2),
-                      ChoosePath(Operation::Shadow, from, placing).Dependence,
                       [&](const PaintTarget& on) { DrawShadow(on, shadowed); });
     }
 
@@ -143,7 +141,7 @@ public:
         const Vec2 shownSize = frame.Size() * AxisScale(toDevice);
         const float edge = 0.5f * std::max(shownSize.x / static_cast<float>(std::max(raster.Width, 1)),
                                            shownSize.y / static_cast<float>(std::max(raster.Height, 1)));
-        UnderSoftClip(Reach(frame, toDevice, edge + 1), choice.Dependence, draw);
+        UnderSoftClip(Reach(frame, toDevice, edge + 1), draw);
     }
 
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
@@ -247,28 +245,23 @@ private:
     // Under a clip that is not made of boxes, a picture or shadow is painted by its own path onto the clear layer,
     // inside the clip's boxes where it reaches, and put on through what the clip lets through of each pixel: so there
     // it gives the pixels of the same call painted whole. Where only holes are open, it is painted straight on outside
-    // them. A path that samples by what the clip lets through is painted on the layer over the one box around it all,
-    // as Cairo paints through a clip not made of boxes, and so never straight on.
+    // them.
     template <class Paint>
-    void UnderSoftClip(const PixelRect& reach, ClipDependence dependence, Paint&& paint)
+    void UnderSoftClip(const PixelRect& reach, Paint&& paint)
     {
         SoftClip& soft = *_clips.back().Soft;
         const auto boxes = ClipBoxes(Target());
         if (!boxes || cairo_status(_cairo) != CAIRO_STATUS_SUCCESS)
             return;
-        const bool apart = dependence == ClipDependence::None && soft.Outside() == 255;
+        const bool holesOnly = soft.Outside() == 255;
         std::vector<PixelRect> straight, layered;
-        PixelRect around;
         for (const PixelRect& box : *boxes) {
             const PixelRect part = box.Intersection(reach);
             if (part.IsEmpty())
                 continue;
-            const PixelRect inside = soft.Outside() == 255 && !apart ? part : part.Intersection(soft.Area());
-            if (!inside.IsEmpty()) {
+            if (const PixelRect inside = part.Intersection(soft.Area()); !inside.IsEmpty())
                 layered.push_back(inside);
-                around = around.Union(inside);
-            }
-            if (apart)
+            if (holesOnly)
                 AddOutside(part, soft.Area(), straight);
         }
         cairo_matrix_t toDevice;
@@ -284,9 +277,8 @@ private:
             return;
         ClearLayer& layer = LayerFor(_target.Width(), _target.Height());
         cairo_t* on = layer.Context.get();
-        const std::vector<PixelRect> drawn = dependence == ClipDependence::None ? layered : std::vector{around};
         cairo_save(on);
-        ClipTo(on, drawn);
+        ClipTo(on, layered);
         cairo_set_matrix(on, &toDevice);
         paint(PaintTarget{layer.Pixels, on});
         cairo_restore(on);
@@ -294,7 +286,7 @@ private:
         cairo_surface_t* screen = cairo_get_target(_cairo);
         cairo_surface_flush(screen);
         PutLayerOn(_target, layer, layered, soft);
-        Clear(layer, drawn);
+        Clear(layer, layered);
         cairo_surface_mark_dirty(screen);
         cairo_surface_mark_dirty(cairo_get_target(on));
     }

@@ -15,47 +15,45 @@ using O = Operation;
 using S = Source;
 using T = Transform;
 using P = PaintPath;
-constexpr ClipDependence None = ClipDependence::None;
 
-// What Cairo samples between pixels itself it places by the middle of what the clip lets through. Under a clip that is
-// not made of boxes the painter keeps what the clip lets through itself, and every path paints as under the clip's
-// boxes.
+// Every path places its samples from the transform alone, and under a clip not made of boxes the painter keeps what the
+// clip lets through itself: under any clip, each gives the pixels of the same call painted whole.
 constexpr PathChoice Table[] = {
-    // What, from, placed, path; how it depends on the clip.
-    {O::Fill, S::Colour, T::OnPixels, P::Rectangle, None},
-    {O::Fill, S::Colour, T::Upright, P::Coverage, None},
-    {O::Fill, S::Colour, T::Turned, P::Coverage, None},
-    {O::Fill, S::BlendAlong, T::OnPixels, P::Along, None},
-    {O::Fill, S::BlendAlong, T::Upright, P::Along, None},
-    {O::Fill, S::BlendSlanted, T::OnPixels, P::Shades, None},
-    {O::Fill, S::BlendSlanted, T::Upright, P::Shades, None},
-    {O::Fill, S::BlendSlanted, T::Turned, P::Shades, None},
-    {O::Fill, S::BlendShort, T::OnPixels, P::WorkedOut, None},
-    {O::Fill, S::BlendShort, T::Upright, P::WorkedOut, None},
-    {O::Fill, S::BlendShort, T::Turned, P::WorkedOut, None},
-    {O::Stroke, S::Colour, T::Upright, P::Coverage, None},
-    {O::Stroke, S::Colour, T::Turned, P::Coverage, None},
-    {O::Stroke, S::BlendAlong, T::Upright, P::Along, None},
-    {O::Stroke, S::BlendSlanted, T::Upright, P::Shades, None},
-    {O::Stroke, S::BlendSlanted, T::Turned, P::Shades, None},
-    {O::Stroke, S::BlendShort, T::Upright, P::WorkedOut, None},
-    {O::Stroke, S::BlendShort, T::Turned, P::WorkedOut, None},
-    {O::Shadow, S::Shadow, T::Upright, P::Shadow, None},
-    {O::Shadow, S::Shadow, T::Mirrored, P::Shadow, None},
-    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow, None},
-    {O::Shadow, S::Shadow, T::Turned, P::Shadow, None},
-    {O::Picture, S::Picture, T::OnPixels, P::OnPixels, None},
-    {O::Picture, S::Picture, T::Mirrored, P::CairoPicture, None},
-    {O::Picture, S::Picture, T::NearlyUpright, P::Turned, None},
-    {O::Picture, S::Picture, T::Turned, P::Turned, None},
-    {O::Picture, S::Stretched, T::Upright, P::Stretched, None},
-    {O::Picture, S::Stretched, T::Mirrored, P::Stretched, None},
-    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned, None},
-    {O::Picture, S::Stretched, T::Turned, P::Turned, None},
-    {O::Picture, S::Faint, T::Mirrored, P::Turned, None},
-    {O::Picture, S::Faint, T::NearlyUpright, P::Turned, None},
-    {O::Picture, S::Faint, T::Turned, P::Turned, None},
-    {O::Picture, S::StretchedBetween, T::Upright, P::Stretched, None},
+    // What, from, placed, path.
+    {O::Fill, S::Colour, T::OnPixels, P::Rectangle},
+    {O::Fill, S::Colour, T::Upright, P::Coverage},
+    {O::Fill, S::Colour, T::Turned, P::Coverage},
+    {O::Fill, S::BlendAlong, T::OnPixels, P::Along},
+    {O::Fill, S::BlendAlong, T::Upright, P::Along},
+    {O::Fill, S::BlendSlanted, T::OnPixels, P::Shades},
+    {O::Fill, S::BlendSlanted, T::Upright, P::Shades},
+    {O::Fill, S::BlendSlanted, T::Turned, P::Shades},
+    {O::Fill, S::BlendShort, T::OnPixels, P::WorkedOut},
+    {O::Fill, S::BlendShort, T::Upright, P::WorkedOut},
+    {O::Fill, S::BlendShort, T::Turned, P::WorkedOut},
+    {O::Stroke, S::Colour, T::Upright, P::Coverage},
+    {O::Stroke, S::Colour, T::Turned, P::Coverage},
+    {O::Stroke, S::BlendAlong, T::Upright, P::Along},
+    {O::Stroke, S::BlendSlanted, T::Upright, P::Shades},
+    {O::Stroke, S::BlendSlanted, T::Turned, P::Shades},
+    {O::Stroke, S::BlendShort, T::Upright, P::WorkedOut},
+    {O::Stroke, S::BlendShort, T::Turned, P::WorkedOut},
+    {O::Shadow, S::Shadow, T::Upright, P::Shadow},
+    {O::Shadow, S::Shadow, T::Mirrored, P::Shadow},
+    {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow},
+    {O::Shadow, S::Shadow, T::Turned, P::Shadow},
+    {O::Picture, S::Picture, T::OnPixels, P::OnPixels},
+    {O::Picture, S::Picture, T::Mirrored, P::CairoPicture},
+    {O::Picture, S::Picture, T::NearlyUpright, P::Turned},
+    {O::Picture, S::Picture, T::Turned, P::Turned},
+    {O::Picture, S::Stretched, T::Upright, P::Stretched},
+    {O::Picture, S::Stretched, T::Mirrored, P::Stretched},
+    {O::Picture, S::Stretched, T::NearlyUpright, P::Turned},
+    {O::Picture, S::Stretched, T::Turned, P::Turned},
+    {O::Picture, S::Faint, T::Mirrored, P::Turned},
+    {O::Picture, S::Faint, T::NearlyUpright, P::Turned},
+    {O::Picture, S::Faint, T::Turned, P::Turned},
+    {O::Picture, S::StretchedBetween, T::Upright, P::Stretched},
 };
 
 constexpr float ShortBlend = 64;
@@ -109,35 +107,7 @@ PathChoice ChoosePath(Operation what, Source from, Transform placing)
     // The kinds give only what the table lists, and its tests walk them: anything else is our mistake, still painted.
     Log::Fault(fmt::format("The painter's table has no row for operation {}, source {}, transform {}",
                            static_cast<int>(what), static_cast<int>(from), static_cast<int>(placing)));
-    return {what, from, placing, General(from), None};
-}
-
-std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture)
-{
-    using Kind = PainterCall::Kind;
-    if (call.What > Kind::Draw)
-        return std::nullopt;
-    const auto placed = Place(call.What == Kind::Draw ? RoundedRect{call.Shape.Bounds} : call.Shape, call.ToDevice);
-    if (!placed)
-        return std::nullopt;
-    switch (call.What) {
-    case Kind::Fill: {
-        const auto [from, placing] = FillKind(O::Fill, *placed, call.Colors);
-        return ChoosePath(O::Fill, from, placing);
-    }
-    case Kind::Stroke: {
-        const auto [from, placing] = FillKind(O::Stroke, *placed, call.Colors);
-        return ChoosePath(O::Stroke, from, placing);
-    }
-    case Kind::Shadow: {
-        const auto [from, placing] = ShadowKind(*placed, call.ToDevice);
-        return ChoosePath(O::Shadow, from, placing);
-    }
-    default: {
-        const auto [from, placing] = PictureKind(picture, call.Colors, *placed, call.Shape.Bounds, call.ToDevice);
-        return ChoosePath(O::Picture, from, placing);
-    }
-    }
+    return {what, from, placing, General(from)};
 }
 
 std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, const Paint& paint)

@@ -2,14 +2,13 @@
 
 /// Private to host/draw: the software painter's paths, and the one table that chooses among them by what a call does,
 /// what it puts down and how it is placed. Cairo is the general path; the others are quicker, and place their samples
-/// and trace their outlines so that a call cut by any clip of boxes keeps the pixels it has whole.
+/// and trace their outlines so that a call cut by any clip keeps the pixels it has whole.
 
 #include "host/draw/cairo/Placed.h"
-#include "host/draw/frame/PainterCall.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
+#include <utility>
 
 namespace Quorvel::Host {
 
@@ -80,26 +79,21 @@ enum class PaintPath : std::uint8_t
     CairoPicture
 };
 
-/// A row of the table: the path for what a call does, puts down and how it is placed, and how the pixels it gives
-/// depend on the clip, whatever clip it is.
+/// A row of the table: the path for what a call does, puts down and how it is placed.
 struct PathChoice
 {
     Operation What;
     Source From;
     Transform Placing;
     PaintPath Path;
-    ClipDependence Dependence;
 };
 
 /// The whole table, for reading and for its tests.
 std::span<const PathChoice> PaintPaths();
 
-/// The table's row for what a call does, puts down and how it is placed.
+/// The table's row for what a call does, puts down and how it is placed. The kinds below give only what it lists; any
+/// other combination is logged as a fault and painted by a path that serves anything of its source.
 PathChoice ChoosePath(Operation what, Source from, Transform placing);
-
-/// The row for a call as the painter would paint it; none for one that draws nothing, or only opens or closes a clip.
-/// `picture` is the raster a drawing call shows.
-std::optional<PathChoice> ChoiceFor(const PainterCall& call, const Raster* picture);
 
 /// What a fill or stroke of the placed shape puts down, and how it is placed.
 std::pair<Source, Transform> FillKind(Operation what, const Placed& placed, const Paint& paint);

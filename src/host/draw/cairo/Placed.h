@@ -1,7 +1,7 @@
 #pragma once
 
-/// Private to host/draw: where the painter puts a shape or a picture on the device, as both the painter and what asks
-/// it how a call depends on the clip work it out.
+/// Private to host/draw: where the painter puts a shape or a picture on the device, as the painter and its table work
+/// it out.
 
 #include "host/draw/Bitmap.h"
 #include "host/draw/Shapes.h"

@@ -19,19 +19,8 @@ constexpr std::size_t MostRegions = 4;
 // What a clip costs the painter, in pixels painted: rectangles are painted apart only when they lie far apart, and a
 // call is cut only where that leaves out more.
 constexpr long long ClipCost = 64 * 64;
-// Into a picture Cairo samples itself, a hole is cut only where it leaves out much.
-constexpr long long HoleCost = 4 * ClipCost;
-// How far inside what a picture stores a hole into a call sampled by the clip's middle keeps, so that the box around
-// what the clip lets through stays the same, with room for how the painter rounds it.
-constexpr int Margin = 8;
 constexpr std::size_t MostHiders = 8;
 constexpr std::size_t MostPieces = 8;
-
-PixelRect Inset(const PixelRect& rect, int by)
-{
-    const PixelRect inset{rect.Left + by, rect.Top + by, rect.Right - by, rect.Bottom - by};
-    return inset.IsEmpty() ? PixelRect{} : inset;
-}
 
 RoundedRect Box(const PixelRect& rect)
 {
@@ -166,47 +155,19 @@ std::vector<bool> FramePlan::Showing(const std::vector<FrameItem>& items)
     return showing;
 }
 
-// What the painter puts down for a call cut by a clip at its side depends on the clip, and for some calls on the whole
-// box the clip leaves: the pixels to paint grow until every call that shows in them can be painted as it must.
-PixelRegion FramePlan::Grown(PixelRegion painted, const std::vector<FrameItem>& items,
-                             const std::vector<bool>& showing) const
+// What a call that reaches so far paints of the painted pixels. Less what opaque calls in front of it hide, where
+// leaving that out pays: as one rectangle with holes, which the painter paints in one go, or else as pieces.
+FramePlan::Part FramePlan::Cut(const PixelRect& reach, const PixelRegion& painted)
 {
-    std::vector<PixelRect> needs;
-    for (bool grew = !painted.IsEmpty(); grew;) {
-        grew = false;
-        for (std::size_t item = 0; item < items.size(); ++item) {
-            if (!showing[item])
-                continue;
-            for (int index = items[item].Calls.Begin; index < items[item].Calls.End; ++index) {
-                const Recording::Call& call = _recording[index];
-                if (call.Dependence == ClipDependence::None || call.What > Kind::Draw || !painted.Overlaps(call.Reach))
-                    continue;
-                const PixelRect& reach = call.Reach;
-                needs.clear();
-                if (call.Dependence == ClipDependence::Middle)
-                    needs.push_back(reach);
-                else
-                    for (const PixelRect& rect : painted.Rects())
-                        if (rect.Overlaps(reach))
-                            needs.push_back({reach.Left, std::max(rect.Top, reach.Top), reach.Right,
-                                             std::min(rect.Bottom, reach.Bottom)});
-                for (const PixelRect& need : needs)
-                    if (!painted.Contains(need)) {
-                        std::vector<PixelRect> rects = painted.Rects();
-                        rects.push_back(need);
-                        painted = PixelRegion::Around(rects, MostRegions, ClipCost);
-                        grew = true;
-                    }
-            }
-        }
-    }
-    return painted;
-}
-
-// What of the pixels a call shows in may be left out, the painter can cut anywhere: the rest, as one rectangle with
-// holes where it can be, which the painter paints in one go, or else as pieces.
-FramePlan::Part FramePlan::Pieces(PixelRegion shows, const PixelRect& reach)
-{
+    if (!painted.Overlaps(reach))
+        return {};
+    // Most calls lie inside what is painted, with nothing in front that hides any of them.
+    if (std::ranges::none_of(_hidden, [&](const PixelRect& hider) { return hider.Overlaps(reach); }) &&
+        std::ranges::any_of(painted.Rects(), [&](const PixelRect& rect) { return rect.Intersection(reach) == reach; }))
+        return {.Way = Part::How::Whole};
+    PixelRegion shows = painted.Intersection(reach);
+    if (shows.IsEmpty() || Hidden(shows.Bounds()))
+        return {};
     const bool single = shows.Rects().size() == 1;
     const PixelRect outer = single ? shows.Rects().front() : PixelRect{};
     const int first = static_cast<int>(_pieces.size());
@@ -237,79 +198,6 @@ FramePlan::Part FramePlan::Pieces(PixelRegion shows, const PixelRect& reach)
     return {.Way = Part::How::Pieces, .First = first, .Count = static_cast<int>(shows.Rects().size())};
 }
 
-// The one place where how the painter's pixels depend on the clip decides how a call may be cut.
-FramePlan::Part FramePlan::Cut(const Recording::Call& call, const PixelRegion& painted)
-{
-    const PixelRect& reach = call.Reach;
-    if (!painted.Overlaps(reach))
-        return {};
-    // Most calls lie inside what is painted, with nothing in front that hides any of them.
-    if (std::ranges::none_of(_hidden, [&](const PixelRect& hider) { return hider.Overlaps(reach); }) &&
-        std::ranges::any_of(painted.Rects(), [&](const PixelRect& rect) { return rect.Intersection(reach) == reach; }))
-        return {.Way = Part::How::Whole};
-    PixelRegion shows = painted.Intersection(reach);
-    if (shows.IsEmpty() || Hidden(shows.Bounds()))
-        return {};
-    switch (call.Dependence) {
-    case ClipDependence::None:
-        return Pieces(std::move(shows), reach);
-    case ClipDependence::Sides: {
-        // Cut only above and below: in rows across the page, less the rows that something in front hides all across.
-        std::vector<std::pair<int, int>> rows;
-        for (const PixelRect& rect : shows.Rects())
-            rows.emplace_back(rect.Top, rect.Bottom);
-        std::ranges::sort(rows);
-        PixelRegion bands;
-        for (const auto& [top, bottom] : rows)
-            bands.Add({_page.Left, top, _page.Right, bottom});
-        for (const PixelRect& hider : _hidden)
-            if (hider.Left <= reach.Left && hider.Right >= reach.Right)
-                bands.Subtract({_page.Left, hider.Top, _page.Right, hider.Bottom});
-        if (bands.IsEmpty())
-            return {};
-        // Should the rows not be whole across it, which the growth sees to for what shows, it is cut as it lies.
-        for (const PixelRect& band : bands.Rects())
-            if (!painted.Contains(band.Intersection(reach)))
-                return Pieces(std::move(shows), reach);
-        if (bands.Contains({_page.Left, reach.Top, _page.Right, reach.Bottom}))
-            return {.Way = Part::How::Whole};
-        // Bands one under another, each across the page.
-        std::vector<PixelRect> sorted = bands.Rects();
-        std::ranges::sort(sorted, {}, &PixelRect::Top);
-        std::vector<PixelRect> joined;
-        for (const PixelRect& band : sorted)
-            if (!joined.empty() && joined.back().Bottom == band.Top)
-                joined.back().Bottom = band.Bottom;
-            else
-                joined.push_back(band);
-        const Part part{.Way = Part::How::Pieces,
-                        .First = static_cast<int>(_pieces.size()),
-                        .Count = static_cast<int>(joined.size())};
-        _pieces.insert(_pieces.end(), joined.begin(), joined.end());
-        return part;
-    }
-    case ClipDependence::Middle: {
-        // Painted whole, or a picture through a hole well inside what it stores.
-        if (!painted.Contains(reach))
-            return Pieces(std::move(shows), reach);
-        if (Hidden(reach))
-            return {};
-        if (!call.Picture)
-            return {.Way = Part::How::Whole};
-        const PixelRect core = Inset(call.Ink, Margin);
-        PixelRect hole;
-        for (const PixelRect& hider : _hidden)
-            if (const PixelRect cut = hider.Intersection(core); cut.Area() > hole.Area())
-                hole = cut;
-        if (hole.Area() < HoleCost)
-            return {.Way = Part::How::Whole};
-        _pieces.push_back(hole);
-        return {.Way = Part::How::Holed, .First = static_cast<int>(_pieces.size()) - 1, .Count = 1};
-    }
-    }
-    return {.Way = Part::How::Whole};
-}
-
 // Front to back over the calls of the span, each given its part of the painted pixels.
 void FramePlan::Pass(int begin, int end, const PixelRegion& painted)
 {
@@ -337,7 +225,7 @@ void FramePlan::Pass(int begin, int end, const PixelRegion& painted)
                 clips.back().second = true;
             continue;
         }
-        _parts[index] = covered ? Part{} : Cut(call, painted);
+        _parts[index] = covered ? Part{} : Cut(call.Reach, painted);
         if (_parts[index].Way != Part::How::Skip && !clips.empty())
             clips.back().second = true;
         for (const PixelRect& hides : call.Hides)
@@ -429,9 +317,8 @@ void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegi
         onto->Flush();
     }
     Pass(begin, _recording.Size(), painted);
-    // The painter cuts a picture shown at its size anywhere.
     const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
-    Under(Pieces(painted, _page), painter, [&] {
+    Under(Cut(_page, painted), painter, [&] {
         painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{});
     });
     Play(begin, _recording.Size(), painter);
@@ -451,8 +338,7 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
             marks.push_back(
                 {items[index].Item, recording.Digest(items[index].Calls), recording.Reach(items[index].Calls)});
     const PixelRegion painted =
-        whole ? PixelRegion(page)
-              : plan.Grown(PixelRegion::Around(Changes(last->_marks, marks), MostRegions, ClipCost), items, showing);
+        whole ? PixelRegion(page) : PixelRegion::Around(Changes(last->_marks, marks), MostRegions, ClipCost);
 
     if (!painted.IsEmpty()) {
         const std::vector<PictureMemory::Place> places = plan.Places(items, showing, painted);

@@ -52,9 +52,9 @@ private:
 };
 
 /// Decides what each call of a frame paints, and has the painter paint just that. What differs from the last picture
-/// gives the pixels to paint; then one pass from the front to the back gives each call its part of them, less what
-/// opaque calls in front of it hide and what a kept copy of the screen supplies, and cut only as the painter's
-/// dependence on the clip allows.
+/// gives the pixels to paint; where the frame begins as the last did, a kept copy of the screen supplies those calls;
+/// then one pass from the front to the back gives each call its part of the pixels to paint, less what opaque calls in
+/// front of it hide. The painter's pixels do not depend on the clip, so a call may be cut anywhere.
 class FramePlan
 {
 public:
@@ -85,10 +85,8 @@ private:
     FramePlan(const Recording& recording, PixelRect page);
 
     std::vector<bool> Showing(const std::vector<FrameItem>& items);
-    PixelRegion Grown(PixelRegion painted, const std::vector<FrameItem>& items, const std::vector<bool>& showing) const;
     void Pass(int begin, int end, const PixelRegion& painted);
-    Part Cut(const Recording::Call& call, const PixelRegion& painted);
-    Part Pieces(PixelRegion shows, const PixelRect& reach);
+    Part Cut(const PixelRect& reach, const PixelRegion& painted);
     void Hide(const PixelRect& rect);
     bool Hidden(const PixelRect& rect) const;
     void Play(int begin, int end, Painter& painter) const;

@@ -35,19 +35,4 @@ struct PainterCall
     }
 };
 
-/// How what the painter puts down for a call, inside the clip it is painted under, depends on that clip.
-enum class ClipDependence : std::uint8_t
-{
-    /// Not at all: the call can be cut anywhere.
-    None,
-    /// An outline traced under a clip that cuts it at a side may come out a shade different along the cut; cut above
-    /// or below, it does not.
-    Sides,
-    /// Sampled between pixels from the middle of what the clip lets through: painted whole, or cut only well inside.
-    Middle
-};
-
-/// For the software painter, under any clip. `picture` is the raster a drawing call shows.
-ClipDependence DependenceOnClip(const PainterCall& call, const Raster* picture);
-
 } // namespace Quorvel::Host

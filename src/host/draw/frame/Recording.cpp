@@ -63,7 +63,6 @@ Recording::Recording(Painter& front, PixelRect page)
 void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture)
 {
     Call call{made, std::move(picture)};
-    call.Dependence = DependenceOnClip(call, call.Picture.get());
     Hasher digest(_clipDigests.back());
     digest.Add(std::uint64_t{static_cast<std::uint8_t>(call.What)})
         .Add(call.Shape)
@@ -86,17 +85,6 @@ void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<c
                                                      shown.y / static_cast<float>(raster->Height)));
         }
         call.Reach = PixelRect::Around(device).Intersection(_clipReach.back());
-        call.Ink = call.Reach;
-        if (const Raster* raster = call.Picture.get(); raster && raster->Width > 0 && raster->Height > 0) {
-            // The frame is y up, the picture's rows run down from its top.
-            const Vec2 size = localBounds.Size();
-            const Vec2 per{size.x / static_cast<float>(raster->Width), size.y / static_cast<float>(raster->Height)};
-            const Vec2 topLeft{localBounds.Min.x + per.x * static_cast<float>(raster->Left),
-                               localBounds.Max.y - per.y * static_cast<float>(raster->Top)};
-            const Rect stored{{topLeft.x, topLeft.y - per.y * static_cast<float>(raster->Ink.Height())},
-                              {topLeft.x + per.x * static_cast<float>(raster->Ink.Width()), topLeft.y}};
-            call.Ink = PixelRect::Around(call.ToDevice.Bounds(stored)).Intersection(call.Reach);
-        }
         if (call.What == Call::Kind::Fill || call.What == Call::Kind::Draw)
             call.Hides = HiddenBy(call, localBounds);
     }

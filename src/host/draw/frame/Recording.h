@@ -42,15 +42,12 @@ public:
         std::shared_ptr<const Raster> Picture;
         /// The pixels it can touch, inside the clips open at the time, for what draws.
         PixelRect Reach;
-        /// The same for the stored part of a picture; for anything else its reach.
-        PixelRect Ink;
         /// The pixels that it paints over whole in opaque colours, inside the clips open, as two boxes that may
         /// overlap (a rounded shape's cross between its corners): whatever was painted there before no longer shows.
         /// Empty for most calls.
         std::array<PixelRect, 2> Hides;
         /// Of the call and the clips that were open: equal digests draw the same pixels.
         std::uint64_t Digest = 0;
-        ClipDependence Dependence = ClipDependence::None;
     };
 
     int Size() const { return static_cast<int>(_calls.size()); }
