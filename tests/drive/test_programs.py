@@ -212,11 +212,42 @@ class Saves(unittest.TestCase):
                 self.assertIn(f"{reason} the data folder {folder}", result.stderr)
 
 
+def serve_dropping_display(test):
+    """Takes each connection to an X display and drops it at once, as a server does while it resets, until the test
+    ends; gives the display's name."""
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    for number in range(900, 1000):
+        try:
+            if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                listener.bind(f"\0/tmp/.X11-unix/X{number}")
+                break
+        except OSError:
+            pass
+    else:
+        raise RuntimeError("Every display number from 900 is taken")
+    listener.listen()
+    # Closing alone would leave the name taken while accept waits.
+    test.addCleanup(listener.close)
+    test.addCleanup(listener.shutdown, socket.SHUT_RDWR)
+
+    def serve():
+        while True:
+            try:
+                client, _ = listener.accept()
+            except OSError:
+                return
+            client.close()
+
+    threading.Thread(target=serve, daemon=True).start()
+    return f":{number}"
+
+
 class Window(unittest.TestCase):
     def test_a_bad_start_is_one_line(self):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         seatless = str(folder / "wayland-seatless")
         self.addCleanup(serve_seatless_compositor(seatless).close)
+        dropping = serve_dropping_display(self)
         for options, display, reason in [
             ([], {}, "no display"),
             ([], {"DISPLAY": ":9999"}, "Cannot open the display"),
@@ -225,6 +256,8 @@ class Window(unittest.TestCase):
             ([], {"WAYLAND_DISPLAY": seatless}, "offers no seat"),
             # Without a seat Wayland is not tried at all, even after X has failed.
             ([], {"WAYLAND_DISPLAY": seatless, "DISPLAY": ":9999"}, "Cannot open the display"),
+            # The game writes to it after it has gone, which must not end the game unsaid.
+            ([], {"DISPLAY": dropping}, "Cannot open the display"),
             (["--size", "big"], {}, "WxH"),
             (["--server", "http://x"], {}, "ws://"),
             (["--nonsense"], {}, "--nonsense"),
@@ -390,6 +423,20 @@ class Window(unittest.TestCase):
                 else:
                     # That display ends only once the box has gone as well.
                     self.assertEqual(server.wait(10), 0, "The box outlived the game")
+        # A signal that comes while the window is still up ends the game as well, before any box.
+        env = self.display("1280x1024")
+        game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], env=env,
+                          stderr=subprocess.DEVNULL)
+        while not boxes(env) and game.poll() is None:
+            time.sleep(0.01)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(10), 1)
+        self.assertEqual(boxes(env), [])
+        # Where the box cannot be shown, a second line says why.
+        dropping = serve_dropping_display(self)
+        result = subprocess.run([alone], env=HEADLESS | {"DISPLAY": dropping}, capture_output=True, text=True, check=False)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("cannot be shown in a box", result.stderr.splitlines()[-1], result.stderr)
         holder.stdin.close()
         self.assertEqual(holder.wait(60), 0)
 
