@@ -256,7 +256,7 @@ class Window(unittest.TestCase):
             ([], {"WAYLAND_DISPLAY": seatless}, "offers no seat"),
             # Without a seat Wayland is not tried at all, even after X has failed.
             ([], {"WAYLAND_DISPLAY": seatless, "DISPLAY": ":9999"}, "Cannot open the display"),
-            # The game writes to it after it has gone, which must not end the game unsaid.
+            # One that drops the connection as it is made: writing to it must not end the game before it says why.
             ([], {"DISPLAY": dropping}, "Cannot open the display"),
             (["--size", "big"], {}, "WxH"),
             (["--server", "http://x"], {}, "ws://"),
