@@ -6,8 +6,10 @@
 #include "host/draw/Sprite.h"
 #include "host/window/Window.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 using namespace Quorvel::Host;
 
@@ -36,7 +38,12 @@ const std::vector<std::pair<std::string, std::string>> Manual = {
 
 int main(int argc, char** argv)
 {
+    // A display that drops the connection as it is made would end the game without a word; with the signal caught, the
+    // write fails and the game says why. A caught signal goes back to its default in the programs the game starts.
+    std::signal(SIGPIPE, [](int) {});
     Options options;
+    // Outlives the game, so that a box about a failed start opens on a display the game still holds.
+    std::optional<Window> window;
     try {
         CommandLine commandLine("stylaria", "Stylaria, a fashion game.", options);
         commandLine.AddManualPage("a fashion game", Manual);
@@ -46,19 +53,22 @@ int main(int argc, char** argv)
         // First: these change the environment, which is safe only while there is one thread.
         Window::SetAppId("org.quorvel.Stylaria");
         const AudioDevice speakers;
-        Window window(Title, options.WindowWidth, options.WindowHeight);
+        window.emplace(Title, options.WindowWidth, options.WindowHeight);
         Device::QuitOnHangUp();
         const Quorvel::Game::GameProcess game(options);
         // The same picture as the desktop's menus show.
         if (const auto icon = AssetStore::Find<Sprite>("Icons.App"))
-            window.SetIcon(*icon);
-        window.Run();
+            window->SetIcon(*icon);
+        window->Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "stylaria: " << error.what() << '\n';
-        // Started from a menu, the game would go without a word. The window has gone by now, so the box stands alone.
-        if (!dynamic_cast<const CommandLineError*>(&error) && !dynamic_cast<const Window::NoDisplayError*>(&error))
+        // Started from a menu, the game would go without a word. The box stands alone, with the window gone.
+        if (!dynamic_cast<const CommandLineError*>(&error) && !dynamic_cast<const Window::NoDisplayError*>(&error)) {
+            if (window)
+                window->Close();
             Window::ShowError(Title, error.what());
+        }
         return EXIT_FAILURE;
     }
 }

@@ -212,11 +212,42 @@ class Saves(unittest.TestCase):
                 self.assertIn(f"{reason} the data folder {folder}", result.stderr)
 
 
+def serve_dropping_display(test):
+    """Takes each connection to an X display and drops it at once, as a server does while it resets, until the test
+    ends; gives the display's name."""
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    for number in range(900, 1000):
+        try:
+            if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                listener.bind(f"\0/tmp/.X11-unix/X{number}")
+                break
+        except OSError:
+            pass
+    else:
+        raise RuntimeError("Every display number from 900 is taken")
+    listener.listen()
+    # Closing alone would leave the name taken while accept waits.
+    test.addCleanup(listener.close)
+    test.addCleanup(listener.shutdown, socket.SHUT_RDWR)
+
+    def serve():
+        while True:
+            try:
+                client, _ = listener.accept()
+            except OSError:
+                return
+            client.close()
+
+    threading.Thread(target=serve, daemon=True).start()
+    return f":{number}"
+
+
 class Window(unittest.TestCase):
     def test_a_bad_start_is_one_line(self):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         seatless = str(folder / "wayland-seatless")
         self.addCleanup(serve_seatless_compositor(seatless).close)
+        dropping = serve_dropping_display(self)
         for options, display, reason in [
             ([], {}, "no display"),
             ([], {"DISPLAY": ":9999"}, "Cannot open the display"),
@@ -225,6 +256,8 @@ class Window(unittest.TestCase):
             ([], {"WAYLAND_DISPLAY": seatless}, "offers no seat"),
             # Without a seat Wayland is not tried at all, even after X has failed.
             ([], {"WAYLAND_DISPLAY": seatless, "DISPLAY": ":9999"}, "Cannot open the display"),
+            # One that drops the connection as it is made: writing to it must not end the game before it says why.
+            ([], {"DISPLAY": dropping}, "Cannot open the display"),
             (["--size", "big"], {}, "WxH"),
             (["--server", "http://x"], {}, "ws://"),
             (["--nonsense"], {}, "--nonsense"),
@@ -346,7 +379,6 @@ class Window(unittest.TestCase):
 
     def test_a_failed_start_is_said_and_shown_in_a_box_that_fits_and_a_signal_ends(self):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        env = self.display("1280x1024")
         # A copy with no assets beside it, and one on a data folder that another copy holds.
         (folder / "alone").mkdir()
         alone = shutil.copy(BUILD / "stylaria", folder / "alone")
@@ -357,40 +389,67 @@ class Window(unittest.TestCase):
         holder.stdin.flush()
         self.assertTrue(holder.stdout.readline(), "The first copy did not load")
 
-        def boxes():
+        def boxes(env):
             tree = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True, text=True).stdout
             return [[int(n) for n in found] for found in re.findall(r'"Stylaria": \(.*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', tree)]
 
-        for command, reason in [([alone], "Cannot find the game's assets"),
-                                ([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], "is in use")]:
+        # The second opens its window before it finds the folder held. Its display ends with its last client, as one
+        # started for the game alone may: the box shows only if the game holds the display from its window to its box.
+        for command, reason, lasting in [([alone], "Cannot find the game's assets", True),
+                                         ([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], "is in use", False)]:
             with self.subTest(reason):
+                server, env = self.x_server("1280x1024", "-noreset" if lasting else "-terminate")
                 game = self.start(command, env=env, stderr=subprocess.PIPE, text=True)
                 # The line comes first, whether or not anyone closes the box.
                 self.assertIn(reason, game.stderr.readline())
                 for _ in range(600):
-                    if found := boxes():
+                    if (found := boxes(env)) or game.poll() is not None:
                         break
                     time.sleep(0.1)
+                if game.poll() is not None:
+                    self.fail("The game ended without a box: " + game.stderr.read())
                 [(width, height, x, y)] = found
                 # Its text is wrapped, so that it sits on the screen.
                 self.assertLess(width, 640)
                 self.assertTrue(0 <= x and x + width <= 1280 and 0 <= y and y + height <= 1024, found)
                 game.send_signal(signal.SIGTERM)
                 self.assertEqual(game.wait(10), 1)
-                for _ in range(100):
-                    if not boxes():
-                        break
-                    time.sleep(0.1)
-                self.assertEqual(boxes(), [], "The box outlived the game")
+                if lasting:
+                    for _ in range(100):
+                        if not boxes(env):
+                            break
+                        time.sleep(0.1)
+                    self.assertEqual(boxes(env), [], "The box outlived the game")
+                else:
+                    # That display ends only once the box has gone as well.
+                    self.assertEqual(server.wait(10), 0, "The box outlived the game")
+        # A signal that comes while the window is still up ends the game as well, before any box.
+        env = self.display("1280x1024")
+        game = self.start([BUILD / "stylaria", "--assets", ASSETS, "--data-dir", folder / "data"], env=env,
+                          stderr=subprocess.DEVNULL)
+        while not boxes(env) and game.poll() is None:
+            time.sleep(0.01)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(10), 1)
+        self.assertEqual(boxes(env), [])
+        # Where the box cannot be shown, a second line says why.
+        dropping = serve_dropping_display(self)
+        result = subprocess.run([alone], env=HEADLESS | {"DISPLAY": dropping}, capture_output=True, text=True, check=False)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("cannot be shown in a box", result.stderr.splitlines()[-1], result.stderr)
         holder.stdin.close()
         self.assertEqual(holder.wait(60), 0)
 
     def display(self, size, folder=None):
-        """Starts an X server, which keeps its screen in the folder if one is given; gives the environment to use it."""
-        dump = ["-fbdir", folder] if folder else []
-        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", *dump], stdout=subprocess.PIPE)
+        """Starts an X server, which keeps its screen in the folder if one is given; gives the environment to use it.
+        It stays as it is while programs come and go, as a desktop's does: left to itself, it would start again
+        whenever its last client left, and drop whoever came meanwhile."""
+        return self.x_server(size, "-noreset", *(["-fbdir", folder] if folder else []))[1]
+
+    def x_server(self, size, *options):
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", *options], stdout=subprocess.PIPE)
         self.assertTrue(select.select([server.stdout], [], [], 60)[0], "Xvfb did not start")
-        return HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
+        return server, HEADLESS | {"DISPLAY": ":" + server.stdout.readline().decode().strip()}
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))

@@ -31,6 +31,12 @@ constexpr int IconSide = 128;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Nothing says where a display is: a terminal of its own, or a service.
+struct NoDisplayNamed : Window::NoDisplayError
+{
+    using NoDisplayError::NoDisplayError;
+};
+
 bool IsSet(const char* variable)
 {
     const char* value = SDL_getenv(variable);
@@ -81,12 +87,13 @@ void StartVideo()
         wayland = false;
     }
     if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER"))
-        throw Window::NoDisplayError("There is no display to open a window on.");
+        throw NoDisplayNamed("There is no display to open a window on.");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    // Counted, so that a box shown while the window still holds the display leaves it open.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Window::NoDisplayError(std::string("Cannot open the display: ") + SDL_GetError());
     // X takes our pixels as they are, without a trip through OpenGL.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
@@ -163,8 +170,15 @@ Window::Window(const std::string& title, int width, int height)
 
 Window::~Window()
 {
-    SDL_DestroyWindow(_window);
+    Close();
     SDL_Quit();
+}
+
+void Window::Close()
+{
+    if (_window)
+        SDL_DestroyWindow(_window);
+    _window = nullptr;
 }
 
 void Window::ShowError(const std::string& title, const std::string& text)
@@ -172,17 +186,25 @@ void Window::ShowError(const std::string& title, const std::string& text)
     // Before the display is open SDL tries a helper program alone, and not the display itself.
     try {
         StartVideo();
-    } catch (const NoDisplayError&) {
+    } catch (const NoDisplayNamed&) {
+        // The line on standard error is all there can be.
+        return;
+    } catch (const NoDisplayError& error) {
+        Log::Warning(std::string("The message cannot be shown in a box. ") + error.what());
         return;
     }
     // The box waits for a click alone, and would outlive a request to quit that SDL turns into an event.
     std::snprintf(ChildrenFile.data(), ChildrenFile.size(), "/proc/self/task/%d/children", getpid());
     std::signal(SIGINT, EndMessageBox);
     std::signal(SIGTERM, EndMessageBox);
+    // One that came while the window was open waits in SDL's queue, and ends the game as well.
+    SDL_PumpEvents();
     // SDL lays the text out in one line per line break. Without a parent window it centres the box on the screen;
     // over one it shifts the box by the window's place once more, off the screen's edge.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Unicode::Wrap(text, MessageColumns).c_str(), nullptr);
-    SDL_Quit();
+    if (!SDL_HasEvent(SDL_QUIT) && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                            Unicode::Wrap(text, MessageColumns).c_str(), nullptr) != 0)
+        Log::Warning(std::string("The message cannot be shown in a box: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::SetIcon(const Picture& icon)

@@ -30,7 +30,8 @@ public:
     };
 
     /// A message in a box of its own, until the player dismisses it: for when the game cannot start. It needs no
-    /// window, and SIGINT and SIGTERM end the program while it is up. Where it cannot be shown, it returns at once.
+    /// window, and SIGINT and SIGTERM end the program while it is up. Where it cannot be shown, it returns at once,
+    /// saying why on standard error unless there is no display at all.
     static void ShowError(const std::string& title, const std::string& text);
 
     /// Throws NoDisplayError, with a one-line message, when there is no display.
@@ -38,6 +39,11 @@ public:
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// Takes the window off the screen and leaves the display open until the object goes, so that a box can follow
+    /// on it: a display that resets once its last client leaves would drop a box that opened it again at once.
+    /// Nothing else may be called after it.
+    void Close();
 
     /// What the desktop shows for the window in its bars and switchers.
     void SetIcon(const Picture& icon);
