@@ -98,7 +98,7 @@ struct Placing
 /// middle of where it lands on the whole target. None when nothing shows: the paint too faint, the picture empty or
 /// beyond the clip.
 std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
-                                 const Bitmap& picture, double alpha, const Placing& placing);
+                                 int width, int height, double alpha, const Placing& placing);
 
 /// Narrows [first, last] to the x for which low <= start + step x <= high.
 void Narrow(Fixed start, Fixed step, Fixed low, Fixed high, Fixed& first, Fixed& last);
