@@ -256,14 +256,15 @@ public:
             return nullptr;
         {
             const std::scoped_lock lock(_mutex);
-            std::erase_if(_entries, [](const Entry& entry) {
-                if (!entry.Owner.expired())
-                    return false;
-                MemoryBudget::Shared().Remove(entry.Ticket);
-                return true;
-            });
             auto found = std::ranges::find(_entries, raster.Id, &Entry::Id);
             if (found == _entries.end()) {
+                // Those of rasters gone are let go of as another is met, not at every call: a frame turns many.
+                std::erase_if(_entries, [](const Entry& entry) {
+                    if (!entry.Owner.expired())
+                        return false;
+                    MemoryBudget::Shared().Remove(entry.Ticket);
+                    return true;
+                });
                 if (_entries.size() >= MostRemembered) {
                     const auto oldest = std::ranges::min_element(_entries, {}, &Entry::Used);
                     MemoryBudget::Shared().Remove(oldest->Ticket);
