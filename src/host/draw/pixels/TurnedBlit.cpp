@@ -359,6 +359,15 @@ bool Wide(bool narrow)
 #endif
 }
 
+// Each alpha's pixel multiplied by the paint's alpha once, rounded as the blend rounds it.
+std::array<std::uint32_t, 256> ShadesAt(const AlphaPlane& plane, std::uint32_t alpha)
+{
+    std::array<std::uint32_t, 256> shades{};
+    for (std::size_t index = 0; index < shades.size(); ++index)
+        shades[index] = alpha == 255 ? plane.Shades[index] : Times(plane.Shades[index], alpha);
+    return shades;
+}
+
 // Where a sample still reads a pixel of a picture that size whole.
 SampleBounds BoundsOf(int width, int height)
 {
@@ -384,11 +393,7 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
 
     const Source source{picture.Pixels().data(), picture.Width(), raster.Opaque ? 0xff000000u : 0u};
     const std::shared_ptr<const AlphaPlane> plane = AlphaPlaneOf(raster);
-    // Each alpha's pixel multiplied by the paint's alpha once, rounded as the blend rounds it.
-    std::array<std::uint32_t, 256> shades{};
-    if (plane)
-        for (std::size_t index = 0; index < shades.size(); ++index)
-            shades[index] = alpha8 == 255 ? plane->Shades[index] : Times(plane->Shades[index], alpha8);
+    const std::array<std::uint32_t, 256> shades = plane ? ShadesAt(*plane, alpha8) : std::array<std::uint32_t, 256>{};
     const PlaneSource read{plane ? plane->Alphas.data() : nullptr, picture.Width(), shades.data()};
     const bool narrow = NarrowEnough(map, picture.Width(), picture.Height()), wide = Wide(narrow);
     // A turned row reads across many rows of the picture: walked in bands of 64. Blocks of alphas, a quarter of the
@@ -428,9 +433,7 @@ bool BlitTurnedParts(Bitmap& target, std::span<const PixelRect> clip, const Rast
                      });
     };
     if (const auto plane = Planes().Of(parts, true)) {
-        std::array<std::uint32_t, 256> shades{};
-        for (std::size_t index = 0; index < shades.size(); ++index)
-            shades[index] = Times(plane->Shades[index], landing->Alpha);
+        const std::array<std::uint32_t, 256> shades = ShadesAt(*plane, landing->Alpha);
         walk(Repeated<PlaneSource>{{plane->Alphas.data(), picture.Width(), shades.data()}, whole.Middle, skipX, skipY},
              255);
     } else {
