@@ -187,6 +187,8 @@ enum class Tilted
     Card,
     // All three as the card fades in.
     FadingCard,
+    // Its shadow as it is dealt, a little larger each time.
+    Dealt,
 };
 
 void TiltedCard(benchmark::State& state)
@@ -203,8 +205,13 @@ void TiltedCard(benchmark::State& state)
         turn = std::fmod(turn + 0.37f, 3.0f);
         const auto what = static_cast<Tilted>(state.range(0));
         const float alpha = what == Tilted::FadingCard ? 0.6f : 1;
-        if (what != Tilted::Blend)
+        if (what == Tilted::Dealt) {
+            const float grown = 0.8f + turn / 15;
+            const RoundedRect dealt{{card.Bounds.Min * grown, card.Bounds.Max * grown}, card.Radii * grown};
+            painter->Shadow(dealt, 36 * grown, toDevice * Affine::From({0, -16}), shade);
+        } else if (what != Tilted::Blend) {
             painter->Shadow(card, 36, toDevice * Affine::From({0, -16}), shade.WithAlpha(shade.A * alpha * alpha));
+        }
         if (what != Tilted::Shadow)
             painter->Fill(card, toDevice, blend.Faded(alpha));
         if (what == Tilted::Card || what == Tilted::FadingCard)
@@ -213,7 +220,7 @@ void TiltedCard(benchmark::State& state)
     }
 }
 
-BENCHMARK(TiltedCard)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TiltedCard)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // What is clipped by a shape that is not an upright box, at 1080x1920: 0, a tilted card's art under the card's rounded
 // shape, as the career's locked chapters are shown; 1, a dimming shade over the whole screen through a rounded hole, as

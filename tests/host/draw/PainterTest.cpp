@@ -564,8 +564,9 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
     }
 }
 
-// A tilted card's shadow is put on partly by the turned blit and partly, in its middle of one colour, by the painter
-// itself; under a translucent card as under none, every pixel must come out as the turned blit put on the whole.
+// A tilted card's shadow is put on partly by the turned blit, read from the shadow's parts where it is large enough to
+// have them, and partly, in its middle of one colour, by the painter itself; under a translucent card as under none,
+// every pixel must come out as the turned blit put on the whole.
 TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
 {
     const std::vector<std::tuple<RoundedRect, float, Affine>> shapes{
@@ -575,6 +576,7 @@ TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
         {{Rect::FromSize({-70, -60}, {140, 120}), CornerRadii{16}}, 6, Affine::From({160, 100}, 12, {-1, 1})},
         {{Rect::FromSize({-100, -70}, {200, 140}), CornerRadii{30}}, 12, Affine::From({40, 160}, -8)},
         {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, 4, Affine::From({250.7f, 40.2f}, -12)},
+        {{Rect::FromSize({-80, -60}, {160, 120}), CornerRadii{12}}, 10, Affine::From({150.4f, 100.7f}, 0.2f)},
     };
     const Color shade{0.13f, 0.08f, 0.17f, 1};
     for (const auto& [shape, blur, turn] : shapes)

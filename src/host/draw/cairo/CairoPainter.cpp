@@ -81,12 +81,20 @@ public:
         // Upright under a clip of boxes it is drawn from parts that do not change with its size.
         if (!placed->Turn && ClipBoxes(Target()))
             shadowed.Shadow = SoftShapeParts(width, height, placed->Radii, soft, color.WithAlpha(1));
+        const auto whole = [&] { return SoftShape(width, height, placed->Radii, soft, color.WithAlpha(1)); };
         if (shadowed.Shadow) {
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
             shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};
-        } else {
-            shadowed.Shadow = SoftShape(width, height, placed->Radii, soft, color.WithAlpha(1));
+        } else if (placed->Turn) {
+            // Turned, its size, corners and blur change each frame as a card is dealt: the parts are the least to make.
+            shadowed.Shadow = SoftShapeParts(width, height, placed->Radii, soft, color.WithAlpha(1));
+            if (shadowed.Shadow) {
+                shadowed.Repeated = RepeatedMiddle{width + 2 * soft, height + 2 * soft, shadowed.Middle.Left};
+                shadowed.MakeWhole = whole;
+            }
         }
+        if (!shadowed.Shadow)
+            shadowed.Shadow = whole();
         if (!_clips.back().Soft) {
             DrawShadow(Target(), shadowed);
             return;

@@ -128,6 +128,22 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
     cairo_restore(target.Cairo);
 }
 
+bool DrawTurnedParts(const PaintTarget& target, const Raster& parts, const RepeatedMiddle& whole, Vec2 corner,
+                     float alpha)
+{
+    cairo_matrix_t toPicture;
+    cairo_get_matrix(target.Cairo, &toPicture);
+    const bool upright = toPicture.xy == 0 && toPicture.yx == 0 && toPicture.xx > 0 && toPicture.yy > 0;
+    const auto clip = ClipBoxes(target);
+    if (!clip || upright || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS ||
+        cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const Vec2 ink{corner.x + static_cast<float>(parts.Left), corner.y + static_cast<float>(parts.Top)};
+    return OnTarget(target, toPicture, ink, [&](const PixelMap& map) {
+        return BlitTurnedParts(target.Pixels, *clip, parts, whole, map, alpha);
+    });
+}
+
 bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept)
 {
     auto clip = ClipBoxes(target);

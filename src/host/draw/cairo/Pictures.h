@@ -3,6 +3,7 @@
 /// Private to host/draw: a picture put on by the painter's own blits where they apply, and by Cairo where not.
 
 #include "host/draw/cairo/PaintTarget.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
 #include <array>
 #include <optional>
@@ -14,6 +15,12 @@ namespace Quorvel::Host {
 /// `keepEdges` keeps them.
 void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
                  bool keepEdges = false);
+
+/// A picture kept as its parts (`RepeatedMiddle`), turned and unsmoothed, with the pixels `DrawPicture` gives the
+/// whole. False, with nothing drawn, where the whole would not be turned by the painter's own blit: upright, or under a
+/// clip not made of boxes.
+bool DrawTurnedParts(const PaintTarget& target, const Raster& parts, const RepeatedMiddle& whole, Vec2 corner,
+                     float alpha);
 
 /// Cairo stretches a picture upright or mirrored with its samples placed from the middle of what the clip lets
 /// through. Ours places them by the transform alone, so that the picture can be cut anywhere, and stretches each row

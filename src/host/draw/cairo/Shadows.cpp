@@ -77,9 +77,11 @@ std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& sha
         return parts;
     }
     const cairo_matrix_t& turn = *shadowed.Turn;
+    const int width = shadowed.Repeated ? shadowed.Repeated->Width : shadow.Ink.Width();
+    const int height = shadowed.Repeated ? shadowed.Repeated->Height : shadow.Ink.Height();
     double leftmost = FarAway, top = FarAway, right = -FarAway, bottom = -FarAway;
     for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-        double deviceX = ink.x + x * shadow.Ink.Width(), deviceY = ink.y + y * shadow.Ink.Height();
+        double deviceX = ink.x + x * width, deviceY = ink.y + y * height;
         cairo_matrix_transform_point(&turn, &deviceX, &deviceY);
         leftmost = std::min(leftmost, deviceX);
         right = std::max(right, deviceX);
@@ -213,7 +215,11 @@ void DrawShadow(const PaintTarget& target, const Shadowed& shadowed)
     }
     if (shadowed.Turn)
         cairo_set_matrix(target.Cairo, &*shadowed.Turn);
-    DrawPicture(target, *shadowed.Shadow, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+    if (!shadowed.Repeated ||
+        !DrawTurnedParts(target, *shadowed.Shadow, *shadowed.Repeated, shadowed.Corner, shadowed.Alpha)) {
+        const auto whole = shadowed.Repeated ? shadowed.MakeWhole() : shadowed.Shadow;
+        DrawPicture(target, *whole, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+    }
     cairo_restore(target.Cairo);
 }
 

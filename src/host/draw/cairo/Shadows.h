@@ -3,7 +3,9 @@
 /// Private to host/draw: a soft shadow put on, its plain middle by the painter and the rest as a picture.
 
 #include "host/draw/cairo/PaintTarget.h"
+#include "host/draw/pixels/TurnedBlit.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,10 @@ struct Shadowed
     // Where the whole shadow lies on the device, when `Shadow` holds only its parts (`SoftShapeParts`); it is upright
     // then, on whole pixels.
     std::optional<PixelRect> Whole;
+    // The whole shadow's size, when `Shadow` holds only the parts of a turned one, and the whole made for where the
+    // painter's blit cannot turn them.
+    std::optional<RepeatedMiddle> Repeated;
+    std::function<std::shared_ptr<const Raster>()> MakeWhole;
 };
 
 /// The shadow through the context's clip, with its raster's corner at `Corner` on the device, or in the space `Turn`

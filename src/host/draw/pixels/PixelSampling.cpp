@@ -106,10 +106,10 @@ Fixed CeilDivide(Fixed a, Fixed b)
 } // namespace
 
 std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
-                                 const Bitmap& picture, double alpha, const Placing& placing)
+                                 int width, int height, double alpha, const Placing& placing)
 {
     // Cairo's own thresholds for a paint that is opaque or that shows nothing.
-    if (alpha <= double{0x00ff} / 0xffff || picture.Width() == 0 || picture.Height() == 0 || clip.empty())
+    if (alpha <= double{0x00ff} / 0xffff || width == 0 || height == 0 || clip.empty())
         return std::nullopt;
     Landing landing;
     landing.Alpha =
@@ -119,8 +119,8 @@ std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect
     PixelRect clipBounds = clip.front();
     for (const PixelRect& box : clip)
         clipBounds = clipBounds.Union(box);
-    const PixelRect whole = PixelRect{0, 0, target.Width(), target.Height()}.Intersection(
-        Reach(toPicture, picture.Width(), picture.Height(), placing.Margin));
+    const PixelRect whole =
+        PixelRect{0, 0, target.Width(), target.Height()}.Intersection(Reach(toPicture, width, height, placing.Margin));
     landing.Bounded = whole.Intersection(clipBounds);
     if (std::ranges::none_of(clip, [&](const PixelRect& box) { return !box.Intersection(landing.Bounded).IsEmpty(); }))
         return std::nullopt;

@@ -98,7 +98,7 @@ struct Placing
 /// middle of where it lands on the whole target. None when nothing shows: the paint too faint, the picture empty or
 /// beyond the clip.
 std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
-                                 const Bitmap& picture, double alpha, const Placing& placing);
+                                 int width, int height, double alpha, const Placing& placing);
 
 /// Narrows [first, last] to the x for which low <= start + step x <= high.
 void Narrow(Fixed start, Fixed step, Fixed low, Fixed high, Fixed& first, Fixed& last);
@@ -169,11 +169,42 @@ void WalkRows(Bitmap& target, std::span<const PixelRect> clip, const Landing& la
     }
 }
 
-/// Each sample times alpha, over what is there; four pixels at a time where it can, each rounded as one at a time.
-/// A sample of nothing leaves its pixel alone. Inline, as it is called for every short row of a sparkle.
+#if defined(__x86_64__)
+/// `BlendAll` eight pixels at a time, as far as it can; returns how many it did.
+[[gnu::target("avx2")]] inline Fixed BlendAllWide(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count,
+                                                  std::uint32_t alpha)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
+    Fixed index = 0;
+    for (; index + 8 <= count; index += 8) {
+        const __m256i sample = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + index));
+        if (_mm256_testz_si256(sample, sample))
+            continue;
+        __m256i low = _mm256_unpacklo_epi8(sample, zero), high = _mm256_unpackhi_epi8(sample, zero);
+        if (alpha != 255) {
+            low = TimesWide(low, factor);
+            high = TimesWide(high, factor);
+        }
+        auto* at = reinterpret_cast<__m256i*>(pixels + index);
+        const __m256i under = _mm256_loadu_si256(at);
+        const __m256i kept = _mm256_packus_epi16(KeptWide(_mm256_unpacklo_epi8(under, zero), low),
+                                                 KeptWide(_mm256_unpackhi_epi8(under, zero), high));
+        _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), kept));
+    }
+    return index;
+}
+#endif
+
+/// Each sample times alpha, over what is there; eight or four pixels at a time where it can, each rounded as one at a
+/// time. A sample of nothing leaves its pixel alone. Inline, as it is called for every short row of a sparkle.
 inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count, std::uint32_t alpha)
 {
     Fixed index = 0;
+#if defined(__x86_64__)
+    if (count >= 8 && HasWide())
+        index = BlendAllWide(pixels, samples, count, alpha);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));

@@ -120,8 +120,8 @@ bool BlitSmoothed(Bitmap& target, std::span<const PixelRect> clip, const Raster&
     if ((exact.xy == 0 && exact.yx == 0) || (whole && quarter))
         return false;
     // Smoothing reaches half a pixel beyond the picture.
-    const auto landing =
-        LandingOf(target, clip, exact, picture, alpha, {.Margin = 0.5, .CorrectMiddle = !KeepsScale(exact)});
+    const auto landing = LandingOf(target, clip, exact, picture.Width(), picture.Height(), alpha,
+                                   {.Margin = 0.5, .CorrectMiddle = !KeepsScale(exact)});
     if (!landing)
         return true;
 

@@ -194,7 +194,7 @@ bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster
     const double margin = edges == PictureEdges::Fading ? 0.5
                           : through                     ? std::max(std::abs(toPicture.xx), std::abs(toPicture.yy)) / 2
                                                         : 0;
-    const auto landing = LandingOf(target, clip, *invertible, picture, alpha,
+    const auto landing = LandingOf(target, clip, *invertible, picture.Width(), picture.Height(), alpha,
                                    {.Margin = margin, .CorrectMiddle = !KeepsScale(*invertible)});
     if (!landing)
         return true;

@@ -19,6 +19,7 @@ namespace {
 // The full picture: each sample is its pixel, to be multiplied by the paint's alpha.
 struct Source
 {
+    static constexpr bool Repeats = false;
     const std::uint32_t* Pixels;
     Fixed Width;
     std::uint32_t Fill;
@@ -26,12 +27,14 @@ struct Source
     std::uint32_t Read(Fixed index) const { return Pixels[index] | Fill; }
     static std::uint32_t Shade(std::uint32_t read) { return read; }
     std::uint32_t At(Fixed index) const { return Shade(Read(index)); }
+    Fixed Index(Fixed x, Fixed y) const { return ((y - 1) >> 16) * Width + ((x - 1) >> 16); }
 };
 
 // A picture of one colour read through its alphas, each standing for its pixel already multiplied by the paint's
 // alpha: a quarter of the memory to read, and no multiply for the sample.
 struct PlaneSource
 {
+    static constexpr bool Repeats = false;
     const std::uint8_t* Alphas;
     Fixed Width;
     const std::uint32_t* Shades;
@@ -40,6 +43,24 @@ struct PlaneSource
     std::uint32_t Read(Fixed index) const { return Alphas[index]; }
     std::uint32_t Shade(std::uint32_t read) const { return Shades[read]; }
     std::uint32_t At(Fixed index) const { return Shade(Read(index)); }
+    Fixed Index(Fixed x, Fixed y) const { return ((y - 1) >> 16) * Width + ((x - 1) >> 16); }
+};
+
+// A picture kept as its parts, read as `Picture` reads them: the stored column and row `Middle` each stand for
+// `SkipX` or `SkipY` more, so that a sample beyond them reads back that many pixels. `Width` is the stored part's.
+template <typename Picture>
+struct Repeated : Picture
+{
+    static constexpr bool Repeats = true;
+    Fixed Middle;
+    Fixed SkipX;
+    Fixed SkipY;
+
+    static Fixed Fold(Fixed at, Fixed middle, Fixed skip) { return at - std::clamp<Fixed>(at - middle, 0, skip); }
+    Fixed Index(Fixed x, Fixed y) const
+    {
+        return Fold((y - 1) >> 16, Middle, SkipY) * this->Width + Fold((x - 1) >> 16, Middle, SkipX);
+    }
 };
 
 // The samples of `count` pixels along a row, the first at (x, y), each a step on from the last.
@@ -51,7 +72,7 @@ void Gather(std::uint32_t* samples, const Picture& picture, Fixed count, Fixed x
 #if defined(__SSE2__)
     // In a picture under 32768 pixels a side, the whole parts of four positions at a time are made into indexes by
     // one multiply-add: a column in the low half of each lane, its row in the high half, times 1 and the width.
-    if (narrow && count >= 4) {
+    if (!Picture::Repeats && narrow && count >= 4) {
         const auto lanes = [](Fixed start, Fixed step) {
             return _mm_setr_epi32(static_cast<int>(start - 1), static_cast<int>(start - 1 + step),
                                   static_cast<int>(start - 1 + 2 * step), static_cast<int>(start - 1 + 3 * step));
@@ -77,7 +98,7 @@ void Gather(std::uint32_t* samples, const Picture& picture, Fixed count, Fixed x
     }
 #endif
     for (; index < count; ++index, x += stepX, y += stepY)
-        samples[index] = picture.At(((y - 1) >> 16) * picture.Width + ((x - 1) >> 16));
+        samples[index] = picture.At(picture.Index(x, y));
 }
 
 // Gathered first and blended after: the reads of a turned row wait on memory, and a tight loop keeps more of them
@@ -96,6 +117,13 @@ void NearestRow(std::uint32_t* row, const Picture& source, Fixed count, Fixed x,
 }
 
 #if defined(__x86_64__)
+// `RepeatedSource::Fold` for eight positions.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FoldWide(__m256i at, __m256i middle, __m256i skip)
+{
+    const __m256i past = _mm256_max_epi32(_mm256_sub_epi32(at, middle), _mm256_setzero_si256());
+    return _mm256_sub_epi32(at, _mm256_min_epi32(past, skip));
+}
+
 // Reads, multiplies and blends in one go: the indexes stay in registers, and the samples are never stored. Returns
 // how many pixels it did, a multiple of eight; the picture must be narrow.
 template <typename Picture>
@@ -113,10 +141,22 @@ template <typename Picture>
     const __m256i by = _mm256_set1_epi32(static_cast<int>(picture.Width << 16 | 1));
     const __m256i zero = _mm256_setzero_si256();
     const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
+    __m256i middle = zero, skipX = zero, skipY = zero;
+    if constexpr (Picture::Repeats) {
+        // Folded in fixed point, which leaves the whole part as folding it would.
+        middle = _mm256_set1_epi32(static_cast<int>(picture.Middle * FixedOne));
+        skipX = _mm256_set1_epi32(static_cast<int>(picture.SkipX * FixedOne));
+        skipY = _mm256_set1_epi32(static_cast<int>(picture.SkipY * FixedOne));
+    }
     Fixed index = 0;
     for (; index + 8 <= count; index += 8) {
+        __m256i readX = xs, readY = ys;
+        if constexpr (Picture::Repeats) {
+            readX = FoldWide(xs, middle, skipX);
+            readY = FoldWide(ys, middle, skipY);
+        }
         const __m256i at =
-            _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(xs, 16), _mm256_and_si256(ys, rows)), by);
+            _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(readX, 16), _mm256_and_si256(readY, rows)), by);
         xs = _mm256_add_epi32(xs, stepXs);
         ys = _mm256_add_epi32(ys, stepYs);
         const __m128i low = _mm256_castsi256_si128(at), high = _mm256_extracti128_si256(at, 1);
@@ -208,28 +248,32 @@ public:
             MemoryBudget::Shared().Remove(entry.Ticket);
     }
 
-    std::shared_ptr<const AlphaPlane> Of(const Raster& raster)
+    // `always` for a picture turned whenever it is drawn, however small and however few times.
+    std::shared_ptr<const AlphaPlane> Of(const Raster& raster, bool always)
     {
         std::weak_ptr<const Raster> owner = raster.weak_from_this();
-        if (owner.expired() || raster.Opaque || raster.Ink.Pixels().size() < SmallestPlane)
+        if (owner.expired() || raster.Opaque || (!always && raster.Ink.Pixels().size() < SmallestPlane))
             return nullptr;
         {
             const std::scoped_lock lock(_mutex);
-            std::erase_if(_entries, [](const Entry& entry) {
-                if (!entry.Owner.expired())
-                    return false;
-                MemoryBudget::Shared().Remove(entry.Ticket);
-                return true;
-            });
-            const auto found = std::ranges::find(_entries, raster.Id, &Entry::Id);
+            auto found = std::ranges::find(_entries, raster.Id, &Entry::Id);
             if (found == _entries.end()) {
+                // Those of rasters gone are let go of as another is met, not at every call: a frame turns many.
+                std::erase_if(_entries, [](const Entry& entry) {
+                    if (!entry.Owner.expired())
+                        return false;
+                    MemoryBudget::Shared().Remove(entry.Ticket);
+                    return true;
+                });
                 if (_entries.size() >= MostRemembered) {
                     const auto oldest = std::ranges::min_element(_entries, {}, &Entry::Used);
                     MemoryBudget::Shared().Remove(oldest->Ticket);
                     _entries.erase(oldest);
                 }
                 _entries.push_back({raster.Id, std::move(owner), nullptr, false, ++_uses, 0});
-                return nullptr;
+                if (!always)
+                    return nullptr;
+                found = std::prev(_entries.end());
             }
             // An id stands for one raster; a copy that kept it is not trusted to hold the same pixels.
             if (found->Owner.lock().get() != &raster)
@@ -284,13 +328,53 @@ private:
     std::uint64_t _uses = 0;
 };
 
+AlphaPlanes& Planes()
+{
+    static AlphaPlanes planes;
+    return planes;
+}
+
 } // namespace
 
 std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster)
 {
-    static AlphaPlanes planes;
-    return planes.Of(raster);
+    return Planes().Of(raster, false);
 }
+
+namespace {
+
+// Where positions and their steps fit the lanes of the gather, for a picture that size whole.
+bool NarrowEnough(const FixedMap& map, int width, int height)
+{
+    constexpr Fixed Widest = 1 << 15, LongestStep = 1 << 28;
+    return width < Widest && height < Widest && std::abs(map.X[0]) < LongestStep && std::abs(map.Y[0]) < LongestStep;
+}
+
+bool Wide(bool narrow)
+{
+#if defined(__x86_64__)
+    return narrow && HasWide();
+#else
+    return false;
+#endif
+}
+
+// Each alpha's pixel multiplied by the paint's alpha once, rounded as the blend rounds it.
+std::array<std::uint32_t, 256> ShadesAt(const AlphaPlane& plane, std::uint32_t alpha)
+{
+    std::array<std::uint32_t, 256> shades{};
+    for (std::size_t index = 0; index < shades.size(); ++index)
+        shades[index] = alpha == 255 ? plane.Shades[index] : Times(plane.Shades[index], alpha);
+    return shades;
+}
+
+// Where a sample still reads a pixel of a picture that size whole.
+SampleBounds BoundsOf(int width, int height)
+{
+    return {1, Fixed{width} * FixedOne, 1, Fixed{height} * FixedOne};
+}
+
+} // namespace
 
 bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
                 double alpha)
@@ -300,7 +384,8 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
     if (!invertible)
         return false;
     const cairo_matrix_t& exact = *invertible;
-    const auto landing = LandingOf(target, clip, exact, picture, alpha, {.CorrectMiddle = !KeepsScale(exact)});
+    const auto landing =
+        LandingOf(target, clip, exact, picture.Width(), picture.Height(), alpha, {.CorrectMiddle = !KeepsScale(exact)});
     if (!landing)
         return true;
     const FixedMap& map = landing->Map;
@@ -308,33 +393,56 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
 
     const Source source{picture.Pixels().data(), picture.Width(), raster.Opaque ? 0xff000000u : 0u};
     const std::shared_ptr<const AlphaPlane> plane = AlphaPlaneOf(raster);
-    // Each alpha's pixel multiplied by the paint's alpha once, rounded as the blend rounds it.
-    std::array<std::uint32_t, 256> shades{};
-    if (plane)
-        for (std::size_t index = 0; index < shades.size(); ++index)
-            shades[index] = alpha8 == 255 ? plane->Shades[index] : Times(plane->Shades[index], alpha8);
+    const std::array<std::uint32_t, 256> shades = plane ? ShadesAt(*plane, alpha8) : std::array<std::uint32_t, 256>{};
     const PlaneSource read{plane ? plane->Alphas.data() : nullptr, picture.Width(), shades.data()};
-    // Where positions and their steps fit the lanes of the gather.
-    constexpr Fixed Widest = 1 << 15, LongestStep = 1 << 28;
-    const bool narrow = picture.Width() < Widest && picture.Height() < Widest && std::abs(map.X[0]) < LongestStep &&
-                        std::abs(map.Y[0]) < LongestStep;
-#if defined(__x86_64__)
-    const bool wide = narrow && HasWide();
-#else
-    const bool wide = false;
-#endif
-    // Where a sample still reads a pixel of the picture.
-    const SampleBounds bounds{1, Fixed{picture.Width()} * FixedOne, 1, Fixed{picture.Height()} * FixedOne};
+    const bool narrow = NarrowEnough(map, picture.Width(), picture.Height()), wide = Wide(narrow);
     // A turned row reads across many rows of the picture: walked in bands of 64. Blocks of alphas, a quarter of the
     // size, can be wider, which spares the work of starting each row again.
     const Fixed blockWidth = plane ? 256 : 64;
-    WalkRows<64>(target, clip, *landing, 0, bounds, blockWidth,
+    WalkRows<64>(target, clip, *landing, 0, BoundsOf(picture.Width(), picture.Height()), blockWidth,
                  [&](std::uint32_t* pixels, Fixed first, Fixed last, Fixed x, Fixed y) {
                      if (plane)
                          Turned(pixels, read, first, last, x, y, map.X[0], map.Y[0], narrow, wide, 255);
                      else
                          Turned(pixels, source, first, last, x, y, map.X[0], map.Y[0], narrow, wide, alpha8);
                  });
+    return true;
+}
+
+bool BlitTurnedParts(Bitmap& target, std::span<const PixelRect> clip, const Raster& parts, const RepeatedMiddle& whole,
+                     const PixelMap& toPicture, double alpha)
+{
+    const Bitmap& picture = parts.Ink;
+    const auto invertible = InvertibleMap(toPicture);
+    if (!invertible)
+        return false;
+    const cairo_matrix_t& exact = *invertible;
+    const auto landing =
+        LandingOf(target, clip, exact, whole.Width, whole.Height, alpha, {.CorrectMiddle = !KeepsScale(exact)});
+    if (!landing)
+        return true;
+    const FixedMap& map = landing->Map;
+    const Fixed skipX = whole.Width - picture.Width(), skipY = whole.Height - picture.Height();
+    const bool narrow = NarrowEnough(map, whole.Width, whole.Height), wide = Wide(narrow);
+    // The parts are small enough to stay in the cache however a row crosses them, and to be read for their alphas
+    // at once: a shadow's are made anew as its card is dealt.
+    const auto walk = [&](const auto& source, std::uint32_t alpha8) {
+        WalkRows<64>(target, clip, *landing, 0, BoundsOf(whole.Width, whole.Height), 256,
+                     [&](std::uint32_t* pixels, Fixed first, Fixed last, Fixed x, Fixed y) {
+                         Turned(pixels, source, first, last, x, y, map.X[0], map.Y[0], narrow, wide, alpha8);
+                     });
+    };
+    if (const auto plane = Planes().Of(parts, true)) {
+        const std::array<std::uint32_t, 256> shades = ShadesAt(*plane, landing->Alpha);
+        walk(Repeated<PlaneSource>{{plane->Alphas.data(), picture.Width(), shades.data()}, whole.Middle, skipX, skipY},
+             255);
+    } else {
+        walk(Repeated<Source>{{picture.Pixels().data(), picture.Width(), parts.Opaque ? 0xff000000u : 0u},
+                              whole.Middle,
+                              skipX,
+                              skipY},
+             landing->Alpha);
+    }
     return true;
 }
 

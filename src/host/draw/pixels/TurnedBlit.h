@@ -40,4 +40,18 @@ std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster);
 bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                 double alpha);
 
+/// A picture larger than the raster that holds its parts: its corners as they are, and between them the stored column
+/// and row `Middle`, each standing for every column or row the whole has there, as a soft shape's parts are kept.
+struct RepeatedMiddle
+{
+    int Width = 0;
+    int Height = 0;
+    int Middle = 0;
+};
+
+/// `BlitTurned` for the whole picture that `parts` is kept as, with the same pixels: a tilted card's shadow, whose
+/// size changes each frame as it is dealt, needs no raster of its own.
+bool BlitTurnedParts(Bitmap& target, std::span<const PixelRect> clip, const Raster& parts, const RepeatedMiddle& whole,
+                     const PixelMap& toPicture, double alpha);
+
 } // namespace Quorvel::Host
