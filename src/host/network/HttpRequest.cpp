@@ -15,16 +15,18 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr int PollMilliseconds = 1000;
 
-// Loaded on the first request, not at start: an offline game makes none, and the library with the two dozen it brings
-// took a third of the time the loader spends binding at launch.
+// Loaded on the first request, not at start: an offline game makes none, and the library with the two dozen others it
+// alone needs cost every launch about 5 ms in the loader.
 struct Curl
 {
     template <class Function>
     static Function* Find(void* library, const char* name)
     {
         void* found = library ? dlsym(library, name) : nullptr;
-        if (!found)
-            throw std::runtime_error(fmt::format("Cannot start the HTTP client: {}", dlerror()));
+        if (!found) {
+            const char* why = dlerror();
+            throw std::runtime_error(fmt::format("Cannot start the HTTP client: {}", why ? why : name));
+        }
         return reinterpret_cast<Function*>(found);
     }
 
