@@ -18,9 +18,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Stylaria developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries that the game links are read from the program itself. Its fonts are not libraries, so they are named.
+# The libraries that the game links are read from the program itself. Its fonts are not libraries, so they are named,
+# and so is curl, which it loads only when it first goes online; 7.85 is the first that takes the protocols it allows
+# by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ebgaramond, fonts-manrope, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ebgaramond, fonts-manrope, fonts-dejavu-core, libcurl4 (>= 7.85.0)")
 # Certificates for playing online, and the X fonts that the box of a failed start writes in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xfonts-base")
 include(CPack)

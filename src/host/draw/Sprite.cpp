@@ -144,7 +144,7 @@ struct Sprite::Drawing
 
 Sprite::Sprite(std::string_view svg)
     : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)),
-      _text(std::hash<std::string_view>()(svg) ^ svg.size())
+      _text(std::hash<std::string_view>()(svg) ^ svg.size()), _patterned(svg.find("<pattern") != std::string_view::npos)
 {
 }
 
@@ -214,7 +214,7 @@ bool Sprite::Prepare(int width, int height) const
 
 bool Sprite::IsQuick(int width, int height) const
 {
-    return _svg->size() <= QuickBytes && width * height <= QuickPixels;
+    return !_patterned && _svg->size() <= QuickBytes && width * height <= QuickPixels;
 }
 
 Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& given) const

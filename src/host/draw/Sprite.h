@@ -37,7 +37,7 @@ private:
 
     std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
     bool Prepare(int width, int height) const override;
-    /// Small art at a small size is drawn on the spot, and is not worth a frame's delay.
+    /// Small art at a small size, without patterns, is drawn on the spot, and is not worth a frame's delay.
     bool IsQuick(int width, int height) const;
     /// Has what RasterAt would give for that size made in the background, unless it is quick to make.
     void PrepareFilling(Vec2 pixels, int frames) const;
@@ -48,6 +48,8 @@ private:
     Vec2 _size{0, 0};
     /// A hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
     std::size_t _text = 0;
+    /// librsvg fills a pattern slowly whatever the art's size: a thumbnail of 4 KB took it 9 ms.
+    bool _patterned = false;
 };
 
 } // namespace Quorvel::Host

@@ -1,6 +1,7 @@
 #include "host/network/HttpRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -14,14 +15,68 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr int PollMilliseconds = 1000;
 
-void EnsureCurl()
+// Loaded on the first request, not at start: an offline game makes none, and the library with the two dozen others it
+// alone needs cost every launch about 5 ms in the loader.
+struct Curl
 {
-    struct Library
+    template <class Function>
+    static Function* Find(void* library, const char* name)
     {
-        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-        ~Library() { curl_global_cleanup(); }
-    };
-    static const Library library;
+        void* found = library ? dlsym(library, name) : nullptr;
+        if (!found) {
+            const char* why = dlerror();
+            throw std::runtime_error(fmt::format("Cannot start the HTTP client: {}", why ? why : name));
+        }
+        return reinterpret_cast<Function*>(found);
+    }
+
+    explicit Curl(void* library)
+        : GlobalInit(Find<decltype(curl_global_init)>(library, "curl_global_init")),
+          GlobalCleanup(Find<decltype(curl_global_cleanup)>(library, "curl_global_cleanup")),
+          EasyInit(Find<decltype(curl_easy_init)>(library, "curl_easy_init")),
+          EasyCleanup(Find<decltype(curl_easy_cleanup)>(library, "curl_easy_cleanup")),
+          EasySetopt(Find<decltype(curl_easy_setopt)>(library, "curl_easy_setopt")),
+          EasyGetinfo(Find<decltype(curl_easy_getinfo)>(library, "curl_easy_getinfo")),
+          EasyStrerror(Find<decltype(curl_easy_strerror)>(library, "curl_easy_strerror")),
+          MultiInit(Find<decltype(curl_multi_init)>(library, "curl_multi_init")),
+          MultiCleanup(Find<decltype(curl_multi_cleanup)>(library, "curl_multi_cleanup")),
+          MultiAddHandle(Find<decltype(curl_multi_add_handle)>(library, "curl_multi_add_handle")),
+          MultiRemoveHandle(Find<decltype(curl_multi_remove_handle)>(library, "curl_multi_remove_handle")),
+          MultiPerform(Find<decltype(curl_multi_perform)>(library, "curl_multi_perform")),
+          MultiPoll(Find<decltype(curl_multi_poll)>(library, "curl_multi_poll")),
+          MultiWakeup(Find<decltype(curl_multi_wakeup)>(library, "curl_multi_wakeup")),
+          MultiInfoRead(Find<decltype(curl_multi_info_read)>(library, "curl_multi_info_read"))
+    {
+        if (GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("Cannot start the HTTP client.");
+    }
+    Curl(const Curl&) = delete;
+    Curl& operator=(const Curl&) = delete;
+    // The library stays loaded: its threads and handlers may outlive the last request.
+    ~Curl() { GlobalCleanup(); }
+
+    decltype(curl_global_init)* GlobalInit;
+    decltype(curl_global_cleanup)* GlobalCleanup;
+    decltype(curl_easy_init)* EasyInit;
+    decltype(curl_easy_cleanup)* EasyCleanup;
+    decltype(curl_easy_setopt)* EasySetopt;
+    decltype(curl_easy_getinfo)* EasyGetinfo;
+    decltype(curl_easy_strerror)* EasyStrerror;
+    decltype(curl_multi_init)* MultiInit;
+    decltype(curl_multi_cleanup)* MultiCleanup;
+    decltype(curl_multi_add_handle)* MultiAddHandle;
+    decltype(curl_multi_remove_handle)* MultiRemoveHandle;
+    decltype(curl_multi_perform)* MultiPerform;
+    decltype(curl_multi_poll)* MultiPoll;
+    decltype(curl_multi_wakeup)* MultiWakeup;
+    decltype(curl_multi_info_read)* MultiInfoRead;
+};
+
+// Throws, each time it is asked, when the library is missing.
+const Curl& Library()
+{
+    static const Curl curl(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL));
+    return curl;
 }
 
 } // namespace
@@ -31,22 +86,23 @@ struct HttpRequest::Transfer
 {
     Transfer(const std::string& url, HttpLimits limits) : MaxBodyBytes(limits.MaxBodyBytes)
     {
+        const auto set = Api.EasySetopt;
         if (!Easy || !Multi)
             throw std::runtime_error("Cannot start the HTTP client.");
 
         CURL* easy = Easy.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.Timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        set(easy, CURLOPT_URL, url.c_str());
+        set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
+        set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        set(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        set(easy, CURLOPT_ACCEPT_ENCODING, "");
+        set(easy, CURLOPT_NOSIGNAL, 1L);
+        set(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.Timeout.count()));
+        set(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        set(easy, CURLOPT_WRITEDATA, this);
         Thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
@@ -62,28 +118,29 @@ struct HttpRequest::Transfer
     void Run(const std::stop_token& stop)
     {
         CURLM* multi = Multi.get();
-        const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
-        curl_multi_add_handle(multi, Easy.get());
+        const std::stop_callback wake(stop, [this, multi] { Api.MultiWakeup(multi); });
+        Api.MultiAddHandle(multi, Easy.get());
 
         int running = 1;
-        while (!stop.stop_requested() && curl_multi_perform(multi, &running) == CURLM_OK && running)
-            curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
+        while (!stop.stop_requested() && Api.MultiPerform(multi, &running) == CURLM_OK && running)
+            Api.MultiPoll(multi, nullptr, 0, PollMilliseconds, nullptr);
 
         int queued = 0;
-        const CURLMsg* message = curl_multi_info_read(multi, &queued);
+        const CURLMsg* message = Api.MultiInfoRead(multi, &queued);
         const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
         if (result == CURLE_OK) {
-            curl_easy_getinfo(Easy.get(), CURLINFO_RESPONSE_CODE, &Status);
+            Api.EasyGetinfo(Easy.get(), CURLINFO_RESPONSE_CODE, &Status);
         } else {
-            Error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+            Error = result == CURLE_WRITE_ERROR ? "The answer is too large" : Api.EasyStrerror(result);
             Body.clear();
         }
-        curl_multi_remove_handle(multi, Easy.get());
+        Api.MultiRemoveHandle(multi, Easy.get());
         Done = true;
     }
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> Easy{curl_easy_init(), &curl_easy_cleanup};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> Multi{curl_multi_init(), &curl_multi_cleanup};
+    const Curl& Api = Library();
+    std::unique_ptr<CURL, decltype(Curl::EasyCleanup)> Easy{Api.EasyInit(), Api.EasyCleanup};
+    std::unique_ptr<CURLM, decltype(Curl::MultiCleanup)> Multi{Api.MultiInit(), Api.MultiCleanup};
     const std::size_t MaxBodyBytes;
     // The thread's alone until Done.
     std::string Error;
@@ -96,7 +153,6 @@ struct HttpRequest::Transfer
 
 HttpRequest::HttpRequest(const std::string& url, HttpLimits limits)
 {
-    EnsureCurl();
     _transfer = std::make_unique<Transfer>(url, limits);
 }
 

@@ -56,6 +56,26 @@ TEST(Sprite, ANewSpriteOfTheSameArtHasWhatTheLastDrewOnTheSpot)
     EXPECT_NE(Art(backdrop + icon)->DraftFor({600, 600}), draft);
 }
 
+TEST(Sprite, SmallArtIsDrawnOnTheSpotUnlessItHasAPattern)
+{
+    // librsvg fills a pattern slowly at any size, so such art goes to the workers and shows a few frames late.
+    const std::string tiles = "<pattern id='p' width='20' height='20' patternUnits='userSpaceOnUse'>"
+                              "<rect width='20' height='20'/></pattern><rect width='200' height='200' fill='url(#p)'/>";
+    for (const auto& [shapes, onTheSpot] :
+         {std::pair{std::string("<rect width='200' height='100'/>"), true}, std::pair{tiles, false}}) {
+        const auto art = Art(shapes);
+        EXPECT_EQ(art->RasterIfReady({100, 100}) != nullptr, onTheSpot) << shapes;
+        for (int frame = 0; frame < 5000 && !art->IsCached({100, 100}); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+            art->PrepareAt({100, 100});
+        }
+        const auto raster = art->RasterIfReady({100, 100});
+        ASSERT_TRUE(raster) << shapes;
+        EXPECT_EQ(raster->Ink.Row(0)[0], 0xFF000000) << shapes;
+    }
+}
+
 TEST(Sprite, APatternStaysSharpUnderAScaleThatRoundingLeftShortOfOne)
 {
     const auto stripes = Art("<pattern id='p' width='200' height='2' patternUnits='userSpaceOnUse'>"
