@@ -578,24 +578,31 @@ TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
         {{Rect::FromSize({-20, -15}, {40, 30}), CornerRadii{6}}, 4, Affine::From({250.7f, 40.2f}, -12)},
         {{Rect::FromSize({-80, -60}, {160, 120}), CornerRadii{12}}, 10, Affine::From({150.4f, 100.7f}, 0.2f)},
     };
-    const Color shade{0.13f, 0.08f, 0.17f, 1};
+    int variant = 0;
     for (const auto& [shape, blur, turn] : shapes)
         for (const float alpha : {1.0f, 0.4f, 0.09f, 0.003f})
             for (const bool underCard : {false, true})
                 for (const Clipping& clipping : Clippings()) {
+                    // A shade of its own each time, so that the first shadow is new, and drawn from its parts, and the
+                    // second is asked for again, and drawn whole.
+                    const Color shade{0.13f, 0.08f, static_cast<float>(40 + variant++ % 64) / 255, 1};
                     const Affine toDevice = ToDevice * turn;
                     const Paint card{{0.3f, 0.16f, 0.35f, 0.6f}, {0.13f, 0.08f, 0.17f, 0.6f}, 90};
-                    Bitmap drawn = Backdrop();
-                    {
-                        const auto painter = Painter::On(drawn);
-                        if (clipping.Push)
-                            clipping.Push(*painter);
-                        painter->Shadow(shape, blur, toDevice * Affine::From({0, -6}), shade.WithAlpha(alpha));
-                        if (underCard)
-                            painter->Fill(shape, toDevice, card);
-                        if (clipping.Push)
-                            painter->PopClip();
-                    }
+                    const auto draw = [&] {
+                        Bitmap drawn = Backdrop();
+                        {
+                            const auto painter = Painter::On(drawn);
+                            if (clipping.Push)
+                                clipping.Push(*painter);
+                            painter->Shadow(shape, blur, toDevice * Affine::From({0, -6}), shade.WithAlpha(alpha));
+                            if (underCard)
+                                painter->Fill(shape, toDevice, card);
+                            if (clipping.Push)
+                                painter->PopClip();
+                        }
+                        return drawn;
+                    };
+                    const Bitmap first = draw(), again = draw();
                     Bitmap expected = Backdrop();
                     // The clip's boxes as Cairo lists them, where it can.
                     std::vector<PixelRect> boxes;
@@ -636,9 +643,11 @@ TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
                         if (clipping.Push)
                             painter->PopClip();
                     }
-                    EXPECT_EQ(Differences(drawn, expected), 0)
-                        << "alpha " << alpha << (underCard ? " under a card" : "") << " turned to " << turn.X.x << ","
-                        << turn.X.y << ", clipped by " << clipping.Name;
+                    for (const Bitmap* drawn : {&first, &again})
+                        EXPECT_EQ(Differences(*drawn, expected), 0)
+                            << (drawn == &first ? "new" : "again") << ", alpha " << alpha
+                            << (underCard ? " under a card" : "") << " turned to " << turn.X.x << "," << turn.X.y
+                            << ", clipped by " << clipping.Name;
                 }
 }
 

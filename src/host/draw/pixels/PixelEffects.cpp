@@ -5,6 +5,7 @@
 #include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -253,21 +254,43 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster)
     });
 }
 
+namespace {
+
+// Radii in full: shapes whose corners differ by a fraction of a pixel must not share a shadow, or what is drawn would
+// depend on which came first.
+RasterCache::Key SoftShapeKey(int width, int height, const CornerRadii& radii, int blur, std::uint32_t pixel)
+{
+    const auto bits = [](float radius) { return std::bit_cast<std::uint32_t>(radius); };
+    return {0,
+            {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(blur),
+             pixel, bits(radii.x), bits(radii.y), bits(radii.z), bits(radii.w)}};
+}
+
+} // namespace
+
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color)
 {
     // A cache and a budget of their own: a popup that grows makes a new one every frame, and would fill whatever room
     // the art leaves.
     static MemoryBudget budget(12 << 20);
     static RasterCache cache(budget);
-    // Radii in full: shapes whose corners differ by a fraction of a pixel must not share a shadow, or what is drawn
-    // would depend on which came first.
-    const auto bits = [](float radius) { return std::bit_cast<std::uint32_t>(radius); };
     const std::uint32_t pixel = Premultiplied(color);
-    const RasterCache::Key key{0,
-                               {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                                static_cast<std::uint32_t>(blur), pixel, bits(radii.x), bits(radii.y), bits(radii.z),
-                                bits(radii.w)}};
-    return cache.Get(key, [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
+    return cache.Get(SoftShapeKey(width, height, radii, blur, pixel),
+                     [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
+}
+
+std::shared_ptr<const Raster> SoftShapeAskedAgain(int width, int height, const CornerRadii& radii, int blur,
+                                                  Color color)
+{
+    // The last few asked for, by the thread that paints: a fan of still cards is well within them.
+    static thread_local std::array<RasterCache::Key, 16> asked{};
+    static thread_local std::size_t next = 0;
+    const RasterCache::Key key = SoftShapeKey(width, height, radii, blur, Premultiplied(color));
+    if (std::ranges::find(asked, key) == asked.end()) {
+        asked[next++ % asked.size()] = key;
+        return nullptr;
+    }
+    return SoftShape(width, height, radii, blur, color);
 }
 
 PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)

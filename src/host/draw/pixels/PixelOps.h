@@ -144,6 +144,24 @@ inline bool HasWide()
         _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
 }
+
+/// Eight samples, each channel times `alpha` (a fraction of 255 in every lane of `factor`), over the eight pixels at
+/// `pixels`.
+[[gnu::target("avx2")]] inline void OverWide(std::uint32_t* pixels, __m256i samples, std::uint32_t alpha,
+                                             __m256i factor)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i low = _mm256_unpacklo_epi8(samples, zero), high = _mm256_unpackhi_epi8(samples, zero);
+    if (alpha != 255) {
+        low = TimesWide(low, factor);
+        high = TimesWide(high, factor);
+    }
+    auto* at = reinterpret_cast<__m256i*>(pixels);
+    const __m256i under = _mm256_loadu_si256(at);
+    const __m256i kept = _mm256_packus_epi16(KeptWide(_mm256_unpacklo_epi8(under, zero), low),
+                                             KeptWide(_mm256_unpackhi_epi8(under, zero), high));
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), kept));
+}
 #endif
 
 } // namespace Quorvel::Host

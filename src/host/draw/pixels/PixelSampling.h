@@ -174,23 +174,12 @@ void WalkRows(Bitmap& target, std::span<const PixelRect> clip, const Landing& la
 [[gnu::target("avx2")]] inline Fixed BlendAllWide(std::uint32_t* pixels, const std::uint32_t* samples, Fixed count,
                                                   std::uint32_t alpha)
 {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
     Fixed index = 0;
     for (; index + 8 <= count; index += 8) {
         const __m256i sample = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + index));
-        if (_mm256_testz_si256(sample, sample))
-            continue;
-        __m256i low = _mm256_unpacklo_epi8(sample, zero), high = _mm256_unpackhi_epi8(sample, zero);
-        if (alpha != 255) {
-            low = TimesWide(low, factor);
-            high = TimesWide(high, factor);
-        }
-        auto* at = reinterpret_cast<__m256i*>(pixels + index);
-        const __m256i under = _mm256_loadu_si256(at);
-        const __m256i kept = _mm256_packus_epi16(KeptWide(_mm256_unpacklo_epi8(under, zero), low),
-                                                 KeptWide(_mm256_unpackhi_epi8(under, zero), high));
-        _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), kept));
+        if (!_mm256_testz_si256(sample, sample))
+            OverWide(pixels + index, sample, alpha, factor);
     }
     return index;
 }

@@ -170,16 +170,7 @@ template <typename Picture>
         const auto wide = [&](std::uint32_t read) { return static_cast<int>(picture.Shade(read)); };
         const __m256i source =
             _mm256_setr_epi32(wide(s0), wide(s1), wide(s2), wide(s3), wide(s4), wide(s5), wide(s6), wide(s7));
-        __m256i sourceLow = _mm256_unpacklo_epi8(source, zero), sourceHigh = _mm256_unpackhi_epi8(source, zero);
-        if (alpha != 255) {
-            sourceLow = TimesWide(sourceLow, factor);
-            sourceHigh = TimesWide(sourceHigh, factor);
-        }
-        auto* pixels = reinterpret_cast<__m256i*>(row + index);
-        const __m256i under = _mm256_loadu_si256(pixels);
-        const __m256i kept = _mm256_packus_epi16(KeptWide(_mm256_unpacklo_epi8(under, zero), sourceLow),
-                                                 KeptWide(_mm256_unpackhi_epi8(under, zero), sourceHigh));
-        _mm256_storeu_si256(pixels, _mm256_adds_epu8(_mm256_packus_epi16(sourceLow, sourceHigh), kept));
+        OverWide(row + index, source, alpha, factor);
     }
     return index;
 }
