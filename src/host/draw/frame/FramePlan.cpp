@@ -21,8 +21,6 @@ constexpr std::size_t MostRegions = 4;
 constexpr long long ClipCost = 64 * 64;
 constexpr std::size_t MostHiders = 8;
 constexpr std::size_t MostPieces = 8;
-// What the kept copy knows the calls under a cover of the whole page by.
-constexpr std::uint64_t Unseen = 0;
 
 RoundedRect Box(const PixelRect& rect)
 {
@@ -89,39 +87,14 @@ std::vector<PixelRect> Changes(const std::vector<Mark>& before, const std::vecto
     return changes;
 }
 
-// A picture as the kept copy knows it. Nothing under the last call that paints the whole page opaque can show in a copy
-// kept above it, so those calls are left out as one mark and the cover begins the picture: a page being built beneath
-// the loading screen then spoils no copy of the screen, even as its calls come and go. The cover is compared as any
-// call, so a copy above it is kept only while the same cover paints over whatever lies beneath; none is kept below it.
-struct Remembered
+// The last call that paints the whole page opaque, or 0 when none.
+std::size_t Cover(const Recording& recording, const PixelRect& page)
 {
-    std::vector<std::uint64_t> Digests;
-    std::vector<PictureMemory::Place> Places;
-    // For each of those places, the picture's own.
-    std::vector<std::size_t> Original;
-};
-
-Remembered Remember(const Recording& recording, const std::vector<PictureMemory::Place>& places, const PixelRect& page)
-{
-    int cover = 0;
-    for (int index = recording.Size() - 1; index > 0 && cover == 0; --index)
+    for (int index = recording.Size() - 1; index > 0; --index)
         if (std::ranges::any_of(recording[index].Hides,
                                 [&](const PixelRect& hides) { return hides.Intersection(page) == page; }))
-            cover = index;
-    Remembered seen;
-    if (cover > 0)
-        seen.Digests.push_back(Unseen);
-    for (int index = cover; index < recording.Size(); ++index)
-        seen.Digests.push_back(recording[index].Digest);
-    const std::size_t left = cover > 0 ? static_cast<std::size_t>(cover) - 1 : 0;
-    for (std::size_t index = 0; index < places.size(); ++index)
-        if (places[index].Calls == 0 || places[index].Calls > static_cast<std::size_t>(cover)) {
-            PictureMemory::Place place = places[index];
-            place.Calls -= place.Calls == 0 ? 0 : left;
-            seen.Places.push_back(place);
-            seen.Original.push_back(index);
-        }
-    return seen;
+            return static_cast<std::size_t>(index);
+    return 0;
 }
 
 void Compare(const Bitmap& drawn, const Bitmap& whole)
@@ -379,13 +352,12 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
 
     if (!painted.IsEmpty()) {
         const std::vector<PictureMemory::Place> places = plan.Places(items, showing, painted);
-        Remembered seen = Remember(recording, places, page);
+        std::vector<std::uint64_t> digests(static_cast<std::size_t>(recording.Size()));
+        for (int index = 0; index < recording.Size(); ++index)
+            digests[index] = recording[index].Digest;
         PictureMemory& memory = Global<PictureMemory>();
-        PictureMemory::Plan kept =
-            memory.Choose(std::move(seen.Digests), seen.Places, painted.Area(), target.Width(), target.Height());
-        kept.Resume = seen.Original[kept.Resume];
-        if (kept.PaintFrom)
-            kept.PaintFrom = seen.Original[*kept.PaintFrom];
+        const PictureMemory::Plan kept = memory.Choose(std::move(digests), places, painted.Area(), target.Width(),
+                                                       target.Height(), Cover(recording, page));
         if (kept.Resume > 0) {
             const int from = kept.PaintFrom ? static_cast<int>(places[kept.PaintFrom.value_or(0)].Calls) : -1;
             plan.PaintOverCopy(memory.Copy(), from, static_cast<int>(places[kept.Resume].Calls), painted, painter);
