@@ -332,5 +332,47 @@ TEST_F(FramePlanTest, WhatAFrameSharesWithTheLastIsPastedFromTheCopy)
     EXPECT_EQ(townPainted, (std::vector{true, false, false, false, true, true}));
 }
 
+// Beneath a cover of the whole screen a page is being built, its calls coming and going, while a shade fades in over
+// the cover: the copy of the cover is kept through all of that, until the cover goes and the page shows.
+TEST_F(FramePlanTest, WhatAWholeCoverHidesDoesNotSpoilTheCopyAboveIt)
+{
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    int built = 1;
+    bool covered = true;
+    float shade = 0.2f;
+    const std::vector<Graphic> graphics{
+        {"Page",
+         [&](Painter& painter) {
+             painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(Night));
+             for (int row = 0; row < built; ++row)
+                 painter.Fill(FromDevice(Rect::FromSize({20, 20.f + 30 * row}, {200, 20})), ToDevice,
+                              Paint::Solid(Mint));
+         }},
+        {"Cover",
+         [&](Painter& painter) {
+             if (covered)
+                 painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(Gold));
+         }},
+        // Over the whole cover: more than two pastes to paint again.
+        Filled("Sheet", screen, Plum.WithAlpha(0.6f)),
+        Filled("Glow", screen, Mint.WithAlpha(0.3f)),
+        {"Shade",
+         [&](Painter& painter) { painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(Rose.WithAlpha(shade))); }},
+    };
+    Bitmap target = Backdrop();
+    LastPicture last;
+    Paint(graphics, target, last, true);
+    std::vector<bool> coverPainted;
+    for (int count = 0; count < 6; ++count) {
+        shade += 0.1f;
+        ++built;
+        covered = count < 4;
+        const Frame frame = Paint(graphics, target, last);
+        coverPainted.push_back(Times(frame, Gold) > 0 || Times(frame, Mint) > 0);
+    }
+    // The copy made as the first picture was painted in full is pasted; without the cover the page is painted again.
+    EXPECT_EQ(coverPainted, (std::vector{false, false, false, false, true, true}));
+}
+
 } // namespace
 } // namespace Quorvel::Host

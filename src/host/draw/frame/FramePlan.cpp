@@ -87,6 +87,16 @@ std::vector<PixelRect> Changes(const std::vector<Mark>& before, const std::vecto
     return changes;
 }
 
+// The last call that paints the whole page opaque, or 0 when none.
+std::size_t Cover(const Recording& recording, const PixelRect& page)
+{
+    for (int index = recording.Size() - 1; index > 0; --index)
+        if (std::ranges::any_of(recording[index].Hides,
+                                [&](const PixelRect& hides) { return hides.Intersection(page) == page; }))
+            return static_cast<std::size_t>(index);
+    return 0;
+}
+
 void Compare(const Bitmap& drawn, const Bitmap& whole)
 {
     PixelRect differing;
@@ -346,8 +356,8 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         for (int index = 0; index < recording.Size(); ++index)
             digests[index] = recording[index].Digest;
         PictureMemory& memory = Global<PictureMemory>();
-        const PictureMemory::Plan kept =
-            memory.Choose(std::move(digests), places, painted.Area(), target.Width(), target.Height());
+        const PictureMemory::Plan kept = memory.Choose(std::move(digests), places, painted.Area(), target.Width(),
+                                                       target.Height(), Cover(recording, page));
         if (kept.Resume > 0) {
             const int from = kept.PaintFrom ? static_cast<int>(places[kept.PaintFrom.value_or(0)].Calls) : -1;
             plan.PaintOverCopy(memory.Copy(), from, static_cast<int>(places[kept.Resume].Calls), painted, painter);

@@ -5,16 +5,45 @@
 namespace Quorvel::Host {
 
 PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places,
-                                          long long area, int width, int height)
+                                          long long area, int width, int height, std::size_t cover)
 {
     if (_copy.Width != 0 && (_copy.Width != width || _copy.Height != height))
         Release();
     const auto shared = static_cast<std::size_t>(std::ranges::mismatch(calls, _calls).in1 - calls.begin());
+    // Nothing beneath a cover of the whole screen shows in a copy kept above it: where both pictures have the same
+    // cover, wherever it stands among their calls, they are compared from it as well.
+    const bool covered =
+        cover > 0 && _cover > 0 && cover < calls.size() && _cover < _calls.size() && calls[cover] == _calls[_cover];
+    const std::size_t above =
+        covered ? static_cast<std::size_t>(
+                      std::ranges::mismatch(calls.begin() + static_cast<std::ptrdiff_t>(cover), calls.end(),
+                                            _calls.begin() + static_cast<std::ptrdiff_t>(_cover), _calls.end())
+                          .in1 -
+                      calls.begin()) -
+                      cover
+                : 0;
+    // Where a copy kept after so many of the last picture's calls stands among this one's, or 0 when it is spoiled.
+    const auto still = [&](std::size_t kept) -> std::size_t {
+        if (kept <= shared)
+            return kept;
+        if (covered && kept > _cover && kept - _cover <= above)
+            return kept - _cover + cover;
+        return 0;
+    };
+    const auto same = [&](std::size_t count) {
+        return count <= shared || (covered && count > cover && count - cover <= above);
+    };
+    _kept = still(_kept);
+    _underKept = still(_underKept);
+    if (_parted != SIZE_MAX)
+        _parted = still(_parted);
     // The last place before the picture parts from the last one, and the one the copy holds, if it still holds it.
     std::size_t parted = 0;
     std::size_t held = 0;
     std::size_t under = 0;
-    for (std::size_t index = 0; index < places.size() && places[index].Calls <= shared; ++index) {
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        if (!same(places[index].Calls))
+            continue;
         parted = index;
         if (_kept > 0 && places[index].Calls == _kept)
             held = index;
@@ -78,6 +107,7 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
     }
     _parted = places[parted].Calls;
     _calls = std::move(calls);
+    _cover = cover;
     _unused = plan.Resume == 0 ? _unused + 1 : 0;
     if (_unused >= Patience && _copy.Width != 0) {
         _copy = Raster();
@@ -90,6 +120,7 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
 void PictureMemory::Forget()
 {
     _calls.clear();
+    _cover = 0;
     _kept = _underKept = 0;
     _parted = SIZE_MAX;
 }

@@ -38,8 +38,9 @@ public:
     /// is used only where pasting it saves more than it costs, and brought up to where the picture parts from the last
     /// where that costs the picture at most a paste more than it saves, or pays within a few pictures when the last
     /// parted there too. A copy that goes unused for a while is given back.
+    /// `cover` is the last call that paints the whole target opaque, 0 when none.
     Plan Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places, long long area, int width,
-                int height);
+                int height, std::size_t cover = 0);
 
     /// The copy, as the last plan left it, to be painted on as it says.
     Raster& Copy() { return _copy; }
@@ -61,6 +62,7 @@ public:
 
 private:
     std::vector<std::uint64_t> _calls;
+    std::size_t _cover = 0;
     /// The whole screen after the first `_kept` calls, unclipped; none are kept at 0.
     Raster _copy;
     std::size_t _kept = 0;
