@@ -86,9 +86,13 @@ struct HttpRequest::Transfer
 {
     Transfer(const std::string& url, HttpLimits limits) : MaxBodyBytes(limits.MaxBodyBytes)
     {
-        const auto set = Api.EasySetopt;
         if (!Easy || !Multi)
             throw std::runtime_error("Cannot start the HTTP client.");
+        // A library that does not know an option would leave it unset, and with it the limit to http and https.
+        const auto set = [this](CURL* handle, CURLoption option, auto value) {
+            if (const CURLcode result = Api.EasySetopt(handle, option, value); result != CURLE_OK)
+                throw std::runtime_error(fmt::format("Cannot start the HTTP client: {}", Api.EasyStrerror(result)));
+        };
 
         CURL* easy = Easy.get();
         set(easy, CURLOPT_URL, url.c_str());
