@@ -78,19 +78,21 @@ public:
                           placed->Turn,
                           SoftShapeMiddle(width, height, placed->Radii, soft),
                           std::nullopt};
+        const Color ink = color.WithAlpha(1);
+        const auto parts = [&] { return SoftShapeParts(width, height, placed->Radii, soft, ink); };
+        const auto whole = [&] { return SoftShape(width, height, placed->Radii, soft, ink); };
         // Upright under a clip of boxes it is drawn from parts that do not change with its size.
         if (!placed->Turn && ClipBoxes(Target()))
-            shadowed.Shadow = SoftShapeParts(width, height, placed->Radii, soft, color.WithAlpha(1));
-        const auto whole = [&] { return SoftShape(width, height, placed->Radii, soft, color.WithAlpha(1)); };
+            shadowed.Shadow = parts();
         if (shadowed.Shadow) {
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
             shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};
         } else if (placed->Turn) {
             // Turned, its size, corners and blur change each frame as a card is dealt: the parts are the least to make,
             // while a card that holds still reads its whole shadow quicker.
-            shadowed.Shadow = SoftShapeAskedAgain(width, height, placed->Radii, soft, color.WithAlpha(1));
+            shadowed.Shadow = SoftShapeAskedAgain(width, height, placed->Radii, soft, ink);
             if (!shadowed.Shadow) {
-                shadowed.Shadow = SoftShapeParts(width, height, placed->Radii, soft, color.WithAlpha(1));
+                shadowed.Shadow = parts();
                 if (shadowed.Shadow) {
                     shadowed.Repeated = RepeatedMiddle{width + 2 * soft, height + 2 * soft, shadowed.Middle.Left};
                     shadowed.MakeWhole = whole;
