@@ -46,9 +46,16 @@ std::optional<double> AsNumber(const Word& word)
 
 bool Matches(const std::string& pattern, const std::string& text, Case letters)
 {
+    // Scripts mostly name things in full, and every node of the scene is asked each frame that a script waits.
+    if (letters == Case::Exact && pattern.find('*') == std::string::npos)
+        return pattern == text;
     std::string escaped;
-    for (const char c : pattern)
-        escaped += c == '?' || c == '[' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    escaped.reserve(pattern.size() * 2);
+    for (const char c : pattern) {
+        if (c == '?' || c == '[' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
     return fnmatch(escaped.c_str(), text.c_str(), letters == Case::Ignored ? FNM_CASEFOLD : 0) == 0;
 }
 
