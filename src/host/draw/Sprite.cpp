@@ -1,6 +1,7 @@
 #include "host/draw/Sprite.h"
 
 #include "host/base/Global.h"
+#include "host/draw/Photograph.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/RasterWorkers.h"
 #include "host/draw/cairo/CairoSupport.h"
@@ -32,27 +33,6 @@ float PixelsIn(const char* length)
     std::string unit;
     text >> pixels >> unit;
     return unit.empty() || unit == "px" ? pixels : 0;
-}
-
-Vec2 SizeOf(std::string_view svg)
-{
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
-        throw std::runtime_error(std::string("Not an SVG picture: ") + parsed.description());
-    const pugi::xml_node root = document.child("svg");
-    if (!root)
-        throw std::runtime_error("Not an SVG picture: it has no svg element");
-
-    Vec2 size{PixelsIn(root.attribute("width").value()), PixelsIn(root.attribute("height").value())};
-    if (!(size.x > 0 && size.y > 0)) {
-        std::string viewBox = root.attribute("viewBox").value();
-        std::ranges::replace(viewBox, ',', ' ');
-        Vec2 corner{0, 0};
-        std::istringstream(viewBox) >> corner.x >> corner.y >> size.x >> size.y;
-    }
-    if (!(size.x > 0 && size.y > 0))
-        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
-    return size;
 }
 
 // A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
@@ -96,6 +76,33 @@ Affine Tidied(Affine toPage)
 
 } // namespace
 
+struct Sprite::Read
+{
+    Vec2 Size;
+    std::optional<PhotographText> Photograph;
+};
+
+Sprite::Read Sprite::ReadOf(std::string_view svg)
+{
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
+        throw std::runtime_error(std::string("Not an SVG picture: ") + parsed.description());
+    const pugi::xml_node root = document.child("svg");
+    if (!root)
+        throw std::runtime_error("Not an SVG picture: it has no svg element");
+
+    Vec2 size{PixelsIn(root.attribute("width").value()), PixelsIn(root.attribute("height").value())};
+    if (!(size.x > 0 && size.y > 0)) {
+        std::string viewBox = root.attribute("viewBox").value();
+        std::ranges::replace(viewBox, ',', ' ');
+        Vec2 corner{0, 0};
+        std::istringstream(viewBox) >> corner.x >> corner.y >> size.x >> size.y;
+    }
+    if (!(size.x > 0 && size.y > 0))
+        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
+    return {size, FindPhotograph(root, svg, size)};
+}
+
 /// All that it takes to make one raster, so that the sprite may go while a worker is at it.
 struct Sprite::Drawing
 {
@@ -106,6 +113,7 @@ struct Sprite::Drawing
     int Width;
     int Height;
     Affine ToPage;
+    std::optional<PhotographText> Photograph;
 
     std::shared_ptr<const Raster> operator()() const
     {
@@ -123,6 +131,9 @@ struct Sprite::Drawing
 
     void Paint(Bitmap& target, const Affine& toTarget) const
     {
+        if (Photograph && DrawPhotograph(std::string_view(*Svg).substr(Photograph->Offset, Photograph->Length), Size,
+                                         target, toTarget))
+            return;
         std::unique_lock reading(WorkersReading, std::defer_lock);
         if (RasterWorkers::OnWorker())
             reading.lock();
@@ -142,8 +153,10 @@ struct Sprite::Drawing
     }
 };
 
-Sprite::Sprite(std::string_view svg)
-    : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)),
+Sprite::Sprite(std::string_view svg) : Sprite(svg, ReadOf(svg)) {}
+
+Sprite::Sprite(std::string_view svg, const Read& read)
+    : _svg(std::make_shared<std::string>(svg)), _size(read.Size), _photograph(read.Photograph),
       _text(std::hash<std::string_view>()(svg) ^ svg.size()), _patterned(svg.find("<pattern") != std::string_view::npos)
 {
 }
@@ -228,8 +241,14 @@ Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& given) const
                                toPage.Y.y,
                                toPage.Origin.x,
                                toPage.Origin.y};
-    return {
-        {Id(), std::bit_cast<std::array<std::uint32_t, 8>>(placement)}, _svg, Address(), _size, width, height, toPage};
+    return {{Id(), std::bit_cast<std::array<std::uint32_t, 8>>(placement)},
+            _svg,
+            Address(),
+            _size,
+            width,
+            height,
+            toPage,
+            _photograph};
 }
 
 Sprite::Drawing Sprite::Filling(int width, int height) const

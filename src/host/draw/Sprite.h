@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/assets/Asset.h"
+#include "host/draw/Photograph.h"
 #include "host/draw/Picture.h"
 
 #include <string_view>
@@ -34,6 +35,11 @@ public:
 
 private:
     struct Drawing;
+    struct Read;
+
+    /// Throws as the constructor says.
+    static Read ReadOf(std::string_view svg);
+    Sprite(std::string_view svg, const Read& read);
 
     std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
     bool Prepare(int width, int height) const override;
@@ -46,6 +52,8 @@ private:
 
     std::shared_ptr<const std::string> _svg;
     Vec2 _size{0, 0};
+    /// Art that is only a photograph is shrunk without librsvg.
+    std::optional<PhotographText> _photograph;
     /// A hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
     std::size_t _text = 0;
     /// librsvg fills a pattern slowly whatever the art's size: a thumbnail of 4 KB took it 9 ms.
