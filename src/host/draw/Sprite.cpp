@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <librsvg/rsvg.h>
 #include <mutex>
@@ -76,13 +77,13 @@ Affine Tidied(Affine toPage)
 
 } // namespace
 
-struct Sprite::Read
+struct Sprite::Header
 {
     Vec2 Size;
     std::optional<PhotographText> Photograph;
 };
 
-Sprite::Read Sprite::ReadOf(std::string_view svg)
+Sprite::Header Sprite::HeaderOf(std::string_view svg)
 {
     pugi::xml_document document;
     if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
@@ -103,6 +104,61 @@ Sprite::Read Sprite::ReadOf(std::string_view svg)
     return {size, FindPhotograph(root, svg, size)};
 }
 
+/// librsvg's reading of the text, handed from one drawing of the sprite to another that waits for it. Large art's
+/// draft is drawn on the spot while a worker starts on its full size, and reading the loading backdrop took 4 ms of
+/// each.
+struct Sprite::Document
+{
+    using Handle = std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>>;
+
+    /// One drawing's use of what was read, given back when it ends.
+    class Lease
+    {
+    public:
+        /// A worker waits for a reading under way in another drawing rather than read the text beside it; the main
+        /// thread never waits. Null when there is nothing to take, for the drawing to read it itself.
+        Lease(Document& document, bool mayWait);
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease();
+
+        Handle Read;
+
+    private:
+        Document& _document;
+    };
+
+private:
+    std::mutex _lock;
+    std::condition_variable _given;
+    /// Only while a drawing waits for it: a reading kept longer would hold far more memory than the text.
+    Handle _spare;
+    int _leased = 0;
+    int _waiting = 0;
+};
+
+Sprite::Document::Lease::Lease(Document& document, bool mayWait) : _document(document)
+{
+    std::unique_lock lock(document._lock);
+    if (mayWait && document._leased > 0) {
+        ++document._waiting;
+        document._given.wait(lock, [&] { return document._spare || document._leased == 0; });
+        --document._waiting;
+    }
+    ++document._leased;
+    Read = std::move(document._spare);
+}
+
+Sprite::Document::Lease::~Lease()
+{
+    std::unique_lock lock(_document._lock);
+    --_document._leased;
+    if (_document._waiting > 0)
+        _document._spare = std::move(Read);
+    lock.unlock();
+    _document._given.notify_all();
+}
+
 /// All that it takes to make one raster, so that the sprite may go while a worker is at it.
 struct Sprite::Drawing
 {
@@ -114,6 +170,7 @@ struct Sprite::Drawing
     int Height;
     Affine ToPage;
     std::optional<PhotographText> Photograph;
+    std::shared_ptr<Document> Parsed;
 
     std::shared_ptr<const Raster> operator()() const
     {
@@ -134,13 +191,14 @@ struct Sprite::Drawing
         if (Photograph && DrawPhotograph(std::string_view(*Svg).substr(Photograph->Offset, Photograph->Length), Size,
                                          target, toTarget))
             return;
-        std::unique_lock reading(WorkersReading, std::defer_lock);
-        if (RasterWorkers::OnWorker())
-            reading.lock();
-        const std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> document(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
-        if (reading)
-            reading.unlock();
+        Document::Lease document(*Parsed, RasterWorkers::OnWorker());
+        if (!document.Read) {
+            std::unique_lock reading(WorkersReading, std::defer_lock);
+            if (RasterWorkers::OnWorker())
+                reading.lock();
+            document.Read.reset(
+                rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
+        }
         const CairoContext cairo = ContextOn(target);
         const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
                                     toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
@@ -148,16 +206,19 @@ struct Sprite::Drawing
         // In pixels. Curves cut into fewer pieces than by default look the same, and are quicker to stroke.
         cairo_set_tolerance(cairo.get(), 0.25);
         const RsvgRectangle viewport{0, 0, Size.x, Size.y};
-        if (!document || !rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr))
+        if (!document.Read || !rsvg_handle_render_document(document.Read.get(), cairo.get(), &viewport, nullptr)) {
+            document.Read.reset();
             throw std::runtime_error("Cannot draw the sprite " + Address);
+        }
     }
 };
 
-Sprite::Sprite(std::string_view svg) : Sprite(svg, ReadOf(svg)) {}
+Sprite::Sprite(std::string_view svg) : Sprite(svg, HeaderOf(svg)) {}
 
-Sprite::Sprite(std::string_view svg, const Read& read)
-    : _svg(std::make_shared<std::string>(svg)), _size(read.Size), _photograph(read.Photograph),
-      _text(std::hash<std::string_view>()(svg) ^ svg.size()), _patterned(svg.find("<pattern") != std::string_view::npos)
+Sprite::Sprite(std::string_view svg, const Header& header)
+    : _svg(std::make_shared<std::string>(svg)), _size(header.Size), _photograph(header.Photograph),
+      _document(std::make_shared<Document>()), _text(std::hash<std::string_view>()(svg) ^ svg.size()),
+      _patterned(svg.find("<pattern") != std::string_view::npos)
 {
 }
 
@@ -248,7 +309,8 @@ Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& given) const
             width,
             height,
             toPage,
-            _photograph};
+            _photograph,
+            _document};
 }
 
 Sprite::Drawing Sprite::Filling(int width, int height) const

@@ -35,11 +35,12 @@ public:
 
 private:
     struct Drawing;
-    struct Read;
+    struct Header;
+    struct Document;
 
     /// Throws as the constructor says.
-    static Read ReadOf(std::string_view svg);
-    Sprite(std::string_view svg, const Read& read);
+    static Header HeaderOf(std::string_view svg);
+    Sprite(std::string_view svg, const Header& header);
 
     std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
     bool Prepare(int width, int height) const override;
@@ -54,6 +55,7 @@ private:
     Vec2 _size{0, 0};
     /// Art that is only a photograph is shrunk without librsvg.
     std::optional<PhotographText> _photograph;
+    std::shared_ptr<Document> _document;
     /// A hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
     std::size_t _text = 0;
     /// librsvg fills a pattern slowly whatever the art's size: a thumbnail of 4 KB took it 9 ms.
