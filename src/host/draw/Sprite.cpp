@@ -1,6 +1,7 @@
 #include "host/draw/Sprite.h"
 
 #include "host/base/Global.h"
+#include "host/draw/Photograph.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/RasterWorkers.h"
 #include "host/draw/cairo/CairoSupport.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <librsvg/rsvg.h>
 #include <mutex>
@@ -32,27 +34,6 @@ float PixelsIn(const char* length)
     std::string unit;
     text >> pixels >> unit;
     return unit.empty() || unit == "px" ? pixels : 0;
-}
-
-Vec2 SizeOf(std::string_view svg)
-{
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
-        throw std::runtime_error(std::string("Not an SVG picture: ") + parsed.description());
-    const pugi::xml_node root = document.child("svg");
-    if (!root)
-        throw std::runtime_error("Not an SVG picture: it has no svg element");
-
-    Vec2 size{PixelsIn(root.attribute("width").value()), PixelsIn(root.attribute("height").value())};
-    if (!(size.x > 0 && size.y > 0)) {
-        std::string viewBox = root.attribute("viewBox").value();
-        std::ranges::replace(viewBox, ',', ' ');
-        Vec2 corner{0, 0};
-        std::istringstream(viewBox) >> corner.x >> corner.y >> size.x >> size.y;
-    }
-    if (!(size.x > 0 && size.y > 0))
-        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
-    return size;
 }
 
 // A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
@@ -96,6 +77,88 @@ Affine Tidied(Affine toPage)
 
 } // namespace
 
+struct Sprite::Header
+{
+    Vec2 Size;
+    std::optional<PhotographText> Photograph;
+};
+
+Sprite::Header Sprite::HeaderOf(std::string_view svg)
+{
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
+        throw std::runtime_error(std::string("Not an SVG picture: ") + parsed.description());
+    const pugi::xml_node root = document.child("svg");
+    if (!root)
+        throw std::runtime_error("Not an SVG picture: it has no svg element");
+
+    Vec2 size{PixelsIn(root.attribute("width").value()), PixelsIn(root.attribute("height").value())};
+    if (!(size.x > 0 && size.y > 0)) {
+        std::string viewBox = root.attribute("viewBox").value();
+        std::ranges::replace(viewBox, ',', ' ');
+        Vec2 corner{0, 0};
+        std::istringstream(viewBox) >> corner.x >> corner.y >> size.x >> size.y;
+    }
+    if (!(size.x > 0 && size.y > 0))
+        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
+    return {size, FindPhotograph(root, svg, size)};
+}
+
+/// librsvg's reading of the text, handed from one drawing of the sprite to another that waits for it. Large art's
+/// draft is drawn on the spot while a worker starts on its full size, and reading the loading backdrop took 4 ms of
+/// each.
+struct Sprite::Document
+{
+    using Handle = std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>>;
+
+    /// One drawing's use of what was read, given back when it ends.
+    class Lease
+    {
+    public:
+        /// A worker waits for a reading under way in another drawing rather than read the text beside it; the main
+        /// thread never waits. Null when there is nothing to take, for the drawing to read it itself.
+        Lease(Document& document, bool mayWait);
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease();
+
+        Handle Read;
+
+    private:
+        Document& _document;
+    };
+
+private:
+    std::mutex _lock;
+    std::condition_variable _given;
+    /// Only while a drawing waits for it: a reading kept longer would hold far more memory than the text.
+    Handle _spare;
+    int _leased = 0;
+    int _waiting = 0;
+};
+
+Sprite::Document::Lease::Lease(Document& document, bool mayWait) : _document(document)
+{
+    std::unique_lock lock(document._lock);
+    if (mayWait && document._leased > 0) {
+        ++document._waiting;
+        document._given.wait(lock, [&] { return document._spare || document._leased == 0; });
+        --document._waiting;
+    }
+    ++document._leased;
+    Read = std::move(document._spare);
+}
+
+Sprite::Document::Lease::~Lease()
+{
+    std::unique_lock lock(_document._lock);
+    --_document._leased;
+    if (_document._waiting > 0)
+        _document._spare = std::move(Read);
+    lock.unlock();
+    _document._given.notify_all();
+}
+
 /// All that it takes to make one raster, so that the sprite may go while a worker is at it.
 struct Sprite::Drawing
 {
@@ -106,6 +169,8 @@ struct Sprite::Drawing
     int Width;
     int Height;
     Affine ToPage;
+    std::optional<PhotographText> Photograph;
+    std::shared_ptr<Document> Parsed;
 
     std::shared_ptr<const Raster> operator()() const
     {
@@ -123,13 +188,17 @@ struct Sprite::Drawing
 
     void Paint(Bitmap& target, const Affine& toTarget) const
     {
-        std::unique_lock reading(WorkersReading, std::defer_lock);
-        if (RasterWorkers::OnWorker())
-            reading.lock();
-        const std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> document(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
-        if (reading)
-            reading.unlock();
+        if (Photograph && DrawPhotograph(std::string_view(*Svg).substr(Photograph->Offset, Photograph->Length), Size,
+                                         target, toTarget))
+            return;
+        Document::Lease document(*Parsed, RasterWorkers::OnWorker());
+        if (!document.Read) {
+            std::unique_lock reading(WorkersReading, std::defer_lock);
+            if (RasterWorkers::OnWorker())
+                reading.lock();
+            document.Read.reset(
+                rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
+        }
         const CairoContext cairo = ContextOn(target);
         const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
                                     toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
@@ -137,14 +206,19 @@ struct Sprite::Drawing
         // In pixels. Curves cut into fewer pieces than by default look the same, and are quicker to stroke.
         cairo_set_tolerance(cairo.get(), 0.25);
         const RsvgRectangle viewport{0, 0, Size.x, Size.y};
-        if (!document || !rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr))
+        if (!document.Read || !rsvg_handle_render_document(document.Read.get(), cairo.get(), &viewport, nullptr)) {
+            document.Read.reset();
             throw std::runtime_error("Cannot draw the sprite " + Address);
+        }
     }
 };
 
-Sprite::Sprite(std::string_view svg)
-    : _svg(std::make_shared<std::string>(svg)), _size(SizeOf(svg)),
-      _text(std::hash<std::string_view>()(svg) ^ svg.size()), _patterned(svg.find("<pattern") != std::string_view::npos)
+Sprite::Sprite(std::string_view svg) : Sprite(svg, HeaderOf(svg)) {}
+
+Sprite::Sprite(std::string_view svg, const Header& header)
+    : _svg(std::make_shared<std::string>(svg)), _size(header.Size), _photograph(header.Photograph),
+      _document(std::make_shared<Document>()), _text(std::hash<std::string_view>()(svg) ^ svg.size()),
+      _patterned(svg.find("<pattern") != std::string_view::npos)
 {
 }
 
@@ -228,8 +302,15 @@ Sprite::Drawing Sprite::OnPage(int width, int height, const Affine& given) const
                                toPage.Y.y,
                                toPage.Origin.x,
                                toPage.Origin.y};
-    return {
-        {Id(), std::bit_cast<std::array<std::uint32_t, 8>>(placement)}, _svg, Address(), _size, width, height, toPage};
+    return {{Id(), std::bit_cast<std::array<std::uint32_t, 8>>(placement)},
+            _svg,
+            Address(),
+            _size,
+            width,
+            height,
+            toPage,
+            _photograph,
+            _document};
 }
 
 Sprite::Drawing Sprite::Filling(int width, int height) const

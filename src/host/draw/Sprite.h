@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/assets/Asset.h"
+#include "host/draw/Photograph.h"
 #include "host/draw/Picture.h"
 
 #include <string_view>
@@ -34,6 +35,12 @@ public:
 
 private:
     struct Drawing;
+    struct Header;
+    struct Document;
+
+    /// Throws as the constructor says.
+    static Header HeaderOf(std::string_view svg);
+    Sprite(std::string_view svg, const Header& header);
 
     std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
     bool Prepare(int width, int height) const override;
@@ -46,6 +53,9 @@ private:
 
     std::shared_ptr<const std::string> _svg;
     Vec2 _size{0, 0};
+    /// Art that is only a photograph is shrunk without librsvg.
+    std::optional<PhotographText> _photograph;
+    std::shared_ptr<Document> _document;
     /// A hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
     std::size_t _text = 0;
     /// librsvg fills a pattern slowly whatever the art's size: a thumbnail of 4 KB took it 9 ms.

@@ -109,6 +109,29 @@ TEST(Sprite, ADraftPreparedAheadIsTheOneAskedForWhenItIsShown)
     EXPECT_EQ(raster->Ink.Row(raster->Ink.Height() / 2)[raster->Ink.Width() / 2], 0xFF336699);
 }
 
+TEST(Sprite, ADraftDrawnWhileAWorkerDrawsTheFullSizeLeavesBothRight)
+{
+    // The worker waits for the reading that the draft makes on the spot, and draws from it.
+    for (int round = 0; round < 20; ++round) {
+        const auto backdrop = std::make_shared<Sprite>(
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" + std::string(8000, '.') +
+            std::to_string(round) + "--><rect width='1080' height='1920' fill='#336699'/></svg>");
+        const Vec2 shown{540, 960};
+        backdrop->PrepareAt(shown);
+        const auto draft = backdrop->DraftFor(shown);
+        ASSERT_TRUE(draft);
+        EXPECT_EQ(draft->Ink.Row(draft->Ink.Height() / 2)[draft->Ink.Width() / 2], 0xFF336699);
+        for (int frame = 0; frame < 5000 && !backdrop->IsCached(shown); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+            backdrop->PrepareAt(shown);
+        }
+        ASSERT_TRUE(backdrop->IsCached(shown));
+        const auto full = backdrop->RasterAt(shown);
+        EXPECT_EQ(full->Ink.Row(480)[270], 0xFF336699);
+    }
+}
+
 TEST(RasterWorkers, KeepsWhatIsPreparedAheadForTheFrameItWasPreparedFor)
 {
     // Finished only after the first frame has begun, as art whose load completes a frame later is; then a frame that

@@ -1,0 +1,227 @@
+#include "host/draw/Photograph.h"
+
+#include "host/draw/cairo/CairoSupport.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <pugixml.hpp>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Quorvel::Host {
+
+namespace {
+
+constexpr std::string_view Prefix = "data:image/jpeg;base64,";
+
+bool IsLength(const pugi::xml_attribute& attribute, float length)
+{
+    char* end = nullptr;
+    const float value = std::strtof(attribute.value(), &end);
+    return end != attribute.value() && (*end == 0 || std::strcmp(end, "px") == 0) && value == length;
+}
+
+bool IsZero(const pugi::xml_attribute& attribute)
+{
+    return !attribute || IsLength(attribute, 0);
+}
+
+using Pixbuf = std::unique_ptr<GdkPixbuf, FreedBy<g_object_unref>>;
+
+// Through gdk-pixbuf, as librsvg decodes it, so that the stored pixels are the same.
+Pixbuf Decoded(std::string_view base64)
+{
+    std::vector<guchar> bytes(base64.size() / 4 * 3 + 3);
+    gint state = 0;
+    guint save = 0;
+    const gsize length = g_base64_decode_step(base64.data(), base64.size(), bytes.data(), &state, &save);
+    const std::unique_ptr<GdkPixbufLoader, FreedBy<g_object_unref>> loader(
+        gdk_pixbuf_loader_new_with_type("jpeg", nullptr));
+    if (!loader)
+        return nullptr;
+    const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), length, nullptr) != 0;
+    // Closed whatever happened, or the loader complains as it goes.
+    const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != 0;
+    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+    return Pixbuf(pixbuf ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr);
+}
+
+// Along one axis, the stored pixels that each target pixel's footprint covers and how much of it each one fills.
+// Cairo reads the photograph as reaching on beyond its edges, and cuts it off at them by the share of the pixel it
+// covers: so the part of a footprint beyond an edge weighs on the edge's pixel, and what the photograph fills of the
+// pixel is kept apart, as Cairo measures it, in 256ths with its edges on the nearest and a whole pixel no more than
+// 255 of them. An edge a hair short of a pixel's is thus opaque, as a cover's must be.
+struct Taps
+{
+    /// The same for every target pixel; those beyond the footprint weigh nothing.
+    int Count = 0;
+    std::vector<int> First;
+    std::vector<float> Weights;
+    std::vector<float> Filled;
+
+    Taps(int stored, int target, double scale, double origin)
+        : Count(std::min(static_cast<int>(std::ceil(1 / scale)) + 1, stored)), First(target),
+          Weights(static_cast<std::size_t>(target) * Count), Filled(target)
+    {
+        const double reach = 1 / scale;
+        constexpr double Steps = 256;
+        const double start = std::nearbyint(origin * Steps);
+        const double end = std::nearbyint((origin + stored * scale) * Steps);
+        for (int t = 0; t < target; ++t) {
+            const double from = (t - origin) * reach;
+            const double to = from + reach;
+            const int first = std::clamp(static_cast<int>(std::floor(from)), 0, stored - Count);
+            First[t] = first;
+            float* weights = &Weights[static_cast<std::size_t>(t) * Count];
+            for (int k = 0; k < Count; ++k) {
+                const double overlap = std::min(to, first + k + 1.0) - std::max(from, first + k + 0.0);
+                weights[k] = overlap > 0 ? static_cast<float>(overlap * scale) : 0;
+            }
+            const double before = std::clamp(0 - from, 0.0, reach);
+            const double after = std::clamp(to - stored, 0.0, reach);
+            weights[0] += static_cast<float>(before * scale);
+            weights[stored - 1 - first] += static_cast<float>(after * scale);
+            const double covered = std::min(end, (t + 1) * Steps) - std::max(start, t * Steps);
+            Filled[t] = static_cast<float>(std::clamp(covered, 0.0, Steps - 1) / (Steps - 1));
+        }
+    }
+};
+
+// To the nearest, for what is never negative: std::lrint is a call to the library, four times a pixel.
+std::uint32_t Rounded(float value)
+{
+    return static_cast<std::uint32_t>(value + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+}
+
+// The sums of one target row, at the photograph's width: those of another stored row under it added, so many times.
+// The compiler does not take whole rows a few channels at a time by itself.
+void AddWeighed(float* sums, const guchar* row, std::size_t count, float weight)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 by = _mm_set1_ps(weight);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        const __m128i words[4] = {_mm_unpacklo_epi16(low, zero), _mm_unpackhi_epi16(low, zero),
+                                  _mm_unpacklo_epi16(high, zero), _mm_unpackhi_epi16(high, zero)};
+        for (int part = 0; part < 4; ++part) {
+            float* at = sums + i + part * 4;
+            _mm_storeu_ps(at, _mm_add_ps(_mm_loadu_ps(at), _mm_mul_ps(by, _mm_cvtepi32_ps(words[part]))));
+        }
+    }
+#endif
+    for (; i < count; ++i)
+        sums[i] += weight * static_cast<float>(row[i]);
+}
+
+// One target pixel from the weighed row: its three channels, and a fourth that is not used, which the row has room
+// for past its last pixel.
+std::array<float, 4> Across(const float* pixel, const float* weight, int count)
+{
+#if defined(__SSE2__)
+    __m128 sum = _mm_setzero_ps();
+    for (int k = 0; k < count; ++k, pixel += 3)
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weight[k]), _mm_loadu_ps(pixel)));
+    std::array<float, 4> channels{};
+    _mm_storeu_ps(channels.data(), sum);
+    return channels;
+#else
+    std::array<float, 4> channels{};
+    for (int k = 0; k < count; ++k, pixel += 3)
+        for (int c = 0; c < 3; ++c)
+            channels[c] += weight[k] * pixel[c];
+    return channels;
+#endif
+}
+
+} // namespace
+
+std::optional<PhotographText> FindPhotograph(const pugi::xml_node& root, std::string_view svg, Vec2 size)
+{
+    for (const pugi::xml_attribute& attribute : root.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name != "xmlns" && name != "xmlns:xlink" && name != "width" && name != "height")
+            return std::nullopt;
+    }
+    const pugi::xml_node image = root.first_child();
+    if (std::string_view(image.name()) != "image" || image.next_sibling() || image.first_child())
+        return std::nullopt;
+    pugi::xml_attribute href;
+    for (const pugi::xml_attribute& attribute : image.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name == "href" || name == "xlink:href")
+            href = attribute;
+        else if (!(name == "x" || name == "y" || name == "width" || name == "height"))
+            return std::nullopt;
+    }
+    if (!IsLength(image.attribute("width"), size.x) || !IsLength(image.attribute("height"), size.y) ||
+        !IsZero(image.attribute("x")) || !IsZero(image.attribute("y")) || !href)
+        return std::nullopt;
+    const std::string_view value = href.value();
+    const std::size_t at = svg.find(Prefix);
+    if (!value.starts_with(Prefix) || at == std::string_view::npos)
+        return std::nullopt;
+    // The attribute as it stands in the text, with nothing for the parser to have unescaped.
+    const PhotographText text{at + Prefix.size(), value.size() - Prefix.size()};
+    if (svg.substr(text.Offset, text.Length) != value.substr(Prefix.size()))
+        return std::nullopt;
+    return text;
+}
+
+bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget)
+{
+    // Cairo filters a shrink of less than 4/3 between the nearest pixels, and one of more than 16 by no more than
+    // 16 pixels.
+    const auto filtered = [](float scale) { return scale > 0 && 1 / scale >= 4.0 / 3 + 1e-3 && 1 / scale <= 16; };
+    if (toTarget.X.y != 0 || toTarget.Y.x != 0 || !filtered(toTarget.X.x) || !filtered(toTarget.Y.y) ||
+        target.Pixels().empty())
+        return false;
+    const Pixbuf photograph = Decoded(base64);
+    if (!photograph || gdk_pixbuf_get_width(photograph.get()) != size.x ||
+        gdk_pixbuf_get_height(photograph.get()) != size.y || gdk_pixbuf_get_n_channels(photograph.get()) != 3 ||
+        gdk_pixbuf_get_has_alpha(photograph.get()) || gdk_pixbuf_get_bits_per_sample(photograph.get()) != 8)
+        return false;
+    const int width = gdk_pixbuf_get_width(photograph.get());
+    const int height = gdk_pixbuf_get_height(photograph.get());
+    const int stride = gdk_pixbuf_get_rowstride(photograph.get());
+    const guchar* pixels = gdk_pixbuf_read_pixels(photograph.get());
+
+    const Taps across(width, target.Width(), toTarget.X.x, toTarget.Origin.x);
+    const Taps down(height, target.Height(), toTarget.Y.y, toTarget.Origin.y);
+    // Each target row is first the stored rows under it weighed together, which runs along whole rows, then shrunk
+    // across.
+    const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
+    std::vector<float> weighed(rowFloats + 1);
+    for (int y = 0; y < target.Height(); ++y) {
+        std::ranges::fill(weighed, 0.0f);
+        for (int k = 0; k < down.Count; ++k) {
+            const float weight = down.Weights[static_cast<std::size_t>(y) * down.Count + k];
+            if (weight > 0)
+                AddWeighed(weighed.data(), pixels + static_cast<std::ptrdiff_t>(down.First[y] + k) * stride, rowFloats,
+                           weight);
+        }
+        std::uint32_t* out = target.Row(y);
+        for (int t = 0; t < target.Width(); ++t) {
+            const auto [red, green, blue, unused] =
+                Across(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
+                       &across.Weights[static_cast<std::size_t>(t) * across.Count], across.Count);
+            // The photograph is opaque, so what it fills of the footprint is the alpha.
+            const std::uint32_t alpha = Rounded(255 * across.Filled[t] * down.Filled[y]);
+            const float share = static_cast<float>(alpha) / 255;
+            const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
+            out[t] = alpha << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+        }
+    }
+    return true;
+}
+
+} // namespace Quorvel::Host

@@ -1,0 +1,141 @@
+#include "host/draw/Photograph.h"
+#include "host/draw/cairo/CairoSupport.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+namespace Quorvel::Host {
+namespace {
+
+constexpr int Width = 90;
+constexpr int Height = 120;
+
+// Fine detail in every channel, so that any filter but the right one shows.
+std::string PhotographBase64()
+{
+    const std::unique_ptr<GdkPixbuf, FreedBy<g_object_unref>> pixbuf(
+        gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, Width, Height));
+    for (int y = 0; y < Height; ++y) {
+        guchar* row = gdk_pixbuf_get_pixels(pixbuf.get()) + y * gdk_pixbuf_get_rowstride(pixbuf.get());
+        for (int x = 0; x < Width; ++x) {
+            row[x * 3] = static_cast<guchar>(x * 7 + y * 3);
+            row[x * 3 + 1] = static_cast<guchar>((x * y) / 4);
+            row[x * 3 + 2] = static_cast<guchar>((x ^ y) * 5);
+        }
+    }
+    gchar* bytes = nullptr;
+    gsize length = 0;
+    EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pixbuf.get(), &bytes, &length, "jpeg", nullptr, "quality", "90", nullptr));
+    gchar* text = g_base64_encode(reinterpret_cast<const guchar*>(bytes), length);
+    std::string base64 = text;
+    g_free(text);
+    g_free(bytes);
+    return base64;
+}
+
+std::string Svg(const std::string& base64, const std::string& rootExtra = "", const std::string& imageExtra = "")
+{
+    const std::string size = "width='" + std::to_string(Width) + "' height='" + std::to_string(Height) + "'";
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + rootExtra + "><image " + size + imageExtra +
+           " href='data:image/jpeg;base64," + base64 + "'/></svg>";
+}
+
+Bitmap ByLibrsvg(const std::string& svg, int width, int height, const Affine& toTarget)
+{
+    Bitmap target(width, height);
+    const std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
+    const CairoContext cairo = ContextOn(target);
+    const cairo_matrix_t matrix{toTarget.X.x, toTarget.X.y,      toTarget.Y.x,
+                                toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
+    cairo_set_matrix(cairo.get(), &matrix);
+    const RsvgRectangle viewport{0, 0, Width, Height};
+    EXPECT_TRUE(rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr));
+    return target;
+}
+
+int LargestDifference(const Bitmap& a, const Bitmap& b)
+{
+    int largest = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>((a.Pixels()[i] >> shift) & 0xFF) -
+                                                 static_cast<int>((b.Pixels()[i] >> shift) & 0xFF)));
+    return largest;
+}
+
+// A picture opaque to its edges hides what is below it, so a level of alpha there matters more than any other.
+std::size_t OpaqueOnlyIn(const Bitmap& a, const Bitmap& b)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i)
+        count += a.Pixels()[i] >> 24 == 0xFF && b.Pixels()[i] >> 24 != 0xFF;
+    return count;
+}
+
+TEST(Photograph, ShrinksToWithinALevelOfWhatLibrsvgDrawsAndIsOpaqueWhereItIs)
+{
+    const std::string base64 = PhotographBase64();
+    const std::string svg = Svg(base64);
+    struct Case
+    {
+        int Width, Height;
+        Affine ToTarget;
+        bool Ours;
+    };
+    const auto scaled = [](float x, float y, Vec2 origin = {0, 0}) { return Affine{{x, 0}, {0, y}, origin}; };
+    const Case cases[] = {
+        {51, 68, scaled(0.5688889f, 0.5688889f), true},
+        // Its edges a hair short of the target's, as the scales that fill a page are rounded: opaque to the edge.
+        {45, 60, scaled(0.4999847f, 0.4999847f), true},
+        // Shrunk unevenly, from a fraction of a pixel in, over a part that reaches past the photograph's edges.
+        {40, 30, scaled(0.30222f, 0.19136f, {-3.25f, 5.5f}), true},
+        {12, 16, scaled(0.0625f * 2, 0.0625f * 2, {0.5f, 0}), true},
+        // Cairo filters these its other ways: between the nearest pixels, at most 16 pixels, turned.
+        {72, 96, scaled(0.8f, 0.8f), false},
+        {8, 8, scaled(0.05f, 0.05f), false},
+        {60, 60, Affine{{0.3f, 0.1f}, {-0.1f, 0.3f}, {20, 0}}, false},
+        {45, 60, scaled(-0.5f, 0.5f, {45, 0}), false},
+    };
+    for (const Case& given : cases) {
+        Bitmap ours(given.Width, given.Height);
+        ASSERT_EQ(DrawPhotograph(base64, {Width, Height}, ours, given.ToTarget), given.Ours) << given.ToTarget.X.x;
+        if (given.Ours) {
+            const Bitmap theirs = ByLibrsvg(svg, given.Width, given.Height, given.ToTarget);
+            EXPECT_LE(LargestDifference(ours, theirs), 1) << given.ToTarget.X.x;
+            EXPECT_EQ(OpaqueOnlyIn(theirs, ours), 0u) << given.ToTarget.X.x;
+        }
+    }
+}
+
+TEST(Photograph, IsFoundOnlyInArtThatIsNothingElse)
+{
+    const std::string base64 = PhotographBase64();
+    const auto found = [](const std::string& svg) {
+        pugi::xml_document document;
+        document.load_string(svg.c_str());
+        return FindPhotograph(document.child("svg"), svg, {Width, Height});
+    };
+    const std::string svg = Svg(base64);
+    const auto photograph = found(svg);
+    ASSERT_TRUE(photograph);
+    EXPECT_EQ(svg.substr(photograph->Offset, photograph->Length), base64);
+    EXPECT_TRUE(found(Svg(base64, " xmlns:xlink='http://www.w3.org/1999/xlink'", " x='0'")));
+
+    for (const std::string& other :
+         {Svg(base64, " viewBox='0 0 45 60'"), Svg(base64, "", " x='1'"), Svg(base64, "", " opacity='.5'"),
+          Svg(base64, "", " preserveAspectRatio='none'"), Svg(base64.substr(0, 40) + "&#65;" + base64.substr(40)),
+          "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='120'><image width='90' height='120' "
+          "href='data:image/png;base64," +
+              base64 + "'/></svg>",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='120'><image width='90' height='60' "
+          "href='data:image/jpeg;base64," +
+              base64 + "'/></svg>",
+          Svg(base64).insert(Svg(base64).size() - 6, "<rect width='9' height='9'/>")})
+        EXPECT_FALSE(found(other)) << other.substr(0, 160);
+}
+
+} // namespace
+} // namespace Quorvel::Host
