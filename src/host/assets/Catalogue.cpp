@@ -3,9 +3,17 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace Quorvel::Host {
 
@@ -13,14 +21,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> FilesUnder(const fs::path& folder)
+struct CloseFolder
 {
-    std::vector<fs::path> files;
-    if (fs::is_directory(folder))
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file() && !entry.path().filename().native().starts_with('.'))
-                files.push_back(entry.path());
-    return files;
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+
+// Calls `found` with the folder, the name without its extension and the extension of each file in and under `path`, as
+// the system lists them, hidden files left out. The folders are read directly and the parts cut from the path's text:
+// the standard walk made a path of every part, and cost several times as much.
+template <class Found>
+void ListFiles(std::string& path, Found& found)
+{
+    const std::unique_ptr<DIR, CloseFolder> folder(opendir(path.c_str()));
+    if (!folder)
+        throw fs::filesystem_error("Cannot list a folder", path, std::error_code(errno, std::generic_category()));
+    const std::size_t length = path.size();
+    path += '/';
+    while (const dirent* entry = readdir(folder.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        path.resize(length + 1);
+        path += name;
+        // As the standard walk does, a link is followed to a file but not into a folder.
+        unsigned char type = entry->d_type;
+        struct stat status;
+        if (type == DT_UNKNOWN && lstat(path.c_str(), &status) == 0)
+            type = IFTODT(status.st_mode);
+        if (type == DT_LNK && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            type = DT_REG;
+        if (type == DT_DIR) {
+            ListFiles(path, found);
+        } else if (type == DT_REG && !name.starts_with('.')) {
+            const std::size_t dot = std::min(name.rfind('.'), name.size());
+            found(std::string_view(path).substr(0, length), name.substr(0, dot), name.substr(dot));
+        }
+    }
+    path.resize(length);
+}
+
+template <class Found>
+void ForEachFileUnder(const fs::path& folder, Found&& found)
+{
+    if (!fs::is_directory(folder))
+        return;
+    std::string path = folder.native();
+    ListFiles(path, found);
 }
 
 std::vector<std::string> KeysStartingWith(const auto& map, std::string_view prefix)
@@ -71,39 +117,42 @@ Catalogue::Catalogue(const fs::path& assetsFolder)
 
 void Catalogue::AddFolder(const fs::path& folder)
 {
-    for (const fs::path& file : FilesUnder(folder))
-        if (const auto [other, added] =
-                _files.emplace(file.stem().string(), PlaceOf(file.parent_path(), file.extension()));
-            !added)
+    ForEachFileUnder(folder, [this](std::string_view parent, std::string_view stem, std::string_view extension) {
+        if (const auto [other, added] = _files.emplace(stem, PlaceOf(parent, extension)); !added)
             throw std::runtime_error(
-                fmt::format("{} and {} have the same address.", PathOf(*other).string(), file.string()));
+                fmt::format("{} and {}/{}{} have the same address.", PathOf(*other).string(), parent, stem, extension));
+    });
 }
 
 void Catalogue::AddResources(const fs::path& folder)
 {
-    for (const fs::path& file : FilesUnder(folder))
-        if (file.extension() == ".json" || file.extension() == ".txt")
-            _resources.emplace(file.lexically_relative(folder).replace_extension().generic_string(),
-                               PlaceOf(folder, file.extension()));
+    // A resource is named by its path below the folder without the extension, and placed in the folder itself.
+    const std::size_t root = folder.native().size() + 1;
+    ForEachFileUnder(folder, [&](std::string_view parent, std::string_view stem, std::string_view extension) {
+        if (extension != ".json" && extension != ".txt")
+            return;
+        std::string name = parent.size() < root ? std::string() : std::string(parent.substr(root)) + '/';
+        _resources.emplace(name += stem, PlaceOf(folder.native(), extension));
+    });
 }
 
-Catalogue::Place Catalogue::PlaceOf(const fs::path& folder, const fs::path& extension)
+Catalogue::Place Catalogue::PlaceOf(std::string_view folder, std::string_view extension)
 {
     // The files of one folder come together, so the last folder is nearly always the one.
-    const auto indexOf = [](auto& list, const auto& value) {
-        auto found = std::find(list.rbegin(), list.rend(), value);
+    const auto indexOf = [](auto& list, std::string_view value) {
+        const auto found = std::find(list.rbegin(), list.rend(), value);
         if (found != list.rend())
             return static_cast<std::uint32_t>(list.rend() - found - 1);
-        list.push_back(value);
+        list.emplace_back(value);
         return static_cast<std::uint32_t>(list.size() - 1);
     };
-    return {indexOf(_folders, folder), indexOf(_extensions, extension.string())};
+    return {indexOf(_folders, folder), indexOf(_extensions, extension)};
 }
 
 fs::path Catalogue::PathOf(const FileMap::value_type& entry) const
 {
     const auto& [key, place] = entry;
-    return _folders[place.Folder] / (key + _extensions[place.Extension]);
+    return fs::path(_folders[place.Folder]) / (key + _extensions[place.Extension]);
 }
 
 std::string_view Catalogue::Canonical(std::string_view address) const

@@ -42,12 +42,12 @@ private:
 
     void AddFolder(const std::filesystem::path& folder);
     void AddResources(const std::filesystem::path& folder);
-    Place PlaceOf(const std::filesystem::path& folder, const std::filesystem::path& extension);
+    Place PlaceOf(std::string_view folder, std::string_view extension);
     std::filesystem::path PathOf(const FileMap::value_type& entry) const;
 
     FileMap _files;
     FileMap _resources;
-    std::vector<std::filesystem::path> _folders;
+    std::vector<std::string> _folders;
     std::vector<std::string> _extensions;
     std::map<std::string, std::string, std::less<>> _aliases;
     std::multimap<std::string, std::string, std::less<>> _labelPrefixes;

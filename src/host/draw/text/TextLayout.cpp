@@ -13,7 +13,12 @@
 #include <cmath>
 #include <functional>
 #include <pango/pangocairo.h>
+#include <span>
 #include <unordered_map>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
@@ -84,13 +89,28 @@ guint16 ToChannel(float fraction)
     return static_cast<guint16>(std::clamp(fraction, 0.0f, 1.0f) * 65535);
 }
 
-// Averages each four pixels of a row into one.
+// Averages each four pixels of a row into one, each channel rounded down.
 Bitmap Narrowed(const Bitmap& wide)
 {
-    constexpr std::uint32_t Even = 0x00FF00FF;
     Bitmap narrow(wide.Width() / 4, wide.Height());
+    const std::span<std::uint32_t> pixels = narrow.Pixels();
     const std::uint32_t* source = wide.Pixels().data();
-    for (std::uint32_t& pixel : narrow.Pixels()) {
+    std::size_t done = 0;
+#ifdef __SSE2__
+    // Most of a label's pixels, four at a time: each group of four summed by channel in 16 bits, and four sums packed.
+    const auto quarter = [zero = _mm_setzero_si128()](const std::uint32_t* group) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(group));
+        const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi8(four, zero), _mm_unpackhi_epi8(four, zero));
+        return _mm_srli_epi16(_mm_add_epi16(pairs, _mm_unpackhi_epi64(pairs, pairs)), 2);
+    };
+    for (; done + 4 <= pixels.size(); done += 4, source += 16) {
+        const __m128i first = _mm_unpacklo_epi64(quarter(source), quarter(source + 4));
+        const __m128i second = _mm_unpacklo_epi64(quarter(source + 8), quarter(source + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels.data() + done), _mm_packus_epi16(first, second));
+    }
+#endif
+    constexpr std::uint32_t Even = 0x00FF00FF;
+    for (std::uint32_t& pixel : pixels.subspan(done)) {
         std::uint32_t low = 0, high = 0;
         for (int sample = 0; sample < 4; ++sample, ++source) {
             low += *source & Even;
