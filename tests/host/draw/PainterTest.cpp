@@ -184,10 +184,14 @@ void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii);
 // A translucent colour over a rectangle of whole pixels, the dimming shades over the screen, the painter puts on
 // itself, many pixels at a time, and over a large rounded one through its coverage: each must come out as Cairo
 // blends it, at any width.
-TEST(Painter, ATranslucentRectangleComesOutAsCairoFilledIt)
+TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
 {
-    const std::vector<Color> colors{
-        {0.1f, 0.05f, 0.15f, 0.55f}, {1, 1, 1, 0.004f}, {0.8f, 0.3f, 0.2f, 0.999f}, {0, 0, 0, 0.3f}};
+    // Opaque too: a page's background, which the plan cuts with holes where cards hide it.
+    const std::vector<Color> colors{{0.1f, 0.05f, 0.15f, 0.55f},
+                                    {1, 1, 1, 0.004f},
+                                    {0.8f, 0.3f, 0.2f, 0.999f},
+                                    {0, 0, 0, 0.3f},
+                                    {0.45f, 0.2f, 0.5f, 1}};
     // In device pixels, y down: the screen, larger, beyond it, and narrow ones that end in each kind of step.
     const std::vector<std::pair<Rect, float>> boxes{
         {Rect::FromSize({0, 0}, {Width, Height}), 0},

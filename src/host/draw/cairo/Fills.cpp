@@ -87,6 +87,12 @@ PixelRect Reachable(const PaintTarget& target)
         .Intersection({0, 0, target.Pixels.Width(), target.Pixels.Height()});
 }
 
+// Whether Cairo stores the colour as it is, under a clip that its own boxes make.
+bool OpaqueOverBoxes(const PaintTarget& target, Color color)
+{
+    return PixelOf(color) >> 24 == 255 && !target.Soft && ClipBoxes(target).has_value();
+}
+
 // A shape in a colour, through its coverage. False, with the path left, where Cairo is to fill it: where the
 // clip is not made of boxes, and an opaque colour or a small upright shape, which cost Cairo little, where the clip
 // cuts the outline only above and below, which leaves the pixels as they are filled whole.
@@ -342,7 +348,10 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
         FillWorkedOut(target, Blend(box.Min + start, box.Min + end, paint).get(), paint);
         return;
     default:
-        if (FillCovered(target, paint.From))
+        // Whole pixels of an opaque colour come out the same from Cairo under any clip of boxes, and it stores them
+        // quicker than they go through a coverage.
+        if (!(path == PaintPath::Rectangle && plainBox && OpaqueOverBoxes(target, paint.From)) &&
+            FillCovered(target, paint.From))
             return;
         cairo_set_source_rgba(target.Cairo, paint.From.R, paint.From.G, paint.From.B, paint.From.A);
         cairo_fill(target.Cairo);
