@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -19,17 +24,72 @@ Bitmap Bitmap::Over(std::uint32_t* pixels, int width, int height)
     return bitmap;
 }
 
-Bitmap::Bitmap(int width, int height)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _own(Count()), _data(_own.data())
+namespace {
+
+// Not calloc, which leaves a block fresh from the system as it is: painting reads what it paints over, so the first
+// read of each page would map the shared zero page and the write after it fault again, stopping every thread's
+// processor to drop the old mapping. Cleared here, each page faults once. Out of line, or the compiler would make
+// the malloc and the clearing one calloc.
+[[gnu::noinline]] void Clear(void* data, std::size_t bytes)
+{
+    std::memset(data, 0, bytes);
+}
+
+std::size_t Bytes(std::size_t count)
+{
+    if (count > std::numeric_limits<std::size_t>::max() / sizeof(std::uint32_t))
+        throw std::bad_alloc();
+    return count * sizeof(std::uint32_t);
+}
+
+} // namespace
+
+Bitmap::Store Bitmap::Store::Make(std::size_t count, bool zeroed)
+{
+    if (count == 0)
+        return {};
+    const std::size_t bytes = Bytes(count);
+    auto* data = static_cast<std::uint32_t*>(std::malloc(bytes));
+    if (!data)
+        throw std::bad_alloc();
+    if (zeroed)
+        Clear(data, bytes);
+    return Store(data);
+}
+
+void Bitmap::Store::Shrink(std::size_t count)
+{
+    if (count == 0) {
+        *this = Store();
+        return;
+    }
+    // Shrinking leaves the block where it is, so the rest goes back to the heap without a copy.
+    if (auto* data = static_cast<std::uint32_t*>(std::realloc(_data, Bytes(count))))
+        _data = data;
+}
+
+Bitmap::Store& Bitmap::Store::operator=(Store&& other) noexcept
+{
+    if (this != &other) {
+        std::free(_data);
+        _data = std::exchange(other._data, nullptr);
+    }
+    return *this;
+}
+
+Bitmap::Bitmap(int width, int height) : Bitmap(width, height, true) {}
+
+Bitmap::Bitmap(int width, int height, bool zeroed)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _own(Store::Make(Count(), zeroed)), _data(_own.Data())
 {
 }
 
-Bitmap::Bitmap(const Bitmap& other)
-    : _width(other._width), _height(other._height), _own(other._data, other._data + other.Count()), _data(_own.data())
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(other._width, other._height, false)
 {
+    std::copy(other._data, other._data + Count(), _data);
 }
 
-// A vector moved keeps its buffer, so the pointer into it stays good.
+// The store moved keeps its block, so the pointer into it stays good.
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : _width(std::exchange(other._width, 0)), _height(std::exchange(other._height, 0)), _own(std::move(other._own)),
       _data(std::exchange(other._data, nullptr))
@@ -48,9 +108,28 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
     _width = std::exchange(other._width, 0);
     _height = std::exchange(other._height, 0);
     _own = std::move(other._own);
-    other._own.clear();
     _data = std::exchange(other._data, nullptr);
     return *this;
+}
+
+void Bitmap::Crop(int left, int top, int width, int height)
+{
+    if (!_own) {
+        Bitmap part = ForOverwrite(width, height);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(Row(top + y) + left, width, part.Row(y));
+        *this = std::move(part);
+        return;
+    }
+    // Each row moves to where it is in the part, never past where a row still to move starts.
+    const std::uint32_t* source = Row(top) + left;
+    for (int y = 0; y < height; ++y, source += _width)
+        std::memmove(_data + std::ptrdiff_t{y} * width, source,
+                     static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    _width = width;
+    _height = height;
+    _own.Shrink(Count());
+    _data = _own.Data();
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const
@@ -96,13 +175,9 @@ std::shared_ptr<Raster> Raster::Trimmed(Bitmap whole)
 
     raster->Left = left;
     raster->Top = top;
-    if (right - left == width && bottom - top == height) {
-        raster->Ink = std::move(whole);
-    } else {
-        raster->Ink = Bitmap(right - left, bottom - top);
-        for (int y = top; y < bottom; ++y)
-            std::copy(whole.Row(y) + left, whole.Row(y) + right, raster->Ink.Row(y - top));
-    }
+    if (right - left < width || bottom - top < height)
+        whole.Crop(left, top, right - left, bottom - top);
+    raster->Ink = std::move(whole);
     raster->Opaque = std::ranges::all_of(raster->Ink.Pixels(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     return raster;
 }

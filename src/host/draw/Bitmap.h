@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <vector>
+#include <utility>
 
 namespace Quorvel::Host {
 
@@ -31,17 +32,46 @@ public:
     std::uint32_t* Row(int y) { return _data + std::ptrdiff_t{y} * _width; }
     const std::uint32_t* Row(int y) const { return _data + std::ptrdiff_t{y} * _width; }
     /// Whether the pixels are someone else's.
-    bool Borrowed() const { return _data && _own.empty(); }
+    bool Borrowed() const { return _data && !_own; }
+    /// Keeps only this part, which must lie inside. Pixels of its own stay in their block, which gives back the rest.
+    void Crop(int left, int top, int width, int height);
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
 private:
+    /// Pixels of the bitmap's own, from the heap.
+    class Store
+    {
+    public:
+        Store() = default;
+        /// All zero, or for pixels that are all written before they are read.
+        static Store Make(std::size_t count, bool zeroed);
+        Store(const Store&) = delete;
+        Store(Store&& other) noexcept : _data(std::exchange(other._data, nullptr)) {}
+        Store& operator=(const Store&) = delete;
+        Store& operator=(Store&& other) noexcept;
+        ~Store() { std::free(_data); }
+
+        /// Keeps the first `count` pixels.
+        void Shrink(std::size_t count);
+        std::uint32_t* Data() const { return _data; }
+        explicit operator bool() const { return _data != nullptr; }
+
+    private:
+        explicit Store(std::uint32_t* data) : _data(data) {}
+
+        std::uint32_t* _data = nullptr;
+    };
+
+    Bitmap(int width, int height, bool zeroed);
+    /// Pixels that hold anything until written, for a bitmap about to be written over in full.
+    static Bitmap ForOverwrite(int width, int height) { return {width, height, false}; }
     std::size_t Count() const { return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height); }
 
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t> _own;
+    Store _own;
     std::uint32_t* _data = nullptr;
 };
 

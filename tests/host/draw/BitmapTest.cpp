@@ -1,0 +1,89 @@
+#include "host/draw/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Quorvel::Host {
+namespace {
+
+constexpr int Width = 8;
+constexpr int Height = 6;
+
+// Each pixel tells where it was, so a row moved to the wrong place shows.
+std::uint32_t Ink(int x, int y)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>(y << 8 | x);
+}
+
+// Inked from corner to corner, both included.
+struct Box
+{
+    int Left, Top, Right, Bottom;
+};
+
+TEST(Bitmap, TrimmedKeepsTheInkWhereverItLies)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<Box> Inked;
+        int Left, Top, Right, Bottom;
+    };
+    const Case cases[] = {
+        {"everywhere", {{0, 0, 7, 5}}, 0, 0, 8, 6},
+        {"inside", {{2, 1, 4, 4}}, 2, 1, 5, 5},
+        {"apart, blank between", {{1, 1, 1, 1}, {5, 4, 5, 4}, {1, 4, 2, 4}}, 1, 1, 6, 5},
+        {"one full row", {{0, 2, 7, 2}}, 0, 2, 8, 3},
+        {"the last column", {{7, 0, 7, 5}}, 7, 0, 8, 6},
+        {"the first pixel", {{0, 0, 0, 0}}, 0, 0, 1, 1},
+        {"the last pixel", {{7, 5, 7, 5}}, 7, 5, 8, 6},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Bitmap whole(Width, Height);
+        for (const Box& box : test.Inked)
+            for (int y = box.Top; y <= box.Bottom; ++y)
+                for (int x = box.Left; x <= box.Right; ++x)
+                    whole.Row(y)[x] = Ink(x, y);
+        const Bitmap before = whole;
+
+        const auto raster = Raster::Trimmed(std::move(whole));
+        EXPECT_EQ(raster->Width, Width);
+        EXPECT_EQ(raster->Height, Height);
+        ASSERT_EQ(raster->Left, test.Left);
+        ASSERT_EQ(raster->Top, test.Top);
+        ASSERT_EQ(raster->Ink.Width(), test.Right - test.Left);
+        ASSERT_EQ(raster->Ink.Height(), test.Bottom - test.Top);
+        for (int y = test.Top; y < test.Bottom; ++y)
+            for (int x = test.Left; x < test.Right; ++x)
+                ASSERT_EQ(raster->Ink.Row(y - test.Top)[x - test.Left], before.Row(y)[x]) << x << ", " << y;
+    }
+}
+
+TEST(Bitmap, TrimmedBlankHasNoInk)
+{
+    const auto raster = Raster::Trimmed(Bitmap(Width, Height));
+    EXPECT_EQ(raster->Ink.Width() * raster->Ink.Height(), 0);
+    EXPECT_EQ(raster->Width, Width);
+}
+
+TEST(Bitmap, CropOfBorrowedPixelsLeavesThemAsTheyWere)
+{
+    std::vector<std::uint32_t> pixels(Width * Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            pixels[y * Width + x] = Ink(x, y);
+    const std::vector<std::uint32_t> owned = pixels;
+
+    Bitmap bitmap = Bitmap::Over(pixels.data(), Width, Height);
+    bitmap.Crop(3, 2, 4, 3);
+    EXPECT_EQ(pixels, owned);
+    EXPECT_FALSE(bitmap.Borrowed());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(bitmap.Row(y)[x], Ink(3 + x, 2 + y));
+}
+
+} // namespace
+} // namespace Quorvel::Host
