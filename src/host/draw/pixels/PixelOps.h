@@ -84,6 +84,18 @@ inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::u
     return Over(Times(source, coverage), below);
 }
 
+/// The four pixels from `four` averaged, each channel rounded down: what a text drawn four times as wide gives a pixel.
+[[gnu::always_inline]] inline std::uint32_t AverageOfFour(const std::uint32_t* four)
+{
+    constexpr std::uint32_t Even = 0x00ff00ffu;
+    std::uint32_t low = 0, high = 0;
+    for (int sample = 0; sample < 4; ++sample) {
+        low += four[sample] & Even;
+        high += four[sample] >> 8 & Even;
+    }
+    return (low >> 2 & Even) | (high >> 2 & Even) << 8;
+}
+
 #if defined(__SSE2__)
 /// Channels of 16 bits times fractions of 255, rounded as `Times` rounds them.
 [[gnu::always_inline]] inline __m128i TimesLanes(__m128i value, __m128i by)
@@ -119,6 +131,20 @@ inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::u
 {
     const __m128i zero = _mm_setzero_si128();
     return OverLanes(_mm_unpacklo_epi8(source, zero), _mm_unpackhi_epi8(source, zero), below);
+}
+
+/// Four pixels, each the average of four of the sixteen from `sixteen`, as `AverageOfFour` gives them: each group
+/// summed by channel in 16 bits, and the four sums packed.
+[[gnu::always_inline]] inline __m128i AverageOfFours(const std::uint32_t* sixteen)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const auto quarter = [zero](const std::uint32_t* group) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(group));
+        const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi8(four, zero), _mm_unpackhi_epi8(four, zero));
+        return _mm_srli_epi16(_mm_add_epi16(pairs, _mm_unpackhi_epi64(pairs, pairs)), 2);
+    };
+    return _mm_packus_epi16(_mm_unpacklo_epi64(quarter(sixteen), quarter(sixteen + 4)),
+                            _mm_unpacklo_epi64(quarter(sixteen + 8), quarter(sixteen + 12)));
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include "host/draw/Painter.h"
 #include "host/draw/Sprite.h"
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/pixels/PixelOps.h"
 #include "host/draw/text/Font.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@
 #include <pango/pangocairo.h>
 #include <span>
 #include <unordered_map>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
@@ -89,7 +86,7 @@ guint16 ToChannel(float fraction)
     return static_cast<guint16>(std::clamp(fraction, 0.0f, 1.0f) * 65535);
 }
 
-// Averages each four pixels of a row into one, each channel rounded down.
+// Averages each four pixels of a row into one.
 Bitmap Narrowed(const Bitmap& wide)
 {
     Bitmap narrow(wide.Width() / 4, wide.Height());
@@ -97,26 +94,12 @@ Bitmap Narrowed(const Bitmap& wide)
     const std::uint32_t* source = wide.Pixels().data();
     std::size_t done = 0;
 #ifdef __SSE2__
-    // Most of a label's pixels, four at a time: each group of four summed by channel in 16 bits, and four sums packed.
-    const auto quarter = [zero = _mm_setzero_si128()](const std::uint32_t* group) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(group));
-        const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi8(four, zero), _mm_unpackhi_epi8(four, zero));
-        return _mm_srli_epi16(_mm_add_epi16(pairs, _mm_unpackhi_epi64(pairs, pairs)), 2);
-    };
-    for (; done + 4 <= pixels.size(); done += 4, source += 16) {
-        const __m128i first = _mm_unpacklo_epi64(quarter(source), quarter(source + 4));
-        const __m128i second = _mm_unpacklo_epi64(quarter(source + 8), quarter(source + 12));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels.data() + done), _mm_packus_epi16(first, second));
-    }
+    for (; done + 4 <= pixels.size(); done += 4, source += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels.data() + done), AverageOfFours(source));
 #endif
-    constexpr std::uint32_t Even = 0x00FF00FF;
     for (std::uint32_t& pixel : pixels.subspan(done)) {
-        std::uint32_t low = 0, high = 0;
-        for (int sample = 0; sample < 4; ++sample, ++source) {
-            low += *source & Even;
-            high += *source >> 8 & Even;
-        }
-        pixel = (low >> 2 & Even) | (high >> 2 & Even) << 8;
+        pixel = AverageOfFour(source);
+        source += 4;
     }
     return narrow;
 }
