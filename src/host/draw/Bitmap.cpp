@@ -9,9 +9,9 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace Quorvel::Host {
 
@@ -33,6 +33,51 @@ namespace {
 [[gnu::noinline]] void Clear(void* data, std::size_t bytes)
 {
     std::memset(data, 0, bytes);
+}
+
+// Pixels are looked at in blocks: a loop over a few at once without a test in it the compiler does in a handful of
+// instructions, where one that stops at the first of interest goes a pixel at a time.
+constexpr int Block = 8;
+
+bool AnyInk(const std::uint32_t* block)
+{
+    std::uint32_t any = 0;
+    for (int i = 0; i < Block; ++i)
+        any |= block[i];
+    return any != 0;
+}
+
+// The first pixel that is not transparent, or `end`.
+const std::uint32_t* FirstInk(const std::uint32_t* begin, const std::uint32_t* end)
+{
+    while (end - begin >= Block && !AnyInk(begin))
+        begin += Block;
+    return std::find_if(begin, end, [](std::uint32_t pixel) { return pixel != 0; });
+}
+
+// Just past the last pixel that is not transparent, or `begin`.
+const std::uint32_t* EndOfInk(const std::uint32_t* begin, const std::uint32_t* end)
+{
+    while (end - begin >= Block && !AnyInk(end - Block))
+        end -= Block;
+    while (end > begin && end[-1] == 0)
+        --end;
+    return end;
+}
+
+bool AllOpaque(std::span<const std::uint32_t> pixels)
+{
+    constexpr std::size_t Run = 8 * Block;
+    const auto opaque = [](std::span<const std::uint32_t> run) {
+        std::uint32_t all = ~0u;
+        for (const std::uint32_t pixel : run)
+            all &= pixel;
+        return all >> 24 == 255;
+    };
+    for (; pixels.size() >= Run; pixels = pixels.subspan(Run))
+        if (!opaque(pixels.first<Run>()))
+            return false;
+    return opaque(pixels);
 }
 
 std::size_t Bytes(std::size_t count)
@@ -157,18 +202,16 @@ std::shared_ptr<Raster> Raster::Trimmed(Bitmap whole)
     const int height = raster->Height = whole.Height();
 
     int left = width, right = 0, top = height, bottom = 0;
-    const std::vector<std::uint32_t> blank(width);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = whole.Row(y);
-        if (std::equal(blank.begin(), blank.end(), row))
+        const auto first = static_cast<int>(FirstInk(row, row + width) - row);
+        if (first == width)
             continue;
         top = std::min(top, y);
         bottom = y + 1;
-        left = static_cast<int>(std::find_if(row, row + left, [](std::uint32_t pixel) { return pixel != 0; }) - row);
-        int end = width;
-        while (end > right && row[end - 1] == 0)
-            --end;
-        right = end;
+        left = std::min(left, first);
+        // Only ink past the right edge so far can move it.
+        right = static_cast<int>(EndOfInk(row + std::max(right, first), row + width) - row);
     }
     if (left >= right)
         return raster;
@@ -178,7 +221,7 @@ std::shared_ptr<Raster> Raster::Trimmed(Bitmap whole)
     if (right - left < width || bottom - top < height)
         whole.Crop(left, top, right - left, bottom - top);
     raster->Ink = std::move(whole);
-    raster->Opaque = std::ranges::all_of(raster->Ink.Pixels(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    raster->Opaque = AllOpaque(raster->Ink.Pixels());
     return raster;
 }
 

@@ -61,6 +61,46 @@ TEST(Bitmap, TrimmedKeepsTheInkWhereverItLies)
     }
 }
 
+// Rows wider than the blocks it looks at pixels in, with ink at a block's edges and in what is left past the last
+// whole block.
+TEST(Bitmap, TrimmedFindsInkOnEitherSideOfItsBlocks)
+{
+    constexpr int Wide = 37;
+    struct Case
+    {
+        std::vector<int> Columns;
+        int Left, Right;
+    };
+    const Case cases[] = {
+        {{36}, 36, 37}, {{0}, 0, 1}, {{7, 8}, 7, 9}, {{31}, 31, 32}, {{32, 15}, 15, 33}, {{9, 35}, 9, 36},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Left);
+        Bitmap whole(Wide, 3);
+        for (std::size_t row = 0; row < test.Columns.size(); ++row)
+            whole.Row(static_cast<int>(row))[test.Columns[row]] = Ink(test.Columns[row], 0);
+        const auto raster = Raster::Trimmed(std::move(whole));
+        EXPECT_EQ(raster->Left, test.Left);
+        EXPECT_EQ(raster->Ink.Width(), test.Right - test.Left);
+        EXPECT_EQ(raster->Ink.Height(), std::ssize(test.Columns));
+    }
+}
+
+TEST(Bitmap, TrimmedIsOpaqueOnlyWithEveryPixelOpaque)
+{
+    // 201 pixels: three runs of 64 it looks at together, and nine more.
+    constexpr int Wide = 67;
+    for (const int translucent : {-1, 0, 100, 191, 192, 200}) {
+        SCOPED_TRACE(translucent);
+        Bitmap whole(Wide, 3);
+        for (std::uint32_t& pixel : whole.Pixels())
+            pixel = 0xFF102030;
+        if (translucent >= 0)
+            whole.Pixels()[translucent] = 0xFE102030;
+        EXPECT_EQ(Raster::Trimmed(std::move(whole))->Opaque, translucent < 0);
+    }
+}
+
 TEST(Bitmap, TrimmedBlankHasNoInk)
 {
     const auto raster = Raster::Trimmed(Bitmap(Width, Height));
