@@ -171,6 +171,17 @@ void Bitmap::Crop(int left, int top, int width, int height)
     for (int y = 0; y < height; ++y, source += _width)
         std::memmove(_data + std::ptrdiff_t{y} * width, source,
                      static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    KeepFront(width, height);
+}
+
+void Bitmap::KeepFront(int width, int height)
+{
+    if (!_own) {
+        Bitmap front = ForOverwrite(width, height);
+        std::copy_n(_data, front.Count(), front._data);
+        *this = std::move(front);
+        return;
+    }
     _width = width;
     _height = height;
     _own.Shrink(Count());

@@ -35,6 +35,9 @@ public:
     bool Borrowed() const { return _data && !_own; }
     /// Keeps only this part, which must lie inside. Pixels of its own stay in their block, which gives back the rest.
     void Crop(int left, int top, int width, int height);
+    /// Takes its first width x height pixels, which must be no more than it has, as a bitmap of that size: for a
+    /// picture worked out over its own pixels. Pixels of its own stay in their block, which gives back the rest.
+    void KeepFront(int width, int height);
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

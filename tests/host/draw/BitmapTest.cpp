@@ -101,6 +101,27 @@ TEST(Bitmap, TrimmedIsOpaqueOnlyWithEveryPixelOpaque)
     }
 }
 
+TEST(Bitmap, KeepFrontTakesTheFirstPixelsAsRows)
+{
+    std::vector<std::uint32_t> pixels(Width * Height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint32_t>(i);
+    const std::vector<std::uint32_t> borrowed = pixels;
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        Bitmap bitmap =
+            own ? Bitmap(Bitmap::Over(pixels.data(), Width, Height)) : Bitmap::Over(pixels.data(), Width, Height);
+        bitmap.KeepFront(5, 3);
+        ASSERT_EQ(bitmap.Width(), 5);
+        ASSERT_EQ(bitmap.Height(), 3);
+        EXPECT_FALSE(bitmap.Borrowed());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(bitmap.Row(y)[x], static_cast<std::uint32_t>(y * 5 + x));
+        EXPECT_EQ(pixels, borrowed);
+    }
+}
+
 TEST(Bitmap, TrimmedBlankHasNoInk)
 {
     const auto raster = Raster::Trimmed(Bitmap(Width, Height));

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <functional>
 #include <pango/pangocairo.h>
-#include <span>
 #include <unordered_map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -86,22 +85,21 @@ guint16 ToChannel(float fraction)
     return static_cast<guint16>(std::clamp(fraction, 0.0f, 1.0f) * 65535);
 }
 
-// Averages each four pixels of a row into one.
-Bitmap Narrowed(const Bitmap& wide)
+// Averages each four pixels of a row into one, in place: the narrow picture's pixels are the first quarter, each
+// written after the four it comes from are read, so no second picture is made.
+void Narrow(Bitmap& wide)
 {
-    Bitmap narrow(wide.Width() / 4, wide.Height());
-    const std::span<std::uint32_t> pixels = narrow.Pixels();
-    const std::uint32_t* source = wide.Pixels().data();
+    std::uint32_t* pixels = wide.Pixels().data();
+    const std::size_t count = wide.Pixels().size() / 4;
+    const std::uint32_t* source = pixels;
     std::size_t done = 0;
 #ifdef __SSE2__
-    for (; done + 4 <= pixels.size(); done += 4, source += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels.data() + done), AverageOfFours(source));
+    for (; done + 4 <= count; done += 4, source += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + done), AverageOfFours(source));
 #endif
-    for (std::uint32_t& pixel : pixels.subspan(done)) {
-        pixel = AverageOfFour(source);
-        source += 4;
-    }
-    return narrow;
+    for (; done < count; ++done, source += 4)
+        pixels[done] = AverageOfFour(source);
+    wide.KeepFront(wide.Width() / 4, wide.Height());
 }
 
 // Shaping is most of what measuring a text costs, and the same texts come back each time a screen opens. What a
@@ -621,7 +619,7 @@ const TextLayout::Rendering& TextLayout::Render(float scale, Color color)
     Bitmap bitmap(static_cast<int>(pixels.x) * stretch, static_cast<int>(pixels.y));
     state.PaintLines(bitmap, {scale * static_cast<float>(stretch), scale}, corner, color);
     if (stretch > 1)
-        bitmap = Narrowed(bitmap);
+        Narrow(bitmap);
     if (!state.Sprites.empty())
         state.PaintSprites(bitmap, scale, corner, color);
 
