@@ -294,6 +294,44 @@ void TurnedHalo(benchmark::State& state)
 
 BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The halo's rays of 1500 pixels as a reward is shown: art of one colour, tinted gold and turned a little further in
+// each of two frames; new art in each show (0), or the same held on (1).
+void TintedHaloShown(benchmark::State& state)
+{
+    constexpr int Size = 1500;
+    Bitmap rays(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const double dx = x + 0.5 - Size / 2.0, dy = y + 0.5 - Size / 2.0;
+            const double turn = std::atan2(dy, dx) * 14 / (2 * std::numbers::pi);
+            const double out = std::hypot(dx, dy) / (Size / 2.0);
+            if (out < 1 && std::abs(turn - std::round(turn)) < 0.2)
+                rays.Row(y)[x] = static_cast<std::uint32_t>(204 * out) * 0x01010101u;
+        }
+    const auto art = Raster::Trimmed(std::move(rays));
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
+    const Rect frame = Rect::FromSize(Vec2{-Size / 2.0f}, Vec2{static_cast<float>(Size)});
+    const Paint gold = Paint::Solid({1, 0.89f, 0.63f, 0.6f});
+    const bool held = state.range(0) != 0;
+    auto shown = std::make_shared<Raster>(*art);
+    for (auto _ : state) {
+        if (!held) {
+            state.PauseTiming();
+            shown = std::make_shared<Raster>(*art);
+            shown->Id = NewPictureId();
+            state.ResumeTiming();
+        }
+        for (const float degrees : {3.0f, 3.5f})
+            painter->Draw(*shown, frame, toDevice * Affine::From({540, 960}, degrees), gold);
+    }
+    painter->PopClip();
+}
+
+BENCHMARK(TintedHaloShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The glow behind a reward card as it blooms: a soft disc of 1188 pixels, tinted, shrunk to the bloom's scale in
 // percent and smoothed, upright over a screen of 1080x1920 inside the rows being painted; then (second argument) 1 in a
 // band of 240 rows through its middle, or 2 in a box of its left half, as a frame may paint only part of it.

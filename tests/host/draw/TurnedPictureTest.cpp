@@ -138,6 +138,44 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
                 }
 }
 
+// A tint of one colour is put on as a turned picture of one colour is read, with no tinted copy made: the pixels are
+// those of the copy turned. A picture of many colours still takes the copy.
+TEST(Painter, ATintedTurnedPictureComesOutAsItsTintedCopyTurned)
+{
+    const std::vector<std::pair<const char*, std::shared_ptr<const Raster>>> pictures{
+        {"a halo of one colour", OneColourRays(322, 318)},
+        {"a halo of one colour but a pixel", OneColourRays(322, 318, true)},
+        {"a halo of many colours", Rays(322, 318, false)},
+    };
+    const std::vector<Color> tints{{1, 0.84f, 0.42f, 1}, {0.93f, 0.35f, 0.62f, 0.45f}, {0.2f, 0.9f, 1, 0.04f}};
+    const std::vector<std::pair<Vec2, float>> turns{
+        {{150.5f, 99.25f}, 15}, {{133.7f, 120.2f}, -33.3f}, {{150.3f, 99.6f}, 0.8f}};
+    for (const Clipping& clipping : PictureClippings())
+        for (const auto& [name, picture] : pictures)
+            for (const Color& tint : tints)
+                for (const auto& [middle, degrees] : turns) {
+                    const Affine toDevice = ToDevice * Affine::From(middle, degrees);
+                    const Rect frame = Rect::FromSize({-161, -159}, {322, 318});
+                    const auto paint = [&](const Raster& shown, const Paint& colors) {
+                        Bitmap drawn = Backdrop();
+                        const auto painter = Painter::On(drawn);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Draw(shown, frame, toDevice, colors);
+                        if (clipping.Push)
+                            painter->PopClip();
+                        painter->Flush();
+                        return drawn;
+                    };
+                    const Bitmap drawn = paint(*picture, Paint::Solid(tint));
+                    const auto copy = Tinted(*picture, Paint::Solid(tint.WithAlpha(1)));
+                    const Bitmap expected = paint(*copy, Paint::Solid({1, 1, 1, tint.A}));
+                    EXPECT_EQ(Differences(drawn, expected), 0)
+                        << name << " tinted " << tint.R << "," << tint.G << "," << tint.B << "," << tint.A << " turned "
+                        << degrees << ", clipped by " << clipping.Name;
+                }
+}
+
 // A picture is read as its alphas only if each of them stands for one pixel, and only once it has been asked for again.
 TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
 {

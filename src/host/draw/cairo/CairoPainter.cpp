@@ -122,8 +122,16 @@ public:
         colors.From.A /= alpha;
         colors.To.A /= alpha;
         const bool plain = colors.IsSolid() && colors.From == Color{1, 1, 1, 1};
-        const auto tinted = plain ? nullptr : Tinted(raster, colors);
-        const Raster& shown = plain ? raster : *tinted;
+        // A tinted copy is made only for a path that cannot tint as it reads.
+        const std::optional<std::uint32_t> oneColor = plain ? std::nullopt : TintOf(colors);
+        std::shared_ptr<const Raster> tinted;
+        const auto shown = [&]() -> const Raster& {
+            if (plain)
+                return raster;
+            if (!tinted)
+                tinted = Tinted(raster, colors);
+            return *tinted;
+        };
 
         const auto [from, placing] = PictureKind(&raster, tint, *placed, frame, toDevice);
         const cairo_filter_t filter = from == Source::Faint ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
@@ -132,20 +140,21 @@ public:
         Enter(*placed);
         const auto draw = [&](const PaintTarget& on) {
             if (!Stretches(raster, frame, toDevice)) {
-                DrawPicture(on, shown, placed->Box.Min, alpha, filter);
+                if (!oneColor || !DrawTurnedTinted(on, raster, *oneColor, placed->Box.Min, alpha, filter))
+                    DrawPicture(on, shown(), placed->Box.Min, alpha, filter);
                 return;
             }
             const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
             cairo_translate(on.Cairo, placed->Box.Min.x, placed->Box.Min.y);
             cairo_scale(on.Cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
             // Mirrored, Cairo lets even an opaque picture's edges fade.
-            const bool keepEdges = !placed->Turn && shown.Opaque;
-            const auto kept = keepEdges ? KeptEdges(*placed, shown) : std::nullopt;
+            const bool keepEdges = !placed->Turn && shown().Opaque;
+            const auto kept = keepEdges ? KeptEdges(*placed, shown()) : std::nullopt;
             if (choice.Path == PaintPath::Stretched &&
-                (keepEdges && !kept ? DrawStretchedBetween(on, shown, alpha, StoredEdges(*placed, shown))
-                                    : DrawStretched(on, shown, alpha, kept)))
+                (keepEdges && !kept ? DrawStretchedBetween(on, shown(), alpha, StoredEdges(*placed, shown()))
+                                    : DrawStretched(on, shown(), alpha, kept)))
                 return;
-            DrawPicture(on, shown, {0, 0}, alpha, filter, keepEdges);
+            DrawPicture(on, shown(), {0, 0}, alpha, filter, keepEdges);
         };
         if (!_clips.back().Soft) {
             draw(Target());

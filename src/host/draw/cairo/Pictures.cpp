@@ -8,6 +8,7 @@
 #include "host/draw/pixels/TurnedBlit.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,19 +45,26 @@ bool ByOurBlit(const PaintTarget& target, const Raster& raster, Vec2 ink, float 
                     [&](const PixelMap& map) { return blit(target.Pixels, *clip, raster, map, alpha); });
 }
 
-// Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
-// row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
-// once, leaving alone what lies under a transparent part: the pixels come out the same. Mirrored too, since Cairo
-// places a mirror's samples by the middle of what the clip lets through where it stretches.
-bool TryTurned(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
+// Where our turned blit takes the picture: unsmoothed and not upright, with Cairo's inverse of its transform.
+std::optional<cairo_matrix_t> TurnedMap(const PaintTarget& target, cairo_filter_t filter)
 {
     cairo_matrix_t toPicture;
     cairo_get_matrix(target.Cairo, &toPicture);
     const bool upright = toPicture.xy == 0 && toPicture.yx == 0 && toPicture.xx > 0 && toPicture.yy > 0;
     if (filter != CAIRO_FILTER_NEAREST || upright || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS ||
         cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
-        return false;
-    return ByOurBlit(target, raster, ink, alpha, toPicture, BlitTurned);
+        return std::nullopt;
+    return toPicture;
+}
+
+// Cairo turns a picture one pixel at a time over the whole upright box around it. Ours walks only the part of each
+// row that the picture covers, in blocks that keep what they read of it in the cache, and blends four pixels at
+// once, leaving alone what lies under a transparent part: the pixels come out the same. Mirrored too, since Cairo
+// places a mirror's samples by the middle of what the clip lets through where it stretches.
+bool TryTurned(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha, cairo_filter_t filter)
+{
+    const auto toPicture = TurnedMap(target, filter);
+    return toPicture && ByOurBlit(target, raster, ink, alpha, *toPicture, BlitTurned);
 }
 
 // Cairo smooths a turned picture through a slow general path, one pixel at a time over the whole box around it.
@@ -126,6 +134,19 @@ void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, f
     }
     cairo_paint_with_alpha(target.Cairo, alpha);
     cairo_restore(target.Cairo);
+}
+
+bool DrawTurnedTinted(const PaintTarget& target, const Raster& raster, std::uint32_t tint, Vec2 corner, float alpha,
+                      cairo_filter_t filter)
+{
+    const auto toPicture = TurnedMap(target, filter);
+    const auto clip = ClipBoxes(target);
+    if (!toPicture || !clip)
+        return false;
+    const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
+    return OnTarget(target, *toPicture, ink, [&](const PixelMap& map) {
+        return BlitTurnedTinted(target.Pixels, *clip, raster, tint, map, alpha);
+    });
 }
 
 bool DrawTurnedParts(const PaintTarget& target, const Raster& parts, const RepeatedMiddle& whole, Vec2 corner,

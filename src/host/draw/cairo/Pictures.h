@@ -16,6 +16,13 @@ namespace Quorvel::Host {
 void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
                  bool keepEdges = false);
 
+/// The picture as `Tinted` makes it with a paint of one colour (`TintOf`), turned and unsmoothed by the painter's own
+/// blit straight from the picture's alphas, with the pixels `DrawPicture` gives the tinted copy. False, with nothing
+/// drawn, where that copy is needed: a picture of many colours, one the blit would not turn, or a clip not made of
+/// boxes.
+bool DrawTurnedTinted(const PaintTarget& target, const Raster& raster, std::uint32_t tint, Vec2 corner, float alpha,
+                      cairo_filter_t filter);
+
 /// A picture kept as its parts (`RepeatedMiddle`), turned and unsmoothed, with the pixels `DrawPicture` gives the
 /// whole. False, with nothing drawn, where the whole would not be turned by the painter's own blit: upright, or under a
 /// clip not made of boxes.

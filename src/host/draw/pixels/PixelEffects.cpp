@@ -62,12 +62,12 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
     raster->Id = NewPictureId();
     raster->Opaque = source.Opaque && paint.From.A >= 1 && paint.To.A >= 1;
 
-    const std::uint32_t from = Premultiplied(paint.From);
-    const std::uint32_t to = Premultiplied(paint.To);
-    if (from == to) {
-        MultiplyAll(raster->Ink.Pixels(), from);
+    if (const auto color = TintOf(paint)) {
+        MultiplyAll(raster->Ink.Pixels(), *color);
         return raster;
     }
+    const std::uint32_t from = Premultiplied(paint.From);
+    const std::uint32_t to = Premultiplied(paint.To);
     const auto [start, end] = paint.Axis({static_cast<float>(source.Width), static_cast<float>(source.Height)});
     const Vec2 axis = end - start;
     const Vec2 step = axis / glm::dot(axis, axis);
@@ -241,6 +241,14 @@ std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
     const RasterCache::Key key{
         raster.Id, {Premultiplied(paint.From), Premultiplied(paint.To), std::bit_cast<std::uint32_t>(paint.Angle)}};
     return RasterCache::Shared().Get(key, [&] { return MakeTinted(raster, paint); });
+}
+
+std::optional<std::uint32_t> TintOf(const Paint& paint)
+{
+    const std::uint32_t from = Premultiplied(paint.From);
+    if (from != Premultiplied(paint.To))
+        return std::nullopt;
+    return from;
 }
 
 std::shared_ptr<const Raster> Silhouette(const Raster& raster)

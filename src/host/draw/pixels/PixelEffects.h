@@ -6,12 +6,17 @@
 #include "host/draw/Shapes.h"
 #include "host/draw/frame/PixelRect.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 namespace Quorvel::Host {
 
 /// The raster multiplied by a paint. Cached.
 std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint);
+
+/// The premultiplied colour that `Tinted` multiplies every pixel by, where the paint is one colour.
+std::optional<std::uint32_t> TintOf(const Paint& paint);
 
 /// The raster in white. Cached.
 std::shared_ptr<const Raster> Silhouette(const Raster& raster);

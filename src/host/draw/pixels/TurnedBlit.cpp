@@ -350,12 +350,15 @@ bool Wide(bool narrow)
 #endif
 }
 
-// Each alpha's pixel multiplied by the paint's alpha once, rounded as the blend rounds it.
-std::array<std::uint32_t, 256> ShadesAt(const AlphaPlane& plane, std::uint32_t alpha)
+// Each alpha's pixel multiplied by the tint, as `Tinted` multiplies each pixel, and by the paint's alpha once, rounded
+// as the blend rounds it.
+std::array<std::uint32_t, 256> ShadesAt(const AlphaPlane& plane, std::uint32_t alpha, std::uint32_t tint = 0xffffffffu)
 {
     std::array<std::uint32_t, 256> shades{};
-    for (std::size_t index = 0; index < shades.size(); ++index)
-        shades[index] = alpha == 255 ? plane.Shades[index] : Times(plane.Shades[index], alpha);
+    for (std::size_t index = 0; index < shades.size(); ++index) {
+        const std::uint32_t shade = tint == 0xffffffffu ? plane.Shades[index] : TimesEach(plane.Shades[index], tint);
+        shades[index] = alpha == 255 ? shade : Times(shade, alpha);
+    }
     return shades;
 }
 
@@ -396,6 +399,31 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
                          Turned(pixels, read, first, last, x, y, map.X[0], map.Y[0], narrow, wide, 255);
                      else
                          Turned(pixels, source, first, last, x, y, map.X[0], map.Y[0], narrow, wide, alpha8);
+                 });
+    return true;
+}
+
+bool BlitTurnedTinted(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, std::uint32_t tint,
+                      const PixelMap& toPicture, double alpha)
+{
+    // Made at the first call: it costs less than the tinted copy it stands for, and serves every tint.
+    const std::shared_ptr<const AlphaPlane> plane = Planes().Of(raster, true);
+    const auto invertible = InvertibleMap(toPicture);
+    if (!plane || !invertible)
+        return false;
+    const Bitmap& picture = raster.Ink;
+    const cairo_matrix_t& exact = *invertible;
+    const auto landing =
+        LandingOf(target, clip, exact, picture.Width(), picture.Height(), alpha, {.CorrectMiddle = !KeepsScale(exact)});
+    if (!landing)
+        return true;
+    const FixedMap& map = landing->Map;
+    const std::array<std::uint32_t, 256> shades = ShadesAt(*plane, landing->Alpha, tint);
+    const PlaneSource read{plane->Alphas.data(), picture.Width(), shades.data()};
+    const bool narrow = NarrowEnough(map, picture.Width(), picture.Height()), wide = Wide(narrow);
+    WalkRows<64>(target, clip, *landing, 0, BoundsOf(picture.Width(), picture.Height()), 256,
+                 [&](std::uint32_t* pixels, Fixed first, Fixed last, Fixed x, Fixed y) {
+                     Turned(pixels, read, first, last, x, y, map.X[0], map.Y[0], narrow, wide, 255);
                  });
     return true;
 }

@@ -40,6 +40,13 @@ std::shared_ptr<const AlphaPlane> AlphaPlaneOf(const Raster& raster);
 bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
                 double alpha);
 
+/// `BlitTurned` for the picture as `Tinted` makes it with a paint of one colour (`TintOf`), where the picture is of one
+/// colour itself: read through its own alphas, whose shades take the colour, with the same pixels and no tinted copy.
+/// The halo's rays, tinted each time a reward is shown, so turn from the start without a copy of millions of pixels.
+/// False, with nothing drawn, for a picture of many colours or a degenerate map.
+bool BlitTurnedTinted(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, std::uint32_t tint,
+                      const PixelMap& toPicture, double alpha);
+
 /// A picture larger than the raster that holds its parts: its corners as they are, and between them the stored column
 /// and row `Middle`, each standing for every column or row the whole has there, as a soft shape's parts are kept.
 struct RepeatedMiddle
