@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
+#include <jpeglib.h>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -32,24 +35,72 @@ bool IsZero(const pugi::xml_attribute& attribute)
     return !attribute || IsLength(attribute, 0);
 }
 
-using Pixbuf = std::unique_ptr<GdkPixbuf, FreedBy<g_object_unref>>;
-
-// Through gdk-pixbuf, as librsvg decodes it, so that the stored pixels are the same.
-Pixbuf Decoded(std::string_view base64)
+// The rows of a JPEG one at a time, decoded by libjpeg with its defaults, as gdk-pixbuf decodes it for librsvg, so
+// that the stored pixels are the same; only the few rows that a target row weighs are held, where a whole decoded
+// photograph was fresh memory to touch. Only what it knows to be the same is taken: a baseline JPEG of three channels.
+class JpegRows
 {
-    std::vector<guchar> bytes(base64.size() / 4 * 3 + 3);
+public:
+    explicit JpegRows(std::string_view bytes)
+    {
+        _info.err = jpeg_std_error(&_failure);
+        _failure.error_exit = [](j_common_ptr info) {
+            std::longjmp(static_cast<Failure*>(info->err)->Back, 1); // NOLINT(cert-err52-cpp)
+        };
+        // A warning is a photograph that is not whole: librsvg draws it as it did.
+        _failure.emit_message = [](j_common_ptr info, int level) {
+            if (level < 0)
+                std::longjmp(static_cast<Failure*>(info->err)->Back, 1); // NOLINT(cert-err52-cpp)
+        };
+        jpeg_create_decompress(&_info);
+        if (setjmp(_failure.Back)) // NOLINT(cert-err52-cpp)
+            return;
+        jpeg_mem_src(&_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&_info, TRUE);
+        if (_info.progressive_mode || _info.num_components != 3 || _info.jpeg_color_space != JCS_YCbCr)
+            return;
+        _info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&_info);
+        _started = _info.output_components == 3;
+    }
+    JpegRows(const JpegRows&) = delete;
+    JpegRows& operator=(const JpegRows&) = delete;
+    ~JpegRows() { jpeg_destroy_decompress(&_info); }
+
+    /// False where the text is not such a JPEG or cannot be read.
+    bool Started() const { return _started; }
+    int Width() const { return static_cast<int>(_info.output_width); }
+    int Height() const { return static_cast<int>(_info.output_height); }
+
+    /// Decodes the next row into `row`, three bytes a pixel. False where the rest of the photograph cannot be read.
+    bool Next(unsigned char* row)
+    {
+        if (!_started)
+            return false;
+        if (setjmp(_failure.Back)) // NOLINT(cert-err52-cpp)
+            return _started = false;
+        return jpeg_read_scanlines(&_info, &row, 1) == 1;
+    }
+
+private:
+    struct Failure : jpeg_error_mgr
+    {
+        std::jmp_buf Back;
+    };
+
+    jpeg_decompress_struct _info{};
+    Failure _failure{};
+    bool _started = false;
+};
+
+std::string Bytes(std::string_view base64)
+{
+    std::string bytes(base64.size() / 4 * 3 + 3, '\0');
     gint state = 0;
     guint save = 0;
-    const gsize length = g_base64_decode_step(base64.data(), base64.size(), bytes.data(), &state, &save);
-    const std::unique_ptr<GdkPixbufLoader, FreedBy<g_object_unref>> loader(
-        gdk_pixbuf_loader_new_with_type("jpeg", nullptr));
-    if (!loader)
-        return nullptr;
-    const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), length, nullptr) != 0;
-    // Closed whatever happened, or the loader complains as it goes.
-    const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != 0;
-    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-    return Pixbuf(pixbuf ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr);
+    bytes.resize(
+        g_base64_decode_step(base64.data(), base64.size(), reinterpret_cast<guchar*>(bytes.data()), &state, &save));
+    return bytes;
 }
 
 // Along one axis, the stored pixels that each target pixel's footprint covers and how much of it each one fills.
@@ -101,7 +152,7 @@ std::uint32_t Rounded(float value)
 
 // The sums of one target row, at the photograph's width: those of another stored row under it added, so many times.
 // The compiler does not take whole rows a few channels at a time by itself.
-void AddWeighed(float* sums, const guchar* row, std::size_t count, float weight)
+void AddWeighed(float* sums, const unsigned char* row, std::size_t count, float weight)
 {
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -185,29 +236,33 @@ bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Af
     if (toTarget.X.y != 0 || toTarget.Y.x != 0 || !filtered(toTarget.X.x) || !filtered(toTarget.Y.y) ||
         target.Pixels().empty())
         return false;
-    const Pixbuf photograph = Decoded(base64);
-    if (!photograph || gdk_pixbuf_get_width(photograph.get()) != size.x ||
-        gdk_pixbuf_get_height(photograph.get()) != size.y || gdk_pixbuf_get_n_channels(photograph.get()) != 3 ||
-        gdk_pixbuf_get_has_alpha(photograph.get()) || gdk_pixbuf_get_bits_per_sample(photograph.get()) != 8)
+    const std::string bytes = Bytes(base64);
+    JpegRows photograph(bytes);
+    if (!photograph.Started() || photograph.Width() != size.x || photograph.Height() != size.y)
         return false;
-    const int width = gdk_pixbuf_get_width(photograph.get());
-    const int height = gdk_pixbuf_get_height(photograph.get());
-    const int stride = gdk_pixbuf_get_rowstride(photograph.get());
-    const guchar* pixels = gdk_pixbuf_read_pixels(photograph.get());
+    const int width = photograph.Width();
+    const int height = photograph.Height();
 
     const Taps across(width, target.Width(), toTarget.X.x, toTarget.Origin.x);
     const Taps down(height, target.Height(), toTarget.Y.y, toTarget.Origin.y);
     // Each target row is first the stored rows under it weighed together, which runs along whole rows, then shrunk
-    // across.
-    const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
-    std::vector<float> weighed(rowFloats + 1);
+    // across. The rows each target row starts from only grow, so the last few read are all it needs: row r is kept
+    // in place r % down.Count.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    std::vector<unsigned char> stored(rowBytes * down.Count);
+    int read = 0;
+    std::vector<float> weighed(rowBytes + 1);
     for (int y = 0; y < target.Height(); ++y) {
+        for (; read < down.First[y] + down.Count; ++read)
+            if (!photograph.Next(&stored[rowBytes * (read % down.Count)])) {
+                std::ranges::fill(target.Pixels(), 0u);
+                return false;
+            }
         std::ranges::fill(weighed, 0.0f);
         for (int k = 0; k < down.Count; ++k) {
             const float weight = down.Weights[static_cast<std::size_t>(y) * down.Count + k];
             if (weight > 0)
-                AddWeighed(weighed.data(), pixels + static_cast<std::ptrdiff_t>(down.First[y] + k) * stride, rowFloats,
-                           weight);
+                AddWeighed(weighed.data(), &stored[rowBytes * ((down.First[y] + k) % down.Count)], rowBytes, weight);
         }
         std::uint32_t* out = target.Row(y);
         for (int t = 0; t < target.Width(); ++t) {
