@@ -59,7 +59,8 @@ public:
         jpeg_read_header(&_info, TRUE);
         if (_info.progressive_mode || _info.num_components != 3 || _info.jpeg_color_space != JCS_YCbCr)
             return;
-        _info.out_color_space = JCS_RGB;
+        // In the order of a target pixel's channels.
+        _info.out_color_space = JCS_EXT_BGR;
         jpeg_start_decompress(&_info);
         _started = _info.output_components == 3;
     }
@@ -72,7 +73,8 @@ public:
     int Width() const { return static_cast<int>(_info.output_width); }
     int Height() const { return static_cast<int>(_info.output_height); }
 
-    /// Decodes the next row into `row`, three bytes a pixel. False where the rest of the photograph cannot be read.
+    /// Decodes the next row into `row`, three bytes a pixel: blue, green and red. False where the rest of the
+    /// photograph cannot be read.
     bool Next(unsigned char* row)
     {
         if (!_started)
@@ -150,47 +152,69 @@ std::uint32_t Rounded(float value)
     return static_cast<std::uint32_t>(value + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
-// The sums of one target row, at the photograph's width: those of another stored row under it added, so many times.
-// The compiler does not take whole rows a few channels at a time by itself.
-void AddWeighed(float* sums, const unsigned char* row, std::size_t count, float weight)
+// One target row's sums at the photograph's width: the stored rows under it, each by its weight, added in turn, in
+// one pass. The compiler does not take whole rows a few channels at a time by itself.
+void Weigh(float* sums, const std::vector<const unsigned char*>& rows, const std::vector<float>& weights,
+           std::size_t count)
 {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128 by = _mm_set1_ps(weight);
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= count; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-        const __m128i words[4] = {_mm_unpacklo_epi16(low, zero), _mm_unpackhi_epi16(low, zero),
-                                  _mm_unpacklo_epi16(high, zero), _mm_unpackhi_epi16(high, zero)};
-        for (int part = 0; part < 4; ++part) {
-            float* at = sums + i + part * 4;
-            _mm_storeu_ps(at, _mm_add_ps(_mm_loadu_ps(at), _mm_mul_ps(by, _mm_cvtepi32_ps(words[part]))));
+        // Sixteen channels, in four parts of four, each part its own sum.
+        __m128 first = _mm_setzero_ps();
+        __m128 second = _mm_setzero_ps();
+        __m128 third = _mm_setzero_ps();
+        __m128 fourth = _mm_setzero_ps();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const __m128 by = _mm_set1_ps(weights[k]);
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + i));
+            const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+            const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+            const auto weighed = [&](__m128 sum, __m128i words) {
+                return _mm_add_ps(sum, _mm_mul_ps(by, _mm_cvtepi32_ps(words)));
+            };
+            first = weighed(first, _mm_unpacklo_epi16(low, zero));
+            second = weighed(second, _mm_unpackhi_epi16(low, zero));
+            third = weighed(third, _mm_unpacklo_epi16(high, zero));
+            fourth = weighed(fourth, _mm_unpackhi_epi16(high, zero));
         }
+        _mm_storeu_ps(sums + i, first);
+        _mm_storeu_ps(sums + i + 4, second);
+        _mm_storeu_ps(sums + i + 8, third);
+        _mm_storeu_ps(sums + i + 12, fourth);
     }
 #endif
-    for (; i < count; ++i)
-        sums[i] += weight * static_cast<float>(row[i]);
+    for (; i < count; ++i) {
+        float sum = 0;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            sum += weights[k] * static_cast<float>(rows[k][i]);
+        sums[i] = sum;
+    }
 }
 
-// One target pixel from the weighed row: its three channels, and a fourth that is not used, which the row has room
-// for past its last pixel.
-std::array<float, 4> Across(const float* pixel, const float* weight, int count)
+// One target pixel from the weighed row, whose pixels are blue, green and red, its channels taken down by what the
+// photograph fills of it (`alpha`). Four floats are read a pixel, which the row has room for past its last pixel.
+std::uint32_t Across(const float* pixel, const float* weight, int count, std::uint32_t alpha)
 {
+    const float share = static_cast<float>(alpha) / 255;
 #if defined(__SSE2__)
     __m128 sum = _mm_setzero_ps();
     for (int k = 0; k < count; ++k, pixel += 3)
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weight[k]), _mm_loadu_ps(pixel)));
-    std::array<float, 4> channels{};
-    _mm_storeu_ps(channels.data(), sum);
-    return channels;
+    // To the nearest as Rounded takes it, no channel above the alpha, and the fourth lane dropped.
+    const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(share)), _mm_set1_ps(0.5f)));
+    const __m128i words =
+        _mm_min_epi16(_mm_packs_epi32(rounded, rounded), _mm_set1_epi16(static_cast<std::int16_t>(alpha)));
+    const auto bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    return alpha << 24 | (bytes & 0xFFFFFF);
 #else
-    std::array<float, 4> channels{};
+    std::array<float, 3> channels{};
     for (int k = 0; k < count; ++k, pixel += 3)
         for (int c = 0; c < 3; ++c)
             channels[c] += weight[k] * pixel[c];
-    return channels;
+    const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
+    return alpha << 24 | channel(channels[2]) << 16 | channel(channels[1]) << 8 | channel(channels[0]);
 #endif
 }
 
@@ -252,29 +276,28 @@ bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Af
     std::vector<unsigned char> stored(rowBytes * down.Count);
     int read = 0;
     std::vector<float> weighed(rowBytes + 1);
+    std::vector<const unsigned char*> rows;
+    std::vector<float> weights;
     for (int y = 0; y < target.Height(); ++y) {
         for (; read < down.First[y] + down.Count; ++read)
             if (!photograph.Next(&stored[rowBytes * (read % down.Count)])) {
                 std::ranges::fill(target.Pixels(), 0u);
                 return false;
             }
-        std::ranges::fill(weighed, 0.0f);
-        for (int k = 0; k < down.Count; ++k) {
-            const float weight = down.Weights[static_cast<std::size_t>(y) * down.Count + k];
-            if (weight > 0)
-                AddWeighed(weighed.data(), &stored[rowBytes * ((down.First[y] + k) % down.Count)], rowBytes, weight);
-        }
+        rows.clear();
+        weights.clear();
+        for (int k = 0; k < down.Count; ++k)
+            if (const float weight = down.Weights[static_cast<std::size_t>(y) * down.Count + k]; weight > 0) {
+                rows.push_back(&stored[rowBytes * ((down.First[y] + k) % down.Count)]);
+                weights.push_back(weight);
+            }
+        Weigh(weighed.data(), rows, weights, rowBytes);
         std::uint32_t* out = target.Row(y);
-        for (int t = 0; t < target.Width(); ++t) {
-            const auto [red, green, blue, unused] =
-                Across(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
-                       &across.Weights[static_cast<std::size_t>(t) * across.Count], across.Count);
-            // The photograph is opaque, so what it fills of the footprint is the alpha.
-            const std::uint32_t alpha = Rounded(255 * across.Filled[t] * down.Filled[y]);
-            const float share = static_cast<float>(alpha) / 255;
-            const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
-            out[t] = alpha << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
-        }
+        // The photograph is opaque, so what it fills of the footprint is the alpha.
+        for (int t = 0; t < target.Width(); ++t)
+            out[t] = Across(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
+                            &across.Weights[static_cast<std::size_t>(t) * across.Count], across.Count,
+                            Rounded(255 * across.Filled[t] * down.Filled[y]));
     }
     return true;
 }
