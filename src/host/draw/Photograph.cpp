@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
+#include <jpeglib.h>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -32,24 +35,74 @@ bool IsZero(const pugi::xml_attribute& attribute)
     return !attribute || IsLength(attribute, 0);
 }
 
-using Pixbuf = std::unique_ptr<GdkPixbuf, FreedBy<g_object_unref>>;
-
-// Through gdk-pixbuf, as librsvg decodes it, so that the stored pixels are the same.
-Pixbuf Decoded(std::string_view base64)
+// The rows of a JPEG one at a time, decoded by libjpeg with its defaults, as gdk-pixbuf decodes it for librsvg, so
+// that the stored pixels are the same; only the few rows that a target row weighs are held, where a whole decoded
+// photograph was fresh memory to touch. Only what it knows to be the same is taken: a baseline JPEG of three channels.
+class JpegRows
 {
-    std::vector<guchar> bytes(base64.size() / 4 * 3 + 3);
+public:
+    explicit JpegRows(std::string_view bytes)
+    {
+        _info.err = jpeg_std_error(&_failure);
+        _failure.error_exit = [](j_common_ptr info) {
+            std::longjmp(static_cast<Failure*>(info->err)->Back, 1); // NOLINT(cert-err52-cpp)
+        };
+        // A warning is a photograph that is not whole: librsvg draws it as it did.
+        _failure.emit_message = [](j_common_ptr info, int level) {
+            if (level < 0)
+                std::longjmp(static_cast<Failure*>(info->err)->Back, 1); // NOLINT(cert-err52-cpp)
+        };
+        jpeg_create_decompress(&_info);
+        if (setjmp(_failure.Back)) // NOLINT(cert-err52-cpp)
+            return;
+        jpeg_mem_src(&_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&_info, TRUE);
+        if (_info.progressive_mode || _info.num_components != 3 || _info.jpeg_color_space != JCS_YCbCr)
+            return;
+        // In the order of a target pixel's channels.
+        _info.out_color_space = JCS_EXT_BGR;
+        jpeg_start_decompress(&_info);
+        _started = _info.output_components == 3;
+    }
+    JpegRows(const JpegRows&) = delete;
+    JpegRows& operator=(const JpegRows&) = delete;
+    ~JpegRows() { jpeg_destroy_decompress(&_info); }
+
+    /// False where the text is not such a JPEG or cannot be read.
+    bool Started() const { return _started; }
+    int Width() const { return static_cast<int>(_info.output_width); }
+    int Height() const { return static_cast<int>(_info.output_height); }
+
+    /// Decodes the next row into `row`, three bytes a pixel: blue, green and red. False where the rest of the
+    /// photograph cannot be read.
+    bool Next(unsigned char* row)
+    {
+        if (!_started)
+            return false;
+        if (setjmp(_failure.Back)) // NOLINT(cert-err52-cpp)
+            return _started = false;
+        return jpeg_read_scanlines(&_info, &row, 1) == 1;
+    }
+
+private:
+    struct Failure : jpeg_error_mgr
+    {
+        std::jmp_buf Back;
+    };
+
+    jpeg_decompress_struct _info{};
+    Failure _failure{};
+    bool _started = false;
+};
+
+std::string Bytes(std::string_view base64)
+{
+    std::string bytes(base64.size() / 4 * 3 + 3, '\0');
     gint state = 0;
     guint save = 0;
-    const gsize length = g_base64_decode_step(base64.data(), base64.size(), bytes.data(), &state, &save);
-    const std::unique_ptr<GdkPixbufLoader, FreedBy<g_object_unref>> loader(
-        gdk_pixbuf_loader_new_with_type("jpeg", nullptr));
-    if (!loader)
-        return nullptr;
-    const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), length, nullptr) != 0;
-    // Closed whatever happened, or the loader complains as it goes.
-    const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr) != 0;
-    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-    return Pixbuf(pixbuf ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr);
+    bytes.resize(
+        g_base64_decode_step(base64.data(), base64.size(), reinterpret_cast<guchar*>(bytes.data()), &state, &save));
+    return bytes;
 }
 
 // Along one axis, the stored pixels that each target pixel's footprint covers and how much of it each one fills.
@@ -99,47 +152,69 @@ std::uint32_t Rounded(float value)
     return static_cast<std::uint32_t>(value + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
-// The sums of one target row, at the photograph's width: those of another stored row under it added, so many times.
-// The compiler does not take whole rows a few channels at a time by itself.
-void AddWeighed(float* sums, const guchar* row, std::size_t count, float weight)
+// One target row's sums at the photograph's width: the stored rows under it, each by its weight, added in turn, in
+// one pass. The compiler does not take whole rows a few channels at a time by itself.
+void Weigh(float* sums, const std::vector<const unsigned char*>& rows, const std::vector<float>& weights,
+           std::size_t count)
 {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128 by = _mm_set1_ps(weight);
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= count; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-        const __m128i words[4] = {_mm_unpacklo_epi16(low, zero), _mm_unpackhi_epi16(low, zero),
-                                  _mm_unpacklo_epi16(high, zero), _mm_unpackhi_epi16(high, zero)};
-        for (int part = 0; part < 4; ++part) {
-            float* at = sums + i + part * 4;
-            _mm_storeu_ps(at, _mm_add_ps(_mm_loadu_ps(at), _mm_mul_ps(by, _mm_cvtepi32_ps(words[part]))));
+        // Sixteen channels, in four parts of four, each part its own sum.
+        __m128 first = _mm_setzero_ps();
+        __m128 second = _mm_setzero_ps();
+        __m128 third = _mm_setzero_ps();
+        __m128 fourth = _mm_setzero_ps();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const __m128 by = _mm_set1_ps(weights[k]);
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + i));
+            const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+            const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+            const auto weighed = [&](__m128 sum, __m128i words) {
+                return _mm_add_ps(sum, _mm_mul_ps(by, _mm_cvtepi32_ps(words)));
+            };
+            first = weighed(first, _mm_unpacklo_epi16(low, zero));
+            second = weighed(second, _mm_unpackhi_epi16(low, zero));
+            third = weighed(third, _mm_unpacklo_epi16(high, zero));
+            fourth = weighed(fourth, _mm_unpackhi_epi16(high, zero));
         }
+        _mm_storeu_ps(sums + i, first);
+        _mm_storeu_ps(sums + i + 4, second);
+        _mm_storeu_ps(sums + i + 8, third);
+        _mm_storeu_ps(sums + i + 12, fourth);
     }
 #endif
-    for (; i < count; ++i)
-        sums[i] += weight * static_cast<float>(row[i]);
+    for (; i < count; ++i) {
+        float sum = 0;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            sum += weights[k] * static_cast<float>(rows[k][i]);
+        sums[i] = sum;
+    }
 }
 
-// One target pixel from the weighed row: its three channels, and a fourth that is not used, which the row has room
-// for past its last pixel.
-std::array<float, 4> Across(const float* pixel, const float* weight, int count)
+// One target pixel from the weighed row, whose pixels are blue, green and red, its channels taken down by what the
+// photograph fills of it (`alpha`). Four floats are read a pixel, which the row has room for past its last pixel.
+std::uint32_t Across(const float* pixel, const float* weight, int count, std::uint32_t alpha)
 {
+    const float share = static_cast<float>(alpha) / 255;
 #if defined(__SSE2__)
     __m128 sum = _mm_setzero_ps();
     for (int k = 0; k < count; ++k, pixel += 3)
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weight[k]), _mm_loadu_ps(pixel)));
-    std::array<float, 4> channels{};
-    _mm_storeu_ps(channels.data(), sum);
-    return channels;
+    // To the nearest as Rounded takes it, no channel above the alpha, and the fourth lane dropped.
+    const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(share)), _mm_set1_ps(0.5f)));
+    const __m128i words =
+        _mm_min_epi16(_mm_packs_epi32(rounded, rounded), _mm_set1_epi16(static_cast<std::int16_t>(alpha)));
+    const auto bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    return alpha << 24 | (bytes & 0xFFFFFF);
 #else
-    std::array<float, 4> channels{};
+    std::array<float, 3> channels{};
     for (int k = 0; k < count; ++k, pixel += 3)
         for (int c = 0; c < 3; ++c)
             channels[c] += weight[k] * pixel[c];
-    return channels;
+    const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
+    return alpha << 24 | channel(channels[2]) << 16 | channel(channels[1]) << 8 | channel(channels[0]);
 #endif
 }
 
@@ -185,41 +260,44 @@ bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Af
     if (toTarget.X.y != 0 || toTarget.Y.x != 0 || !filtered(toTarget.X.x) || !filtered(toTarget.Y.y) ||
         target.Pixels().empty())
         return false;
-    const Pixbuf photograph = Decoded(base64);
-    if (!photograph || gdk_pixbuf_get_width(photograph.get()) != size.x ||
-        gdk_pixbuf_get_height(photograph.get()) != size.y || gdk_pixbuf_get_n_channels(photograph.get()) != 3 ||
-        gdk_pixbuf_get_has_alpha(photograph.get()) || gdk_pixbuf_get_bits_per_sample(photograph.get()) != 8)
+    const std::string bytes = Bytes(base64);
+    JpegRows photograph(bytes);
+    if (!photograph.Started() || photograph.Width() != size.x || photograph.Height() != size.y)
         return false;
-    const int width = gdk_pixbuf_get_width(photograph.get());
-    const int height = gdk_pixbuf_get_height(photograph.get());
-    const int stride = gdk_pixbuf_get_rowstride(photograph.get());
-    const guchar* pixels = gdk_pixbuf_read_pixels(photograph.get());
+    const int width = photograph.Width();
+    const int height = photograph.Height();
 
     const Taps across(width, target.Width(), toTarget.X.x, toTarget.Origin.x);
     const Taps down(height, target.Height(), toTarget.Y.y, toTarget.Origin.y);
     // Each target row is first the stored rows under it weighed together, which runs along whole rows, then shrunk
-    // across.
-    const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
-    std::vector<float> weighed(rowFloats + 1);
+    // across. The rows each target row starts from only grow, so the last few read are all it needs: row r is kept
+    // in place r % down.Count.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    std::vector<unsigned char> stored(rowBytes * down.Count);
+    int read = 0;
+    std::vector<float> weighed(rowBytes + 1);
+    std::vector<const unsigned char*> rows;
+    std::vector<float> weights;
     for (int y = 0; y < target.Height(); ++y) {
-        std::ranges::fill(weighed, 0.0f);
-        for (int k = 0; k < down.Count; ++k) {
-            const float weight = down.Weights[static_cast<std::size_t>(y) * down.Count + k];
-            if (weight > 0)
-                AddWeighed(weighed.data(), pixels + static_cast<std::ptrdiff_t>(down.First[y] + k) * stride, rowFloats,
-                           weight);
-        }
+        for (; read < down.First[y] + down.Count; ++read)
+            if (!photograph.Next(&stored[rowBytes * (read % down.Count)])) {
+                std::ranges::fill(target.Pixels(), 0u);
+                return false;
+            }
+        rows.clear();
+        weights.clear();
+        for (int k = 0; k < down.Count; ++k)
+            if (const float weight = down.Weights[static_cast<std::size_t>(y) * down.Count + k]; weight > 0) {
+                rows.push_back(&stored[rowBytes * ((down.First[y] + k) % down.Count)]);
+                weights.push_back(weight);
+            }
+        Weigh(weighed.data(), rows, weights, rowBytes);
         std::uint32_t* out = target.Row(y);
-        for (int t = 0; t < target.Width(); ++t) {
-            const auto [red, green, blue, unused] =
-                Across(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
-                       &across.Weights[static_cast<std::size_t>(t) * across.Count], across.Count);
-            // The photograph is opaque, so what it fills of the footprint is the alpha.
-            const std::uint32_t alpha = Rounded(255 * across.Filled[t] * down.Filled[y]);
-            const float share = static_cast<float>(alpha) / 255;
-            const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
-            out[t] = alpha << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
-        }
+        // The photograph is opaque, so what it fills of the footprint is the alpha.
+        for (int t = 0; t < target.Width(); ++t)
+            out[t] = Across(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
+                            &across.Weights[static_cast<std::size_t>(t) * across.Count], across.Count,
+                            Rounded(255 * across.Filled[t] * down.Filled[y]));
     }
     return true;
 }

@@ -110,6 +110,20 @@ TEST(Photograph, ShrinksToWithinALevelOfWhatLibrsvgDrawsAndIsOpaqueWhereItIs)
     }
 }
 
+TEST(Photograph, LeavesToLibrsvgWithNothingDrawnWhatItCannotReadWhole)
+{
+    const std::string base64 = PhotographBase64();
+    const Affine half{{0.5f, 0}, {0, 0.5f}, {0, 0}};
+    // Cut off after its header and partway through its rows, and not a JPEG at all.
+    for (const std::string& broken :
+         {base64.substr(0, 1200), base64.substr(0, base64.size() * 2 / 3), std::string("SGVsbG8=")}) {
+        Bitmap target(45, 60);
+        EXPECT_FALSE(DrawPhotograph(broken, {Width, Height}, target, half)) << broken.size();
+        EXPECT_TRUE(std::ranges::all_of(target.Pixels(), [](std::uint32_t pixel) { return pixel == 0; }))
+            << broken.size();
+    }
+}
+
 TEST(Photograph, IsFoundOnlyInArtThatIsNothingElse)
 {
     const std::string base64 = PhotographBase64();
