@@ -117,12 +117,38 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
     return plan;
 }
 
+void PictureMemory::Holds(std::vector<Mark> items, const void* above)
+{
+    _items = _kept > 0 ? std::move(items) : std::vector<Mark>{};
+    _above = _kept > 0 ? above : nullptr;
+}
+
+void PictureMemory::Mended(const std::vector<std::uint64_t>& calls, std::size_t kept)
+{
+    // The last picture's calls above the copy stand after the new ones beneath, so that the next picture is compared
+    // above the copy with what the last had there.
+    std::vector<std::uint64_t> mended(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kept));
+    mended.insert(mended.end(), _calls.begin() + static_cast<std::ptrdiff_t>(std::min(_kept, _calls.size())),
+                  _calls.end());
+    const auto moved = [&](std::size_t place) {
+        return place != SIZE_MAX && place >= _kept ? place - _kept + kept : SIZE_MAX;
+    };
+    _cover = _cover >= _kept ? moved(_cover) : 0;
+    _parted = moved(_parted);
+    _calls = std::move(mended);
+    _kept = kept;
+    _underKept = 0;
+    _copy.Id = NewPictureId();
+}
+
 void PictureMemory::Forget()
 {
     _calls.clear();
     _cover = 0;
     _kept = _underKept = 0;
     _parted = SIZE_MAX;
+    _items.clear();
+    _above = nullptr;
 }
 
 void PictureMemory::Release()

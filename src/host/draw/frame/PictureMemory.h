@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/draw/Bitmap.h"
+#include "host/draw/frame/PixelRect.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,28 @@ public:
     Plan Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places, long long area, int width,
                 int height, std::size_t cover = 0);
 
+    /// One graphic of a picture, to know it again in the next: what it is, a digest of its calls and where they reach.
+    struct Mark
+    {
+        const void* Item = nullptr;
+        std::uint64_t Digest = 0;
+        PixelRect Reach;
+
+        bool operator==(const Mark& other) const = default;
+    };
+
+    /// What the copy holds, as the last picture left it: its graphics, and the graphic just above them, where the
+    /// copy ends. No graphics when it holds none.
+    const std::vector<Mark>& Items() const { return _items; }
+    const void* Above() const { return _above; }
+    /// Tells what the copy holds after the plan, in the picture's own terms.
+    void Holds(std::vector<Mark> items, const void* above);
+    /// The copy, painted again where its graphics differ, now holds the first `kept` of the next picture's `calls`.
+    /// The older copy beneath it is let go, as it may no longer match.
+    void Mended(const std::vector<std::uint64_t>& calls, std::size_t kept);
+    /// The calls of the last picture that the copy holds; 0 when none.
+    std::size_t Kept() const { return _kept; }
+
     /// The copy, as the last plan left it, to be painted on as it says.
     Raster& Copy() { return _copy; }
     const Raster& Copy() const { return _copy; }
@@ -72,6 +95,8 @@ private:
     // Where the last picture began to differ from the one before it, as a place.
     std::size_t _parted = SIZE_MAX;
     int _unused = 0;
+    std::vector<Mark> _items;
+    const void* _above = nullptr;
 };
 
 } // namespace Quorvel::Host
