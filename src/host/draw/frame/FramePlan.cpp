@@ -348,31 +348,32 @@ std::vector<PictureMemory::Mark> FramePlan::Marks(const std::vector<FrameItem>& 
 
 // Where the graphics the copy holds are still beneath one they were beneath before, brings the copy up to them by
 // painting it again only where they differ: a change among them then costs its own pixels, not the whole copy. It is
-// done where that and a paste cost less than painting those graphics where the frame is painted.
-void FramePlan::Mend(PictureMemory& memory, const std::vector<FrameItem>& items,
+// done where that and a paste cost less than painting those graphics where the frame is painted. True when the copy
+// holds what it held, call for call, and what it knows of its graphics stands.
+bool FramePlan::Mend(PictureMemory& memory, const std::vector<FrameItem>& items,
                      const std::vector<std::uint64_t>& digests, const std::vector<PictureMemory::Place>& places,
                      long long area)
 {
     Raster& copy = memory.Copy();
     if (memory.Kept() == 0 || memory.Items().empty() || copy.Width != _page.Width() || copy.Height != _page.Height())
-        return;
+        return false;
     const auto above = std::ranges::find(items, memory.Above(), &FrameItem::Item);
     if (above == items.end() || !above->Outside)
-        return;
+        return false;
     const auto kept = static_cast<std::size_t>(above->Calls.Begin);
+    if (memory.Begins(digests, kept))
+        return true;
     const auto place = std::ranges::find(places, kept, &PictureMemory::Place::Calls);
     if (place == places.end())
-        return;
+        return false;
     const std::vector<PictureMemory::Mark> marks = Marks(items, static_cast<std::size_t>(above - items.begin()));
-    if (marks == memory.Items() && kept == memory.Kept())
-        return;
     const PixelRegion changed = PixelRegion::Around(Changes(memory.Items(), marks), MostRegions, ClipCost);
     long long cost = 0;
     for (const PictureMemory::Mark& mark : marks)
         for (const PixelRect& rect : changed.Rects())
             cost += mark.Reach.Intersection(rect).Area();
     if (cost + area > place->Cost)
-        return;
+        return false;
     if (!changed.IsEmpty()) {
         Pass(0, static_cast<int>(kept), changed);
         const auto onto = Painter::On(copy.Ink);
@@ -380,6 +381,7 @@ void FramePlan::Mend(PictureMemory& memory, const std::vector<FrameItem>& items,
         onto->Flush();
     }
     memory.Mended(digests, kept);
+    return false;
 }
 
 void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& items, Bitmap& target, Painter& painter,
@@ -404,7 +406,9 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         for (int index = 0; index < recording.Size(); ++index)
             digests[index] = recording[index].Digest;
         PictureMemory& memory = Global<PictureMemory>();
-        plan.Mend(memory, items, digests, places, painted.Area());
+        const std::size_t before = memory.Kept();
+        const void* const beneath = memory.Above();
+        const bool steady = plan.Mend(memory, items, digests, places, painted.Area());
         const PictureMemory::Plan kept = memory.Choose(std::move(digests), places, painted.Area(), target.Width(),
                                                        target.Height(), Cover(recording, page));
         if (kept.Resume > 0) {
@@ -417,10 +421,10 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         // What the copy holds, by graphic, for the next frame to mend it where they change.
         const auto above = std::ranges::find(items, static_cast<int>(memory.Kept()),
                                              [](const FrameItem& item) { return item.Calls.Begin; });
-        if (above != items.end())
-            memory.Holds(plan.Marks(items, static_cast<std::size_t>(above - items.begin())), above->Item);
-        else
+        if (above == items.end())
             memory.Holds({}, nullptr);
+        else if (!steady || memory.Kept() != before || above->Item != beneath)
+            memory.Holds(plan.Marks(items, static_cast<std::size_t>(above - items.begin())), above->Item);
     }
     painter.Flush();
 

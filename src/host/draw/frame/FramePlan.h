@@ -89,7 +89,7 @@ private:
     std::vector<PictureMemory::Place> Places(const std::vector<FrameItem>& items, const std::vector<bool>& showing,
                                              const PixelRegion& painted) const;
     void PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter);
-    void Mend(PictureMemory& memory, const std::vector<FrameItem>& items, const std::vector<std::uint64_t>& digests,
+    bool Mend(PictureMemory& memory, const std::vector<FrameItem>& items, const std::vector<std::uint64_t>& digests,
               const std::vector<PictureMemory::Place>& places, long long area);
     std::vector<PictureMemory::Mark> Marks(const std::vector<FrameItem>& items, std::size_t end);
 

@@ -123,6 +123,12 @@ void PictureMemory::Holds(std::vector<Mark> items, const void* above)
     _above = _kept > 0 ? above : nullptr;
 }
 
+bool PictureMemory::Begins(const std::vector<std::uint64_t>& calls, std::size_t kept) const
+{
+    return kept == _kept && kept <= calls.size() && kept <= _calls.size() &&
+           std::equal(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kept), _calls.begin());
+}
+
 void PictureMemory::Mended(const std::vector<std::uint64_t>& calls, std::size_t kept)
 {
     // The last picture's calls above the copy stand after the new ones beneath, so that the next picture is compared

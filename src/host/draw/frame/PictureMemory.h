@@ -11,7 +11,8 @@ namespace Quorvel::Host {
 
 /// What one picture leaves for the next: the calls that would paint it in full, and a copy of the whole screen as it
 /// stood after those of them that a run of pictures began with. Where a picture begins as the last, it pastes the copy
-/// where it paints instead of painting those calls again.
+/// where it paints instead of painting those calls again; where the graphics the copy holds change in part, the copy is
+/// painted again only where they lie, and kept.
 class PictureMemory
 {
 public:
@@ -62,6 +63,8 @@ public:
     /// The copy, painted again where its graphics differ, now holds the first `kept` of the next picture's `calls`.
     /// The older copy beneath it is let go, as it may no longer match.
     void Mended(const std::vector<std::uint64_t>& calls, std::size_t kept);
+    /// Whether these calls begin with those the copy holds, the first `kept` of them.
+    bool Begins(const std::vector<std::uint64_t>& calls, std::size_t kept) const;
     /// The calls of the last picture that the copy holds; 0 when none.
     std::size_t Kept() const { return _kept; }
 
