@@ -61,7 +61,6 @@ public:
     /// Tells what the copy holds after the plan, in the picture's own terms.
     void Holds(std::vector<Mark> items, const void* above);
     /// The copy, painted again where its graphics differ, now holds the first `kept` of the next picture's `calls`.
-    /// The older copy beneath it is let go, as it may no longer match.
     void Mended(const std::vector<std::uint64_t>& calls, std::size_t kept);
     /// Whether these calls begin with those the copy holds, the first `kept` of them.
     bool Begins(const std::vector<std::uint64_t>& calls, std::size_t kept) const;
@@ -83,8 +82,6 @@ public:
     static constexpr long long Worth = 2;
     /// Pictures in which bringing a copy up to a place that a run of pictures part at has to pay for itself.
     static constexpr long long Payback = 4;
-    /// The copy is kept beneath a copy brought up from it when it holds calls that cost more than this many pastes.
-    static constexpr long long Beneath = 2;
 
 private:
     std::vector<std::uint64_t> _calls;
@@ -92,9 +89,6 @@ private:
     /// The whole screen after the first `_kept` calls, unclipped; none are kept at 0.
     Raster _copy;
     std::size_t _kept = 0;
-    /// The copy as it stood before it was last brought up, after the first `_underKept` calls; none at 0.
-    Raster _under;
-    std::size_t _underKept = 0;
     // Where the last picture began to differ from the one before it, as a place.
     std::size_t _parted = SIZE_MAX;
     int _unused = 0;
