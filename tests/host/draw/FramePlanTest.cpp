@@ -128,9 +128,10 @@ Frame Paint(const std::vector<Graphic>& graphics, Bitmap& target, LastPicture& l
     for (const Graphic& graphic : graphics) {
         const int begin = recording.Size();
         graphic.Draw(recording);
+        // A graphic that draws nothing is no item, as in the renderer.
         if (graphic.Mask)
             masks += recording[recording.Size() - 1].What == PainterCall::Kind::PopClip ? -1 : 1;
-        else
+        else if (recording.Size() > begin)
             items.push_back({graphic.Name, {begin, recording.Size()}, masks == 0});
     }
     tally.Calls.clear();
@@ -332,14 +333,15 @@ TEST_F(FramePlanTest, WhatAFrameSharesWithTheLastIsPastedFromTheCopy)
     EXPECT_EQ(townPainted, (std::vector{true, false, false, false, true, true}));
 }
 
-// Under the turning rays, a badge on the town changes as its art arrives, and a tint on the town's edge comes and goes:
-// the copy is painted again where they are and pasted, where the town, the sheet and the shade would otherwise be
-// painted again on the screen.
+// Under the turning rays, a badge on the town changes as its art arrives, and a tint on the town's edge comes and goes;
+// then the rays go as the badge changes once more: the copy is painted again where they are and pasted, where the town,
+// the sheet and the shade would otherwise be painted again on the screen.
 TEST_F(FramePlanTest, AChangeInsideTheCopyIsMendedWhereItIs)
 {
     const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
     Color badge = Rose;
     bool tinted = false;
+    bool rayed = true;
     float turn = 0;
     const auto rays = std::make_shared<Raster>();
     rays->Width = rays->Height = 120;
@@ -361,8 +363,9 @@ TEST_F(FramePlanTest, AChangeInsideTheCopyIsMendedWhereItIs)
         Filled("Shade", screen, Night.WithAlpha(0.5f)),
         {"Rays",
          [&](Painter& painter) {
-             painter.Draw(*rays, Rect::FromSize({-60, -60}, {120, 120}), ToDevice * Affine::From({150, 100}, turn),
-                          Paint::Solid(Gold));
+             if (rayed)
+                 painter.Draw(*rays, Rect::FromSize({-60, -60}, {120, 120}), ToDevice * Affine::From({150, 100}, turn),
+                              Paint::Solid(Gold));
          }},
     };
     Bitmap target = Backdrop();
@@ -371,8 +374,9 @@ TEST_F(FramePlanTest, AChangeInsideTheCopyIsMendedWhereItIs)
     std::vector<bool> townPainted;
     for (int count = 0; count < 6; ++count) {
         turn += 9;
-        badge = count == 2 ? Mint : count == 3 ? Plum : badge;
+        badge = count == 2 ? Mint : count == 3 ? Plum : count == 5 ? Rose : badge;
         tinted = count == 4;
+        rayed = count < 5;
         const Frame frame = Paint(graphics, target, last);
         townPainted.push_back(Times(frame, Night) > 0 || Times(frame, badge) > 0);
     }

@@ -97,6 +97,19 @@ std::size_t Cover(const Recording& recording, const PixelRect& page)
     return 0;
 }
 
+// How many of the graphics come before the first `calls` of the frame's `size`, where a graphic begins there or the
+// frame ends; 0 where they end inside a graphic, or there are none.
+std::size_t GraphicsBefore(const std::vector<FrameItem>& items, std::size_t calls, int size)
+{
+    if (calls == 0)
+        return 0;
+    if (calls == static_cast<std::size_t>(size))
+        return items.size();
+    const auto begins =
+        std::ranges::find(items, static_cast<int>(calls), [](const FrameItem& item) { return item.Calls.Begin; });
+    return begins == items.end() ? 0 : static_cast<std::size_t>(begins - items.begin());
+}
+
 void Compare(const Bitmap& drawn, const Bitmap& whole)
 {
     PixelRect differing;
@@ -346,10 +359,10 @@ std::vector<PictureMemory::Mark> FramePlan::Marks(const std::vector<FrameItem>& 
     return marks;
 }
 
-// Where the graphics the copy holds are still beneath one they were beneath before, brings the copy up to them by
-// painting it again only where they differ: a change among them then costs its own pixels, not the whole copy. It is
-// done where that and a paste cost less than painting those graphics where the frame is painted. True when the copy
-// holds what it held, call for call, and what it knows of its graphics stands.
+// Where the graphics the copy holds still lie beneath the one they lay beneath before, or below the one that was the
+// topmost of them, brings the copy up to them by painting it again only where they differ: a change among them then
+// costs its own pixels, not the whole copy. It is done where that and a paste cost less than painting those graphics
+// where the frame is painted. True when the copy holds what it held, call for call, and what it knows of them stands.
 bool FramePlan::Mend(PictureMemory& memory, const std::vector<FrameItem>& items,
                      const std::vector<std::uint64_t>& digests, const std::vector<PictureMemory::Place>& places,
                      long long area)
@@ -357,10 +370,17 @@ bool FramePlan::Mend(PictureMemory& memory, const std::vector<FrameItem>& items,
     Raster& copy = memory.Copy();
     if (memory.Kept() == 0 || memory.Items().empty() || copy.Width != _page.Width() || copy.Height != _page.Height())
         return false;
-    const auto above = std::ranges::find(items, memory.Above(), &FrameItem::Item);
-    if (above == items.end() || !above->Outside)
+    // Where the graphic above them has gone, as a popup closing over them, the topmost of them still tells.
+    auto above = std::ranges::find(items, memory.Above(), &FrameItem::Item);
+    std::size_t kept = 0;
+    if (above != items.end() && above->Outside) {
+        kept = static_cast<std::size_t>(above->Calls.Begin);
+    } else if (const auto top = std::ranges::find(items, memory.Top(), &FrameItem::Item); top != items.end()) {
+        above = top + 1;
+        kept = static_cast<std::size_t>(top->Calls.End);
+    } else {
         return false;
-    const auto kept = static_cast<std::size_t>(above->Calls.Begin);
+    }
     if (memory.Begins(digests, kept))
         return true;
     const auto place = std::ranges::find(places, kept, &PictureMemory::Place::Calls);
@@ -408,6 +428,7 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         PictureMemory& memory = Global<PictureMemory>();
         const std::size_t before = memory.Kept();
         const void* const beneath = memory.Above();
+        const void* const top = memory.Top();
         const bool steady = plan.Mend(memory, items, digests, places, painted.Area());
         const PictureMemory::Plan kept = memory.Choose(std::move(digests), places, painted.Area(), target.Width(),
                                                        target.Height(), Cover(recording, page));
@@ -419,12 +440,15 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
             plan.Play(0, recording.Size(), painter);
         }
         // What the copy holds, by graphic, for the next frame to mend it where they change.
-        const auto above = std::ranges::find(items, static_cast<int>(memory.Kept()),
-                                             [](const FrameItem& item) { return item.Calls.Begin; });
-        if (above == items.end())
-            memory.Holds({}, nullptr);
-        else if (!steady || memory.Kept() != before || above->Item != beneath)
-            memory.Holds(plan.Marks(items, static_cast<std::size_t>(above - items.begin())), above->Item);
+        const std::size_t held = GraphicsBefore(items, memory.Kept(), recording.Size());
+        if (held == 0) {
+            memory.Holds({}, nullptr, nullptr);
+        } else {
+            const void* const topmost = items[held - 1].Item;
+            const void* const above = held < items.size() ? items[held].Item : nullptr;
+            if (!steady || memory.Kept() != before || topmost != top || above != beneath)
+                memory.Holds(plan.Marks(items, held), topmost, above);
+        }
     }
     painter.Flush();
 

@@ -89,9 +89,10 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
     return plan;
 }
 
-void PictureMemory::Holds(std::vector<Mark> items, const void* above)
+void PictureMemory::Holds(std::vector<Mark> items, const void* top, const void* above)
 {
     _items = _kept > 0 ? std::move(items) : std::vector<Mark>{};
+    _top = _kept > 0 ? top : nullptr;
     _above = _kept > 0 ? above : nullptr;
 }
 
@@ -125,7 +126,7 @@ void PictureMemory::Forget()
     _kept = 0;
     _parted = SIZE_MAX;
     _items.clear();
-    _above = nullptr;
+    _top = _above = nullptr;
 }
 
 void PictureMemory::Release()

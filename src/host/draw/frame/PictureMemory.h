@@ -54,12 +54,13 @@ public:
         bool operator==(const Mark& other) const = default;
     };
 
-    /// What the copy holds, as the last picture left it: its graphics, and the graphic just above them, where the
-    /// copy ends. No graphics when it holds none.
+    /// What the copy holds, as the last picture left it: its graphics that show, the topmost graphic it holds and the
+    /// one just above them, where the copy ends (none when it holds the whole picture). No graphics when it holds none.
     const std::vector<Mark>& Items() const { return _items; }
+    const void* Top() const { return _top; }
     const void* Above() const { return _above; }
     /// Tells what the copy holds after the plan, in the picture's own terms.
-    void Holds(std::vector<Mark> items, const void* above);
+    void Holds(std::vector<Mark> items, const void* top, const void* above);
     /// The copy, painted again where its graphics differ, now holds the first `kept` of the next picture's `calls`.
     void Mended(const std::vector<std::uint64_t>& calls, std::size_t kept);
     /// Whether these calls begin with those the copy holds, the first `kept` of them.
@@ -93,6 +94,7 @@ private:
     std::size_t _parted = SIZE_MAX;
     int _unused = 0;
     std::vector<Mark> _items;
+    const void* _top = nullptr;
     const void* _above = nullptr;
 };
 
