@@ -128,9 +128,10 @@ Frame Paint(const std::vector<Graphic>& graphics, Bitmap& target, LastPicture& l
     for (const Graphic& graphic : graphics) {
         const int begin = recording.Size();
         graphic.Draw(recording);
+        // A graphic that draws nothing is no item, as in the renderer.
         if (graphic.Mask)
             masks += recording[recording.Size() - 1].What == PainterCall::Kind::PopClip ? -1 : 1;
-        else
+        else if (recording.Size() > begin)
             items.push_back({graphic.Name, {begin, recording.Size()}, masks == 0});
     }
     tally.Calls.clear();
@@ -330,6 +331,57 @@ TEST_F(FramePlanTest, WhatAFrameSharesWithTheLastIsPastedFromTheCopy)
     }
     // Painted once more as the copy is made, then pasted; painted again when it changes, until a new copy pays.
     EXPECT_EQ(townPainted, (std::vector{true, false, false, false, true, true}));
+}
+
+// Under the turning rays, a badge on the town changes as its art arrives, and a tint on the town's edge comes and goes;
+// then the rays go as the badge changes once more: the copy is painted again where they are and pasted, where the town,
+// the sheet and the shade would otherwise be painted again on the screen.
+TEST_F(FramePlanTest, AChangeInsideTheCopyIsMendedWhereItIs)
+{
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    Color badge = Rose;
+    bool tinted = false;
+    bool rayed = true;
+    float turn = 0;
+    const auto rays = std::make_shared<Raster>();
+    rays->Width = rays->Height = 120;
+    rays->Ink = Bitmap(120, 120);
+    std::ranges::fill(rays->Ink.Pixels(), 0xB0F0C080);
+    const std::vector<Graphic> graphics{
+        Filled("Town", screen, Night),
+        {"Badge",
+         [&](Painter& painter) {
+             painter.Fill({FromDevice(Rect::FromSize({20, 150}, {24, 24})).Bounds, CornerRadii{6}}, ToDevice,
+                          Paint::Solid(badge));
+         }},
+        {"Tint",
+         [&](Painter& painter) {
+             if (tinted)
+                 painter.Fill(FromDevice(Rect::FromSize({250, 20}, {30, 40})), ToDevice, Paint::Solid(Rose));
+         }},
+        Filled("Sheet", Rect::FromSize({10, 10}, {280, 180}), Plum.WithAlpha(0.8f), 20),
+        Filled("Shade", screen, Night.WithAlpha(0.5f)),
+        {"Rays",
+         [&](Painter& painter) {
+             if (rayed)
+                 painter.Draw(*rays, Rect::FromSize({-60, -60}, {120, 120}), ToDevice * Affine::From({150, 100}, turn),
+                              Paint::Solid(Gold));
+         }},
+    };
+    Bitmap target = Backdrop();
+    LastPicture last;
+    Paint(graphics, target, last, true);
+    std::vector<bool> townPainted;
+    for (int count = 0; count < 6; ++count) {
+        turn += 9;
+        badge = count == 2 ? Mint : count == 3 ? Plum : count == 5 ? Rose : badge;
+        tinted = count == 4;
+        rayed = count < 5;
+        const Frame frame = Paint(graphics, target, last);
+        townPainted.push_back(Times(frame, Night) > 0 || Times(frame, badge) > 0);
+    }
+    // Painted once more as the copy is made, then pasted, the changes among them painted on the copy alone.
+    EXPECT_EQ(townPainted, (std::vector{true, false, false, false, false, false}));
 }
 
 // Beneath a cover of the whole screen a page is being built, its calls coming and going, while a shade fades in over

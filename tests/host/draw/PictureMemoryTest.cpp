@@ -68,40 +68,5 @@ TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItC
     EXPECT_EQ(memory.Copy().Width, 0);
 }
 
-TEST(PictureMemory, KeepsTheCopyItBroughtUpBeneathItForWhenAChangeSpoilsTheNewOne)
-{
-    constexpr long long Part = Whole / 4;
-    // What a frame would paint onto the copy, marked in its first pixel.
-    const auto mark = [](PictureMemory& memory, std::uint32_t pixel) { memory.Copy().Ink.Row(0)[0] = pixel; };
-    PictureMemory memory;
-    Choose(memory, {0, 1, 2, 3, 4, 5, 6, 7});
-    ASSERT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 16, 7}).Resume, 6u);
-    mark(memory, 0xff000006);
-    const PictureMemory::Plan up = Choose(memory, {0, 1, 2, 3, 4, 5, 16, 27}, Part);
-    ASSERT_EQ(up.Resume, 7u);
-    ASSERT_EQ(up.PaintFrom, 6u);
-    mark(memory, 0xff000007);
-    const std::uint64_t above = memory.Copy().Id;
-
-    // A change in the call the new copy holds over the old: the old one, as it stood, is pasted.
-    const PictureMemory::Plan spoiled = Choose(memory, {0, 1, 2, 3, 4, 5, 36, 37}, Part);
-    EXPECT_EQ(spoiled.Resume, 6u);
-    EXPECT_FALSE(spoiled.PaintFrom);
-    EXPECT_EQ(memory.Copy().Ink.Row(0)[0], 0xff000006u);
-    EXPECT_NE(memory.Copy().Id, above);
-
-    // Brought up again from there, and then a call further, it stays beneath where it was: a copy one call apart
-    // would cost more to keep than to paint again.
-    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 36, 47}, Part).PaintFrom, 6u);
-    mark(memory, 0xff000007);
-    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 36, 47}, Part).PaintFrom, 7u);
-    mark(memory, 0xff000008);
-    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 66, 47}, Part).Resume, 6u);
-    EXPECT_EQ(memory.Copy().Ink.Row(0)[0], 0xff000006u);
-
-    // A change below both spoils them.
-    EXPECT_EQ(Choose(memory, {0, 1, 52, 3, 4, 5, 66, 47}, Part).Resume, 0u);
-}
-
 } // namespace
 } // namespace Quorvel::Host

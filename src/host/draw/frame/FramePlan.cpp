@@ -97,6 +97,19 @@ std::size_t Cover(const Recording& recording, const PixelRect& page)
     return 0;
 }
 
+// How many of the graphics come before the first `calls` of the frame's `size`, where a graphic begins there or the
+// frame ends; 0 where they end inside a graphic, or there are none.
+std::size_t GraphicsBefore(const std::vector<FrameItem>& items, std::size_t calls, int size)
+{
+    if (calls == 0)
+        return 0;
+    if (calls == static_cast<std::size_t>(size))
+        return items.size();
+    const auto begins =
+        std::ranges::find(items, static_cast<int>(calls), [](const FrameItem& item) { return item.Calls.Begin; });
+    return begins == items.end() ? 0 : static_cast<std::size_t>(begins - items.begin());
+}
+
 void Compare(const Bitmap& drawn, const Bitmap& whole)
 {
     PixelRect differing;
@@ -149,11 +162,11 @@ void FramePlan::Hide(const PixelRect& rect)
 
 // Front to back: what shows of each graphic, outside what the graphics in front of it hide. One hidden whole cannot
 // change the picture.
-std::vector<bool> FramePlan::Showing(const std::vector<FrameItem>& items)
+std::vector<bool> FramePlan::Showing(const std::vector<FrameItem>& items, std::size_t end)
 {
     _hidden.clear();
-    std::vector<bool> showing(items.size(), false);
-    for (std::size_t index = items.size(); index-- > 0;) {
+    std::vector<bool> showing(end, false);
+    for (std::size_t index = end; index-- > 0;) {
         const FrameItem& item = items[index];
         const PixelRect reach = _recording.Reach(item.Calls);
         showing[index] = !reach.IsEmpty() && !Hidden(reach);
@@ -334,6 +347,63 @@ void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegi
     Play(begin, _recording.Size(), painter);
 }
 
+// The graphics of the first `end` that show among them: a copy of them holds what lies beneath the graphics above.
+std::vector<PictureMemory::Mark> FramePlan::Marks(const std::vector<FrameItem>& items, std::size_t end)
+{
+    const std::vector<bool> showing = Showing(items, end);
+    std::vector<PictureMemory::Mark> marks;
+    for (std::size_t index = 0; index < end; ++index)
+        if (showing[index])
+            marks.push_back(
+                {items[index].Item, _recording.Digest(items[index].Calls), _recording.Reach(items[index].Calls)});
+    return marks;
+}
+
+// Where the graphics the copy holds still lie beneath the one they lay beneath before, or below the one that was the
+// topmost of them, brings the copy up to them by painting it again only where they differ: a change among them then
+// costs its own pixels, not the whole copy. It is done where that and a paste cost less than painting those graphics
+// where the frame is painted. True when the copy holds what it held, call for call, and what it knows of them stands.
+bool FramePlan::Mend(PictureMemory& memory, const std::vector<FrameItem>& items,
+                     const std::vector<std::uint64_t>& digests, const std::vector<PictureMemory::Place>& places,
+                     long long area)
+{
+    Raster& copy = memory.Copy();
+    if (memory.Kept() == 0 || memory.Items().empty() || copy.Width != _page.Width() || copy.Height != _page.Height())
+        return false;
+    // Where the graphic above them has gone, as a popup closing over them, the topmost of them still tells.
+    auto above = std::ranges::find(items, memory.Above(), &FrameItem::Item);
+    std::size_t kept = 0;
+    if (above != items.end() && above->Outside) {
+        kept = static_cast<std::size_t>(above->Calls.Begin);
+    } else if (const auto top = std::ranges::find(items, memory.Top(), &FrameItem::Item); top != items.end()) {
+        above = top + 1;
+        kept = static_cast<std::size_t>(top->Calls.End);
+    } else {
+        return false;
+    }
+    if (memory.Begins(digests, kept))
+        return true;
+    const auto place = std::ranges::find(places, kept, &PictureMemory::Place::Calls);
+    if (place == places.end())
+        return false;
+    const std::vector<PictureMemory::Mark> marks = Marks(items, static_cast<std::size_t>(above - items.begin()));
+    const PixelRegion changed = PixelRegion::Around(Changes(memory.Items(), marks), MostRegions, ClipCost);
+    long long cost = 0;
+    for (const PictureMemory::Mark& mark : marks)
+        for (const PixelRect& rect : changed.Rects())
+            cost += mark.Reach.Intersection(rect).Area();
+    if (cost + area > place->Cost)
+        return false;
+    if (!changed.IsEmpty()) {
+        Pass(0, static_cast<int>(kept), changed);
+        const auto onto = Painter::On(copy.Ink);
+        Play(0, static_cast<int>(kept), *onto);
+        onto->Flush();
+    }
+    memory.Mended(digests, kept);
+    return false;
+}
+
 void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& items, Bitmap& target, Painter& painter,
                       LastPicture* last, bool whole)
 {
@@ -341,7 +411,7 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
     whole = whole || !last || last->_width != target.Width() || last->_height != target.Height();
     FramePlan plan(recording, page);
 
-    const std::vector<bool> showing = plan.Showing(items);
+    const std::vector<bool> showing = plan.Showing(items, items.size());
     std::vector<LastPicture::Mark> marks;
     for (std::size_t index = 0; index < items.size(); ++index)
         if (showing[index])
@@ -356,6 +426,10 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         for (int index = 0; index < recording.Size(); ++index)
             digests[index] = recording[index].Digest;
         PictureMemory& memory = Global<PictureMemory>();
+        const std::size_t before = memory.Kept();
+        const void* const beneath = memory.Above();
+        const void* const top = memory.Top();
+        const bool steady = plan.Mend(memory, items, digests, places, painted.Area());
         const PictureMemory::Plan kept = memory.Choose(std::move(digests), places, painted.Area(), target.Width(),
                                                        target.Height(), Cover(recording, page));
         if (kept.Resume > 0) {
@@ -364,6 +438,16 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
         } else {
             plan.Pass(0, recording.Size(), painted);
             plan.Play(0, recording.Size(), painter);
+        }
+        // What the copy holds, by graphic, for the next frame to mend it where they change.
+        const std::size_t held = GraphicsBefore(items, memory.Kept(), recording.Size());
+        if (held == 0) {
+            memory.Holds({}, nullptr, nullptr);
+        } else {
+            const void* const topmost = items[held - 1].Item;
+            const void* const above = held < items.size() ? items[held].Item : nullptr;
+            if (!steady || memory.Kept() != before || topmost != top || above != beneath)
+                memory.Holds(plan.Marks(items, held), topmost, above);
         }
     }
     painter.Flush();

@@ -38,12 +38,7 @@ private:
     friend class FramePlan;
 
     // One graphic that shows.
-    struct Mark
-    {
-        const void* Item = nullptr;
-        std::uint64_t Digest = 0;
-        PixelRect Reach;
-    };
+    using Mark = PictureMemory::Mark;
 
     int _width = 0;
     int _height = 0;
@@ -84,7 +79,7 @@ private:
 
     FramePlan(const Recording& recording, PixelRect page);
 
-    std::vector<bool> Showing(const std::vector<FrameItem>& items);
+    std::vector<bool> Showing(const std::vector<FrameItem>& items, std::size_t end);
     void Pass(int begin, int end, const PixelRegion& painted);
     Part Cut(const PixelRect& reach, const PixelRegion& painted);
     void Hide(const PixelRect& rect);
@@ -94,6 +89,9 @@ private:
     std::vector<PictureMemory::Place> Places(const std::vector<FrameItem>& items, const std::vector<bool>& showing,
                                              const PixelRegion& painted) const;
     void PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter);
+    bool Mend(PictureMemory& memory, const std::vector<FrameItem>& items, const std::vector<std::uint64_t>& digests,
+              const std::vector<PictureMemory::Place>& places, long long area);
+    std::vector<PictureMemory::Mark> Marks(const std::vector<FrameItem>& items, std::size_t end);
 
     const Recording& _recording;
     PixelRect _page;

@@ -34,30 +34,18 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
         return count <= shared || (covered && count > cover && count - cover <= above);
     };
     _kept = still(_kept);
-    _underKept = still(_underKept);
     if (_parted != SIZE_MAX)
         _parted = still(_parted);
     // The last place before the picture parts from the last one, and the one the copy holds, if it still holds it.
     std::size_t parted = 0;
     std::size_t held = 0;
-    std::size_t under = 0;
     for (std::size_t index = 0; index < places.size(); ++index) {
         if (!same(places[index].Calls))
             continue;
         parted = index;
         if (_kept > 0 && places[index].Calls == _kept)
             held = index;
-        if (_underKept > 0 && places[index].Calls == _underKept)
-            under = index;
     }
-    // A change inside the copy spoils it, but not the older copy kept beneath it, which then takes its place.
-    if (held == 0 && under > 0) {
-        std::swap(_copy, _under);
-        _kept = _underKept;
-        held = under;
-    }
-    if (under == 0 || held == under)
-        _underKept = 0;
     // A paste costs about what painting the pixels once does.
     const auto saving = [&](std::size_t place) { return places[place].Cost - area; };
     const auto worth = [&](std::size_t place) { return place > 0 && places[place].Cost > Worth * area; };
@@ -78,21 +66,6 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
         plan.Resume = held;
 
     if (plan.PaintFrom) {
-        // What the copy holds is kept as it stands beneath the new one, when painting it again, from nothing or from
-        // the copy already kept beneath, would cost more than a few pastes. A copy brought up a little at a time
-        // then leaves the one beneath where it was, which is where a change inside them is likelier to fall.
-        const long long beneath = _underKept > 0 ? places[under].WholeCost : 0;
-        if (held > 0 && places[held].WholeCost - beneath > Beneath * width * static_cast<long long>(height)) {
-            if (_under.Width != width || _under.Height != height) {
-                _under.Ink = Bitmap(width, height);
-                _under.Width = width;
-                _under.Height = height;
-                _under.Opaque = true;
-            }
-            std::ranges::copy(_copy.Ink.Pixels(), _under.Ink.Pixels().begin());
-            _under.Id = NewPictureId();
-            _underKept = _kept;
-        }
         if (_copy.Width != width || _copy.Height != height) {
             _copy.Ink = Bitmap(width, height);
             _copy.Width = width;
@@ -111,25 +84,55 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
     _unused = plan.Resume == 0 ? _unused + 1 : 0;
     if (_unused >= Patience && _copy.Width != 0) {
         _copy = Raster();
-        _under = Raster();
-        _kept = _underKept = 0;
+        _kept = 0;
     }
     return plan;
+}
+
+void PictureMemory::Holds(std::vector<Mark> items, const void* top, const void* above)
+{
+    _items = _kept > 0 ? std::move(items) : std::vector<Mark>{};
+    _top = _kept > 0 ? top : nullptr;
+    _above = _kept > 0 ? above : nullptr;
+}
+
+bool PictureMemory::Begins(const std::vector<std::uint64_t>& calls, std::size_t kept) const
+{
+    return kept == _kept && kept <= calls.size() && kept <= _calls.size() &&
+           std::equal(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kept), _calls.begin());
+}
+
+void PictureMemory::Mended(const std::vector<std::uint64_t>& calls, std::size_t kept)
+{
+    // The last picture's calls above the copy stand after the new ones beneath, so that the next picture is compared
+    // above the copy with what the last had there.
+    std::vector<std::uint64_t> mended(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kept));
+    mended.insert(mended.end(), _calls.begin() + static_cast<std::ptrdiff_t>(std::min(_kept, _calls.size())),
+                  _calls.end());
+    const auto moved = [&](std::size_t place) {
+        return place != SIZE_MAX && place >= _kept ? place - _kept + kept : SIZE_MAX;
+    };
+    _cover = _cover >= _kept ? moved(_cover) : 0;
+    _parted = moved(_parted);
+    _calls = std::move(mended);
+    _kept = kept;
+    _copy.Id = NewPictureId();
 }
 
 void PictureMemory::Forget()
 {
     _calls.clear();
     _cover = 0;
-    _kept = _underKept = 0;
+    _kept = 0;
     _parted = SIZE_MAX;
+    _items.clear();
+    _top = _above = nullptr;
 }
 
 void PictureMemory::Release()
 {
     Forget();
     _copy = Raster();
-    _under = Raster();
 }
 
 } // namespace Quorvel::Host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/draw/Bitmap.h"
+#include "host/draw/frame/PixelRect.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,8 @@ namespace Quorvel::Host {
 
 /// What one picture leaves for the next: the calls that would paint it in full, and a copy of the whole screen as it
 /// stood after those of them that a run of pictures began with. Where a picture begins as the last, it pastes the copy
-/// where it paints instead of painting those calls again.
+/// where it paints instead of painting those calls again; where the graphics the copy holds change in part, the copy is
+/// painted again only where they lie, and kept.
 class PictureMemory
 {
 public:
@@ -42,6 +44,30 @@ public:
     Plan Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places, long long area, int width,
                 int height, std::size_t cover = 0);
 
+    /// One graphic of a picture, to know it again in the next: what it is, a digest of its calls and where they reach.
+    struct Mark
+    {
+        const void* Item = nullptr;
+        std::uint64_t Digest = 0;
+        PixelRect Reach;
+
+        bool operator==(const Mark& other) const = default;
+    };
+
+    /// What the copy holds, as the last picture left it: its graphics that show, the topmost graphic it holds and the
+    /// one just above them, where the copy ends (none when it holds the whole picture). No graphics when it holds none.
+    const std::vector<Mark>& Items() const { return _items; }
+    const void* Top() const { return _top; }
+    const void* Above() const { return _above; }
+    /// Tells what the copy holds after the plan, in the picture's own terms.
+    void Holds(std::vector<Mark> items, const void* top, const void* above);
+    /// The copy, painted again where its graphics differ, now holds the first `kept` of the next picture's `calls`.
+    void Mended(const std::vector<std::uint64_t>& calls, std::size_t kept);
+    /// Whether these calls begin with those the copy holds, the first `kept` of them.
+    bool Begins(const std::vector<std::uint64_t>& calls, std::size_t kept) const;
+    /// The calls of the last picture that the copy holds; 0 when none.
+    std::size_t Kept() const { return _kept; }
+
     /// The copy, as the last plan left it, to be painted on as it says.
     Raster& Copy() { return _copy; }
     const Raster& Copy() const { return _copy; }
@@ -57,8 +83,6 @@ public:
     static constexpr long long Worth = 2;
     /// Pictures in which bringing a copy up to a place that a run of pictures part at has to pay for itself.
     static constexpr long long Payback = 4;
-    /// The copy is kept beneath a copy brought up from it when it holds calls that cost more than this many pastes.
-    static constexpr long long Beneath = 2;
 
 private:
     std::vector<std::uint64_t> _calls;
@@ -66,12 +90,12 @@ private:
     /// The whole screen after the first `_kept` calls, unclipped; none are kept at 0.
     Raster _copy;
     std::size_t _kept = 0;
-    /// The copy as it stood before it was last brought up, after the first `_underKept` calls; none at 0.
-    Raster _under;
-    std::size_t _underKept = 0;
     // Where the last picture began to differ from the one before it, as a place.
     std::size_t _parted = SIZE_MAX;
     int _unused = 0;
+    std::vector<Mark> _items;
+    const void* _top = nullptr;
+    const void* _above = nullptr;
 };
 
 } // namespace Quorvel::Host
