@@ -350,13 +350,16 @@ bool Wide(bool narrow)
 #endif
 }
 
+// A tint that leaves each pixel as it is.
+constexpr std::uint32_t NoTint = 0xffffffffu;
+
 // Each alpha's pixel multiplied by the tint, as `Tinted` multiplies each pixel, and by the paint's alpha once, rounded
 // as the blend rounds it.
-std::array<std::uint32_t, 256> ShadesAt(const AlphaPlane& plane, std::uint32_t alpha, std::uint32_t tint = 0xffffffffu)
+std::array<std::uint32_t, 256> ShadesAt(const AlphaPlane& plane, std::uint32_t alpha, std::uint32_t tint = NoTint)
 {
     std::array<std::uint32_t, 256> shades{};
     for (std::size_t index = 0; index < shades.size(); ++index) {
-        const std::uint32_t shade = tint == 0xffffffffu ? plane.Shades[index] : TimesEach(plane.Shades[index], tint);
+        const std::uint32_t shade = tint == NoTint ? plane.Shades[index] : TimesEach(plane.Shades[index], tint);
         shades[index] = alpha == 255 ? shade : Times(shade, alpha);
     }
     return shades;
@@ -368,10 +371,11 @@ SampleBounds BoundsOf(int width, int height)
     return {1, Fixed{width} * FixedOne, 1, Fixed{height} * FixedOne};
 }
 
-} // namespace
-
-bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
-                double alpha)
+// What the turned blit and its tinted form share: the picture read through the shades of its alphas, each times the
+// tint, where `planeOf` gives a plane once the picture is known to land, else through its pixels.
+template <typename PlaneOf>
+bool BlitTurnedThrough(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
+                       double alpha, std::uint32_t tint, PlaneOf planeOf)
 {
     const Bitmap& picture = raster.Ink;
     const auto invertible = InvertibleMap(toPicture);
@@ -386,8 +390,9 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
     const std::uint32_t alpha8 = landing->Alpha;
 
     const Source source{picture.Pixels().data(), picture.Width(), raster.Opaque ? 0xff000000u : 0u};
-    const std::shared_ptr<const AlphaPlane> plane = AlphaPlaneOf(raster);
-    const std::array<std::uint32_t, 256> shades = plane ? ShadesAt(*plane, alpha8) : std::array<std::uint32_t, 256>{};
+    const std::shared_ptr<const AlphaPlane> plane = planeOf();
+    const std::array<std::uint32_t, 256> shades =
+        plane ? ShadesAt(*plane, alpha8, tint) : std::array<std::uint32_t, 256>{};
     const PlaneSource read{plane ? plane->Alphas.data() : nullptr, picture.Width(), shades.data()};
     const bool narrow = NarrowEnough(map, picture.Width(), picture.Height()), wide = Wide(narrow);
     // A turned row reads across many rows of the picture: walked in bands of 64. Blocks of alphas, a quarter of the
@@ -403,29 +408,20 @@ bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& r
     return true;
 }
 
+} // namespace
+
+bool BlitTurned(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
+                double alpha)
+{
+    return BlitTurnedThrough(target, clip, raster, toPicture, alpha, NoTint, [&] { return AlphaPlaneOf(raster); });
+}
+
 bool BlitTurnedTinted(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, std::uint32_t tint,
                       const PixelMap& toPicture, double alpha)
 {
     // Made at the first call: it costs less than the tinted copy it stands for, and serves every tint.
     const std::shared_ptr<const AlphaPlane> plane = Planes().Of(raster, true);
-    const auto invertible = InvertibleMap(toPicture);
-    if (!plane || !invertible)
-        return false;
-    const Bitmap& picture = raster.Ink;
-    const cairo_matrix_t& exact = *invertible;
-    const auto landing =
-        LandingOf(target, clip, exact, picture.Width(), picture.Height(), alpha, {.CorrectMiddle = !KeepsScale(exact)});
-    if (!landing)
-        return true;
-    const FixedMap& map = landing->Map;
-    const std::array<std::uint32_t, 256> shades = ShadesAt(*plane, landing->Alpha, tint);
-    const PlaneSource read{plane->Alphas.data(), picture.Width(), shades.data()};
-    const bool narrow = NarrowEnough(map, picture.Width(), picture.Height()), wide = Wide(narrow);
-    WalkRows<64>(target, clip, *landing, 0, BoundsOf(picture.Width(), picture.Height()), 256,
-                 [&](std::uint32_t* pixels, Fixed first, Fixed last, Fixed x, Fixed y) {
-                     Turned(pixels, read, first, last, x, y, map.X[0], map.Y[0], narrow, wide, 255);
-                 });
-    return true;
+    return plane && BlitTurnedThrough(target, clip, raster, toPicture, alpha, tint, [&] { return plane; });
 }
 
 bool BlitTurnedParts(Bitmap& target, std::span<const PixelRect> clip, const Raster& parts, const RepeatedMiddle& whole,
