@@ -151,6 +151,20 @@ Graphic Filled(const char* name, Rect device, Color color, float radius = 0)
             }};
 }
 
+// Translucent gold rays 120 pixels across, turned about (150, 100) by `turn`, drawn while `shown`.
+Graphic TurningRays(const float& turn, const bool& shown)
+{
+    auto rays = std::make_shared<Raster>();
+    rays->Width = rays->Height = 120;
+    rays->Ink = Bitmap(120, 120);
+    std::ranges::fill(rays->Ink.Pixels(), 0xB0F0C080);
+    return {"Rays", [rays, &turn, &shown](Painter& painter) {
+                if (shown)
+                    painter.Draw(*rays, Rect::FromSize({-60, -60}, {120, 120}),
+                                 ToDevice * Affine::From({150, 100}, turn), Paint::Solid(Gold));
+            }};
+}
+
 int Times(const Frame& frame, Color color)
 {
     const auto found = frame.Calls.find(PixelKey(color));
@@ -303,20 +317,13 @@ TEST_F(FramePlanTest, WhatAFrameSharesWithTheLastIsPastedFromTheCopy)
     const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
     Color town = Night;
     float turn = 0;
-    const auto rays = std::make_shared<Raster>();
-    rays->Width = rays->Height = 120;
-    rays->Ink = Bitmap(120, 120);
-    std::ranges::fill(rays->Ink.Pixels(), 0xB0F0C080);
+    const bool rayed = true;
     const std::vector<Graphic> graphics{
         {"Town", [&](Painter& painter) { painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(town)); }},
         // See-through, so that the town shows beneath the rays.
         Filled("Sheet", Rect::FromSize({10, 10}, {280, 180}), Plum.WithAlpha(0.8f), 20),
         Filled("Shade", screen, Night.WithAlpha(0.5f)),
-        {"Rays",
-         [&](Painter& painter) {
-             painter.Draw(*rays, Rect::FromSize({-60, -60}, {120, 120}), ToDevice * Affine::From({150, 100}, turn),
-                          Paint::Solid(Gold));
-         }},
+        TurningRays(turn, rayed),
     };
     Bitmap target = Backdrop();
     LastPicture last;
@@ -343,10 +350,6 @@ TEST_F(FramePlanTest, AChangeInsideTheCopyIsMendedWhereItIs)
     bool tinted = false;
     bool rayed = true;
     float turn = 0;
-    const auto rays = std::make_shared<Raster>();
-    rays->Width = rays->Height = 120;
-    rays->Ink = Bitmap(120, 120);
-    std::ranges::fill(rays->Ink.Pixels(), 0xB0F0C080);
     const std::vector<Graphic> graphics{
         Filled("Town", screen, Night),
         {"Badge",
@@ -361,12 +364,7 @@ TEST_F(FramePlanTest, AChangeInsideTheCopyIsMendedWhereItIs)
          }},
         Filled("Sheet", Rect::FromSize({10, 10}, {280, 180}), Plum.WithAlpha(0.8f), 20),
         Filled("Shade", screen, Night.WithAlpha(0.5f)),
-        {"Rays",
-         [&](Painter& painter) {
-             if (rayed)
-                 painter.Draw(*rays, Rect::FromSize({-60, -60}, {120, 120}), ToDevice * Affine::From({150, 100}, turn),
-                              Paint::Solid(Gold));
-         }},
+        TurningRays(turn, rayed),
     };
     Bitmap target = Backdrop();
     LastPicture last;

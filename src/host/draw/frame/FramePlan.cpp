@@ -347,16 +347,22 @@ void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegi
     Play(begin, _recording.Size(), painter);
 }
 
-// The graphics of the first `end` that show among them: a copy of them holds what lies beneath the graphics above.
-std::vector<PictureMemory::Mark> FramePlan::Marks(const std::vector<FrameItem>& items, std::size_t end)
+// The marks of the graphics that `Showing` says show.
+std::vector<PictureMemory::Mark> FramePlan::MarksOf(const std::vector<FrameItem>& items,
+                                                    const std::vector<bool>& showing) const
 {
-    const std::vector<bool> showing = Showing(items, end);
     std::vector<PictureMemory::Mark> marks;
-    for (std::size_t index = 0; index < end; ++index)
+    for (std::size_t index = 0; index < showing.size(); ++index)
         if (showing[index])
             marks.push_back(
                 {items[index].Item, _recording.Digest(items[index].Calls), _recording.Reach(items[index].Calls)});
     return marks;
+}
+
+// The graphics of the first `end` that show among them: a copy of them holds what lies beneath the graphics above.
+std::vector<PictureMemory::Mark> FramePlan::Marks(const std::vector<FrameItem>& items, std::size_t end)
+{
+    return MarksOf(items, Showing(items, end));
 }
 
 // Where the graphics the copy holds still lie beneath the one they lay beneath before, or below the one that was the
@@ -412,11 +418,7 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
     FramePlan plan(recording, page);
 
     const std::vector<bool> showing = plan.Showing(items, items.size());
-    std::vector<LastPicture::Mark> marks;
-    for (std::size_t index = 0; index < items.size(); ++index)
-        if (showing[index])
-            marks.push_back(
-                {items[index].Item, recording.Digest(items[index].Calls), recording.Reach(items[index].Calls)});
+    std::vector<LastPicture::Mark> marks = plan.MarksOf(items, showing);
     const PixelRegion painted =
         whole ? PixelRegion(page) : PixelRegion::Around(Changes(last->_marks, marks), MostRegions, ClipCost);
 

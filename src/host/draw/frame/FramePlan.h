@@ -91,6 +91,8 @@ private:
     void PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter);
     bool Mend(PictureMemory& memory, const std::vector<FrameItem>& items, const std::vector<std::uint64_t>& digests,
               const std::vector<PictureMemory::Place>& places, long long area);
+    std::vector<PictureMemory::Mark> MarksOf(const std::vector<FrameItem>& items,
+                                             const std::vector<bool>& showing) const;
     std::vector<PictureMemory::Mark> Marks(const std::vector<FrameItem>& items, std::size_t end);
 
     const Recording& _recording;
