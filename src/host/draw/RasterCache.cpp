@@ -23,9 +23,8 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
                                                const std::function<std::shared_ptr<const Raster>()>& make)
 {
     if (const auto found = _index.find(key); found != _index.end()) {
-        _newestFirst.splice(_newestFirst.begin(), _newestFirst, found->second);
-        _budget.Use(found->second->Ticket);
-        return found->second->Value;
+        _budget.Use(found->second.Ticket);
+        return found->second.Value;
     }
 
     auto raster = make();
@@ -33,14 +32,12 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
     if (!raster || Contains(key))
         return raster;
     ++_misses;
-    _newestFirst.push_front({key, raster});
-    const auto added = _newestFirst.begin();
-    _index.emplace(key, added);
+    Entry& added = _index.emplace(key, Entry{raster}).first->second;
     _bytes += CostOf(*raster);
     // Let go for room, the budget has already forgotten it.
-    added->Ticket = _budget.Add(CostOf(*raster), [this, key] {
+    added.Ticket = _budget.Add(CostOf(*raster), [this, key] {
         const auto found = _index.find(key);
-        found->second->Ticket = 0;
+        found->second.Ticket = 0;
         Drop(found);
     });
     return raster;
@@ -48,7 +45,7 @@ std::shared_ptr<const Raster> RasterCache::Get(const Key& key,
 
 RasterCache::~RasterCache()
 {
-    for (const Entry& entry : _newestFirst)
+    for (const auto& [key, entry] : _index)
         _budget.Remove(entry.Ticket);
 }
 
@@ -61,9 +58,8 @@ void RasterCache::Forget(std::uint64_t source)
 
 RasterCache::Index::iterator RasterCache::Drop(Index::iterator found)
 {
-    _bytes -= CostOf(*found->second->Value);
-    _budget.Remove(found->second->Ticket);
-    _newestFirst.erase(found->second);
+    _bytes -= CostOf(*found->second.Value);
+    _budget.Remove(found->second.Ticket);
     return _index.erase(found);
 }
 

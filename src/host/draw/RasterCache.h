@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <list>
 #include <map>
 
 namespace Quorvel::Host {
@@ -41,20 +40,19 @@ public:
     std::size_t Misses() const { return _misses; }
 
 private:
+    // Which entry goes for room is the budget's to say, so the cache keeps no order of its own.
     struct Entry
     {
-        Key Name;
         std::shared_ptr<const Raster> Value;
         MemoryBudget::Ticket Ticket = 0;
     };
-    using Index = std::map<Key, std::list<Entry>::iterator>;
+    using Index = std::map<Key, Entry>;
 
     Index::iterator Drop(Index::iterator found);
 
     MemoryBudget& _budget;
     std::size_t _bytes = 0;
     std::size_t _misses = 0;
-    std::list<Entry> _newestFirst;
     Index _index;
 };
 

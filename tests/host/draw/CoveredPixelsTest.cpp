@@ -1,4 +1,4 @@
-#include "host/draw/frame/CoveredPixels.h"
+#include "host/draw/cairo/CoveredPixels.h"
 #include "PaintingCases.h"
 
 #include <cairo.h>

@@ -7,7 +7,6 @@
 #include "host/draw/cairo/Placed.h"
 #include "host/draw/cairo/Shadows.h"
 #include "host/draw/cairo/SoftClip.h"
-#include "host/draw/frame/CoveredPixels.h"
 #include "host/draw/frame/PixelRegion.h"
 #include "host/draw/pixels/PixelEffects.h"
 

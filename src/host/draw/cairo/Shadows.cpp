@@ -1,9 +1,9 @@
 #include "host/draw/cairo/Shadows.h"
 
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/cairo/CoveredPixels.h"
 #include "host/draw/cairo/Pictures.h"
 #include "host/draw/cairo/Placed.h"
-#include "host/draw/frame/CoveredPixels.h"
 #include "host/draw/frame/PixelRegion.h"
 #include "host/draw/pixels/Coverage.h"
 #include "host/draw/pixels/PixelOps.h"

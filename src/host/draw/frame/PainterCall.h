@@ -26,13 +26,6 @@ struct PainterCall
     Paint Colors;
     // A stroke's width or a shadow's blur.
     float Amount = 0;
-
-    bool operator==(const PainterCall& other) const
-    {
-        return What == other.What && Shape.Bounds == other.Shape.Bounds && Shape.Radii == other.Shape.Radii &&
-               ToDevice == other.ToDevice && Colors.From == other.Colors.From && Colors.To == other.Colors.To &&
-               Colors.Angle == other.Colors.Angle && Amount == other.Amount;
-    }
 };
 
 } // namespace Quorvel::Host

@@ -11,7 +11,7 @@ namespace {
 constexpr int MaxPixel = std::numeric_limits<int>::max() / 4;
 
 // Smoothed edges reach a pixel past a shape, and snapping moves it by up to one more.
-constexpr float Spill = 2;
+constexpr float ReachPadding = 2;
 
 int Floored(float value)
 {
@@ -29,8 +29,8 @@ int Ceiled(float value)
 
 PixelRect PixelRect::Around(Rect device)
 {
-    return {Floored(device.Min.x - Spill), Floored(device.Min.y - Spill), Ceiled(device.Max.x + Spill),
-            Ceiled(device.Max.y + Spill)};
+    return {Floored(device.Min.x - ReachPadding), Floored(device.Min.y - ReachPadding),
+            Ceiled(device.Max.x + ReachPadding), Ceiled(device.Max.y + ReachPadding)};
 }
 
 PixelRect PixelRect::Inside(Rect device)

@@ -95,7 +95,7 @@ std::array<PixelRect, 2> Recording::HiddenBy(const Call& call, Rect localBounds)
 {
     const PixelRect& inside = _clipInside.back();
     const Affine& toDevice = call.ToDevice;
-    const bool upright = toDevice.X.y == 0 && toDevice.Y.x == 0 && toDevice.X.x > 0 && toDevice.Y.y < 0;
+    const bool upright = Upright(toDevice);
     // The painter snaps what is upright to whole pixels, moving each edge by less than half a pixel: an edge within a
     // quarter of one lands there.
     const auto snapped = [&] { return PixelRect::Inside(toDevice.Bounds(localBounds).Expanded(0.25f)); };

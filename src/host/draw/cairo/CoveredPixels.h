@@ -1,7 +1,7 @@
 #pragma once
 
-/// Private to host/draw: the pixels that a shape covers whole, where an opaque fill of it leaves nothing of what lay
-/// beneath, so that what lies beneath need not be drawn there.
+/// Private to host/draw: the pixels that a turned or rounded box covers whole, every sample of them inside it,
+/// so that a turned shadow's plain middle can be filled with its one colour there and not blitted.
 
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/TurnedBlit.h"
