@@ -76,9 +76,10 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
 
 void Image::OnShown()
 {
-    // The loading screen's backdrop is shown as the scene is built, and its first frame's logic is long enough for a
-    // worker to make the draft that the drawing would otherwise make.
-    if (!HasDrawn())
+    // The loading screen's backdrop is shown as the scene is built, and the first frame's logic is long enough for a
+    // worker to make the draft that the drawing would otherwise make. Later, what is shown may be drawn only frames
+    // after, under another page, or already sharp by then: a draft made for it would as likely be wasted.
+    if (Renderer::BeforeFirstPicture())
         PrepareDraft();
 }
 

@@ -33,8 +33,6 @@ protected:
     /// Where the picture, as last drawn, covers the node opaquely.
     Rect OpaqueRectOf(const Picture& picture, const Appearance& appearance) const;
     void PictureChanged() { _resolution = {}; }
-    /// Whether it has drawn its picture since it was given it.
-    bool HasDrawn() const { return _resolution.Last() != nullptr; }
 
 private:
     ImageFit _fit = ImageFit::Contain;
@@ -57,8 +55,8 @@ public:
     static void Describe(Type<Image>& type);
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    /// A large sprite given while it shows, or shown before it was ever drawn, has its draft made on a worker from then
-    /// on, so that the frame that first draws it need not make the draft itself.
+    /// A large sprite given while it shows, or shown before the first frame is drawn, has its draft made on a worker
+    /// from then on, so that the frame that first draws it need not make the draft itself.
     void SetSprite(std::shared_ptr<Sprite> sprite);
     /// A large sprite that it will be given once a load completes, in the next frame, is made ahead at the size it
     /// would show it at rest, and its draft, so that its first frame need not make the draft and stretch it. That is

@@ -27,6 +27,7 @@ constexpr float Invisible = 1.0f / 512;
 struct DrawnScale
 {
     float Scale = 0;
+    bool Drawn = false;
 };
 
 // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
@@ -164,7 +165,9 @@ bool PassesFilters(const Node& hit, Vec2 screenPoint)
 bool Draw(Bitmap& target, Quality quality, LastPicture* last)
 {
     const Vec2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
-    const float scale = Global<DrawnScale>().Scale = ScaleOf(size);
+    DrawnScale& drawn = Global<DrawnScale>();
+    const float scale = drawn.Scale = ScaleOf(size);
+    drawn.Drawn = true;
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
     auto painter = Painter::On(target);
     const PixelRect page{0, 0, target.Width(), target.Height()};
@@ -222,6 +225,11 @@ float PixelScale()
 void ExpectPicture(int width, int height)
 {
     Global<DrawnScale>().Scale = ScaleOf({static_cast<float>(width), static_cast<float>(height)});
+}
+
+bool BeforeFirstPicture()
+{
+    return !Global<DrawnScale>().Drawn;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()

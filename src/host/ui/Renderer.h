@@ -36,6 +36,8 @@ float PixelScale();
 /// The size of the picture that the first frame will be drawn into, told before the scene is built: art shown from
 /// the start can then have a worker make it during the frame's logic, where the first drawing would make it itself.
 void ExpectPicture(int width, int height);
+/// Whether no picture has been drawn since the host started, so that the next one draws all that is shown.
+bool BeforeFirstPicture();
 
 struct PlacedGraphic
 {

@@ -65,6 +65,15 @@ TEST_F(ImageTest, ACoverShownBeforeAnyFrameHasItsDraftMadeByAWorkerForTheFirstFr
     EXPECT_FALSE(Renderer::Draw(frame));
     EXPECT_EQ(RasterCache::Shared().Misses(), misses);
     EXPECT_EQ(frame.Row(480)[270], 0xFF336699);
+
+    // After the first frame, one shown like it is left to the frame that draws it.
+    const auto later = Backdrop("#996633");
+    Node& next = Load(R"(<Image rect="fill" fit="Cover" active="false"/>)");
+    next.GetComponent<Image>()->SetSprite(later);
+    next.SetActive(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RasterWorkers::Shared().BeginFrame();
+    EXPECT_FALSE(later->IsCached(draft));
 }
 
 } // namespace
