@@ -115,6 +115,8 @@ void Session::Start(const Settings& settings)
 
     _settings = settings;
     _surface.MakeOwnSurface(settings.Game.WindowWidth, settings.Game.WindowHeight);
+    if (settings.Draw)
+        Renderer::ExpectPicture(_surface.Picture().Width(), _surface.Picture().Height());
     _lastPicture.Forget();
     _lastPicture.Verify = settings.CheckDrawing;
     _game.emplace(settings.Game);

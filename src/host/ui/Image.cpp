@@ -2,6 +2,7 @@
 
 #include "host/base/Type.h"
 #include "host/scene/Engine.h"
+#include "host/ui/Renderer.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +21,6 @@ void PictureGraphic::DrawPicture(const Picture& picture, DrawContext& context, c
     if (tint.IsInvisible() || rect.IsEmpty() || !context.Brush.CanShow(rect, appearance.ToDevice))
         return;
 
-    LastPixelScale = context.PixelScale;
     const Rect frame = FrameOf(picture);
     const auto raster = _resolution.RasterOf(picture, frame.Size() * AxisScale(appearance.ToDevice),
                                              frame.Size() * context.PixelScale, context);
@@ -74,13 +74,22 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
     }
 }
 
+void Image::OnShown()
+{
+    // The loading screen's backdrop is shown as the scene is built, and the first frame's logic is long enough for a
+    // worker to make the draft that the drawing would otherwise make. Later, what is shown may be drawn only frames
+    // after, under another page, or already sharp by then: a draft made for it would as likely be wasted.
+    if (Renderer::BeforeFirstPicture())
+        PrepareDraft();
+}
+
 void Image::PrepareDraft() const
 {
     // A new page's cover is given its art in the frame's logic, while what it shows first is drawn later: a draft
     // asked for now is made or in hand by then, where the main thread would make it itself. A page built ahead of the
     // frame that shows it, such as the career page's sets, is drawn some frames later, so the draft waits a second.
     constexpr int DraftWaits = 30;
-    const float scale = LastScale();
+    const float scale = Renderer::PixelScale();
     if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
         return;
     const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
@@ -98,7 +107,7 @@ void Image::PrepareExpected()
 {
     Engine::At(Stage::Draw) -= {this, &Image::PrepareExpected};
     const auto sprite = std::exchange(_expected, {}).lock();
-    const float scale = LastScale();
+    const float scale = Renderer::PixelScale();
     if (!sprite || sprite == _sprite || !IsActiveAndEnabled() || !(scale > 0))
         return;
     // At rest, as the first frame of an animation chooses it too.

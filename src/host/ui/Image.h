@@ -33,12 +33,8 @@ protected:
     /// Where the picture, as last drawn, covers the node opaquely.
     Rect OpaqueRectOf(const Picture& picture, const Appearance& appearance) const;
     void PictureChanged() { _resolution = {}; }
-    /// Pixels to a screen unit in the last frame drawn, or 0.
-    static float LastScale() { return LastPixelScale; }
 
 private:
-    static inline float LastPixelScale = 0;
-
     ImageFit _fit = ImageFit::Contain;
     /// Which part stays in view, or where the picture rests: (0.5, 1) is the top middle.
     Vec2 _focus{0.5f, 0.5f};
@@ -59,8 +55,8 @@ public:
     static void Describe(Type<Image>& type);
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    /// A large sprite given while it shows has its draft made on a worker from then on, so that the frame that first
-    /// draws it need not make the draft itself.
+    /// A large sprite given while it shows, or shown before the first frame is drawn, has its draft made on a worker
+    /// from then on, so that the frame that first draws it need not make the draft itself.
     void SetSprite(std::shared_ptr<Sprite> sprite);
     /// A large sprite that it will be given once a load completes, in the next frame, is made ahead at the size it
     /// would show it at rest, and its draft, so that its first frame need not make the draft and stretch it. That is
@@ -84,6 +80,8 @@ public:
 
 protected:
     virtual void DrawWhole(DrawContext& context, const Appearance& appearance);
+
+    void OnShown() override;
 
 private:
     void PrepareExpected();

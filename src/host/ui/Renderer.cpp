@@ -24,6 +24,18 @@ namespace {
 constexpr Color Backdrop{0.133f, 0.078f, 0.169f, 1};
 constexpr float Invisible = 1.0f / 512;
 
+struct DrawnScale
+{
+    float Scale = 0;
+    bool Drawn = false;
+};
+
+// One scale for both axes, or text and art would be resampled for the sake of half a pixel.
+float ScaleOf(Vec2 size)
+{
+    return std::max(size.x / Screen::Width, size.y / Screen::Height);
+}
+
 // The scene flattened into the order in which it is drawn.
 struct Step
 {
@@ -153,8 +165,9 @@ bool PassesFilters(const Node& hit, Vec2 screenPoint)
 bool Draw(Bitmap& target, Quality quality, LastPicture* last)
 {
     const Vec2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
-    // One scale for both axes, or text and art would be resampled for the sake of half a pixel.
-    const float scale = std::max(size.x / Screen::Width, size.y / Screen::Height);
+    DrawnScale& drawn = Global<DrawnScale>();
+    const float scale = drawn.Scale = ScaleOf(size);
+    drawn.Drawn = true;
     const Affine worldToDevice = Flipped(size * 0.5f, Vec2{scale});
     auto painter = Painter::On(target);
     const PixelRect page{0, 0, target.Width(), target.Height()};
@@ -202,6 +215,21 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
     if (context.Provisional)
         Engine::RequestRedraw();
     return !context.Provisional;
+}
+
+float PixelScale()
+{
+    return Global<DrawnScale>().Scale;
+}
+
+void ExpectPicture(int width, int height)
+{
+    Global<DrawnScale>().Scale = ScaleOf({static_cast<float>(width), static_cast<float>(height)});
+}
+
+bool BeforeFirstPicture()
+{
+    return !Global<DrawnScale>().Drawn;
 }
 
 std::vector<PlacedGraphic> CollectGraphics()

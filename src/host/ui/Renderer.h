@@ -30,6 +30,14 @@ using LastPicture = Host::LastPicture;
 /// The whole screen, stretched over the bitmap. Every pixel comes out opaque. False when some art has still to come.
 /// With the last picture drawn into the same bitmap, only what differs from it is painted, unless the quality is Still.
 bool Draw(Bitmap& target, Quality quality = Quality::Moving, LastPicture* last = nullptr);
+/// Pixels to a screen point in the picture drawn last, or before the first in the one expected; 0 while neither is
+/// known. Art about to be shown is made ahead at this scale.
+float PixelScale();
+/// The size of the picture that the first frame will be drawn into, told before the scene is built: art shown from
+/// the start can then have a worker make it during the frame's logic, where the first drawing would make it itself.
+void ExpectPicture(int width, int height);
+/// Whether no picture has been drawn since the host started, so that the next one draws all that is shown.
+bool BeforeFirstPicture();
 
 struct PlacedGraphic
 {

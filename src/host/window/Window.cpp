@@ -166,6 +166,12 @@ Window::Window(const std::string& title, int width, int height)
         SDL_Quit();
         throw std::runtime_error("Cannot open a window: " + reason);
     }
+    // In pixels, which a display that scales may make more than the points asked for.
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    SDL_GetWindowSizeInPixels(_window, &pixelsWide, &pixelsHigh);
+    const PixelRect box = SurfaceCopy::Letterbox(pixelsWide, pixelsHigh);
+    Renderer::ExpectPicture(box.Width(), box.Height());
 }
 
 Window::~Window()

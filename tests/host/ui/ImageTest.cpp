@@ -12,16 +12,18 @@ namespace {
 
 class ImageTest : public HostTest
 {
+protected:
+    // Too long to be drawn on the spot, and over the whole screen: what shows until it is made is its draft.
+    static std::shared_ptr<Sprite> Backdrop(const char* color)
+    {
+        return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" +
+                                        std::string(8000, '.') + "--><rect width='1080' height='1920' fill='" + color +
+                                        "'/></svg>");
+    }
 };
 
 TEST_F(ImageTest, ACoverGivenLargeArtWhileShownHasItsDraftMadeByAWorker)
 {
-    // Too long to be drawn on the spot, and over the whole screen: what shows until it is made is its draft.
-    const auto backdrop = [](const char* color) {
-        return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" +
-                                        std::string(8000, '.') + "--><rect width='1080' height='1920' fill='" + color +
-                                        "'/></svg>");
-    };
     // Drawn once, with a small picture, so that the pixels to a screen unit are known.
     Node& node = Load(R"(<Image rect="fill" fit="Cover"/>)");
     node.GetComponent<Image>()->SetSprite(
@@ -29,8 +31,8 @@ TEST_F(ImageTest, ACoverGivenLargeArtWhileShownHasItsDraftMadeByAWorker)
     Bitmap frame(540, 960);
     Renderer::Draw(frame);
 
-    const auto shown = backdrop("#336699");
-    const auto hidden = backdrop("#996633");
+    const auto shown = Backdrop("#336699");
+    const auto hidden = Backdrop("#996633");
     node.GetComponent<Image>()->SetSprite(shown);
     Load(R"(<Image rect="fill" fit="Cover" active="false"/>)").GetComponent<Image>()->SetSprite(hidden);
     // A page built ahead is drawn some frames later: frames that do not draw it yet keep the draft coming, and it
@@ -42,6 +44,36 @@ TEST_F(ImageTest, ACoverGivenLargeArtWhileShownHasItsDraftMadeByAWorker)
     const Vec2 draft = Vec2{540, 960} * (1.0f / 6);
     EXPECT_TRUE(shown->IsCached(draft));
     EXPECT_FALSE(hidden->IsCached(draft));
+}
+
+TEST_F(ImageTest, ACoverShownBeforeAnyFrameHasItsDraftMadeByAWorkerForTheFirstFrame)
+{
+    // As the loading screen is: given its art while hidden, shown as the scene is built, drawn after a frame's logic.
+    Renderer::ExpectPicture(540, 960);
+    const auto art = Backdrop("#336699");
+    Node& node = Load(R"(<Image rect="fill" fit="Cover" active="false"/>)");
+    node.GetComponent<Image>()->SetSprite(art);
+    node.SetActive(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RasterWorkers::Shared().BeginFrame();
+    const Vec2 draft = Vec2{540, 960} * (1.0f / 6);
+    ASSERT_TRUE(art->IsCached(draft));
+
+    // The frame shows the draft, which it did not have to make.
+    const std::size_t misses = RasterCache::Shared().Misses();
+    Bitmap frame(540, 960);
+    EXPECT_FALSE(Renderer::Draw(frame));
+    EXPECT_EQ(RasterCache::Shared().Misses(), misses);
+    EXPECT_EQ(frame.Row(480)[270], 0xFF336699);
+
+    // After the first frame, one shown like it is left to the frame that draws it.
+    const auto later = Backdrop("#996633");
+    Node& next = Load(R"(<Image rect="fill" fit="Cover" active="false"/>)");
+    next.GetComponent<Image>()->SetSprite(later);
+    next.SetActive(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RasterWorkers::Shared().BeginFrame();
+    EXPECT_FALSE(later->IsCached(draft));
 }
 
 } // namespace
