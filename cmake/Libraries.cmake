@@ -14,7 +14,7 @@ find_package(GTest ${for_tests})
 find_package(benchmark ${for_tests})
 
 # What only the host may see.
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 cairo pangocairo librsvg-2.0 libjpeg glib-2.0 fontconfig openal
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2>=2.26 cairo pangocairo librsvg-2.0 libjpeg glib-2.0 fontconfig openal
                   sndfile wayland-client)
 # Only its headers: the HTTP client loads the library on its first request.
 pkg_check_modules(Curl REQUIRED libcurl)
