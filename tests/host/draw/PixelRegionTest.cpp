@@ -90,9 +90,9 @@ TEST(PixelRegion, HoldsWhatItIsGivenInPiecesThatDoNotOverlap)
     }
 }
 
-// A rectangle added over pieces it holds whole stays one, so that a region kept to its few largest pieces, as what
-// opaque calls hide is, keeps all of it rather than the pieces around the small ones.
-TEST(PixelRegion, TakesARectangleInWholeOverWhatItHolds)
+// Where a rectangle added overlaps a piece, the larger of the two stays whole: made few inward, as what opaque calls
+// hide is, the region keeps its largest pieces, and would lose what a large rectangle covers if that were cut up.
+TEST(PixelRegion, KeepsTheLargerOfTwoThatOverlapWhole)
 {
     struct Case
     {
@@ -105,11 +105,12 @@ TEST(PixelRegion, TakesARectangleInWholeOverWhatItHolds)
         {"over small ones", {{10, 10, 20, 20}, {25, 25, 30, 30}}, {0, 0, 40, 40}, {{0, 0, 40, 40}}},
         {"inside one", {{0, 0, 40, 40}}, {5, 5, 10, 10}, {{0, 0, 40, 40}}},
         {"across two", {{0, 0, 20, 40}, {20, 0, 40, 40}}, {10, 10, 30, 30}, {{0, 0, 20, 40}, {20, 0, 40, 40}}},
-        {"beside one", {{0, 0, 20, 20}}, {10, 0, 30, 20}, {{0, 0, 20, 20}, {20, 0, 30, 20}}},
+        {"beside a larger one", {{0, 0, 20, 20}}, {10, 0, 25, 20}, {{0, 0, 20, 20}, {20, 0, 25, 20}}},
+        {"beside a smaller one", {{0, 0, 20, 20}}, {10, 0, 40, 20}, {{0, 0, 10, 20}, {10, 0, 40, 20}}},
         {"over one, beside another",
-         {{0, 0, 10, 10}, {20, 0, 30, 10}},
+         {{20, 0, 30, 10}, {0, 0, 10, 10}},
          {5, 0, 40, 10},
-         {{0, 0, 10, 10}, {10, 0, 40, 10}}},
+         {{0, 0, 5, 10}, {5, 0, 40, 10}}},
         {"empty", {{0, 0, 10, 10}}, {5, 5, 5, 20}, {{0, 0, 10, 10}}},
     };
     for (const Case& test : cases) {

@@ -80,10 +80,21 @@ void PixelRegion::Add(const PixelRect& rect)
 {
     if (Contains(rect))
         return;
-    // What it holds whole goes, so that a large rectangle over small ones stays one.
-    std::erase_if(_rects, [&](const PixelRect& own) { return rect.Intersection(own) == own; });
-    const std::vector<PixelRect> pieces = PiecesOutside(rect, _rects);
-    _rects.insert(_rects.end(), pieces.begin(), pieces.end());
+    // Where two overlap, the smaller is cut around the larger, so that the largest stay whole for `Inward` to keep.
+    std::vector<PixelRect> larger;
+    std::vector<PixelRect> kept;
+    for (const PixelRect& own : _rects) {
+        if (own.Overlaps(rect) && own.Area() < rect.Area()) {
+            AddOutside(own, rect, kept);
+            continue;
+        }
+        if (own.Overlaps(rect))
+            larger.push_back(own);
+        kept.push_back(own);
+    }
+    const std::vector<PixelRect> pieces = PiecesOutside(rect, larger);
+    kept.insert(kept.end(), pieces.begin(), pieces.end());
+    _rects.swap(kept);
 }
 
 void PixelRegion::Inward(std::size_t most)

@@ -24,7 +24,7 @@ public:
     /// Whether every pixel of the rectangle is in it.
     bool Contains(const PixelRect& rect) const;
 
-    /// Takes the rectangle in whole where it holds the pieces it overlaps, else in pieces around them.
+    /// Where the rectangle overlaps a piece, the smaller of the two is cut around the larger.
     void Add(const PixelRect& rect);
     void Subtract(const PixelRect& rect);
     PixelRegion Intersection(const PixelRect& rect) const;
