@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace Quorvel::Host {
@@ -66,11 +67,58 @@ TEST(PixelRegion, HoldsWhatItIsGivenInPiecesThatDoNotOverlap)
         EXPECT_EQ(Grid(region.Intersection(probe)), both) << round;
 
         // Joined, it holds at least as much, in as few pieces as asked.
-        const PixelRegion joined = region.Joined(2, 16);
+        PixelRegion joined = region;
+        joined.Outward(2, 16);
         EXPECT_LE(joined.Rects().size(), 2u);
         const std::vector<bool> held = Grid(joined);
         for (int pixel = 0; pixel < Side * Side; ++pixel)
             EXPECT_TRUE(!expected[pixel] || held[pixel]) << round;
+
+        // Made few inward, it holds no pixel it did not, and keeps its largest pieces.
+        PixelRegion kept = region;
+        kept.Inward(2);
+        EXPECT_EQ(kept.Rects().size(), std::min<std::size_t>(region.Rects().size(), 2));
+        const std::vector<bool> left = Grid(kept);
+        for (int pixel = 0; pixel < Side * Side; ++pixel)
+            EXPECT_TRUE(!left[pixel] || expected[pixel]) << round;
+        for (const PixelRect& own : region.Rects()) {
+            if (std::ranges::find(kept.Rects(), own) == kept.Rects().end()) {
+                for (const PixelRect& piece : kept.Rects())
+                    EXPECT_GE(piece.Area(), own.Area()) << round;
+            }
+        }
+    }
+}
+
+// Where a rectangle added overlaps a piece, the larger of the two stays whole: made few inward, as what opaque calls
+// hide is, the region keeps its largest pieces, and would lose what a large rectangle covers if that were cut up.
+TEST(PixelRegion, KeepsTheLargerOfTwoThatOverlapWhole)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<PixelRect> Held;
+        PixelRect Added;
+        std::vector<PixelRect> Rects;
+    };
+    const Case cases[] = {
+        {"over small ones", {{10, 10, 20, 20}, {25, 25, 30, 30}}, {0, 0, 40, 40}, {{0, 0, 40, 40}}},
+        {"inside one", {{0, 0, 40, 40}}, {5, 5, 10, 10}, {{0, 0, 40, 40}}},
+        {"across two", {{0, 0, 20, 40}, {20, 0, 40, 40}}, {10, 10, 30, 30}, {{0, 0, 20, 40}, {20, 0, 40, 40}}},
+        {"beside a larger one", {{0, 0, 20, 20}}, {10, 0, 25, 20}, {{0, 0, 20, 20}, {20, 0, 25, 20}}},
+        {"beside a smaller one", {{0, 0, 20, 20}}, {10, 0, 40, 20}, {{0, 0, 10, 20}, {10, 0, 40, 20}}},
+        {"over one, beside another",
+         {{20, 0, 30, 10}, {0, 0, 10, 10}},
+         {5, 0, 40, 10},
+         {{0, 0, 5, 10}, {5, 0, 40, 10}}},
+        {"empty", {{0, 0, 10, 10}}, {5, 5, 5, 20}, {{0, 0, 10, 10}}},
+    };
+    for (const Case& test : cases) {
+        PixelRegion region;
+        for (const PixelRect& rect : test.Held)
+            region.Add(rect);
+        region.Add(test.Added);
+        EXPECT_EQ(region.Rects(), test.Rects) << test.Name;
     }
 }
 

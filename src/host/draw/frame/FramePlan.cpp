@@ -142,29 +142,21 @@ FramePlan::FramePlan(const Recording& recording, PixelRect page)
 
 bool FramePlan::Hidden(const PixelRect& rect) const
 {
-    return Covered(rect, _hidden);
+    return _hidden.Contains(rect);
 }
 
 void FramePlan::Hide(const PixelRect& rect)
 {
-    if (std::ranges::any_of(_hidden, [&](const PixelRect& hider) { return hider.Intersection(rect) == rect; }))
-        return;
-    std::erase_if(_hidden, [&](const PixelRect& hider) { return rect.Intersection(hider) == hider; });
+    _hidden.Add(rect);
     // Kept few, the largest: leaving one out only paints more.
-    if (_hidden.size() >= MostHiders) {
-        const auto smallest = std::ranges::min_element(_hidden, {}, &PixelRect::Area);
-        if (smallest->Area() < rect.Area())
-            *smallest = rect;
-        return;
-    }
-    _hidden.push_back(rect);
+    _hidden.Inward(MostHiders);
 }
 
 // Front to back: what shows of each graphic, outside what the graphics in front of it hide. One hidden whole cannot
 // change the picture.
 std::vector<bool> FramePlan::Showing(const std::vector<FrameItem>& items, std::size_t end)
 {
-    _hidden.clear();
+    _hidden = {};
     std::vector<bool> showing(end, false);
     for (std::size_t index = end; index-- > 0;) {
         const FrameItem& item = items[index];
@@ -185,8 +177,7 @@ FramePlan::Part FramePlan::Cut(const PixelRect& reach, const PixelRegion& painte
     if (!painted.Overlaps(reach))
         return {};
     // Most calls lie inside what is painted, with nothing in front that hides any of them.
-    if (std::ranges::none_of(_hidden, [&](const PixelRect& hider) { return hider.Overlaps(reach); }) &&
-        std::ranges::any_of(painted.Rects(), [&](const PixelRect& rect) { return rect.Intersection(reach) == reach; }))
+    if (!_hidden.Overlaps(reach) && painted.Contains(reach))
         return {.Way = Part::How::Whole};
     PixelRegion shows = painted.Intersection(reach);
     if (shows.IsEmpty() || Hidden(shows.Bounds()))
@@ -194,7 +185,7 @@ FramePlan::Part FramePlan::Cut(const PixelRect& reach, const PixelRegion& painte
     const bool single = shows.Rects().size() == 1;
     const PixelRect outer = single ? shows.Rects().front() : PixelRect{};
     const int first = static_cast<int>(_pieces.size());
-    for (const PixelRect& hider : _hidden) {
+    for (const PixelRect& hider : _hidden.Rects()) {
         if (shows.IsEmpty())
             break;
         if (!shows.Overlaps(hider))
@@ -224,7 +215,7 @@ FramePlan::Part FramePlan::Cut(const PixelRect& reach, const PixelRegion& painte
 // Front to back over the calls of the span, each given its part of the painted pixels.
 void FramePlan::Pass(int begin, int end, const PixelRegion& painted)
 {
-    _hidden.clear();
+    _hidden = {};
     _pieces.clear();
     // For each clip open, the call that ends it and whether anything inside it is painted.
     std::vector<std::pair<int, bool>> clips;

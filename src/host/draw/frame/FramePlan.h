@@ -101,8 +101,8 @@ private:
     std::vector<PixelRect> _pieces;
     // For each clip, the call that ends it.
     std::vector<int> _ends;
-    // What the calls in front of the one being planned hide, as rectangles that may overlap.
-    std::vector<PixelRect> _hidden;
+    // What the calls in front of the one being planned hide.
+    PixelRegion _hidden;
 };
 
 } // namespace Quorvel::Host

@@ -38,17 +38,6 @@ std::vector<PixelRect> PiecesOutside(const PixelRect& rect, const std::vector<Pi
     return left;
 }
 
-bool Covered(const PixelRect& rect, const std::vector<PixelRect>& cuts)
-{
-    // Most often one holds it whole, or none touches it.
-    if (rect.IsEmpty() ||
-        std::ranges::any_of(cuts, [&](const PixelRect& cut) { return cut.Intersection(rect) == rect; }))
-        return true;
-    if (std::ranges::none_of(cuts, [&](const PixelRect& cut) { return cut.Overlaps(rect); }))
-        return false;
-    return PiecesOutside(rect, cuts).empty();
-}
-
 PixelRegion::PixelRegion(const PixelRect& rect)
 {
     if (!rect.IsEmpty())
@@ -78,13 +67,43 @@ bool PixelRegion::Overlaps(const PixelRect& rect) const
 
 bool PixelRegion::Contains(const PixelRect& rect) const
 {
-    return Covered(rect, _rects);
+    // Most often one holds it whole, or none touches it.
+    if (rect.IsEmpty() ||
+        std::ranges::any_of(_rects, [&](const PixelRect& own) { return own.Intersection(rect) == rect; }))
+        return true;
+    if (!Overlaps(rect))
+        return false;
+    return PiecesOutside(rect, _rects).empty();
 }
 
 void PixelRegion::Add(const PixelRect& rect)
 {
-    const std::vector<PixelRect> pieces = PiecesOutside(rect, _rects);
-    _rects.insert(_rects.end(), pieces.begin(), pieces.end());
+    if (Contains(rect))
+        return;
+    // Where two overlap, the smaller is cut around the larger, so that the largest stay whole for `Inward` to keep.
+    std::vector<PixelRect> larger;
+    std::vector<PixelRect> kept;
+    for (const PixelRect& own : _rects) {
+        if (own.Overlaps(rect) && own.Area() < rect.Area()) {
+            AddOutside(own, rect, kept);
+            continue;
+        }
+        if (own.Overlaps(rect))
+            larger.push_back(own);
+        kept.push_back(own);
+    }
+    const std::vector<PixelRect> pieces = PiecesOutside(rect, larger);
+    kept.insert(kept.end(), pieces.begin(), pieces.end());
+    _rects.swap(kept);
+}
+
+void PixelRegion::Inward(std::size_t most)
+{
+    if (_rects.size() <= most)
+        return;
+    const auto kept = _rects.begin() + static_cast<std::ptrdiff_t>(most);
+    std::ranges::nth_element(_rects, kept, std::ranges::greater{}, &PixelRect::Area);
+    _rects.erase(kept, _rects.end());
 }
 
 void PixelRegion::Subtract(const PixelRect& rect)

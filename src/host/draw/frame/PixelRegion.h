@@ -6,7 +6,9 @@
 
 namespace Quorvel::Host {
 
-/// Some whole pixels, as a few rectangles that do not overlap: what a frame paints, and where each call paints.
+/// Some whole pixels, as a few rectangles that do not overlap: what a frame paints, where each call paints, and what
+/// the calls in front of it hide. Kept few, it is simplified outward where painting more is safe, inward where hiding
+/// less is.
 class PixelRegion
 {
 public:
@@ -22,13 +24,17 @@ public:
     /// Whether every pixel of the rectangle is in it.
     bool Contains(const PixelRect& rect) const;
 
+    /// Where the rectangle overlaps a piece, the smaller of the two is cut around the larger.
     void Add(const PixelRect& rect);
     void Subtract(const PixelRect& rect);
     PixelRegion Intersection(const PixelRect& rect) const;
     /// The pixels of the rectangles and some more, in at most `most` rectangles: two are joined into the rectangle
     /// around them where they overlap or that adds at most `slack` pixels, and then where it adds fewest.
     static PixelRegion Around(const std::vector<PixelRect>& rects, std::size_t most, long long slack);
-    PixelRegion Joined(std::size_t most, long long slack) const { return Around(_rects, most, slack); }
+    /// Made few where painting more is safe: `Around` its rectangles.
+    void Outward(std::size_t most, long long slack) { *this = Around(_rects, most, slack); }
+    /// Made few where leaving some out is safe: its `most` largest rectangles.
+    void Inward(std::size_t most);
 
     bool operator==(const PixelRegion& other) const = default;
 
@@ -40,7 +46,5 @@ private:
 void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRect>& into);
 /// What of `rect` lies outside all the rectangles, which may overlap, as rectangles that do not.
 std::vector<PixelRect> PiecesOutside(const PixelRect& rect, const std::vector<PixelRect>& cuts);
-/// Whether the rectangles, which may overlap, hold every pixel of `rect`.
-bool Covered(const PixelRect& rect, const std::vector<PixelRect>& cuts);
 
 } // namespace Quorvel::Host
