@@ -99,7 +99,8 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
     auto raster = std::make_shared<Raster>();
     raster->Width = width + 2 * blur;
     raster->Height = height + 2 * blur;
-    Bitmap& ink = raster->Ink = Bitmap(raster->Width, raster->Height);
+    // Every pixel is written below.
+    Bitmap& ink = raster->Ink = Bitmap::ForOverwrite(raster->Width, raster->Height);
 
     const auto softness = static_cast<float>(blur);
     const Vec2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
