@@ -19,6 +19,9 @@ public:
 
     Bitmap() = default;
     Bitmap(int width, int height);
+    /// Pixels that hold anything until written, for a bitmap about to be written over in full: a large one then costs
+    /// no clearing.
+    static Bitmap ForOverwrite(int width, int height) { return {width, height, false}; }
     Bitmap(const Bitmap& other);
     Bitmap(Bitmap&& other) noexcept;
     Bitmap& operator=(const Bitmap& other);
@@ -68,8 +71,6 @@ private:
     };
 
     Bitmap(int width, int height, bool zeroed);
-    /// Pixels that hold anything until written, for a bitmap about to be written over in full.
-    static Bitmap ForOverwrite(int width, int height) { return {width, height, false}; }
     std::size_t Count() const { return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height); }
 
     int _width = 0;

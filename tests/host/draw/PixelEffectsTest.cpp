@@ -1,5 +1,6 @@
 #include "host/draw/pixels/PixelEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -80,6 +81,56 @@ TEST(PixelEffects, ATintMultipliesEveryChannel)
                 }
             EXPECT_EQ(wrong, 0) << tint.ToHex() << " over " << width;
         }
+}
+
+// A tinted picture is written afresh, not copied and then multiplied: it must keep the picture's place on its page,
+// leave its clear pixels clear, and place a blend by the page, so that the stored part alone tints as the whole page
+// does.
+TEST(PixelEffects, ATintedPartKeepsItsPlaceAndItsClearPixels)
+{
+    constexpr int PageWidth = 41, PageHeight = 23, Left = 9, Top = 4;
+    Bitmap page(PageWidth, PageHeight);
+    for (int y = Top; y < PageHeight - 2; ++y)
+        for (int x = Left; x < PageWidth - 3; ++x)
+            // A clear column and a clear row inside the stored part.
+            if (x != Left + 5 && y != Top + 3) {
+                const auto alpha = static_cast<std::uint32_t>(64 + (x * 7 + y * 11) % 192);
+                page.Row(y)[x] = alpha << 24 | (alpha * 3 / 4) << 16 | (alpha / 2) << 8 | (alpha / 5);
+            }
+    Bitmap part(PageWidth - 3 - Left, PageHeight - 2 - Top);
+    for (int y = 0; y < part.Height(); ++y)
+        std::copy_n(page.Row(Top + y) + Left, part.Width(), part.Row(y));
+    const auto onPage = [&](const Bitmap& ink, int left, int top) {
+        auto raster = std::make_shared<Raster>();
+        raster->Width = PageWidth;
+        raster->Height = PageHeight;
+        raster->Ink = ink;
+        raster->Left = left;
+        raster->Top = top;
+        return raster;
+    };
+    const auto whole = onPage(page, 0, 0);
+    const auto trimmed = onPage(part, Left, Top);
+
+    const Color gold{1, 0.886f, 0.627f, 1}, rose{0.9f, 0.3f, 0.5f, 0.6f};
+    for (const Paint& paint :
+         {Paint::Solid(gold), Paint{gold, rose, 0}, Paint{rose, gold, 90}, Paint{gold, rose, 35}}) {
+        const auto fromWhole = Tinted(*whole, paint);
+        const auto fromPart = Tinted(*trimmed, paint);
+        ASSERT_EQ(fromPart->Width, PageWidth);
+        ASSERT_EQ(fromPart->Height, PageHeight);
+        ASSERT_EQ(fromPart->Left, Left);
+        ASSERT_EQ(fromPart->Top, Top);
+        ASSERT_EQ(fromPart->Ink.Width(), part.Width());
+        ASSERT_EQ(fromPart->Ink.Height(), part.Height());
+        int wrong = 0;
+        for (int y = 0; y < part.Height(); ++y)
+            for (int x = 0; x < part.Width(); ++x) {
+                const std::uint32_t expected = fromWhole->Ink.Row(Top + y)[Left + x];
+                wrong += fromPart->Ink.Row(y)[x] != expected || (part.Row(y)[x] == 0 && expected != 0);
+            }
+        EXPECT_EQ(wrong, 0) << paint.From.ToHex() << " to " << paint.To.ToHex() << " at " << paint.Angle;
+    }
 }
 
 // A shape with its corners alike takes three of them from the fourth, mirrored: they must come out as corners worked

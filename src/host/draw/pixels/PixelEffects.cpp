@@ -36,34 +36,38 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
     return low | high;
 }
 
-// Every pixel times one colour, four at a time, rounded as one at a time. The halo's rays and glow are tinted anew each
-// time a reward is shown, and at 1080x1920 they hold millions of pixels.
-void MultiplyAll(std::span<std::uint32_t> pixels, std::uint32_t color)
+// Every pixel times one colour, four at a time, rounded as one at a time, written to a picture of the same size. The
+// halo's rays and glow are tinted anew each time a reward is shown, and at 1080x1920 they hold millions of pixels: read
+// once and written once, with no copy first.
+void MultiplyAll(std::span<std::uint32_t> to, std::span<const std::uint32_t> from, std::uint32_t color)
 {
     std::size_t index = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
     const auto times = [&](__m128i value) { return TimesLanes(value, by); };
-    for (; index + 4 <= pixels.size(); index += 4) {
-        auto* at = reinterpret_cast<__m128i*>(pixels.data() + index);
-        const __m128i four = _mm_loadu_si128(at);
-        _mm_storeu_si128(at,
+    for (; index + 4 <= from.size(); index += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from.data() + index));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to.data() + index),
                          _mm_packus_epi16(times(_mm_unpacklo_epi8(four, zero)), times(_mm_unpackhi_epi8(four, zero))));
     }
 #endif
-    for (; index < pixels.size(); ++index)
-        pixels[index] = TimesEach(pixels[index], color);
+    for (; index < from.size(); ++index)
+        to[index] = TimesEach(from[index], color);
 }
 
 std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& paint)
 {
-    auto raster = std::make_shared<Raster>(source);
-    raster->Id = NewPictureId();
+    auto raster = std::make_shared<Raster>();
+    raster->Width = source.Width;
+    raster->Height = source.Height;
+    raster->Left = source.Left;
+    raster->Top = source.Top;
     raster->Opaque = source.Opaque && paint.From.A >= 1 && paint.To.A >= 1;
+    raster->Ink = Bitmap::ForOverwrite(source.Ink.Width(), source.Ink.Height());
 
     if (const auto color = TintOf(paint)) {
-        MultiplyAll(raster->Ink.Pixels(), *color);
+        MultiplyAll(raster->Ink.Pixels(), source.Ink.Pixels(), *color);
         return raster;
     }
     const std::uint32_t from = Premultiplied(paint.From);
@@ -72,12 +76,13 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
     const Vec2 axis = end - start;
     const Vec2 step = axis / glm::dot(axis, axis);
     for (int y = 0; y < raster->Ink.Height(); ++y) {
+        const std::uint32_t* pixels = source.Ink.Row(y);
         std::uint32_t* row = raster->Ink.Row(y);
         const float rowStart = (static_cast<float>(source.Top + y) + 0.5f - start.y) * step.y +
                                (static_cast<float>(source.Left) + 0.5f - start.x) * step.x;
         for (int x = 0; x < raster->Ink.Width(); ++x)
-            if (row[x] != 0)
-                row[x] = TimesEach(row[x], Mix(from, to, rowStart + static_cast<float>(x) * step.x));
+            row[x] =
+                pixels[x] == 0 ? 0 : TimesEach(pixels[x], Mix(from, to, rowStart + static_cast<float>(x) * step.x));
     }
     return raster;
 }
@@ -94,7 +99,8 @@ std::shared_ptr<const Raster> MakeSoftShape(int width, int height, const CornerR
     auto raster = std::make_shared<Raster>();
     raster->Width = width + 2 * blur;
     raster->Height = height + 2 * blur;
-    Bitmap& ink = raster->Ink = Bitmap(raster->Width, raster->Height);
+    // Every pixel is written below.
+    Bitmap& ink = raster->Ink = Bitmap::ForOverwrite(raster->Width, raster->Height);
 
     const auto softness = static_cast<float>(blur);
     const Vec2 half{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
