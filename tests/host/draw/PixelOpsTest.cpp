@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Quorvel::Host {
@@ -30,12 +31,15 @@ TEST(PixelOps, EachFormOfARowGivesThePixelsOfItsOperationOneAtATime)
         for (int count = 0; count <= 37; ++count) {
             const std::vector<std::uint32_t> below = Pixels(count, count), samples = Pixels(count, 100 + count);
             for (const std::uint32_t alpha : {0u, 1u, 77u, 128u, 254u, 255u}) {
-                std::vector<std::uint32_t> blended = below, expected(below.size());
-                rows.BlendAll(blended.data(), samples.data(), count, alpha);
+                std::vector<std::uint32_t> expected(below.size());
                 for (std::size_t x = 0; x < below.size(); ++x)
                     expected[x] = InOver(samples[x], alpha, below[x]);
-                EXPECT_EQ(blended, expected)
-                    << (rows.Wide ? "wide" : "narrow") << ", " << count << " samples at " << alpha;
+                for (const auto& [name, blend] : {std::pair{"blended", rows.BlendAll}, {"put over", rows.PutOver}}) {
+                    std::vector<std::uint32_t> blended = below;
+                    blend(blended.data(), samples.data(), count, alpha);
+                    EXPECT_EQ(blended, expected)
+                        << (rows.Wide ? "wide, " : "narrow, ") << count << " samples " << name << " at " << alpha;
+                }
             }
             for (const std::uint32_t color : {0u, 0x01010101u, 0x80402010u, 0xd0d0a000u, 0xff336699u}) {
                 std::vector<std::uint32_t> covered = below, expected(below.size());

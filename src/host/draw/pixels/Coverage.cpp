@@ -44,7 +44,7 @@ void Through(const std::uint8_t* coverage, int count, Whole whole, Part part)
 
 void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count)
 {
-    BlendAll(pixels, source, count, 255);
+    PutOver(pixels, source, count, 255);
 }
 
 void OverThrough(std::uint32_t* pixels, const std::uint8_t* coverage, const std::uint32_t* source, bool opaque,
@@ -113,7 +113,7 @@ void PutOn(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alp
     if (alpha == 255 && opaque)
         std::copy(source, source + count, pixels);
     else
-        BlendAll(pixels, source, count, alpha);
+        PutOver(pixels, source, count, alpha);
 }
 
 } // namespace Quorvel::Host

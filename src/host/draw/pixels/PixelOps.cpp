@@ -5,7 +5,8 @@ namespace Quorvel::Host {
 namespace {
 
 // The row from `index` on, four pixels and one at a time: the whole of the narrower form, and what the wider one
-// leaves.
+// leaves. `SkipClear` passes over samples of nothing, which a turned or stretched row has many of.
+template <bool SkipClear>
 [[gnu::always_inline]] inline void BlendFrom(std::int64_t index, std::uint32_t* pixels, const std::uint32_t* samples,
                                              std::int64_t count, std::uint32_t alpha)
 {
@@ -14,7 +15,7 @@ namespace {
     const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
     for (; index + 4 <= count; index += 4) {
         const __m128i sample = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + index));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sample, zero)) == 0xffff)
+        if (SkipClear && _mm_movemask_epi8(_mm_cmpeq_epi32(sample, zero)) == 0xffff)
             continue;
         auto* at = reinterpret_cast<__m128i*>(pixels + index);
         _mm_storeu_si128(at, alpha == 255 ? Over4(sample, _mm_loadu_si128(at))
@@ -23,7 +24,7 @@ namespace {
 #endif
     for (; index < count; ++index) {
         std::uint32_t sample = samples[index];
-        if (sample == 0)
+        if (SkipClear && sample == 0)
             continue;
         if (alpha != 255)
             sample = Times(sample, alpha);
@@ -44,9 +45,10 @@ namespace {
         pixels[x] = Over(color, pixels[x]);
 }
 
-void BlendAllNarrow(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha)
+template <bool SkipClear>
+void BlendNarrow(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha)
 {
-    BlendFrom(0, pixels, samples, count, alpha);
+    BlendFrom<SkipClear>(0, pixels, samples, count, alpha);
 }
 
 void OverAllNarrow(std::uint32_t* pixels, std::uint32_t color, int count)
@@ -55,26 +57,40 @@ void OverAllNarrow(std::uint32_t* pixels, std::uint32_t color, int count)
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] void BlendAllWide(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count,
-                                          std::uint32_t alpha)
+// Eight pixels at a time, as far as it can; returns how many it did. Faded or whole is settled once for the row, not
+// at every eight: a blend's rows across the screen come this way.
+template <bool Faded, bool SkipClear>
+[[gnu::target("avx2")]] std::int64_t BlendEights(std::uint32_t* pixels, const std::uint32_t* samples,
+                                                 std::int64_t count, std::uint32_t alpha)
 {
     const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
     std::int64_t index = 0;
     for (; index + 8 <= count; index += 8) {
         const __m256i sample = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + index));
-        if (!_mm256_testz_si256(sample, sample))
-            OverWide(pixels + index, sample, alpha, factor);
+        if (!SkipClear || !_mm256_testz_si256(sample, sample))
+            OverWide(pixels + index, sample, Faded ? alpha : 255, factor);
     }
-    BlendFrom(index, pixels, samples, count, alpha);
+    return index;
+}
+
+template <bool SkipClear>
+[[gnu::target("avx2")]] void BlendWide(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count,
+                                       std::uint32_t alpha)
+{
+    const std::int64_t index = alpha == 255 ? BlendEights<false, SkipClear>(pixels, samples, count, alpha)
+                                            : BlendEights<true, SkipClear>(pixels, samples, count, alpha);
+    BlendFrom<SkipClear>(index, pixels, samples, count, alpha);
 }
 
 // A dimming shade over the whole screen is a third of the time eight pixels at a time.
 [[gnu::target("avx2")]] void OverAllWide(std::uint32_t* pixels, std::uint32_t color, int count)
 {
     const __m256i source = _mm256_set1_epi32(static_cast<int>(color));
+    // What the colour leaves of what is beneath is the same for every pixel.
+    const __m256i clear = ClearWide(_mm256_unpacklo_epi8(source, _mm256_setzero_si256()));
     int x = 0;
     for (; x + 8 <= count; x += 8)
-        OverWide(pixels + x, source, 255, source);
+        OverClearWide(pixels + x, source, clear, clear);
     OverAllFrom(x, pixels, color, count);
 }
 #endif
@@ -83,16 +99,16 @@ void OverAllNarrow(std::uint32_t* pixels, std::uint32_t color, int count)
 
 std::vector<RowOps> RowForms()
 {
-    std::vector<RowOps> forms{{false, BlendAllNarrow, OverAllNarrow}};
+    std::vector<RowOps> forms{{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow}};
 #if defined(__x86_64__)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2"))
-        forms.push_back({true, BlendAllWide, OverAllWide});
+        forms.push_back({true, BlendWide<true>, BlendWide<false>, OverAllWide});
 #endif
     return forms;
 }
 
-constinit RowOps Rows{false, BlendAllNarrow, OverAllNarrow};
+constinit RowOps Rows{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow};
 
 namespace {
 

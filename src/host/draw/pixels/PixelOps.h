@@ -205,12 +205,25 @@ struct LaneFactors
                               _mm256_set1_epi16(0x0101));
 }
 
-/// What is left of the pixels below under those above, in channels of 16 bits.
-[[gnu::target("avx2")]] inline __m256i KeptWide(__m256i below, __m256i above)
+/// 255 less each pixel's alpha, in every one of its channels of 16 bits, eight pixels' worth.
+[[gnu::target("avx2")]] inline __m256i ClearWide(__m256i value)
 {
     const __m256i alpha =
-        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha);
+}
+
+/// Eight pixels, `shown`, over the eight at `pixels`, what the two halves of them leave of those beneath given as
+/// `ClearWide` gives it.
+[[gnu::target("avx2")]] inline void OverClearWide(std::uint32_t* pixels, __m256i shown, __m256i lowClear,
+                                                  __m256i highClear)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    auto* at = reinterpret_cast<__m256i*>(pixels);
+    const __m256i under = _mm256_loadu_si256(at);
+    const __m256i kept = _mm256_packus_epi16(TimesWide(_mm256_unpacklo_epi8(under, zero), lowClear),
+                                             TimesWide(_mm256_unpackhi_epi8(under, zero), highClear));
+    _mm256_storeu_si256(at, _mm256_adds_epu8(shown, kept));
 }
 
 /// Eight samples, each channel times `alpha` (a fraction of 255 in every lane of `factor`), over the eight pixels at
@@ -224,11 +237,9 @@ struct LaneFactors
         low = TimesWide(low, factor);
         high = TimesWide(high, factor);
     }
-    auto* at = reinterpret_cast<__m256i*>(pixels);
-    const __m256i under = _mm256_loadu_si256(at);
-    const __m256i kept = _mm256_packus_epi16(KeptWide(_mm256_unpacklo_epi8(under, zero), low),
-                                             KeptWide(_mm256_unpackhi_epi8(under, zero), high));
-    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), kept));
+    // Whole, the samples are what the halves pack back into.
+    const __m256i shown = alpha != 255 ? _mm256_packus_epi16(low, high) : samples;
+    OverClearWide(pixels, shown, ClearWide(low), ClearWide(high));
 }
 #endif
 
@@ -238,9 +249,11 @@ struct RowOps
 {
     /// Whether they take eight pixels at a time, which the blits' own loops follow.
     bool Wide = false;
-    /// Each sample times alpha, out of 255, over what is there: a row of a picture faded, or whole at 255. A sample of
-    /// nothing leaves its pixel alone.
+    /// Each sample times alpha, out of 255, over what is there, whole at 255: a row a blit has sampled. A sample of
+    /// nothing leaves its pixel alone, and is passed over.
     void (*BlendAll)(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha);
+    /// The same for a row of a picture or a fill, which has few samples of nothing: none is looked for.
+    void (*PutOver)(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha);
     /// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
     void (*OverAll)(std::uint32_t* pixels, std::uint32_t color, int count);
 };
@@ -255,6 +268,12 @@ std::vector<RowOps> RowForms();
 inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha)
 {
     Rows.BlendAll(pixels, samples, count, alpha);
+}
+
+/// `RowOps::PutOver`.
+inline void PutOver(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha)
+{
+    Rows.PutOver(pixels, samples, count, alpha);
 }
 
 /// `RowOps::OverAll`.
