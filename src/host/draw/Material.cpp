@@ -85,6 +85,8 @@ std::shared_ptr<const Raster> Material::Dye(const Raster& source) const
             continue;
         // Edge pixels are premultiplied; taken as they are they would be dyed too dark.
         const auto& [red, green, blue] = palette[std::min((pixel >> 8 & 255) * 255 / alpha, 255u)];
+        // Rounded down, where the compositor rounds to the nearest: the dyed pictures have always been made so, and the
+        // nearest would move their edges a level.
         pixel = alpha << 24 | red * alpha / 255 << 16 | green * alpha / 255 << 8 | blue * alpha / 255;
     }
     return raster;

@@ -27,6 +27,20 @@ std::shared_ptr<Raster> Speckled(int width, int height, bool opaque)
     return Raster::Trimmed(std::move(bitmap));
 }
 
+// One colour at alphas with no two neighbours alike, each pixel given by its alpha alone, as the halo's rays are: the
+// turned blit reads such a picture through its alphas once it has seen it.
+std::shared_ptr<Raster> OneColoured(int width, int height)
+{
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<std::uint32_t>(x * 11 + y * 5) % 256;
+            const auto channel = [alpha](std::uint32_t value) { return value * alpha / 255; };
+            bitmap.Row(y)[x] = alpha << 24 | channel(250) << 16 | channel(220) << 8 | channel(150);
+        }
+    return Raster::Trimmed(std::move(bitmap));
+}
+
 // The picture with a margin of nothing around it, which the raster leaves out: stretched, its stored part's edges
 // fall between pixels.
 std::shared_ptr<Raster> Framed(const Raster& inside)
@@ -66,6 +80,7 @@ std::vector<Call> Calls()
     static const auto sparkle = Speckled(60, 50, false);
     static const auto art = Speckled(120, 90, true);
     static const auto framedArt = Framed(*art);
+    static const auto rays = OneColoured(330, 320);
     const Rect haloFrame = Rect::FromSize({-165, -160}, {330, 320});
     const Rect sparkleFrame = Rect::FromSize({-30, -25}, {60, 50});
     return {
@@ -167,6 +182,10 @@ std::vector<Call> Calls()
          }},
         Picture("a large faint turned picture", halo, haloFrame, ToDevice * Affine::From({150, 100}, 15),
                 {1, 1, 1, 0.5f}),
+        Picture("a large faint turned picture of one colour", rays, haloFrame, ToDevice * Affine::From({150, 100}, 15),
+                {1, 1, 1, 0.5f}),
+        Picture("a large faint turned picture of one colour in another", rays, haloFrame,
+                ToDevice * Affine::From({148.6f, 101.2f}, -23), {1, 0.8f, 0.4f, 0.6f}),
         Picture("a large faint picture a degree off upright", halo, haloFrame, nearlyUpright, {1, 1, 1, 0.5f}),
         Picture("a large faint mirrored picture, stretched", halo, Rect::FromSize({-180, -170}, {360, 340}), mirrored,
                 {1, 1, 1, 0.5f}),
@@ -341,6 +360,26 @@ TEST(Painter, EachPathCutAnywhereGivesThePixelsOfTheCallPaintedWhole)
                 }
             }
         }
+    }
+}
+
+// The table is what the painter obeys: painted whole, each call is painted by its row's path, none of the quicker ones
+// declining it for Cairo.
+TEST(Painter, EachCallIsPaintedByItsRowsPath)
+{
+    const auto numbers = [](const auto& paths) {
+        std::vector<int> numbers;
+        for (const PaintPath path : paths)
+            numbers.push_back(static_cast<int>(path));
+        return numbers;
+    };
+    for (const Call& call : Calls()) {
+        std::vector<PaintPath> chosen;
+        for (const PathChoice& choice : ChoicesOf(call))
+            chosen.push_back(choice.Path);
+        const PathsTaken taken;
+        Painted(call, {});
+        EXPECT_EQ(numbers(taken.Paths()), numbers(chosen)) << call.Name;
     }
 }
 

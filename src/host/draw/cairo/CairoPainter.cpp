@@ -39,6 +39,7 @@ public:
             return;
         const auto [from, placing] = FillKind(Operation::Fill, *placed, paint);
         const PaintPath path = ChoosePath(Operation::Fill, from, placing).Path;
+        Took(path);
         if (path == PaintPath::Rectangle && FillOver(Target(), placed->Pixels(), paint.From))
             return;
         Enter(*placed);
@@ -57,7 +58,9 @@ public:
         if (!inner.Bounds.IsEmpty())
             Trace(inner.Bounds, inner.Radii);
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
-        FillPath(Target(), ChoosePath(Operation::Stroke, from, placing).Path, placed->Box, paint, /*plainBox=*/false);
+        const PaintPath path = ChoosePath(Operation::Stroke, from, placing).Path;
+        Took(path);
+        FillPath(Target(), path, placed->Box, paint, /*plainBox=*/false);
     }
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
@@ -71,11 +74,12 @@ public:
         const int width = ToPixel(placed->Box.Width()), height = ToPixel(placed->Box.Height());
         const int soft = ToPixel(margin);
         const float alpha = std::min(color.A, 1.0f);
-        Shadowed shadowed{nullptr,
-                          placed->Box.Min - margin,
-                          alpha,
-                          placed->Turn,
-                          SoftShapeMiddle(width, height, placed->Radii, soft),
+        // The one path for shadows, which puts the rest on as a picture by how the shadow is placed.
+        const auto [from, placing] = ShadowKind(*placed, toDevice);
+        Took(ChoosePath(Operation::Shadow, from, placing).Path);
+        Shadowed shadowed{nullptr,     placed->Box.Min - margin,
+                          alpha,       placed->Turn,
+                          placing,     SoftShapeMiddle(width, height, placed->Radii, soft),
                           std::nullopt};
         const Color ink = color.WithAlpha(1);
         const auto parts = [&] { return SoftShapeParts(width, height, placed->Radii, soft, ink); };
@@ -135,25 +139,36 @@ public:
         const auto [from, placing] = PictureKind(&raster, tint, *placed, frame, toDevice);
         const cairo_filter_t filter = from == Source::Faint ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 
-        const PathChoice choice = ChoosePath(Operation::Picture, from, placing);
+        const PaintPath path = ChoosePath(Operation::Picture, from, placing).Path;
+        const bool stretched = Stretches(raster, frame, toDevice);
         Enter(*placed);
         const auto draw = [&](const PaintTarget& on) {
-            if (!Stretches(raster, frame, toDevice)) {
-                if (!oneColor || !DrawTurnedTinted(on, raster, *oneColor, placed->Box.Min, alpha, filter))
-                    DrawPicture(on, shown(), placed->Box.Min, alpha, filter);
+            if (!stretched) {
+                if (path == PaintPath::Turned && oneColor &&
+                    DrawTurnedTinted(on, raster, *oneColor, placed->Box.Min, alpha, filter)) {
+                    Took(path);
+                    return;
+                }
+                Took(DrawPicture(on, path, shown(), placed->Box.Min, alpha, filter));
                 return;
             }
             const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
             cairo_translate(on.Cairo, placed->Box.Min.x, placed->Box.Min.y);
             cairo_scale(on.Cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
+            if (path != PaintPath::Stretched) {
+                Took(DrawPicture(on, path, shown(), {0, 0}, alpha, filter));
+                return;
+            }
             // Mirrored, Cairo lets even an opaque picture's edges fade.
             const bool keepEdges = !placed->Turn && shown().Opaque;
             const auto kept = keepEdges ? KeptEdges(*placed, shown()) : std::nullopt;
-            if (choice.Path == PaintPath::Stretched &&
-                (keepEdges && !kept ? DrawStretchedBetween(on, shown(), alpha, StoredEdges(*placed, shown()))
-                                    : DrawStretched(on, shown(), alpha, kept)))
+            if (keepEdges && !kept ? DrawStretchedBetween(on, shown(), alpha, StoredEdges(*placed, shown()))
+                                   : DrawStretched(on, shown(), alpha, kept)) {
+                Took(path);
                 return;
-            DrawPicture(on, shown(), {0, 0}, alpha, filter, keepEdges);
+            }
+            DrawByCairo(on, shown(), {0, 0}, alpha, filter, keepEdges);
+            Took(PaintPath::Cairo);
         };
         if (!_clips.back().Soft) {
             draw(Target());

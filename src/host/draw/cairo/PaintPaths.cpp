@@ -43,7 +43,7 @@ constexpr PathChoice Table[] = {
     {O::Shadow, S::Shadow, T::NearlyUpright, P::Shadow},
     {O::Shadow, S::Shadow, T::Turned, P::Shadow},
     {O::Picture, S::Picture, T::OnPixels, P::OnPixels},
-    {O::Picture, S::Picture, T::Mirrored, P::CairoPicture},
+    {O::Picture, S::Picture, T::Mirrored, P::Cairo},
     {O::Picture, S::Picture, T::NearlyUpright, P::Turned},
     {O::Picture, S::Picture, T::Turned, P::Turned},
     {O::Picture, S::Stretched, T::Upright, P::Stretched},
@@ -86,11 +86,29 @@ PaintPath General(Source from)
     case S::Shadow:
         return P::Shadow;
     default:
-        return P::CairoPicture;
+        return P::Cairo;
     }
 }
 
+thread_local std::vector<PaintPath>* Gathering = nullptr;
+
 } // namespace
+
+PathsTaken::PathsTaken()
+{
+    Gathering = &_paths;
+}
+
+PathsTaken::~PathsTaken()
+{
+    Gathering = nullptr;
+}
+
+void Took(PaintPath path)
+{
+    if (Gathering)
+        Gathering->push_back(path);
+}
 
 std::span<const PathChoice> PaintPaths()
 {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -67,16 +68,18 @@ enum class PaintPath : std::uint8_t
     Shades,
     /// Cairo's own blend, worked out over all the shape reaches and put on through the coverage (`FillWorkedOut`).
     WorkedOut,
-    /// A shadow, its plain middle put on by the painter and the rest by Cairo at whole pixels or the turned blit.
+    /// A shadow, its plain middle put on by the painter and the rest as a picture: by `OnPixels` upright, by the turned
+    /// blit turned or mirrored.
     Shadow,
     /// `StretchedBlit`.
     Stretched,
-    /// `TurnedBlit` or `SmoothedBlit`.
+    /// `TurnedBlit` unsmoothed, `SmoothedBlit` smoothed.
     Turned,
     /// A picture at its own size on whole pixels, copied, or faded and put over, by the painter.
     OnPixels,
-    /// Cairo's own compositing of the picture.
-    CairoPicture
+    /// Cairo's own compositing of the picture: the general path, for a picture no quicker path serves and for one
+    /// that a quicker path declines, as under a clip not made of boxes.
+    Cairo
 };
 
 /// A row of the table: the path for what a call does, puts down and how it is placed.
@@ -105,5 +108,24 @@ std::pair<Source, Transform> ShadowKind(const Placed& placed, const Affine& toDe
 /// as shown at its own size.
 std::pair<Source, Transform> PictureKind(const Raster* picture, const Paint& tint, const Placed& placed, Rect frame,
                                          const Affine& toDevice);
+
+/// While it lives, gathers the path that painted each call on this thread: the table's tests check with it that each
+/// call takes its row's path. Not nested.
+class PathsTaken
+{
+public:
+    PathsTaken();
+    PathsTaken(const PathsTaken&) = delete;
+    PathsTaken& operator=(const PathsTaken&) = delete;
+    ~PathsTaken();
+
+    const std::vector<PaintPath>& Paths() const { return _paths; }
+
+private:
+    std::vector<PaintPath> _paths;
+};
+
+/// Tells a `PathsTaken`, if one is gathering, the path that painted a call.
+void Took(PaintPath path);
 
 } // namespace Quorvel::Host

@@ -3,6 +3,7 @@
 #include "host/draw/cairo/CairoSupport.h"
 #include "host/draw/cairo/Placed.h"
 #include "host/draw/pixels/Coverage.h"
+#include "host/draw/pixels/PixelOps.h"
 #include "host/draw/pixels/SmoothedBlit.h"
 #include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
@@ -90,14 +91,12 @@ bool TryOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink, floa
     if (toDevice.xx != 1 || toDevice.yy != 1 || toDevice.xy != 0 || toDevice.yx != 0 || left != std::floor(left) ||
         top != std::floor(top) || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
         return false;
-    // Cairo's own thresholds for a paint that shows nothing or is opaque.
-    if (alpha <= double{0x00ff} / 0xffff)
+    const std::uint32_t fade = AlphaByte(alpha);
+    if (fade == 0)
         return true;
     const auto clip = ClipBoxes(target);
     if (!clip)
         return false;
-    const std::uint32_t fade =
-        alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
     const int x = static_cast<int>(left), y = static_cast<int>(top);
     const PixelRect stored{x, y, x + raster.Ink.Width(), y + raster.Ink.Height()};
     cairo_surface_t* surface = cairo_get_target(target.Cairo);
@@ -113,16 +112,31 @@ bool TryOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink, floa
 
 } // namespace
 
-void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
+PaintPath DrawPicture(const PaintTarget& target, PaintPath path, const Raster& raster, Vec2 corner, float alpha,
+                      cairo_filter_t filter)
+{
+    const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
+    switch (path) {
+    case PaintPath::Turned:
+        if (filter == CAIRO_FILTER_NEAREST ? TryTurned(target, raster, ink, alpha, filter)
+                                           : TrySmoothed(target, raster, ink, alpha))
+            return path;
+        break;
+    case PaintPath::OnPixels:
+        if (TryOnPixels(target, raster, ink, alpha))
+            return path;
+        break;
+    default:
+        break;
+    }
+    DrawByCairo(target, raster, corner, alpha, filter);
+    return PaintPath::Cairo;
+}
+
+void DrawByCairo(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
                  bool keepEdges)
 {
     const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
-    if (!keepEdges && TryTurned(target, raster, ink, alpha, filter))
-        return;
-    if (!keepEdges && filter == CAIRO_FILTER_BILINEAR && TrySmoothed(target, raster, ink, alpha))
-        return;
-    if (!keepEdges && TryOnPixels(target, raster, ink, alpha))
-        return;
     const CairoSurface source = SurfaceOver(raster.Ink, raster.Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     cairo_save(target.Cairo);
     cairo_set_source_surface(target.Cairo, source.get(), ink.x, ink.y);

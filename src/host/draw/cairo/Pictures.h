@@ -2,6 +2,7 @@
 
 /// Private to host/draw: a picture put on by the painter's own blits where they apply, and by Cairo where not.
 
+#include "host/draw/cairo/PaintPaths.h"
 #include "host/draw/cairo/PaintTarget.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
@@ -10,14 +11,20 @@
 
 namespace Quorvel::Host {
 
-/// The picture with its stored part's corner at `corner` in user space, through the context's transform and clip.
-/// Stretching fades a raster's outermost pixels into nothing, which shows as a seam around an opaque one:
-/// `keepEdges` keeps them.
-void DrawPicture(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
+/// The picture with its stored part's corner at `corner` in user space, through the context's transform and clip, by
+/// the path the table chose: `Turned` by the turned blit if unsmoothed, else the smoothed one; `OnPixels` put on by
+/// the painter, on whole pixels. Cairo composites it where the path is Cairo's or where the quicker one declines, as
+/// under a clip not made of boxes. Returns the path that painted it.
+PaintPath DrawPicture(const PaintTarget& target, PaintPath path, const Raster& raster, Vec2 corner, float alpha,
+                      cairo_filter_t filter);
+
+/// Cairo's compositing of the picture, as `DrawPicture` gives it. Stretching fades a raster's outermost pixels into
+/// nothing, which shows as a seam around an opaque one: `keepEdges` keeps them.
+void DrawByCairo(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha, cairo_filter_t filter,
                  bool keepEdges = false);
 
 /// The picture as `Tinted` makes it with a paint of one colour (`TintOf`), turned and unsmoothed by the painter's own
-/// blit straight from the picture's alphas, with the pixels `DrawPicture` gives the tinted copy. False, with nothing
+/// blit straight from the picture's alphas, with the pixels the turned path gives the tinted copy. False, with nothing
 /// drawn, where that copy is needed: a picture of many colours, one the blit would not turn, or a clip not made of
 /// boxes.
 bool DrawTurnedTinted(const PaintTarget& target, const Raster& raster, std::uint32_t tint, Vec2 corner, float alpha,

@@ -218,7 +218,9 @@ void DrawShadow(const PaintTarget& target, const Shadowed& shadowed)
     if (!shadowed.Repeated ||
         !DrawTurnedParts(target, *shadowed.Shadow, *shadowed.Repeated, shadowed.Corner, shadowed.Alpha)) {
         const auto whole = shadowed.Repeated ? shadowed.MakeWhole() : shadowed.Shadow;
-        DrawPicture(target, *whole, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
+        // Upright, the painter puts it on where it lies on whole pixels; turned or mirrored, the turned blit takes it.
+        const PaintPath path = shadowed.Placing == Transform::Upright ? PaintPath::OnPixels : PaintPath::Turned;
+        DrawPicture(target, path, *whole, shadowed.Corner, shadowed.Alpha, CAIRO_FILTER_NEAREST);
     }
     cairo_restore(target.Cairo);
 }

@@ -2,6 +2,7 @@
 
 /// Private to host/draw: a soft shadow put on, its plain middle by the painter and the rest as a picture.
 
+#include "host/draw/cairo/PaintPaths.h"
 #include "host/draw/cairo/PaintTarget.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
@@ -18,6 +19,8 @@ struct Shadowed
     Vec2 Corner;
     float Alpha = 1;
     std::optional<cairo_matrix_t> Turn;
+    // How the table has it placed, which chooses the path that puts on what is not plain.
+    Transform Placing = Transform::Upright;
     // The part of the whole shadow in one colour.
     PixelRect Middle;
     // Where the whole shadow lies on the device, when `Shadow` holds only its parts (`SoftShapeParts`); it is upright

@@ -21,9 +21,6 @@ void BetweenThrough(std::uint32_t* pixels, const std::uint8_t* coverage, std::ui
 /// pixels; at 255 copied, when `opaque` says every source pixel is.
 void PutOn(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alpha, bool opaque, int count);
 
-/// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
-void OverAll(std::uint32_t* pixels, std::uint32_t color, int count);
-
 /// Each source pixel over the one beneath, whole.
 void OverWhole(std::uint32_t* pixels, const std::uint32_t* source, int count);
 

@@ -1,11 +1,15 @@
 #pragma once
 
 /// Private to host/draw: each operation on premultiplied pixels, written once and rounded as the compositor rounds it:
-/// a pixel at a time, four at a time with SSE2, and eight at a time with AVX2 where the processor has it.
+/// a pixel at a time, four at a time with SSE2, and eight at a time with AVX2 where the processor has it, and the rows
+/// made of them.
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #if defined(__SSE2__)
+#include <cstring>
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__)
@@ -84,6 +88,15 @@ inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::u
     return Over(Times(source, coverage), below);
 }
 
+/// A paint's alpha as the compositor takes it, out of 255: whole from a hair below 1, and none at or below its least
+/// step, where nothing shows.
+inline std::uint32_t AlphaByte(double alpha)
+{
+    if (alpha <= double{0x00ff} / 0xffff)
+        return 0;
+    return alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
+}
+
 /// The four pixels from `four` averaged, each channel rounded down: what a text drawn four times as wide gives a pixel.
 [[gnu::always_inline]] inline std::uint32_t AverageOfFour(const std::uint32_t* four)
 {
@@ -133,6 +146,42 @@ inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::u
     return OverLanes(_mm_unpacklo_epi8(source, zero), _mm_unpackhi_epi8(source, zero), below);
 }
 
+/// Fractions of 255 for the channels of 16 bits of four pixels: the first two pixels' and the last two's.
+struct LaneFactors
+{
+    __m128i Low, High;
+};
+
+/// How much of each of four pixels a shape covers, from `coverage`, in every channel of each.
+[[gnu::always_inline]] inline LaneFactors CoverageLanes(const std::uint8_t* coverage)
+{
+    std::int32_t four = 0;
+    std::memcpy(&four, coverage, sizeof four);
+    const __m128i each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), _mm_setzero_si128());
+    const __m128i doubled = _mm_unpacklo_epi16(each, each);
+    return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
+}
+
+/// `InOver` for four pixels, each channel of 16 bits of the two halves times its fraction of 255 in `by`.
+[[gnu::always_inline]] inline __m128i InOver4(__m128i source, LaneFactors by, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return OverLanes(TimesLanes(_mm_unpacklo_epi8(source, zero), by.Low),
+                     TimesLanes(_mm_unpackhi_epi8(source, zero), by.High), below);
+}
+
+/// `Lerp` for four pixels of the colour, their coverages given as `CoverageLanes` gives them.
+[[gnu::always_inline]] inline __m128i Lerp4(__m128i color, LaneFactors coverage, __m128i below)
+{
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(0xff);
+    const __m128i low = _mm_unpacklo_epi8(color, zero), high = _mm_unpackhi_epi8(color, zero);
+    const __m128i shown = _mm_packus_epi16(TimesDownLanes(low, coverage.Low), TimesDownLanes(high, coverage.High));
+    const __m128i kept =
+        _mm_packus_epi16(TimesDownLanes(_mm_unpacklo_epi8(below, zero), _mm_sub_epi16(full, coverage.Low)),
+                         TimesDownLanes(_mm_unpackhi_epi8(below, zero), _mm_sub_epi16(full, coverage.High)));
+    return _mm_adds_epu8(shown, kept);
+}
+
 /// Four pixels, each the average of four of the sixteen from `sixteen`, as `AverageOfFour` gives them: each group
 /// summed by channel in 16 bits, and the four sums packed.
 [[gnu::always_inline]] inline __m128i AverageOfFours(const std::uint32_t* sixteen)
@@ -149,13 +198,6 @@ inline std::uint32_t InOver(std::uint32_t source, std::uint32_t coverage, std::u
 #endif
 
 #if defined(__x86_64__)
-/// Whether the processor has the wider registers, asked once.
-inline bool HasWide()
-{
-    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-    return wide;
-}
-
 /// Channels of 16 bits times fractions of 255, eight pixels' worth, rounded as `Times` rounds them.
 [[gnu::target("avx2")]] inline __m256i TimesWide(__m256i value, __m256i by)
 {
@@ -163,16 +205,29 @@ inline bool HasWide()
                               _mm256_set1_epi16(0x0101));
 }
 
-/// What is left of the pixels below under those above, in channels of 16 bits.
-[[gnu::target("avx2")]] inline __m256i KeptWide(__m256i below, __m256i above)
+/// 255 less each pixel's alpha, in every one of its channels of 16 bits, eight pixels' worth.
+[[gnu::target("avx2")]] inline __m256i ClearWide(__m256i value)
 {
     const __m256i alpha =
-        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(above, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    return TimesWide(below, _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha));
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha);
+}
+
+/// Eight pixels, `shown`, over the eight at `pixels`, what the two halves of them leave of those beneath given as
+/// `ClearWide` gives it.
+[[gnu::target("avx2")]] inline void OverClearWide(std::uint32_t* pixels, __m256i shown, __m256i lowClear,
+                                                  __m256i highClear)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    auto* at = reinterpret_cast<__m256i*>(pixels);
+    const __m256i under = _mm256_loadu_si256(at);
+    const __m256i kept = _mm256_packus_epi16(TimesWide(_mm256_unpacklo_epi8(under, zero), lowClear),
+                                             TimesWide(_mm256_unpackhi_epi8(under, zero), highClear));
+    _mm256_storeu_si256(at, _mm256_adds_epu8(shown, kept));
 }
 
 /// Eight samples, each channel times `alpha` (a fraction of 255 in every lane of `factor`), over the eight pixels at
-/// `pixels`.
+/// `pixels`: `InOver` eight at a time.
 [[gnu::target("avx2")]] inline void OverWide(std::uint32_t* pixels, __m256i samples, std::uint32_t alpha,
                                              __m256i factor)
 {
@@ -182,12 +237,49 @@ inline bool HasWide()
         low = TimesWide(low, factor);
         high = TimesWide(high, factor);
     }
-    auto* at = reinterpret_cast<__m256i*>(pixels);
-    const __m256i under = _mm256_loadu_si256(at);
-    const __m256i kept = _mm256_packus_epi16(KeptWide(_mm256_unpacklo_epi8(under, zero), low),
-                                             KeptWide(_mm256_unpackhi_epi8(under, zero), high));
-    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), kept));
+    // Whole, the samples are what the halves pack back into.
+    const __m256i shown = alpha != 255 ? _mm256_packus_epi16(low, high) : samples;
+    OverClearWide(pixels, shown, ClearWide(low), ClearWide(high));
 }
 #endif
+
+/// The operations along a row, each written once and compiled for every instruction set the processor may have; `Rows`
+/// holds those for this one, chosen once at start.
+struct RowOps
+{
+    /// Whether they take eight pixels at a time, which the blits' own loops follow.
+    bool Wide = false;
+    /// Each sample times alpha, out of 255, over what is there, whole at 255: a row a blit has sampled. A sample of
+    /// nothing leaves its pixel alone, and is passed over.
+    void (*BlendAll)(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha);
+    /// The same for a row of a picture or a fill, which has few samples of nothing: none is looked for.
+    void (*PutOver)(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha);
+    /// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
+    void (*OverAll)(std::uint32_t* pixels, std::uint32_t color, int count);
+};
+
+/// This processor's. Until they are chosen, as for an object made at start, the narrower ones, with the same pixels.
+extern RowOps Rows;
+
+/// Every form of the rows this processor can run, the narrowest first: each must give the pixels of the others.
+std::vector<RowOps> RowForms();
+
+/// `RowOps::BlendAll`.
+inline void BlendAll(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha)
+{
+    Rows.BlendAll(pixels, samples, count, alpha);
+}
+
+/// `RowOps::PutOver`.
+inline void PutOver(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha)
+{
+    Rows.PutOver(pixels, samples, count, alpha);
+}
+
+/// `RowOps::OverAll`.
+inline void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)
+{
+    Rows.OverAll(pixels, color, count);
+}
 
 } // namespace Quorvel::Host

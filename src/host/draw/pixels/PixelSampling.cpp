@@ -108,12 +108,11 @@ Fixed CeilDivide(Fixed a, Fixed b)
 std::optional<Landing> LandingOf(const Bitmap& target, std::span<const PixelRect> clip, const cairo_matrix_t& toPicture,
                                  int width, int height, double alpha, const Placing& placing)
 {
-    // Cairo's own thresholds for a paint that is opaque or that shows nothing.
-    if (alpha <= double{0x00ff} / 0xffff || width == 0 || height == 0 || clip.empty())
+    const std::uint32_t alpha8 = AlphaByte(alpha);
+    if (alpha8 == 0 || width == 0 || height == 0 || clip.empty())
         return std::nullopt;
     Landing landing;
-    landing.Alpha =
-        alpha >= double{0xff00} / 0xffff ? 255 : static_cast<std::uint32_t>(std::lround(alpha * 65535.0)) >> 8;
+    landing.Alpha = alpha8;
 
     // What is drawn: the bitmap, the clip and what the picture can reach.
     PixelRect clipBounds = clip.front();

@@ -94,7 +94,7 @@ void StretchRow(std::uint16_t* across, const std::uint32_t* row, std::uint32_t f
     for (; index < count && index < 2; ++index) {
         StretchColumn(across + 4 * index, row, fill, columns[index]);
     }
-    if (HasWide())
+    if (Rows.Wide)
         index += StretchRowWide(across + 4 * index, row, fill, columns + index, count - index);
 #endif
 #if defined(__SSE2__)
@@ -155,7 +155,7 @@ void WeighRows(std::uint32_t* samples, const std::uint16_t* top, const std::uint
 {
     std::size_t index = 0;
 #if defined(__x86_64__)
-    if (HasWide())
+    if (Rows.Wide)
         index = WeighRowsWide(samples, top, bottom, weights, count);
 #endif
 #if defined(__SSE2__)

@@ -344,7 +344,7 @@ bool NarrowEnough(const FixedMap& map, int width, int height)
 bool Wide(bool narrow)
 {
 #if defined(__x86_64__)
-    return narrow && HasWide();
+    return narrow && Rows.Wide;
 #else
     return false;
 #endif
