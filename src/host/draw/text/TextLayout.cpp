@@ -18,6 +18,7 @@
 #include <mutex>
 #include <pango/pangocairo.h>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -139,25 +140,35 @@ public:
         }
     }
 
-    /// The map that a text in this font is shaped in. On the main thread.
-    Map& For(const PangoFontDescription* font)
+    /// The map that a text in the style's font is shaped in. On the main thread.
+    Map& For(const TextStyle& style)
     {
+        if (Map* const* known = Known(style))
+            return **known;
         // Once shaped in the main thread's map, a font is open there and is not opened ahead again elsewhere.
-        return *_chosen.try_emplace(NameOf(font), &_maps.front()).first->second;
+        Map& chosen = *_chosen.try_emplace(NameOf(DescriptionOf(style, 1).get()), &_maps.front()).first->second;
+        _byStyle.emplace(KeyOf(style), &chosen);
+        return chosen;
     }
 
     /// Has a worker open the style's font, unless a text has been shaped in it or one was asked to already, laying
     /// the text out in it. On the main thread.
     void OpenAhead(std::string_view text, const TextStyle& style)
     {
+        if (Known(style))
+            return;
         FontDescription font = DescriptionOf(style, 1);
         const auto [chosen, added] = _chosen.try_emplace(NameOf(font.get()));
-        if (!added)
-            return;
-        Worker& worker = *_workers[_next++ % _workers.size()];
-        chosen->second = &worker.Opens;
-        worker.Add({std::move(font), Read(text, style.RichText).Text, style});
+        if (added) {
+            Worker& worker = *_workers[_next++ % _workers.size()];
+            chosen->second = &worker.Opens;
+            worker.Add({std::move(font), Read(text, style.RichText).Text, style});
+        }
+        _byStyle.emplace(KeyOf(style), chosen->second);
     }
+
+    /// A face's families have changed, and with them the fonts its styles name.
+    void ForgetStyles() { _byStyle.clear(); }
 
 private:
     static constexpr int Workers = 4;
@@ -221,10 +232,36 @@ private:
         return name.get();
     }
 
+    // What of a style names its font, so that a label shown again finds its map without a description made and named.
+    using StyleKey = std::tuple<FontFace, int, int, bool>;
+
+    struct StyleHash
+    {
+        std::size_t operator()(const StyleKey& key) const
+        {
+            const auto [face, size, weight, italic] = key;
+            return std::hash<std::uint64_t>()(
+                static_cast<std::uint64_t>(size) << 32 | static_cast<std::uint64_t>(weight) << 8 |
+                static_cast<std::uint64_t>(face) << 1 | static_cast<std::uint64_t>(italic));
+        }
+    };
+
+    static StyleKey KeyOf(const TextStyle& style)
+    {
+        return {style.Font, ToPango(style.Size), style.Weight, style.Italic};
+    }
+
+    Map* const* Known(const TextStyle& style) const
+    {
+        const auto known = _byStyle.find(KeyOf(style));
+        return known == _byStyle.end() ? nullptr : &known->second;
+    }
+
     /// The main thread's own first; a deque, so that the workers' references stay good.
     std::deque<Map> _maps;
     std::vector<std::unique_ptr<Worker>> _workers;
     std::unordered_map<std::string, Map*> _chosen;
+    std::unordered_map<StyleKey, Map*, StyleHash> _byStyle;
     std::size_t _next = 0;
 };
 
@@ -595,7 +632,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(s
     _state->Style = style;
     _state->Content = Read(text, style.RichText);
     _state->FindSprites();
-    _state->Fonts = &FontMaps::Shared().For(DescriptionOf(style, 1).get());
+    _state->Fonts = &FontMaps::Shared().For(style);
     const std::lock_guard lock(_state->Fonts->Lock);
     _state->Layout.reset(pango_layout_new(_state->Fonts->Context));
     _state->SetAttributes();
@@ -621,6 +658,7 @@ void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style)
 
 void TextLayout::ForgetMeasures()
 {
+    FontMaps::Shared().ForgetStyles();
     if (Measures* measures = ExistingGlobal<Measures>())
         measures->Clear();
     if (Renderings* renderings = ExistingGlobal<Renderings>())
