@@ -112,8 +112,8 @@ void AddStyleAttributes(PangoAttrList* list, const TextStyle& style, float scale
 // Opening a font at a size not shaped before costs a millisecond or more, nearly all of it Pango matching the font
 // through fontconfig and measuring it, and a page opened for the first time may need ten. So the fonts of the labels
 // being shown are opened ahead by workers, each into a font map of its own so that several open at once, while the
-// page is still being built; a text is then shaped in the map its font went to, under that map's lock. Fonts nobody
-// asked for go to the main thread's own map, which no worker touches.
+// page is still being built; a text is then shaped in the map its font went to, under that map's lock. A text whose
+// font nobody asked for is shaped in the main thread's own map, which no worker touches.
 class FontMaps
 {
 public:
