@@ -190,11 +190,26 @@ Vec2 Label::Origin()
     return {rect.Min.x, rect.Max.y - above};
 }
 
+void Label::OnShown()
+{
+    OpenFont();
+}
+
 void Label::Reshape()
 {
     _typeset.reset();
-    if (IsActiveAndEnabled())
+    if (IsActiveAndEnabled()) {
+        OpenFont();
         Engine::LayoutChanged()(GetNode());
+    }
+}
+
+void Label::OpenFont() const
+{
+    // A label is shown, or given a text, frames or at least the rest of a page's building before it is measured: a
+    // font it is the first to use opens in that time on a worker.
+    if (!_text.empty())
+        TextLayout::OpenFontAhead(_text, Style());
 }
 
 } // namespace Quorvel::Host

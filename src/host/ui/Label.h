@@ -49,6 +49,9 @@ public:
 
     void Draw(DrawContext& context, const Appearance& appearance) override;
 
+protected:
+    void OnShown() override;
+
 private:
     /// What has been worked out from the fields, for as long as they stay the same.
     struct Typeset
@@ -71,6 +74,8 @@ private:
     /// The top left of the arranged text's box, in the node's space.
     Vec2 Origin();
     void Reshape();
+    /// Before it is measured.
+    void OpenFont() const;
 
     std::string _text;
     FontFace _font = FontFace::Body;

@@ -12,8 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <pango/pangocairo.h>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -55,23 +60,6 @@ Rect FromPango(const PangoRectangle& rect)
     return Rect::FromSize({FromPango(rect.x), FromPango(rect.y)}, {FromPango(rect.width), FromPango(rect.height)});
 }
 
-// Metrics are not fitted to pixels, so that one layout serves every window size.
-PangoContext* SharedContext()
-{
-    static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-        pango_cairo_context_set_font_options(made, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(made, false);
-        return made;
-    }();
-    return context;
-}
-
 Markup Read(std::string_view text, bool richText)
 {
     const std::string bytes(text);
@@ -79,6 +67,203 @@ Markup Read(std::string_view text, bool richText)
         g_utf8_make_valid(bytes.c_str(), static_cast<gssize>(bytes.size())));
     return richText ? Markup::Parse(valid.get()) : Markup{valid.get(), {}};
 }
+
+using FontDescription = std::unique_ptr<PangoFontDescription, FreedBy<pango_font_description_free>>;
+using LayoutOf = std::unique_ptr<PangoLayout, FreedBy<g_object_unref>>;
+
+// Metrics are not fitted to pixels, so that one layout serves every window size.
+PangoContext* ContextOn(PangoFontMap* fonts)
+{
+    PangoContext* made = pango_font_map_create_context(fonts);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, false);
+    return made;
+}
+
+FontDescription DescriptionOf(const TextStyle& style, float scale)
+{
+    FontDescription font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), Font::FamiliesOf(style.Font).c_str());
+    pango_font_description_set_absolute_size(font.get(), std::max(ToPango(style.Size * scale), PANGO_SCALE));
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(std::clamp(style.Weight, 100, 1000)));
+    pango_font_description_set_style(font.get(), style.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return font;
+}
+
+// What every text of a style is shaped with, mark-up aside.
+void AddStyleAttributes(PangoAttrList* list, const TextStyle& style, float scale)
+{
+    // Prices and scores line up badly in the heading face's old-style figures.
+    pango_attr_list_insert(list, pango_attr_font_features_new("lnum"));
+    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
+    if (style.Uppercase)
+        pango_attr_list_insert(list, pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
+    if (style.LetterSpacing != 0)
+        pango_attr_list_insert(list, pango_attr_letter_spacing_new(ToPango(style.LetterSpacing * style.Size * scale)));
+    if (style.LineSpacing != 1)
+        pango_attr_list_insert(list, pango_attr_line_height_new(style.LineSpacing));
+}
+
+// Opening a font at a size not shaped before costs a millisecond or more, nearly all of it Pango matching the font
+// through fontconfig and measuring it, and a page opened for the first time may need ten. So the fonts of the labels
+// being shown are opened ahead by workers, each into a font map of its own so that several open at once, while the
+// page is still being built; a text is then shaped in the map its font went to, under that map's lock. A text whose
+// font nobody asked for is shaped in the main thread's own map, which no worker touches.
+class FontMaps
+{
+public:
+    struct Map
+    {
+        PangoContext* Context = nullptr;
+        /// Held around every use of the context and of what it made, since a worker may be opening a font in it.
+        std::recursive_mutex Lock;
+    };
+
+    static FontMaps& Shared()
+    {
+        static FontMaps maps;
+        return maps;
+    }
+
+    FontMaps()
+    {
+        _maps.emplace_back().Context = ContextOn(pango_cairo_font_map_get_default());
+        for (int made = 0; made < Workers; ++made) {
+            Map& map = _maps.emplace_back();
+            map.Context = ContextOn(pango_cairo_font_map_new());
+            _workers.emplace_back(std::make_unique<Worker>(map));
+        }
+    }
+
+    /// The map that a text in the style's font is shaped in. On the main thread.
+    Map& For(const TextStyle& style)
+    {
+        if (Map* const* known = Known(style))
+            return **known;
+        // Once shaped in the main thread's map, a font is open there and is not opened ahead again elsewhere.
+        Map& chosen = *_chosen.try_emplace(NameOf(DescriptionOf(style, 1).get()), &_maps.front()).first->second;
+        _byStyle.emplace(KeyOf(style), &chosen);
+        return chosen;
+    }
+
+    /// Has a worker open the style's font, unless a text has been shaped in it or one was asked to already, laying
+    /// the text out in it. On the main thread.
+    void OpenAhead(std::string_view text, const TextStyle& style)
+    {
+        if (Known(style))
+            return;
+        FontDescription font = DescriptionOf(style, 1);
+        const auto [chosen, added] = _chosen.try_emplace(NameOf(font.get()));
+        if (added) {
+            Worker& worker = *_workers[_next++ % _workers.size()];
+            chosen->second = &worker.Opens;
+            worker.Add({std::move(font), Read(text, style.RichText).Text, style});
+        }
+        _byStyle.emplace(KeyOf(style), chosen->second);
+    }
+
+    /// A face's families have changed, and with them the fonts its styles name.
+    void ForgetStyles() { _byStyle.clear(); }
+
+private:
+    static constexpr int Workers = 4;
+
+    struct Opening
+    {
+        FontDescription Font;
+        std::string Sample;
+        TextStyle Style;
+    };
+
+    class Worker
+    {
+    public:
+        explicit Worker(Map& opens) : Opens(opens), _thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+        void Add(Opening opening)
+        {
+            const std::lock_guard lock(_queueLock);
+            _queue.push_back(std::move(opening));
+            _queueFilled.notify_one();
+        }
+
+        Map& Opens;
+
+    private:
+        void Serve(const std::stop_token& stop)
+        {
+            while (true) {
+                Opening opening;
+                {
+                    std::unique_lock lock(_queueLock);
+                    if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }))
+                        return;
+                    opening = std::move(_queue.front());
+                    _queue.pop_front();
+                }
+                // Measuring lays the sample out as a label would, which opens the font, its metrics and the glyphs.
+                const std::lock_guard lock(Opens.Lock);
+                const LayoutOf layout(pango_layout_new(Opens.Context));
+                const std::unique_ptr<PangoAttrList, FreedBy<pango_attr_list_unref>> list(pango_attr_list_new());
+                AddStyleAttributes(list.get(), opening.Style, 1);
+                pango_layout_set_attributes(layout.get(), list.get());
+                pango_layout_set_font_description(layout.get(), opening.Font.get());
+                pango_layout_set_text(layout.get(), opening.Sample.c_str(), -1);
+                PangoRectangle extent;
+                pango_layout_get_extents(layout.get(), nullptr, &extent);
+            }
+        }
+
+        std::mutex _queueLock;
+        std::condition_variable_any _queueFilled;
+        std::deque<Opening> _queue;
+        /// Last, so that it stops first.
+        std::jthread _thread;
+    };
+
+    static std::string NameOf(const PangoFontDescription* font)
+    {
+        const std::unique_ptr<char, FreedBy<g_free>> name(pango_font_description_to_string(font));
+        return name.get();
+    }
+
+    // What of a style names its font, so that a label shown again finds its map without a description made and named.
+    using StyleKey = std::tuple<FontFace, int, int, bool>;
+
+    struct StyleHash
+    {
+        std::size_t operator()(const StyleKey& key) const
+        {
+            const auto [face, size, weight, italic] = key;
+            return std::hash<std::uint64_t>()(
+                static_cast<std::uint64_t>(size) << 32 | static_cast<std::uint64_t>(weight) << 8 |
+                static_cast<std::uint64_t>(face) << 1 | static_cast<std::uint64_t>(italic));
+        }
+    };
+
+    static StyleKey KeyOf(const TextStyle& style)
+    {
+        return {style.Font, ToPango(style.Size), style.Weight, style.Italic};
+    }
+
+    Map* const* Known(const TextStyle& style) const
+    {
+        const auto known = _byStyle.find(KeyOf(style));
+        return known == _byStyle.end() ? nullptr : &known->second;
+    }
+
+    /// The main thread's own first; a deque, so that the workers' references stay good.
+    std::deque<Map> _maps;
+    std::vector<std::unique_ptr<Worker>> _workers;
+    std::unordered_map<std::string, Map*> _chosen;
+    std::unordered_map<StyleKey, Map*, StyleHash> _byStyle;
+    std::size_t _next = 0;
+};
 
 guint16 ToChannel(float fraction)
 {
@@ -278,7 +463,9 @@ struct TextLayout::State
     TextStyle Style;
     Markup Content;
     std::vector<InlineSprite> Sprites;
-    std::unique_ptr<PangoLayout, FreedBy<g_object_unref>> Layout;
+    /// Where the text is shaped. Every use of Layout holds its lock.
+    FontMaps::Map* Fonts = nullptr;
+    LayoutOf Layout;
     Options Arranged;
     // Pango aligns only within a width that it also wraps at, so unwrapped text is moved by hand.
     float Shift = 0;
@@ -336,16 +523,7 @@ void TextLayout::State::SetAttributes()
         pango_attr_list_insert(list.get(), attribute);
     };
     const float scale = Arranged.FontScale;
-
-    // Prices and scores line up badly in the heading face's old-style figures.
-    add(pango_attr_font_features_new("lnum"));
-    add(pango_attr_insert_hyphens_new(false));
-    if (Style.Uppercase)
-        add(pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
-    if (Style.LetterSpacing != 0)
-        add(pango_attr_letter_spacing_new(ToPango(Style.LetterSpacing * Style.Size * scale)));
-    if (Style.LineSpacing != 1)
-        add(pango_attr_line_height_new(Style.LineSpacing));
+    AddStyleAttributes(list.get(), Style, scale);
 
     auto sprite = Sprites.begin();
     for (const Markup::Span& span : Content.Spans) {
@@ -388,14 +566,7 @@ void TextLayout::State::SetAttributes()
         }
     }
     pango_layout_set_attributes(Layout.get(), list.get());
-
-    const std::unique_ptr<PangoFontDescription, FreedBy<pango_font_description_free>> font(
-        pango_font_description_new());
-    pango_font_description_set_family(font.get(), Font::FamiliesOf(Style.Font).c_str());
-    pango_font_description_set_absolute_size(font.get(), std::max(ToPango(Style.Size * scale), PANGO_SCALE));
-    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(std::clamp(Style.Weight, 100, 1000)));
-    pango_font_description_set_style(font.get(), Style.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(Layout.get(), font.get());
+    pango_layout_set_font_description(Layout.get(), DescriptionOf(Style, scale).get());
 }
 
 // Line by line, to put each baseline on a whole pixel.
@@ -461,7 +632,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(s
     _state->Style = style;
     _state->Content = Read(text, style.RichText);
     _state->FindSprites();
-    _state->Layout.reset(pango_layout_new(SharedContext()));
+    _state->Fonts = &FontMaps::Shared().For(style);
+    const std::lock_guard lock(_state->Fonts->Lock);
+    _state->Layout.reset(pango_layout_new(_state->Fonts->Context));
     _state->SetAttributes();
 
     PangoLayout* layout = _state->Layout.get();
@@ -472,10 +645,20 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : _state(s
                                                                          : PANGO_ALIGN_CENTER);
 }
 
-TextLayout::~TextLayout() = default;
+TextLayout::~TextLayout()
+{
+    const std::lock_guard lock(_state->Fonts->Lock);
+    _state.reset();
+}
+
+void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style)
+{
+    FontMaps::Shared().OpenAhead(text, style);
+}
 
 void TextLayout::ForgetMeasures()
 {
+    FontMaps::Shared().ForgetStyles();
     if (Measures* measures = ExistingGlobal<Measures>())
         measures->Clear();
     if (Renderings* renderings = ExistingGlobal<Renderings>())
@@ -489,6 +672,7 @@ const std::string& TextLayout::PlainText() const
 
 void TextLayout::Arrange(const Options& options)
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     State& state = *_state;
     if (options == state.Arranged)
         return;
@@ -513,6 +697,7 @@ void TextLayout::Arrange(const Options& options)
 
 float TextLayout::ScaleToFit(Vec2 box, float smallest)
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     // In whole font sizes, so that few fonts are ever made.
     State& state = *_state;
     const float size = state.Style.Size;
@@ -558,6 +743,7 @@ float TextLayout::ScaleToFit(Vec2 box, float smallest)
 
 Rect TextLayout::Bounds() const
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     PangoRectangle extent = _state->LogicalExtent();
     extent.x += ToPango(_state->Shift);
     return FromPango(extent);
@@ -565,6 +751,7 @@ Rect TextLayout::Bounds() const
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     int index = 0, trailing = 0;
     if (!pango_layout_xy_to_index(_state->Layout.get(), ToPango(point.x - _state->Shift), ToPango(point.y), &index,
                                   &trailing))
@@ -575,6 +762,7 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const
 
 std::size_t TextLayout::IndexAt(Vec2 point) const
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(_state->Layout.get(), ToPango(point.x - _state->Shift), ToPango(point.y), &index,
                              &trailing);
@@ -584,6 +772,7 @@ std::size_t TextLayout::IndexAt(Vec2 point) const
 
 Rect TextLayout::CaretAt(std::size_t index) const
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     PangoRectangle caret;
     pango_layout_get_cursor_pos(_state->Layout.get(), static_cast<int>(std::min(index, PlainText().size())), &caret,
                                 nullptr);
@@ -593,6 +782,7 @@ Rect TextLayout::CaretAt(std::size_t index) const
 
 const TextLayout::Rendering& TextLayout::Render(float scale, Color color)
 {
+    const std::lock_guard lock(_state->Fonts->Lock);
     State& state = *_state;
     if (state.Last.Pixels && state.LastScale == scale && state.LastColor == color)
         return state.Last;

@@ -73,6 +73,9 @@ public:
     /// What texts measured, and what they painted, is kept for the next to shape alike; a change of fonts makes it
     /// wrong.
     static void ForgetMeasures();
+    /// Opening a font takes long: a label about to be measured has it opened now by a worker, with its text as the
+    /// sample, unless a text has been shaped in that font already.
+    static void OpenFontAhead(std::string_view text, const TextStyle& style);
     ~TextLayout();
 
     const std::string& PlainText() const;
