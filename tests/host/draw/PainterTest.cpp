@@ -254,6 +254,9 @@ TEST(Painter, AnUprightShadowComesOutAsCairoPutsItsPictureOn)
         // Drawn from the parts of the least shape with its corners: just that size, and corners that differ.
         {Rect::FromSize({40, 30}, {104, 104}), {30, 0, 8, 50}, 10, 0.7f},
         {Rect::FromSize({30, 20}, {230, 150}), {12.5f, 3, 0, 7.25f}, 6, 0.45f},
+        // Too short or too narrow for them, and so drawn from parts kept whole that way: a pill, and a narrow bar.
+        {Rect::FromSize({20, 100}, {260, 48}), CornerRadii{24}, 10, 0.6f},
+        {Rect::FromSize({120.4f, 20}, {40, 220}), {20, 8, 20, 8}, 8, 0.5f},
     };
     const Color shade{0.2f, 0, 0.1f, 1};
     for (const Clipping& clipping : Clippings())

@@ -68,5 +68,29 @@ TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItC
     EXPECT_EQ(memory.Copy().Width, 0);
 }
 
+TEST(PictureMemory, ComparesAPictureWithTheLastShownThoughThatPaintedNothing)
+{
+    constexpr long long Part = Whole / 4;
+    PictureMemory memory;
+    Choose(memory, {0, 1, 2, 3, 4, 5, 6, 7});
+    // A page built beneath a cover: its calls change, but nothing of them shows.
+    memory.Shown({0, 1, 12, 13, 14, 15, 16, 7});
+    // Shown at last in a picture painted in full, the page is kept as a copy, as it would be after a picture that
+    // painted it; against the last picture that painted, it shares too little.
+    PictureMemory::Plan plan = Choose(memory, {0, 1, 12, 13, 14, 15, 16, 27});
+    EXPECT_EQ(plan.Resume, 7u);
+    EXPECT_EQ(plan.PaintFrom, 0u);
+
+    // Where the calls shown still begin with those the copy holds, it is pasted after them.
+    memory.Shown({0, 1, 12, 13, 14, 15, 16, 37});
+    plan = Choose(memory, {0, 1, 12, 13, 14, 15, 16, 47}, Part);
+    EXPECT_EQ(plan.Resume, 7u);
+    EXPECT_EQ(plan.PaintFrom, std::nullopt);
+
+    // A change among them spoils it, though the next picture has the calls the copy holds once more.
+    memory.Shown({0, 1, 12, 53, 14, 15, 16, 47});
+    EXPECT_EQ(Choose(memory, {0, 1, 12, 13, 14, 15, 16, 47}, Part).Resume, 0u);
+}
+
 } // namespace
 } // namespace Quorvel::Host

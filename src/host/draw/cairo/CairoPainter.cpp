@@ -84,9 +84,10 @@ public:
         const Color ink = color.WithAlpha(1);
         const auto parts = [&] { return SoftShapeParts(width, height, placed->Radii, soft, ink); };
         const auto whole = [&] { return SoftShape(width, height, placed->Radii, soft, ink); };
-        // Upright under a clip of boxes it is drawn from parts that do not change with its size.
+        // Upright under a clip of boxes it is drawn from parts that do not change with its size, or along its longer
+        // side only.
         if (!placed->Turn && ClipBoxes(Target()))
-            shadowed.Shadow = parts();
+            shadowed.Shadow = SoftShapeSides(width, height, placed->Radii, soft, ink);
         if (shadowed.Shadow) {
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
             shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};

@@ -160,6 +160,9 @@ void DrawAroundFromParts(const PaintTarget& target, const Shadowed& shadowed)
         bool Repeated;
     };
     const auto spans = [corner](int from, int to, int own) {
+        // Where the corners overlap, the parts hold that side whole, as one piece.
+        if (to - from < 2 * corner)
+            return std::array<Span, 3>{Span{from, to, from, false}, {to, to, from, false}, {to, to, from, false}};
         return std::array<Span, 3>{Span{from, from + corner, from, false},
                                    {from + corner, to - corner, from, true},
                                    {to - corner, to, to - own, false}};

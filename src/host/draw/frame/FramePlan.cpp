@@ -413,12 +413,16 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
     const PixelRegion painted =
         whole ? PixelRegion(page) : PixelRegion::Around(Changes(last->_marks, marks), MostRegions, ClipCost);
 
-    if (!painted.IsEmpty()) {
+    std::vector<std::uint64_t> digests(static_cast<std::size_t>(recording.Size()));
+    for (int index = 0; index < recording.Size(); ++index)
+        digests[index] = recording[index].Digest;
+    PictureMemory& memory = Global<PictureMemory>();
+    if (painted.IsEmpty()) {
+        // What changed is hidden, as a page built beneath the loading screen: the next picture is compared with these
+        // calls, so that it can keep a copy of that page when it first shows it.
+        memory.Shown(std::move(digests), Cover(recording, page));
+    } else {
         const std::vector<PictureMemory::Place> places = plan.Places(items, showing, painted);
-        std::vector<std::uint64_t> digests(static_cast<std::size_t>(recording.Size()));
-        for (int index = 0; index < recording.Size(); ++index)
-            digests[index] = recording[index].Digest;
-        PictureMemory& memory = Global<PictureMemory>();
         const std::size_t before = memory.Kept();
         const void* const beneath = memory.Above();
         const void* const top = memory.Top();

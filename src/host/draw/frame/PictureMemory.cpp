@@ -4,43 +4,54 @@
 
 namespace Quorvel::Host {
 
+PictureMemory::Against PictureMemory::Compare(const std::vector<std::uint64_t>& calls, std::size_t cover) const
+{
+    Against against;
+    against.Shared = static_cast<std::size_t>(std::ranges::mismatch(calls, _calls).in1 - calls.begin());
+    // Nothing beneath a cover of the whole screen shows in a copy kept above it: where both pictures have the same
+    // cover, wherever it stands among their calls, they are compared from it as well.
+    against.Covered =
+        cover > 0 && _cover > 0 && cover < calls.size() && _cover < _calls.size() && calls[cover] == _calls[_cover];
+    against.Cover = cover;
+    against.LastCover = _cover;
+    if (against.Covered)
+        against.Above = static_cast<std::size_t>(
+                            std::ranges::mismatch(calls.begin() + static_cast<std::ptrdiff_t>(cover), calls.end(),
+                                                  _calls.begin() + static_cast<std::ptrdiff_t>(_cover), _calls.end())
+                                .in1 -
+                            calls.begin()) -
+                        cover;
+    return against;
+}
+
+std::size_t PictureMemory::Against::Still(std::size_t kept) const
+{
+    if (kept <= Shared)
+        return kept;
+    if (Covered && kept > LastCover && kept - LastCover <= Above)
+        return kept - LastCover + Cover;
+    return 0;
+}
+
+bool PictureMemory::Against::Same(std::size_t count) const
+{
+    return count <= Shared || (Covered && count > Cover && count - Cover <= Above);
+}
+
 PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places,
                                           long long area, int width, int height, std::size_t cover)
 {
     if (_copy.Width != 0 && (_copy.Width != width || _copy.Height != height))
         Release();
-    const auto shared = static_cast<std::size_t>(std::ranges::mismatch(calls, _calls).in1 - calls.begin());
-    // Nothing beneath a cover of the whole screen shows in a copy kept above it: where both pictures have the same
-    // cover, wherever it stands among their calls, they are compared from it as well.
-    const bool covered =
-        cover > 0 && _cover > 0 && cover < calls.size() && _cover < _calls.size() && calls[cover] == _calls[_cover];
-    const std::size_t above =
-        covered ? static_cast<std::size_t>(
-                      std::ranges::mismatch(calls.begin() + static_cast<std::ptrdiff_t>(cover), calls.end(),
-                                            _calls.begin() + static_cast<std::ptrdiff_t>(_cover), _calls.end())
-                          .in1 -
-                      calls.begin()) -
-                      cover
-                : 0;
-    // Where a copy kept after so many of the last picture's calls stands among this one's, or 0 when it is spoiled.
-    const auto still = [&](std::size_t kept) -> std::size_t {
-        if (kept <= shared)
-            return kept;
-        if (covered && kept > _cover && kept - _cover <= above)
-            return kept - _cover + cover;
-        return 0;
-    };
-    const auto same = [&](std::size_t count) {
-        return count <= shared || (covered && count > cover && count - cover <= above);
-    };
-    _kept = still(_kept);
+    const Against against = Compare(calls, cover);
+    _kept = against.Still(_kept);
     if (_parted != SIZE_MAX)
-        _parted = still(_parted);
+        _parted = against.Still(_parted);
     // The last place before the picture parts from the last one, and the one the copy holds, if it still holds it.
     std::size_t parted = 0;
     std::size_t held = 0;
     for (std::size_t index = 0; index < places.size(); ++index) {
-        if (!same(places[index].Calls))
+        if (!against.Same(places[index].Calls))
             continue;
         parted = index;
         if (_kept > 0 && places[index].Calls == _kept)
@@ -87,6 +98,20 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
         _kept = 0;
     }
     return plan;
+}
+
+void PictureMemory::Shown(std::vector<std::uint64_t> calls, std::size_t cover)
+{
+    const Against against = Compare(calls, cover);
+    _kept = against.Still(_kept);
+    if (_parted != SIZE_MAX)
+        _parted = against.Still(_parted);
+    if (_kept == 0) {
+        _items.clear();
+        _top = _above = nullptr;
+    }
+    _calls = std::move(calls);
+    _cover = cover;
 }
 
 void PictureMemory::Holds(std::vector<Mark> items, const void* top, const void* above)

@@ -44,6 +44,11 @@ public:
     Plan Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places, long long area, int width,
                 int height, std::size_t cover = 0);
 
+    /// A picture that paints nothing, since it looks as the last did, still has calls of its own, which the next is to
+    /// be compared with: a page built beneath a cover, say, whose calls no longer match those of the last picture that
+    /// painted. The copy is kept where these calls still begin with those it holds.
+    void Shown(std::vector<std::uint64_t> calls, std::size_t cover = 0);
+
     /// One graphic of a picture, to know it again in the next: what it is, a digest of its calls and where they reach.
     struct Mark
     {
@@ -85,6 +90,23 @@ public:
     static constexpr long long Payback = 4;
 
 private:
+    /// How a picture's calls stand against the last picture's.
+    struct Against
+    {
+        std::size_t Shared = 0;
+        bool Covered = false;
+        std::size_t Cover = 0;
+        std::size_t Above = 0;
+        std::size_t LastCover = 0;
+
+        /// Where a copy kept after so many of the last picture's calls stands among this one's, or 0 when it is
+        /// spoiled.
+        std::size_t Still(std::size_t kept) const;
+        /// Whether the first `count` calls are the same as the last picture's.
+        bool Same(std::size_t count) const;
+    };
+    Against Compare(const std::vector<std::uint64_t>& calls, std::size_t cover) const;
+
     std::vector<std::uint64_t> _calls;
     std::size_t _cover = 0;
     /// The whole screen after the first `_kept` calls, unclipped; none are kept at 0.

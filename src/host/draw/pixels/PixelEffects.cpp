@@ -307,6 +307,18 @@ std::shared_ptr<const Raster> SoftShapeAskedAgain(int width, int height, const C
     return SoftShape(width, height, radii, blur, color);
 }
 
+std::shared_ptr<const Raster> SoftShapeSides(int width, int height, const CornerRadii& radii, int blur, Color color)
+{
+    // A side too short to be made of the parts is kept whole, to the same bits: each pixel is worked out from how far
+    // it lies from the nearest edges, and the parts' other side is wide enough that no radius is cut down more than in
+    // the whole. A pill-shaped button is no taller than its two corners, yet need not be made anew across its whole
+    // width each frame as it grows.
+    const int least = 2 * (CornerOf(radii, blur) - blur) + 2;
+    if (width < least && height < least)
+        return nullptr;
+    return SoftShape(std::min(width, least), std::min(height, least), radii, blur, color);
+}
+
 PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur)
 {
     const int corner = CornerOf(radii, blur);

@@ -39,6 +39,10 @@ PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int b
 /// for a smaller shape. Cached.
 std::shared_ptr<const Raster> SoftShapeParts(int width, int height, const CornerRadii& radii, int blur, Color color);
 
+/// The same, but a side shorter than the least shape's is kept whole, for a shadow drawn upright from them: its rows
+/// or columns between the corners are then all there are. Null when both sides are shorter. Cached.
+std::shared_ptr<const Raster> SoftShapeSides(int width, int height, const CornerRadii& radii, int blur, Color color);
+
 /// Where a pixel of the screen falls along a strip of shades: A x + B y + C for its centre at (x, y).
 struct StripMap
 {
