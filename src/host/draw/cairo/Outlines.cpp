@@ -146,8 +146,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t MostKept = 128;
-    static constexpr std::size_t MostMet = 512;
+    static constexpr std::size_t MostKept = 32;
+    static constexpr std::size_t MostMet = 128;
 
     struct Entry
     {
