@@ -222,6 +222,40 @@ void TiltedCard(benchmark::State& state)
 
 BENCHMARK(TiltedCard)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// The reward cards after a duel at 1080x1920, painted again each frame as the rays behind them turn: two cards fanned
+// out behind, tilted (shadow, blend, gold edge), and the one shown upright (shadow, white card, its panel's blend). The
+// argument is their alpha in hundredths: 100 as they stand, 60 as they fade in.
+void RewardCards(benchmark::State& state)
+{
+    Bitmap screen(1080, 1920);
+    const auto painter = Painter::On(screen);
+    const Affine toDevice = Flipped({0, 1920});
+    const float alpha = static_cast<float>(state.range(0)) / 100;
+    const RoundedRect card{Rect::FromSize({-300, -430}, {600, 860}), CornerRadii{44}};
+    const RoundedRect panel{Rect::FromSize({-270, -40}, {540, 440}), CornerRadii{24}};
+    const Paint blend{{0.3f, 0.16f, 0.35f, alpha}, {0.13f, 0.08f, 0.17f, alpha}, 90};
+    const Paint panelBlend{{1, 0.95f, 0.95f, alpha}, {0.99f, 0.9f, 0.92f, alpha}, 90};
+    const Color shade{0.13f, 0.08f, 0.17f, 0.4f * alpha};
+    const Color gold{0.85f, 0.66f, 0.3f, alpha};
+    painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
+    for (auto _ : state) {
+        for (const float degrees : {-7.0f, 6.0f}) {
+            const Affine tilted = toDevice * Affine::From({540 + degrees * 12, 980}, degrees);
+            painter->Shadow(card, 36, tilted * Affine::From({0, -16}), shade);
+            painter->Fill(card, tilted, blend);
+            painter->Stroke(card.Grown(-26), 4, tilted, Paint::Solid(gold));
+        }
+        const Affine shown = toDevice * Affine::From({540, 960});
+        painter->Shadow(card, 40, shown * Affine::From({0, -20}), shade);
+        painter->Fill(card, shown, Paint::Solid({1, 1, 1, alpha}));
+        painter->Fill(panel, shown, panelBlend);
+        painter->Flush();
+    }
+    painter->PopClip();
+}
+
+BENCHMARK(RewardCards)->Arg(100)->Arg(60)->Unit(benchmark::kMillisecond);
+
 // What is clipped by a shape that is not an upright box, at 1080x1920: 0, a tilted card's art under the card's rounded
 // shape, as the career's locked chapters are shown; 1, a dimming shade over the whole screen through a rounded hole, as
 // a lesson points at a button.

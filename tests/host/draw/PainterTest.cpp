@@ -571,6 +571,64 @@ TEST(Painter, ATurnedFillPutOnThroughItsCoverageComesOutAsCairoFilledIt)
     }
 }
 
+// A path met again is traced whole once and its coverage kept, as a card that only fades is filled each frame: painted
+// again under any clip of boxes it must give the pixels it gave when first traced, and a path a fraction of a pixel
+// apart, or the same one on a target of another size, must not be given the kept coverage.
+TEST(Painter, AShapePaintedAgainGivesThePixelsItGaveWhenFirstTraced)
+{
+    struct Case
+    {
+        const char* Name;
+        RoundedRect Shape;
+        Affine Turn;
+        bool Stroked;
+        Paint Colour;
+    };
+    const Color plum{0.45f, 0.2f, 0.5f, 1}, night{0.1f, 0.05f, 0.15f, 1};
+    const RoundedRect card{Rect::FromSize({-62, -47}, {124, 94}), CornerRadii{17}};
+    const std::vector<Case> cases{
+        {"a turned card", card, Affine::From({149.3f, 101.6f}, 13), false, Paint::Solid(plum)},
+        {"a turned card's edge", card, Affine::From({151.7f, 98.2f}, -8), true, Paint::Solid(night.WithAlpha(0.7f))},
+        {"a translucent upright card", card, Affine::From({150.4f, 99.3f}), false, Paint::Solid(plum.WithAlpha(0.5f))},
+        {"a turned blend", card, Affine::From({148.6f, 100.9f}, 21), false, {night, plum, 60}},
+    };
+    const auto painted = [](Bitmap drawn, const Case& shape, Vec2 moved, const Clipping& clipping) {
+        const Affine toDevice = ToDevice * Affine::From(moved) * shape.Turn;
+        const auto painter = Painter::On(drawn);
+        if (clipping.Push)
+            clipping.Push(*painter);
+        if (shape.Stroked)
+            painter->Stroke(shape.Shape, 6.5f, toDevice, shape.Colour);
+        else
+            painter->Fill(shape.Shape, toDevice, shape.Colour);
+        if (clipping.Push)
+            painter->PopClip();
+        painter->Flush();
+        return drawn;
+    };
+    const Bitmap wider(Width + 3, Height);
+    for (const Case& shape : cases) {
+        // Traced anew, while nothing of these paths is kept.
+        const Vec2 apart{0.3f, -0.2f};
+        const Bitmap apartFirst = painted(Backdrop(), shape, apart, NoClip());
+        const Bitmap widerFirst = painted(wider, shape, {}, NoClip());
+        const Bitmap first = painted(Backdrop(), shape, {}, NoClip());
+        // Met again, then kept, then read from what was kept.
+        for (int time = 0; time < 3; ++time)
+            for (const Clipping& clipping : Clippings()) {
+                if (!clipping.Boxes)
+                    continue;
+                const Bitmap drawn = painted(Backdrop(), shape, {}, clipping);
+                EXPECT_EQ(Differences(drawn, UnderClip(clipping, first, Backdrop(), drawn)), 0)
+                    << shape.Name << ", painted again " << time + 1 << " times, clipped by " << clipping.Name;
+            }
+        EXPECT_EQ(Differences(painted(Backdrop(), shape, apart, NoClip()), apartFirst), 0)
+            << shape.Name << " moved by a fraction of a pixel";
+        EXPECT_EQ(Differences(painted(wider, shape, {}, NoClip()), widerFirst), 0)
+            << shape.Name << " on a wider target";
+    }
+}
+
 // A tilted card's shadow is put on partly by the turned blit, read from the shadow's parts where it is large enough to
 // have them, and partly, in its middle of one colour, by the painter itself; under a translucent card as under none,
 // every pixel must come out as the turned blit put on the whole.

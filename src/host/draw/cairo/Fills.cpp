@@ -112,8 +112,7 @@ bool FillCovered(const PaintTarget& target, Color color)
     using Through = void (*)(std::uint32_t*, const std::uint8_t*, std::uint32_t, int);
     const Through through = pixel >> 24 == 255 ? Through{BetweenThrough} : Through{OverThrough};
     EachRowThrough(target, *outline, [&](int y, int left, int right) {
-        through(target.Pixels.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left, pixel,
-                right - left);
+        through(target.Pixels.Row(y) + left, outline->At(left, y), pixel, right - left);
     });
     return true;
 }
@@ -146,8 +145,7 @@ void FillTurned(const PaintTarget& target, const cairo_matrix_t& toDevice, Vec2 
             row = Bitmap(std::max(row.Width(), outline->Area.Width()), std::max(row.Height(), 1));
         EachRowThrough(target, *outline, [&](int y, int left, int right) {
             ShadeRow(row.Row(0), left, right, y, line, toStrip);
-            OverThrough(target.Pixels.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left,
-                        row.Row(0), opaque, right - left);
+            OverThrough(target.Pixels.Row(y) + left, outline->At(left, y), row.Row(0), opaque, right - left);
         });
         return;
     }
@@ -241,7 +239,7 @@ void FillWorkedOut(const PaintTarget& target, cairo_pattern_t* blend, const Pain
         left = std::max(left, area.Left);
         right = std::min(right, area.Right);
         if (left < right && y >= area.Top && y < area.Bottom)
-            OverThrough(target.Pixels.Row(y) + left, outline->Mask + std::ptrdiff_t{y} * outline->Stride + left,
+            OverThrough(target.Pixels.Row(y) + left, outline->At(left, y),
                         shades.Row(y - area.Top) + (left - area.Left), opaque, right - left);
     });
 }
@@ -307,7 +305,7 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
     if (const auto outline = TraceOutline(target)) {
         EachRowThrough(target, *outline, [&](int y, int from, int to) {
             std::uint32_t* pixels = target.Pixels.Row(y) + from;
-            const std::uint8_t* coverage = outline->Mask + std::ptrdiff_t{y} * outline->Stride + from;
+            const std::uint8_t* coverage = outline->At(from, y);
             if (across)
                 OverThrough(pixels, coverage, line.Row(0) + from, opaque, to - from);
             else

@@ -6,6 +6,7 @@
 #include "host/draw/cairo/PaintTarget.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,11 +15,19 @@ namespace Quorvel::Host {
 /// What a path covers of each pixel, as Cairo fills it, and the boxes of the clip to put pixels on in.
 struct TracedOutline
 {
+    /// The coverage of the pixel at `x`, `y` of the target, inside `Area`.
+    const std::uint8_t* At(int x, int y) const { return Mask + std::ptrdiff_t{y - MaskTop} * Stride + (x - MaskLeft); }
+
     const std::uint8_t* Mask = nullptr;
     int Stride = 0;
+    // The pixel of the target that the mask's first byte stands for.
+    int MaskLeft = 0;
+    int MaskTop = 0;
     // Where the mask holds the coverage: what the path reaches, in the rows of the clip.
     PixelRect Area;
     std::vector<PixelRect> Clip;
+    // Holds a kept trace's mask for as long as the outline is used.
+    std::shared_ptr<const std::vector<std::uint8_t>> Kept;
 };
 
 /// A turned or rounded shape costs Cairo about as much for each row it fills as for a row of a hundred pixels, most
@@ -27,7 +36,9 @@ struct TracedOutline
 /// same. Cairo traces it over whole rows of the target, from the clip's top to its bottom: cut at a side, an outline
 /// comes out a shade different, but rows do not change it, so the call keeps the pixels it has whole under any clip
 /// of boxes. Under a clip that is not made of boxes it is traced through that clip, as Cairo fills through it. None,
-/// leaving the path, where Cairo's clip is not made of boxes; otherwise the path is used up.
+/// leaving the path, where Cairo's clip is not made of boxes; otherwise the path is used up. A path traced again on a
+/// target of the same size, as a shape that only fades or whose neighbours change is each frame, is traced whole once
+/// and its coverage kept, within the shared memory budget.
 std::optional<TracedOutline> TraceOutline(const PaintTarget& target);
 
 /// Where the path reaches on the target, if no box of the clip cuts it at a side: Cairo then traces it as it does
