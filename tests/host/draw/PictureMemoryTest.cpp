@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Quorvel::Host {
@@ -66,6 +67,30 @@ TEST(PictureMemory, PastesWhatAPictureSharesWithTheLastWhereThatSavesMoreThanItC
     EXPECT_EQ(memory.Copy().Width, Side);
     EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 37}, Whole, 2 * Side).Resume, 0u);
     EXPECT_EQ(memory.Copy().Width, 0);
+}
+
+// A copy is brought up from its very start over whatever its room held, so room made ahead must be clear, and of the
+// size the copy is made at.
+TEST(PictureMemory, MakesTheCopyInRoomMadeAheadOnlyAtItsSize)
+{
+    const auto clear = [](const Raster& copy) {
+        return std::ranges::all_of(copy.Ink.Pixels(), [](std::uint32_t pixel) { return pixel == 0; });
+    };
+    PictureMemory memory;
+    memory.Expect(Side, Side);
+    Choose(memory, {0, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 17}).PaintFrom, 0u);
+    EXPECT_EQ(memory.Copy().Ink.Width(), Side);
+    EXPECT_EQ(memory.Copy().Ink.Height(), Side);
+    EXPECT_TRUE(clear(memory.Copy()));
+
+    // Room made for a size that the target never takes is not used.
+    memory.Expect(2 * Side, 2 * Side);
+    Choose(memory, {0, 1, 2, 3, 4, 5, 6, 7}, Whole, 3 * Side);
+    EXPECT_EQ(Choose(memory, {0, 1, 2, 3, 4, 5, 6, 27}, Whole, 3 * Side).PaintFrom, 0u);
+    EXPECT_EQ(memory.Copy().Ink.Width(), 3 * Side);
+    EXPECT_EQ(memory.Copy().Ink.Height(), 3 * Side);
+    EXPECT_TRUE(clear(memory.Copy()));
 }
 
 TEST(PictureMemory, ComparesAPictureWithTheLastShownThoughThatPaintedNothing)

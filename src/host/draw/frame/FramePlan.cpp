@@ -417,6 +417,7 @@ void FramePlan::Paint(const Recording& recording, const std::vector<FrameItem>& 
     for (int index = 0; index < recording.Size(); ++index)
         digests[index] = recording[index].Digest;
     PictureMemory& memory = Global<PictureMemory>();
+    memory.Expect(target.Width(), target.Height());
     if (painted.IsEmpty()) {
         // What changed is hidden, as a page built beneath the loading screen: the next picture is compared with these
         // calls, so that it can keep a copy of that page when it first shows it.

@@ -78,7 +78,7 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
 
     if (plan.PaintFrom) {
         if (_copy.Width != width || _copy.Height != height) {
-            _copy.Ink = Bitmap(width, height);
+            _copy.Ink = Room(width, height);
             _copy.Width = width;
             _copy.Height = height;
             _copy.Opaque = true;
@@ -97,7 +97,31 @@ PictureMemory::Plan PictureMemory::Choose(std::vector<std::uint64_t> calls, cons
         _copy = Raster();
         _kept = 0;
     }
+    if (_unused >= Patience)
+        _room = {};
     return plan;
+}
+
+void PictureMemory::Expect(int width, int height)
+{
+    if (width == _expectedWidth && height == _expectedHeight)
+        return;
+    _expectedWidth = width;
+    _expectedHeight = height;
+    if (_copy.Width == width && _copy.Height == height)
+        _room = {};
+    else
+        _room = std::async(std::launch::async, [width, height] { return Bitmap(width, height); });
+}
+
+Bitmap PictureMemory::Room(int width, int height)
+{
+    if (_room.valid()) {
+        Bitmap room = _room.get();
+        if (room.Width() == width && room.Height() == height)
+            return room;
+    }
+    return {width, height};
 }
 
 void PictureMemory::Shown(std::vector<std::uint64_t> calls, std::size_t cover)

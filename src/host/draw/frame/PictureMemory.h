@@ -4,6 +4,7 @@
 #include "host/draw/frame/PixelRect.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     /// `cover` is the last call that paints the whole target opaque, 0 when none.
     Plan Choose(std::vector<std::uint64_t> calls, const std::vector<Place>& places, long long area, int width,
                 int height, std::size_t cover = 0);
+
+    /// Has room for a copy of a screen of this size cleared on another thread, the first time it is told of the size,
+    /// so that the picture that first keeps a copy does not clear fresh memory for it: at 1080x1920, two thousand
+    /// pages.
+    void Expect(int width, int height);
 
     /// A picture that paints nothing, since it looks as the last did, still has calls of its own, which the next is to
     /// be compared with: a page built beneath a cover, say, whose calls no longer match those of the last picture that
@@ -106,6 +112,8 @@ private:
         bool Same(std::size_t count) const;
     };
     Against Compare(const std::vector<std::uint64_t>& calls, std::size_t cover) const;
+    /// Pixels for a new copy: the room made ahead when it is of this size, else fresh.
+    Bitmap Room(int width, int height);
 
     std::vector<std::uint64_t> _calls;
     std::size_t _cover = 0;
@@ -118,6 +126,9 @@ private:
     std::vector<Mark> _items;
     const void* _top = nullptr;
     const void* _above = nullptr;
+    std::future<Bitmap> _room;
+    int _expectedWidth = 0;
+    int _expectedHeight = 0;
 };
 
 } // namespace Quorvel::Host
