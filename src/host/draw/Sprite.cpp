@@ -278,6 +278,17 @@ std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
         [&] { return RasterWorkers::Shared().Get(drawing.Key, drawing); });
 }
 
+void Sprite::PrepareIcon(Vec2 pixels) const
+{
+    const std::uint32_t width = WholePixels(pixels.x);
+    const std::uint32_t height = WholePixels(pixels.y);
+    if (!IsQuick(static_cast<int>(width), static_cast<int>(height)) || IsCached(pixels) ||
+        Global<KeptRasters>().Contains(KeptRasters::For(_text, width, height, false)))
+        return;
+    const Drawing drawing = Filling(static_cast<int>(width), static_cast<int>(height));
+    RasterWorkers::Shared().Prepare(drawing.Key, drawing);
+}
+
 bool Sprite::Prepare(int width, int height) const
 {
     if (IsQuick(width, height))

@@ -32,6 +32,9 @@ public:
     /// quick to make or there: for art already read whose load completes then. What that frame does not ask for is
     /// dropped.
     void PrepareAhead(Vec2 pixels) const;
+    /// Has the raster of that size made in the background if it is one drawn on the spot, and is neither kept nor
+    /// there: for an icon about to be shown. What the next frame does not ask for is dropped.
+    void PrepareIcon(Vec2 pixels) const;
 
 private:
     struct Drawing;

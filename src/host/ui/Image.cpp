@@ -71,6 +71,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
     if (IsActiveAndEnabled()) {
         Engine::LayoutChanged()(GetNode());
         PrepareDraft();
+        Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareIcon});
     }
 }
 
@@ -81,6 +82,11 @@ void Image::OnShown()
     // after, under another page, or already sharp by then: a draft made for it would as likely be wasted.
     if (Renderer::BeforeFirstPicture())
         PrepareDraft();
+    // The frame that first shows a page would draw its icons one after another on the main thread: ten of them took
+    // it some milliseconds. Asked for as the frame is to be drawn, by the layout it will be drawn by, the workers make
+    // them side by side, and the drawing takes what they made, waits for what they have in hand, and makes itself
+    // only what they have not begun.
+    Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareIcon});
 }
 
 void Image::PrepareDraft() const
@@ -95,6 +101,14 @@ void Image::PrepareDraft() const
     const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
     if (SteadyResolution::IsDrafted(pixels, scale))
         _sprite->PrepareDraft(pixels, DraftWaits);
+}
+
+void Image::PrepareIcon()
+{
+    Engine::At(Stage::Draw) -= {this, &Image::PrepareIcon};
+    const float scale = Renderer::PixelScale();
+    if (_sprite && IsActiveAndEnabled() && scale > 0 && !GetNode().LocalRect().IsEmpty())
+        _sprite->PrepareIcon(FrameOf(*_sprite).Size() * scale);
 }
 
 void Image::Expect(const std::shared_ptr<Sprite>& sprite)

@@ -87,6 +87,8 @@ private:
     void PrepareExpected();
     /// For the sprite at the size it rests at, by the layout it has now.
     void PrepareDraft() const;
+    /// The same, for an icon that the frame would otherwise draw on the spot; once, as the frame is drawn.
+    void PrepareIcon();
 
     std::shared_ptr<Sprite> _sprite;
     std::weak_ptr<const Sprite> _expected;

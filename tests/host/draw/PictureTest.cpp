@@ -132,6 +132,37 @@ TEST(Sprite, ADraftDrawnWhileAWorkerDrawsTheFullSizeLeavesBothRight)
     }
 }
 
+TEST(Sprite, AnIconAboutToBeShownIsMadeByAWorkerUnlessItIsKeptOrLarge)
+{
+    const std::string icon = "<rect x='20' y='100' width='40' height='60' fill='#336699'/>";
+    std::string large;
+    while (large.size() < 8000)
+        large += "<rect x='" + std::to_string(large.size() % 180) + "' y='30' width='20' height='20'/>";
+    // Art drawn on the spot before, as a page built again brings back, is kept by its text.
+    Art(icon + "<!--kept-->")->RasterAt({100, 100});
+    for (const auto& [shapes, byWorker] :
+         {std::pair{icon, true}, std::pair{icon + "<!--kept-->", false}, std::pair{large + "<!--icon-->", false}}) {
+        const auto art = Art(shapes);
+        for (int frame = 0; frame < (byWorker ? 5000 : 20) && !art->IsCached({100, 100}); ++frame) {
+            art->PrepareIcon({100, 100});
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+        }
+        EXPECT_EQ(art->IsCached({100, 100}), byWorker) << shapes;
+    }
+    // What the worker made is what the drawing takes, as it would have drawn it.
+    const auto art = Art(icon + "<!--shown-->");
+    while (!art->IsCached({100, 100})) {
+        art->PrepareIcon({100, 100});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RasterWorkers::Shared().BeginFrame();
+    }
+    const std::size_t misses = RasterCache::Shared().Misses();
+    const auto raster = art->RasterAt({100, 100});
+    EXPECT_EQ(RasterCache::Shared().Misses(), misses);
+    EXPECT_EQ(std::tuple(raster->Left, raster->Top, raster->Ink.Row(10)[10]), std::tuple(10, 50, 0xFF336699u));
+}
+
 TEST(RasterWorkers, KeepsWhatIsPreparedAheadForTheFrameItWasPreparedFor)
 {
     // Finished only after the first frame has begun, as art whose load completes a frame later is; then a frame that
