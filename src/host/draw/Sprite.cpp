@@ -285,8 +285,12 @@ void Sprite::PrepareIcon(Vec2 pixels) const
     if (!IsQuick(static_cast<int>(width), static_cast<int>(height)) || IsCached(pixels) ||
         Global<KeptRasters>().Contains(KeptRasters::For(_text, width, height, false)))
         return;
+    // Asked for as the frame is drawn, which spends one of the frames it is wanted for at once: the icons of the page
+    // built beneath the loading screen are first drawn in the frame after, which would find them thrown away and draw
+    // every one again on the main thread.
+    constexpr int DrawnNextFrame = 2;
     const Drawing drawing = Filling(static_cast<int>(width), static_cast<int>(height));
-    RasterWorkers::Shared().Prepare(drawing.Key, drawing);
+    RasterWorkers::Shared().Prepare(drawing.Key, drawing, DrawnNextFrame);
 }
 
 bool Sprite::Prepare(int width, int height) const

@@ -45,5 +45,45 @@ TEST(TextLayout, AFontOpenedAheadShapesAndPaintsAsOneOpenedOnTheSpot)
     }
 }
 
+// Small text is drawn wide a band of rows at a time: a narrow text in one band, a wide one in bands of a few dozen
+// rows, fewer than a line takes. The same lines must paint the same either way, underlines and ink above and below
+// included.
+TEST(TextLayout, LinesPaintTheSameInBandsAsAtOnce)
+{
+    // Many lines, with accents, descenders and underlines, for the wide text's bands to end near ink.
+    std::string lines = "Åy";
+    for (const char* word : {"Ég", "Œj", "Éq", "Ép", "Ñy", "Éj", "Ög", "Éy", "Ãq", "Éf"})
+        lines += std::string("\n<u>") + word + "</u>";
+    const TextStyle style{.Font = FontFace::Body, .Size = 20, .Weight = 500, .Align = TextAlign::Left, .Wrap = false};
+    const Color color{0.1f, 0.2f, 0.3f, 1};
+    TextLayout narrow(lines, style);
+    narrow.Arrange({});
+    const TextLayout::Rendering& few = narrow.Render(2, color);
+    const Raster& alone = *few.Pixels;
+    const auto at = [](const Raster& raster, int x, int y) {
+        x -= raster.Left;
+        y -= raster.Top;
+        return x < 0 || y < 0 || x >= raster.Ink.Width() || y >= raster.Ink.Height() ? 0u : raster.Ink.Row(y)[x];
+    };
+    // Below them, a line long enough for bands shorter than a line; its length moves where they fall.
+    for (int length = 36; length <= 52; length += 2) {
+        TextLayout wide(lines + "\nÉ" + std::string(length, 'm'), style);
+        wide.Arrange({});
+        const TextLayout::Rendering& many = wide.Render(2, color);
+        ASSERT_EQ(few.Frame.Min, many.Frame.Min);
+        const Raster& above = *many.Pixels;
+        // Narrow enough to be drawn wide as well.
+        ASSERT_GT(above.Ink.Width(), 1000);
+        ASSERT_LT(above.Ink.Width(), 2000);
+        int inked = 0;
+        for (int y = 0; y < alone.Top + alone.Ink.Height(); ++y)
+            for (int x = 0; x < alone.Left + alone.Ink.Width(); ++x) {
+                inked += at(alone, x, y) != 0;
+                ASSERT_EQ(at(alone, x, y), at(above, x, y)) << length << ": " << x << ", " << y;
+            }
+        EXPECT_GT(inked, 1000);
+    }
+}
+
 } // namespace
 } // namespace Quorvel::Host

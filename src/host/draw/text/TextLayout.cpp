@@ -17,9 +17,12 @@
 #include <functional>
 #include <mutex>
 #include <pango/pangocairo.h>
+#include <span>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
@@ -270,21 +273,16 @@ guint16 ToChannel(float fraction)
     return static_cast<guint16>(std::clamp(fraction, 0.0f, 1.0f) * 65535);
 }
 
-// Averages each four pixels of a row into one, in place: the narrow picture's pixels are the first quarter, each
-// written after the four it comes from are read, so no second picture is made.
-void Narrow(Bitmap& wide)
+// Averages each four pixels of a row into one, `count` of them.
+void Narrow(const std::uint32_t* wide, std::uint32_t* narrow, std::size_t count)
 {
-    std::uint32_t* pixels = wide.Pixels().data();
-    const std::size_t count = wide.Pixels().size() / 4;
-    const std::uint32_t* source = pixels;
     std::size_t done = 0;
 #ifdef __SSE2__
-    for (; done + 4 <= count; done += 4, source += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + done), AverageOfFours(source));
+    for (; done + 4 <= count; done += 4, wide += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(narrow + done), AverageOfFours(wide));
 #endif
-    for (; done < count; ++done, source += 4)
-        pixels[done] = AverageOfFour(source);
-    wide.KeepFront(wide.Width() / 4, wide.Height());
+    for (; done < count; ++done, wide += 4)
+        narrow[done] = AverageOfFour(wide);
 }
 
 // Shaping is most of what measuring a text costs, and the same texts come back each time a screen opens. What a
@@ -452,7 +450,10 @@ struct TextLayout::State
     float SizeOf(const Markup::Span* span) const;
     void FindSprites();
     void SetAttributes();
-    void PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color) const;
+    std::vector<std::pair<int, int>> RowsOfLines(float scale, Vec2 corner) const;
+    void PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color, int top = 0,
+                    std::span<const std::pair<int, int>> reach = {}) const;
+    void PaintNarrowed(Bitmap& target, float scale, Vec2 corner, Color color) const;
     void PaintSprites(Bitmap& target, float scale, Vec2 corner, Color color) const;
 
     Measures::Key MeasureKey(Vec2 fit = {0, 0}) const { return {Source, Style, Arranged, fit}; }
@@ -569,20 +570,82 @@ void TextLayout::State::SetAttributes()
     pango_layout_set_font_description(Layout.get(), DescriptionOf(Style, scale).get());
 }
 
-// Line by line, to put each baseline on a whole pixel.
-void TextLayout::State::PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color) const
+// The rows of the picture that each line can reach, from the ink it measured: hinting at the drawn size and the
+// baseline's rounding move it by a pixel at most.
+std::vector<std::pair<int, int>> TextLayout::State::RowsOfLines(float scale, Vec2 corner) const
+{
+    constexpr float Slack = 3;
+    std::vector<std::pair<int, int>> rows;
+    const std::unique_ptr<PangoLayoutIter, FreedBy<pango_layout_iter_free>> line(pango_layout_get_iter(Layout.get()));
+    do {
+        PangoRectangle ink;
+        pango_layout_iter_get_line_extents(line.get(), &ink, nullptr);
+        const Rect reach = FromPango(ink);
+        rows.emplace_back(static_cast<int>(std::floor((reach.Min.y - corner.y) * scale - Slack)),
+                          static_cast<int>(std::ceil((reach.Max.y - corner.y) * scale + Slack)));
+    } while (pango_layout_iter_next_line(line.get()));
+    return rows;
+}
+
+// Line by line, to put each baseline on a whole pixel. The target holds the rows from `top` down; given the rows each
+// line reaches, only those that reach the target are drawn.
+void TextLayout::State::PaintLines(Bitmap& target, Vec2 scale, Vec2 corner, Color color, int top,
+                                   std::span<const std::pair<int, int>> reach) const
 {
     const CairoContext context = ContextOn(target);
+    // Moved by whole rows, each glyph lands where it would on the whole picture.
+    cairo_translate(context.get(), 0, -top);
     cairo_scale(context.get(), scale.x, scale.y);
     cairo_set_source_rgb(context.get(), color.R, color.G, color.B);
     const std::unique_ptr<PangoLayoutIter, FreedBy<pango_layout_iter_free>> line(pango_layout_get_iter(Layout.get()));
-    do {
-        PangoRectangle extent;
-        pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
-        const float baseline = FromPango(pango_layout_iter_get_baseline(line.get())) - corner.y;
-        cairo_move_to(context.get(), FromPango(extent.x) + Shift - corner.x, std::round(baseline * scale.y) / scale.y);
-        pango_cairo_show_layout_line(context.get(), pango_layout_iter_get_line_readonly(line.get()));
-    } while (pango_layout_iter_next_line(line.get()));
+    for (std::size_t index = 0;; ++index) {
+        if (reach.empty() || (reach[index].second > top && reach[index].first < top + target.Height())) {
+            PangoRectangle extent;
+            pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
+            const float baseline = FromPango(pango_layout_iter_get_baseline(line.get())) - corner.y;
+            cairo_move_to(context.get(), FromPango(extent.x) + Shift - corner.x,
+                          std::round(baseline * scale.y) / scale.y);
+            pango_cairo_show_layout_line(context.get(), pango_layout_iter_get_line_readonly(line.get()));
+        }
+        if (!pango_layout_iter_next_line(line.get()))
+            break;
+    }
+}
+
+// Cairo puts glyphs on whole pixels, which spaces small text unevenly; drawn four times as wide they fall right. The
+// wide picture is drawn a band of rows at a time into room kept for it and narrowed into the target, so that it never
+// touches fresh memory: the terms over the loading screen took some 5 MB of it. A band ends only between the rows that
+// lines reach, since a glyph cut by a band's edge may not paint as it does whole.
+void TextLayout::State::PaintNarrowed(Bitmap& target, float scale, Vec2 corner, Color color) const
+{
+    constexpr int Stretch = 4;
+    // A megabyte: the band stays in the cache while it is narrowed. A line taller than that has room made for it.
+    constexpr std::size_t Room = 1 << 18;
+    thread_local std::vector<std::uint32_t> room;
+    const std::vector<std::pair<int, int>> lines = RowsOfLines(scale, corner);
+    const auto cuts = [&](int row) {
+        return row >= target.Height() || std::ranges::none_of(lines, [row](const auto& reach) {
+                   return reach.first < row && row < reach.second;
+               });
+    };
+    const int width = target.Width() * Stretch;
+    const int rows = std::max(1, static_cast<int>(Room / static_cast<std::size_t>(width)));
+    for (int top = 0; top < target.Height();) {
+        int end = std::min(top + rows, target.Height());
+        while (end > top + 1 && !cuts(end))
+            --end;
+        if (!cuts(end))
+            for (end = std::min(top + rows, target.Height()); !cuts(end) && end < target.Height();)
+                ++end;
+        const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(end - top);
+        if (room.size() < pixels)
+            room.resize(std::max(pixels, Room));
+        Bitmap band = Bitmap::Over(room.data(), width, end - top);
+        std::ranges::fill(band.Pixels(), 0);
+        PaintLines(band, {scale * Stretch, scale}, corner, color, top, lines);
+        Narrow(band.Pixels().data(), target.Row(top), static_cast<std::size_t>(target.Width()) * (end - top));
+        top = end;
+    }
 }
 
 void TextLayout::State::PaintSprites(Bitmap& target, float scale, Vec2 corner, Color color) const
@@ -804,12 +867,14 @@ const TextLayout::Rendering& TextLayout::Render(float scale, Color color)
     const Vec2 pixels{std::ceil(ink.Width() * scale) + 2 * Margin + 1,
                       std::ceil(ink.Height() * scale) + 2 * Margin + 1};
 
-    // Cairo puts glyphs on whole pixels, which spaces small text unevenly; drawn four times as wide they fall right.
-    const int stretch = state.Style.Size * scale < 48 && pixels.x < LargestRaster / 4 ? 4 : 1;
-    Bitmap bitmap(static_cast<int>(pixels.x) * stretch, static_cast<int>(pixels.y));
-    state.PaintLines(bitmap, {scale * static_cast<float>(stretch), scale}, corner, color);
-    if (stretch > 1)
-        Narrow(bitmap);
+    Bitmap bitmap;
+    if (state.Style.Size * scale < 48 && pixels.x < LargestRaster / 4) {
+        bitmap = Bitmap::ForOverwrite(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        state.PaintNarrowed(bitmap, scale, corner, color);
+    } else {
+        bitmap = Bitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        state.PaintLines(bitmap, Vec2{scale}, corner, color);
+    }
     if (!state.Sprites.empty())
         state.PaintSprites(bitmap, scale, corner, color);
 
