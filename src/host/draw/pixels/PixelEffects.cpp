@@ -254,11 +254,11 @@ std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
 
 std::shared_ptr<const Raster> TintedOrAsked(const Raster& raster, const Paint& paint)
 {
+    // A small copy costs less than the job.
+    constexpr std::size_t SmallestAsked = 1 << 16;
     const RasterCache::Key key = TintedKey(raster, paint);
-    if (RasterCache::Shared().Contains(key))
-        return Tinted(raster, paint);
     std::shared_ptr<const Raster> source = raster.weak_from_this().lock();
-    if (!source)
+    if (RasterCache::Shared().Contains(key) || !source || raster.Ink.Pixels().size() < SmallestAsked)
         return Tinted(raster, paint);
     RasterWorkers::Shared().Prepare(key, [source = std::move(source), paint] { return MakeTinted(*source, paint); });
     return nullptr;
