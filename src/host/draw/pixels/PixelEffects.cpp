@@ -258,7 +258,8 @@ std::shared_ptr<const Raster> TintedOrAsked(const Raster& raster, const Paint& p
     constexpr std::size_t SmallestAsked = 1 << 16;
     const RasterCache::Key key = TintedKey(raster, paint);
     std::shared_ptr<const Raster> source = raster.weak_from_this().lock();
-    if (RasterCache::Shared().Contains(key) || !source || raster.Ink.Pixels().size() < SmallestAsked)
+    if (RasterCache::Shared().Contains(key) || !source || raster.Ink.Pixels().size() < SmallestAsked ||
+        RasterWorkers::OnWorker())
         return Tinted(raster, paint);
     RasterWorkers::Shared().Prepare(key, [source = std::move(source), paint] { return MakeTinted(*source, paint); });
     return nullptr;
