@@ -2,6 +2,8 @@
 #include "host/assets/AssetStore.h"
 #include "host/base/Clock.h"
 #include "host/draw/Painter.h"
+#include "host/draw/RasterWorkers.h"
+#include "host/draw/pixels/PixelEffects.h"
 #include "host/scene/Engine.h"
 #include "host/scene/SceneFile.h"
 #include "host/ui/Renderer.h"
@@ -329,7 +331,8 @@ void TurnedHalo(benchmark::State& state)
 BENCHMARK(TurnedHalo)->ArgsProduct({{400, 1000, 1650}, {69, 38}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The halo's rays of 1500 pixels as a reward is shown: art of one colour, tinted gold and turned a little further in
-// each of two frames; new art in each show (0), or the same held on (1).
+// each of two frames; new art in each show (0), the same held on (1), or new art stretched as it blooms, at 80 and
+// 85% (2).
 void TintedHaloShown(benchmark::State& state)
 {
     constexpr int Size = 1500;
@@ -349,7 +352,8 @@ void TintedHaloShown(benchmark::State& state)
     painter->PushClip({Rect::FromSize({0, 0}, {1080, 1920})}, toDevice);
     const Rect frame = Rect::FromSize(Vec2{-Size / 2.0f}, Vec2{static_cast<float>(Size)});
     const Paint gold = Paint::Solid({1, 0.89f, 0.63f, 0.6f});
-    const bool held = state.range(0) != 0;
+    const bool held = state.range(0) == 1;
+    const bool blooms = state.range(0) == 2;
     auto shown = std::make_shared<Raster>(*art);
     for (auto _ : state) {
         if (!held) {
@@ -358,17 +362,18 @@ void TintedHaloShown(benchmark::State& state)
             shown->Id = NewPictureId();
             state.ResumeTiming();
         }
-        for (const float degrees : {3.0f, 3.5f})
-            painter->Draw(*shown, frame, toDevice * Affine::From({540, 960}, degrees), gold);
+        for (const auto& [degrees, scale] : {std::pair{3.0f, 0.8f}, std::pair{3.5f, 0.85f}})
+            painter->Draw(*shown, frame, toDevice * Affine::From({540, 960}, degrees, Vec2{blooms ? scale : 1}), gold);
     }
     painter->PopClip();
 }
 
-BENCHMARK(TintedHaloShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TintedHaloShown)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The glow behind a reward card as it blooms: a soft disc of 1188 pixels, tinted, shrunk to the bloom's scale in
 // percent and smoothed, upright over a screen of 1080x1920 inside the rows being painted; then (second argument) 1 in a
-// band of 240 rows through its middle, or 2 in a box of its left half, as a frame may paint only part of it.
+// band of 240 rows through its middle, or 2 in a box of its left half, as a frame may paint only part of it; or 3,
+// whole in the first frame of a show, new art each time, before the workers have made its tinted copy.
 void BloomingGlow(benchmark::State& state)
 {
     constexpr int Size = 1188;
@@ -392,18 +397,31 @@ void BloomingGlow(benchmark::State& state)
     else if (state.range(1) == 2)
         painter->PushClip({Rect::FromSize({540 - shown / 2, 960 - shown / 2}, {shown / 2, shown})}, toDevice);
     const Paint tint = Paint::Solid({1, 0.95f, 0.84f, 0.64f});
+    const bool first = state.range(1) == 3;
+    auto art = raster;
+    // After its first frame, as the workers have made it.
+    if (!first)
+        Tinted(*art, Paint::Solid({1, 0.95f, 0.84f, 1}));
     float nudge = 0;
     for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            // What the workers were asked for in the frame before is dropped.
+            RasterWorkers::Shared().BeginFrame();
+            art = std::make_shared<Raster>(*raster);
+            art->Id = NewPictureId();
+            state.ResumeTiming();
+        }
         nudge = std::fmod(nudge + 0.37f, 3.0f);
         const Rect frame = Rect::FromSize(Vec2{-(shown + nudge) / 2}, Vec2{shown + nudge});
-        painter->Draw(*raster, frame, toDevice * Affine::From({540, 960}, 0), tint);
+        painter->Draw(*art, frame, toDevice * Affine::From({540, 960}, 0), tint);
     }
-    if (state.range(1) != 0)
+    if (state.range(1) == 1 || state.range(1) == 2)
         painter->PopClip();
     painter->PopClip();
 }
 
-BENCHMARK(BloomingGlow)->ArgsProduct({{30, 65, 100}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BloomingGlow)->ArgsProduct({{30, 65, 100}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // A burst of sparkles over a reward card: 30 of a star of 96 pixels, each shown at 24 to 68, turned and smoothed.
 void Sparkles(benchmark::State& state)

@@ -1,4 +1,5 @@
 #include "PaintingCases.h"
+#include "host/draw/RasterCache.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
@@ -173,6 +174,71 @@ TEST(Painter, ATintedTurnedPictureComesOutAsItsTintedCopyTurned)
                     EXPECT_EQ(Differences(drawn, expected), 0)
                         << name << " tinted " << tint.R << "," << tint.G << "," << tint.B << "," << tint.A << " turned "
                         << degrees << ", clipped by " << clipping.Name;
+                }
+}
+
+// A picture stretched as it blooms, as the halo's rays and glow are, is tinted as it is read until the workers have
+// made its tinted copy: no copy is made on the spot, and the pixels are those of the copy stretched. Smoothed upright
+// or mirrored, every picture is; turned or mirrored unsmoothed, being faint, one of one colour. Each case has a picture
+// of its own, so that no copy made for an earlier one serves it.
+TEST(Painter, AStretchedTintedPictureComesOutAsItsTintedCopyWithNoCopyMade)
+{
+    struct Picture
+    {
+        const char* Name;
+        std::function<std::shared_ptr<const Raster>()> Make;
+        bool OneColour;
+    };
+    const std::vector<Picture> pictures{
+        {"a halo of one colour", [] { return OneColourRays(322, 318); }, true},
+        {"a halo of many colours", [] { return Rays(322, 318, false); }, false},
+    };
+    struct Placement
+    {
+        const char* Name;
+        float Degrees;
+        Vec2 Scale;
+    };
+    const std::vector<Placement> placements{
+        {"grown", 0, {1.37f, 1.37f}},
+        {"shrunk", 0, {0.61f, 0.58f}},
+        {"mirrored", 0, {-1.22f, 1.22f}},
+        {"turned", 17.5f, {1.31f, 1.31f}},
+    };
+    const std::vector<Color> tints{{1, 0.84f, 0.42f, 1}, {0.93f, 0.35f, 0.62f, 0.45f}};
+    const Rect frame = Rect::FromSize({-161, -159}, {322, 318});
+    for (const Clipping& clipping : PictureClippings())
+        for (const Picture& picture : pictures)
+            for (const Placement& placement : placements)
+                for (const Color& tint : tints) {
+                    const Affine toDevice =
+                        ToDevice * Affine::From({147.3f, 96.6f}, placement.Degrees, placement.Scale);
+                    const auto paint = [&](const Raster& shown, const Paint& colors) {
+                        Bitmap drawn = Backdrop();
+                        const auto painter = Painter::On(drawn);
+                        if (clipping.Push)
+                            clipping.Push(*painter);
+                        painter->Draw(shown, frame, toDevice, colors);
+                        if (clipping.Push)
+                            painter->PopClip();
+                        painter->Flush();
+                        return drawn;
+                    };
+                    const auto shown = picture.Make();
+                    const std::size_t made = RasterCache::Shared().Misses();
+                    const Bitmap drawn = paint(*shown, Paint::Solid(tint));
+                    const bool upright = placement.Degrees == 0 && placement.Scale.x > 0;
+                    const bool unsmoothed = !upright && tint.A <= 0.7f;
+                    const bool readTinted = clipping.Boxes && (unsmoothed ? picture.OneColour : placement.Degrees == 0);
+                    if (readTinted) {
+                        EXPECT_EQ(RasterCache::Shared().Misses(), made)
+                            << picture.Name << " " << placement.Name << " at alpha " << tint.A << ", clipped by "
+                            << clipping.Name;
+                    }
+                    const auto copy = Tinted(*shown, Paint::Solid(tint.WithAlpha(1)));
+                    const Bitmap expected = paint(*copy, Paint::Solid({1, 1, 1, tint.A}));
+                    EXPECT_EQ(Differences(drawn, expected), 0) << picture.Name << " " << placement.Name << " at alpha "
+                                                               << tint.A << ", clipped by " << clipping.Name;
                 }
 }
 

@@ -156,6 +156,22 @@ public:
             const Vec2 own{static_cast<float>(raster.Width), static_cast<float>(raster.Height)};
             cairo_translate(on.Cairo, placed->Box.Min.x, placed->Box.Min.y);
             cairo_scale(on.Cairo, placed->Box.Width() / own.x, placed->Box.Height() / own.y);
+            // The halo's rays bloom from a raster held while they grow: tinted as they are read, they need no copy
+            // of millions of pixels in the frame that first shows them.
+            if (path == PaintPath::Turned && oneColor &&
+                DrawTurnedTinted(on, raster, *oneColor, {0, 0}, alpha, filter)) {
+                Took(path);
+                return;
+            }
+            // So does its glow, from a raster of its own in each show, until the workers have made its tinted copy,
+            // which later frames read more cheaply.
+            if (path == PaintPath::Stretched && oneColor && !tinted && (placed->Turn || !raster.Opaque)) {
+                tinted = TintedOrAsked(raster, colors);
+                if (!tinted && DrawStretched(on, raster, alpha, std::nullopt, oneColor)) {
+                    Took(path);
+                    return;
+                }
+            }
             if (path != PaintPath::Stretched) {
                 Took(DrawPicture(on, path, shown(), {0, 0}, alpha, filter));
                 return;

@@ -179,7 +179,8 @@ bool DrawTurnedParts(const PaintTarget& target, const Raster& parts, const Repea
     });
 }
 
-bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept)
+bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept,
+                   std::optional<std::uint32_t> tint)
 {
     auto clip = ClipBoxes(target);
     if (!clip || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
@@ -191,8 +192,8 @@ bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha,
     }
     const Vec2 ink{static_cast<float>(raster.Left), static_cast<float>(raster.Top)};
     return OnTarget(target, CairosInverse(target), ink, [&](const PixelMap& map) {
-        return BlitStretched(target.Pixels, *clip, raster, map, alpha,
-                             kept ? PictureEdges::Kept : PictureEdges::Fading);
+        return BlitStretched(target.Pixels, *clip, raster, map, alpha, kept ? PictureEdges::Kept : PictureEdges::Fading,
+                             nullptr, tint);
     });
 }
 

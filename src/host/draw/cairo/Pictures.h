@@ -38,9 +38,10 @@ bool DrawTurnedParts(const PaintTarget& target, const Raster& parts, const Repea
 
 /// Cairo stretches a picture upright or mirrored with its samples placed from the middle of what the clip lets
 /// through. Ours places them by the transform alone, so that the picture can be cut anywhere, and stretches each row
-/// of it once. Its edges fade, or are kept to the pixels `kept` (where an opaque upright picture lands). False, with
-/// nothing drawn, under a clip not made of boxes.
-bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept);
+/// of it once. Its edges fade, or are kept to the pixels `kept` (where an opaque upright picture lands). With `tint`,
+/// the picture as `Tinted` makes it with that one colour. False, with nothing drawn, under a clip not made of boxes.
+bool DrawStretched(const PaintTarget& target, const Raster& raster, float alpha, std::optional<PixelRect> kept,
+                   std::optional<std::uint32_t> tint = std::nullopt);
 
 /// An opaque picture stretched upright whose stored part lands between pixels, at `edges` (left, top, right, bottom):
 /// Cairo keeps its edges by clipping to where it lands, which a clip of boxes then cuts. Ours puts the pixels at the

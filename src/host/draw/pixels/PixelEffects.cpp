@@ -2,6 +2,7 @@
 
 #include "host/draw/MemoryBudget.h"
 #include "host/draw/RasterCache.h"
+#include "host/draw/RasterWorkers.h"
 #include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
@@ -36,24 +37,9 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float amount)
     return low | high;
 }
 
-// Every pixel times one colour, four at a time, rounded as one at a time, written to a picture of the same size. The
-// halo's rays and glow are tinted anew each time a reward is shown, and at 1080x1920 they hold millions of pixels: read
-// once and written once, with no copy first.
-void MultiplyAll(std::span<std::uint32_t> to, std::span<const std::uint32_t> from, std::uint32_t color)
+RasterCache::Key TintedKey(const Raster& raster, const Paint& paint)
 {
-    std::size_t index = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
-    const auto times = [&](__m128i value) { return TimesLanes(value, by); };
-    for (; index + 4 <= from.size(); index += 4) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from.data() + index));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to.data() + index),
-                         _mm_packus_epi16(times(_mm_unpacklo_epi8(four, zero)), times(_mm_unpackhi_epi8(four, zero))));
-    }
-#endif
-    for (; index < from.size(); ++index)
-        to[index] = TimesEach(from[index], color);
+    return {raster.Id, {Premultiplied(paint.From), Premultiplied(paint.To), std::bit_cast<std::uint32_t>(paint.Angle)}};
 }
 
 std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& paint)
@@ -67,7 +53,7 @@ std::shared_ptr<const Raster> MakeTinted(const Raster& source, const Paint& pain
     raster->Ink = Bitmap::ForOverwrite(source.Ink.Width(), source.Ink.Height());
 
     if (const auto color = TintOf(paint)) {
-        MultiplyAll(raster->Ink.Pixels(), source.Ink.Pixels(), *color);
+        TintPixels(raster->Ink.Pixels(), source.Ink.Pixels(), *color);
         return raster;
     }
     const std::uint32_t from = Premultiplied(paint.From);
@@ -242,11 +228,41 @@ void LookUpShades(Bitmap& picture, PixelRect area, std::span<const std::uint32_t
         ShadeRow(picture.Row(y), area.Left, area.Right, area.Top + y, shades, toStrip);
 }
 
+// The halo's rays and glow are tinted anew each time a reward is shown, and at 1080x1920 they hold millions of pixels:
+// read once and written once, with no copy first, four at a time and rounded as one at a time.
+void TintPixels(std::span<std::uint32_t> to, std::span<const std::uint32_t> from, std::uint32_t color)
+{
+    std::size_t index = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i by = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+    const auto times = [&](__m128i value) { return TimesLanes(value, by); };
+    for (; index + 4 <= from.size(); index += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from.data() + index));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to.data() + index),
+                         _mm_packus_epi16(times(_mm_unpacklo_epi8(four, zero)), times(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (; index < from.size(); ++index)
+        to[index] = TimesEach(from[index], color);
+}
+
 std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint)
 {
-    const RasterCache::Key key{
-        raster.Id, {Premultiplied(paint.From), Premultiplied(paint.To), std::bit_cast<std::uint32_t>(paint.Angle)}};
-    return RasterCache::Shared().Get(key, [&] { return MakeTinted(raster, paint); });
+    return RasterCache::Shared().Get(TintedKey(raster, paint), [&] { return MakeTinted(raster, paint); });
+}
+
+std::shared_ptr<const Raster> TintedOrAsked(const Raster& raster, const Paint& paint)
+{
+    // A small copy costs less than the job.
+    constexpr std::size_t SmallestAsked = 1 << 16;
+    const RasterCache::Key key = TintedKey(raster, paint);
+    std::shared_ptr<const Raster> source = raster.weak_from_this().lock();
+    if (RasterCache::Shared().Contains(key) || !source || raster.Ink.Pixels().size() < SmallestAsked ||
+        RasterWorkers::OnWorker())
+        return Tinted(raster, paint);
+    RasterWorkers::Shared().Prepare(key, [source = std::move(source), paint] { return MakeTinted(*source, paint); });
+    return nullptr;
 }
 
 std::optional<std::uint32_t> TintOf(const Paint& paint)

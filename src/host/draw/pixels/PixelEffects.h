@@ -14,6 +14,11 @@ namespace Quorvel::Host {
 
 /// The raster multiplied by a paint. Cached.
 std::shared_ptr<const Raster> Tinted(const Raster& raster, const Paint& paint);
+/// The same if it is in the cache. If not, null, and the workers are asked to make it, for a later frame that asks
+/// again; made now for a small raster, one that no shared pointer owns, or on a worker.
+std::shared_ptr<const Raster> TintedOrAsked(const Raster& raster, const Paint& paint);
+/// Each pixel times one colour, as `Tinted` multiplies them, into as many.
+void TintPixels(std::span<std::uint32_t> to, std::span<const std::uint32_t> from, std::uint32_t color);
 
 /// The premultiplied colour that `Tinted` multiplies every pixel by, where the paint is one colour.
 std::optional<std::uint32_t> TintOf(const Paint& paint);

@@ -1,6 +1,7 @@
 #include "host/draw/pixels/StretchedBlit.h"
 
 #include "host/draw/pixels/Coverage.h"
+#include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/PixelOps.h"
 #include "host/draw/pixels/PixelSampling.h"
 
@@ -183,7 +184,7 @@ void WeighRows(std::uint32_t* samples, const std::uint16_t* top, const std::uint
 } // namespace
 
 bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster& raster, const PixelMap& toPicture,
-                   double alpha, PictureEdges edges, const PixelFractions* through)
+                   double alpha, PictureEdges edges, const PixelFractions* through, std::optional<std::uint32_t> tint)
 {
     const auto invertible = InvertibleMap(toPicture);
     if (!invertible || toPicture.xy != 0 || toPicture.yx != 0)
@@ -211,6 +212,9 @@ bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster
     static thread_local std::vector<Between> columns;
     static thread_local std::vector<std::uint16_t> stretched[2];
     static thread_local std::vector<std::uint32_t> samples;
+    static thread_local std::vector<std::uint32_t> tinted;
+    if (tint)
+        tinted.resize(static_cast<std::size_t>(width));
     for (const PixelRect& part : clip) {
         const PixelRect box = part.Intersection(landing->Bounded);
         if (box.IsEmpty())
@@ -228,12 +232,25 @@ bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster
         for (auto& row : stretched)
             row.resize(4 * count + 8);
         samples.resize(count);
+        // The pixels of a row that the columns read, mirrored or not: all a tint need cover.
+        Fixed readFrom = width, readTo = -1;
+        for (const Between& column : tint ? std::span(columns) : std::span<Between>()) {
+            readFrom = std::min({readFrom, column.First, column.Second});
+            readTo = std::max({readTo, column.First, column.Second});
+        }
         // Which row of the picture each stretched one holds.
         Fixed held[2] = {-1, -1};
         const auto slotOf = [&](Fixed index) { return held[0] == index ? 0 : held[1] == index ? 1 : -1; };
         const auto stretch = [&](int slot, Fixed index) {
             held[slot] = index;
-            StretchRow(stretched[slot].data(), picture.Row(static_cast<int>(index)), fill, columns.data(), count);
+            const std::uint32_t* row = picture.Row(static_cast<int>(index));
+            if (tint) {
+                const auto from = static_cast<std::size_t>(readFrom),
+                           many = static_cast<std::size_t>(readTo - readFrom + 1);
+                TintPixels(std::span(tinted).subspan(from, many), std::span(row + from, many), *tint);
+                row = tinted.data();
+            }
+            StretchRow(stretched[slot].data(), row, fill, columns.data(), count);
         };
         for (int y = box.Top; y < box.Bottom; ++y) {
             const Fixed down = map.AtMiddle(Fixed{box.Left} + map.OffsetX, Fixed{y} + map.OffsetY).second - FixedHalf;

@@ -5,6 +5,8 @@
 
 #include "host/draw/pixels/TurnedBlit.h"
 
+#include <optional>
+
 namespace Quorvel::Host {
 
 /// How a stretched picture ends at its edges.
@@ -33,8 +35,10 @@ struct PixelFractions
 /// the picture lands on the whole target. Each row of the picture is stretched across once, and rows of the target
 /// are blended between two of those. False, with nothing drawn, when the map turns or is degenerate.
 /// With `through`, the boxes lie inside its area, and kept edges reach on to every pixel the stored part touches, for
-/// the fractions to end it.
+/// the fractions to end it. With `tint`, the picture as `Tinted` makes it with that colour (`TintOf`), each row
+/// tinted as it is read, with no tinted copy.
 bool BlitStretched(Bitmap& target, std::span<const PixelRect> clip, const Raster& picture, const PixelMap& toPicture,
-                   double alpha, PictureEdges edges, const PixelFractions* through = nullptr);
+                   double alpha, PictureEdges edges, const PixelFractions* through = nullptr,
+                   std::optional<std::uint32_t> tint = std::nullopt);
 
 } // namespace Quorvel::Host
