@@ -109,6 +109,33 @@ void AddStyleAttributes(PangoAttrList* list, const TextStyle& style, float scale
         pango_attr_list_insert(list, pango_attr_line_height_new(style.LineSpacing));
 }
 
+// The largest whole font size, down to the smallest allowed, at which the extent that `measure` gives for a size fits
+// the box. Each size tried is a font made. How far the text overflows at its own size tells about where it will fit,
+// so the search starts there and its neighbour, and ends where halving alone would have: a smaller size never fits
+// worse. Wrapped text shrinks both ways at once.
+template <typename Measure>
+float LargestFitting(float size, float smallest, bool wrap, Vec2 box, const Measure& measure)
+{
+    const auto fits = [&](Vec2 extent) { return extent.x <= box.x + 0.5f && extent.y <= box.y + 0.5f; };
+    const Vec2 whole = measure(size);
+    if (fits(whole))
+        return size;
+    float found = std::ceil(size * smallest);
+    float tooLarge = std::ceil(size);
+    const float tall = (box.y + 0.5f) / whole.y;
+    float guess = std::floor(size * std::min((box.x + 0.5f) / whole.x, wrap ? std::sqrt(tall) : tall));
+    for (int tried = 0; tried < 2 && guess > found && guess < tooLarge; ++tried) {
+        const bool fitted = fits(measure(guess));
+        (fitted ? found : tooLarge) = guess;
+        guess += fitted ? 1 : -1;
+    }
+    while (tooLarge - found > 1) {
+        const float middle = std::floor((found + tooLarge) / 2);
+        (fits(measure(middle)) ? found : tooLarge) = middle;
+    }
+    return found;
+}
+
 // Opening a font at a size not shaped before costs a millisecond or more, nearly all of it Pango matching the font
 // through fontconfig and measuring it, and a page opened for the first time may need ten. So the fonts of the labels
 // being shown are opened ahead by workers, each into a font map of its own so that several open at once, while the
@@ -151,20 +178,37 @@ public:
         return chosen;
     }
 
-    /// Has a worker open the style's font, unless a text has been shaped in it or one was asked to already, laying
-    /// the text out in it. On the main thread.
-    void OpenAhead(std::string_view text, const TextStyle& style)
+    /// A box to fit a text into, and the smallest scale it may shrink to.
+    struct Fit
     {
-        if (Known(style))
+        Vec2 Box;
+        float Smallest = 1;
+    };
+
+    /// Has a worker open the style's font, unless a text has been shaped in it or one was asked to already, laying
+    /// the text out in it. With a fit, the worker whose map has the font also opens the sizes that fitting the text
+    /// tries, which a label that shrinks opens otherwise as it is first measured. On the main thread.
+    void OpenAhead(std::string_view text, const TextStyle& style, const std::optional<Fit>& fit)
+    {
+        Map* const* known = Known(style);
+        if (known && !fit)
             return;
-        FontDescription font = DescriptionOf(style, 1);
-        const auto [chosen, added] = _chosen.try_emplace(NameOf(font.get()));
-        if (added) {
-            Worker& worker = *_workers[_next++ % _workers.size()];
-            chosen->second = &worker.Opens;
-            worker.Add({std::move(font), Read(text, style.RichText).Text, style});
+        Map* map = known ? *known : nullptr;
+        bool added = false;
+        if (!map) {
+            const auto chosen = _chosen.try_emplace(NameOf(DescriptionOf(style, 1).get()));
+            if (chosen.second)
+                chosen.first->second = &_workers[_next++ % _workers.size()]->Opens;
+            map = chosen.first->second;
+            added = chosen.second;
+            _byStyle.emplace(KeyOf(style), map);
         }
-        _byStyle.emplace(KeyOf(style), chosen->second);
+        if (!added && !fit)
+            return;
+        // The main thread's own map is no worker's to open fonts in.
+        const auto worker = std::ranges::find(_workers, map, [](const auto& each) { return &each->Opens; });
+        if (worker != _workers.end())
+            (*worker)->Add({DescriptionOf(style, 1), Read(text, style.RichText).Text, style, fit});
     }
 
     /// A face's families have changed, and with them the fonts its styles name.
@@ -178,6 +222,7 @@ private:
         FontDescription Font;
         std::string Sample;
         TextStyle Style;
+        std::optional<Fit> Fitting;
     };
 
     class Worker
@@ -216,7 +261,30 @@ private:
                 pango_layout_set_text(layout.get(), opening.Sample.c_str(), -1);
                 PangoRectangle extent;
                 pango_layout_get_extents(layout.get(), nullptr, &extent);
+                if (opening.Fitting)
+                    OpenFitted(layout.get(), opening);
             }
+        }
+
+        // Tries the sizes as the label's fitting will, so that they are open when it does. Its mark-up is left
+        // out, which may make it try another size now and then: it then opens that one itself.
+        static void OpenFitted(PangoLayout* layout, const Opening& opening)
+        {
+            const TextStyle& style = opening.Style;
+            const Vec2 box = opening.Fitting->Box;
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+            pango_layout_set_width(layout, style.Wrap && box.x >= 0 ? ToPango(box.x + 0.1f) : -1);
+            LargestFitting(style.Size, opening.Fitting->Smallest, style.Wrap, box, [&](float fontSize) {
+                const float scale = fontSize / style.Size;
+                const std::unique_ptr<PangoAttrList, FreedBy<pango_attr_list_unref>> list(pango_attr_list_new());
+                AddStyleAttributes(list.get(), style, scale);
+                pango_layout_set_attributes(layout, list.get());
+                pango_layout_set_font_description(layout, DescriptionOf(style, scale).get());
+                PangoRectangle extent;
+                pango_layout_get_extents(layout, nullptr, &extent);
+                const Rect bounds = FromPango(extent);
+                return Vec2{bounds.Width(), bounds.Height()};
+            });
         }
 
         std::mutex _queueLock;
@@ -651,9 +719,18 @@ TextLayout::~TextLayout()
     _state.reset();
 }
 
-void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style)
+void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style, Vec2 box, float smallest)
 {
-    FontMaps::Shared().OpenAhead(text, style);
+    if (!(smallest < 1)) {
+        FontMaps::Shared().OpenAhead(text, style, std::nullopt);
+        return;
+    }
+    // A fit found before is kept, and its fonts are open.
+    const Measures::Key fitted{std::string(text), style, {box.x}, {box.y, smallest}};
+    const Measures* measures = ExistingGlobal<Measures>();
+    FontMaps::Shared().OpenAhead(
+        text, style,
+        measures && measures->FindScale(fitted) ? std::nullopt : std::optional<FontMaps::Fit>({box, smallest}));
 }
 
 void TextLayout::ForgetMeasures()
@@ -705,35 +782,14 @@ float TextLayout::ScaleToFit(Vec2 box, float smallest)
     key.Options = {box.x};
     if (const float* kept = Global<Measures>().FindScale(key))
         return *kept;
-    const auto fits = [&](float fontSize) {
-        Arrange({box.x, fontSize / size});
-        const Rect bounds = Bounds();
-        return bounds.Width() <= box.x + 0.5f && bounds.Height() <= box.y + 0.5f;
-    };
     pango_layout_set_wrap(state.Layout.get(), PANGO_WRAP_WORD);
     state.Fitting = true;
     state.Extent.reset();
-    float found = size;
-    if (!fits(size)) {
-        found = std::ceil(size * smallest);
-        float tooLarge = std::ceil(size);
-        // Each size tried is a font made. How far the text overflows at its own size tells about where it will fit,
-        // so the search starts there and its neighbour, and ends where halving alone would have: a smaller size never
-        // fits worse. Wrapped text shrinks both ways at once.
-        const Rect whole = Bounds();
-        const float tall = (box.y + 0.5f) / whole.Height();
-        float guess =
-            std::floor(size * std::min((box.x + 0.5f) / whole.Width(), state.Style.Wrap ? std::sqrt(tall) : tall));
-        for (int tried = 0; tried < 2 && guess > found && guess < tooLarge; ++tried) {
-            const bool fitted = fits(guess);
-            (fitted ? found : tooLarge) = guess;
-            guess += fitted ? 1 : -1;
-        }
-        while (tooLarge - found > 1) {
-            const float middle = std::floor((found + tooLarge) / 2);
-            (fits(middle) ? found : tooLarge) = middle;
-        }
-    }
+    const float found = LargestFitting(size, smallest, state.Style.Wrap, box, [&](float fontSize) {
+        Arrange({box.x, fontSize / size});
+        const Rect bounds = Bounds();
+        return Vec2{bounds.Width(), bounds.Height()};
+    });
     pango_layout_set_wrap(state.Layout.get(), PANGO_WRAP_WORD_CHAR);
     state.Fitting = false;
     state.Extent.reset();
