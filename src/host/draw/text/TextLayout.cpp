@@ -233,7 +233,7 @@ private:
         void Add(Opening opening)
         {
             const std::lock_guard lock(_queueLock);
-            _queue.push_back(std::move(opening));
+            (opening.Fitting ? _fitting : _queue).push_back(std::move(opening));
             _queueFilled.notify_one();
         }
 
@@ -246,10 +246,12 @@ private:
                 Opening opening;
                 {
                     std::unique_lock lock(_queueLock);
-                    if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }))
+                    if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty() || !_fitting.empty(); }))
                         return;
-                    opening = std::move(_queue.front());
-                    _queue.pop_front();
+                    // A page's fonts at their own sizes first: its labels are measured in them before any shrinks.
+                    std::deque<Opening>& next = _queue.empty() ? _fitting : _queue;
+                    opening = std::move(next.front());
+                    next.pop_front();
                 }
                 // Measuring lays the sample out as a label would, which opens the font, its metrics and the glyphs.
                 const std::lock_guard lock(Opens.Lock);
@@ -290,6 +292,7 @@ private:
         std::mutex _queueLock;
         std::condition_variable_any _queueFilled;
         std::deque<Opening> _queue;
+        std::deque<Opening> _fitting;
         /// Last, so that it stops first.
         std::jthread _thread;
     };
