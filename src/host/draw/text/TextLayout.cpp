@@ -264,19 +264,18 @@ private:
                 PangoRectangle extent;
                 pango_layout_get_extents(layout.get(), nullptr, &extent);
                 if (opening.Fitting)
-                    OpenFitted(layout.get(), opening);
+                    OpenFitted(layout.get(), opening.Style, *opening.Fitting);
             }
         }
 
         // Tries the sizes as the label's fitting will, so that they are open when it does. Its mark-up is left
         // out, which may make it try another size now and then: it then opens that one itself.
-        static void OpenFitted(PangoLayout* layout, const Opening& opening)
+        static void OpenFitted(PangoLayout* layout, const TextStyle& style, const Fit& fit)
         {
-            const TextStyle& style = opening.Style;
-            const Vec2 box = opening.Fitting->Box;
+            const Vec2 box = fit.Box;
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
             pango_layout_set_width(layout, style.Wrap && box.x >= 0 ? ToPango(box.x + 0.1f) : -1);
-            LargestFitting(style.Size, opening.Fitting->Smallest, style.Wrap, box, [&](float fontSize) {
+            LargestFitting(style.Size, fit.Smallest, style.Wrap, box, [&](float fontSize) {
                 const float scale = fontSize / style.Size;
                 const std::unique_ptr<PangoAttrList, FreedBy<pango_attr_list_unref>> list(pango_attr_list_new());
                 AddStyleAttributes(list.get(), style, scale);
