@@ -20,6 +20,7 @@
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow.
@@ -503,6 +504,25 @@ private:
     std::unordered_map<Key, Entry, Hash> _index;
 };
 
+// The fits that workers were asked to open the sizes of. Each search holds its font map's lock while it lays the text
+// out at several sizes, where the main thread may want to shape.
+class FitsAsked
+{
+public:
+    /// Whether it is new.
+    bool Add(Measures::Key key)
+    {
+        if (_keys.size() >= Most)
+            _keys.clear();
+        return _keys.insert(std::move(key)).second;
+    }
+    void Clear() { _keys.clear(); }
+
+private:
+    static constexpr std::size_t Most = 8192;
+    std::unordered_set<Measures::Key, Measures::Hash> _keys;
+};
+
 } // namespace
 
 struct TextLayout::State
@@ -723,16 +743,13 @@ TextLayout::~TextLayout()
 
 void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style, Vec2 box, float smallest)
 {
-    if (!(smallest < 1)) {
-        FontMaps::Shared().OpenAhead(text, style, std::nullopt);
-        return;
-    }
-    // A fit found before is kept, and its fonts are open.
-    const Measures::Key fitted{std::string(text), style, {box.x}, {box.y, smallest}};
+    // A label not laid out yet has no box to search in; a fit found before is kept, and its fonts are open; one
+    // asked for already is not asked again as a list's cells show the same text in turn.
+    Measures::Key fitted{std::string(text), style, {box.x}, {box.y, smallest}};
     const Measures* measures = ExistingGlobal<Measures>();
-    FontMaps::Shared().OpenAhead(
-        text, style,
-        measures && measures->FindScale(fitted) ? std::nullopt : std::optional<FontMaps::Fit>({box, smallest}));
+    const bool search = smallest < 1 && box.x > 0 && box.y > 0 && !(measures && measures->FindScale(fitted)) &&
+                        Global<FitsAsked>().Add(std::move(fitted));
+    FontMaps::Shared().OpenAhead(text, style, search ? std::optional<FontMaps::Fit>({box, smallest}) : std::nullopt);
 }
 
 void TextLayout::ForgetMeasures()
@@ -740,6 +757,8 @@ void TextLayout::ForgetMeasures()
     FontMaps::Shared().ForgetStyles();
     if (Measures* measures = ExistingGlobal<Measures>())
         measures->Clear();
+    if (FitsAsked* asked = ExistingGlobal<FitsAsked>())
+        asked->Clear();
     if (Renderings* renderings = ExistingGlobal<Renderings>())
         renderings->Clear();
 }
