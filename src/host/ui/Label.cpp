@@ -208,7 +208,11 @@ void Label::OpenFont() const
 {
     // A label is shown, or given a text, frames or at least the rest of a page's building before it is measured: a
     // font it is the first to use opens in that time on a worker.
-    if (!_text.empty())
+    if (_text.empty())
+        return;
+    if (_minFontSize > 0 && _minFontSize < _fontSize)
+        TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
+    else
         TextLayout::OpenFontAhead(_text, Style());
 }
 

@@ -85,5 +85,45 @@ TEST(TextLayout, LinesPaintTheSameInBandsAsAtOnce)
     }
 }
 
+// A label that shrinks has the sizes its fitting tries opened ahead by the worker whose map has its font, while the
+// main thread may be fitting it already. Asked with the box it is fitted in or another, the scale found is the one
+// the main thread finds with no help.
+TEST(TextLayout, SizesOpenedAheadForFittingLeaveTheFitAsItIs)
+{
+    struct Case
+    {
+        std::string Text;
+        TextStyle Style;
+        Vec2 Asked;
+        Vec2 Fitted;
+    };
+    const Case cases[] = {
+        // Too tall for its box, on one line: found near the guess.
+        {"4.65", {.Font = FontFace::Heading, .Size = 101, .Weight = 700, .Wrap = false}, {280, 80}, {280, 80}},
+        // Too wide, uppercase and spaced.
+        {"Vacation",
+         {.Size = 27, .Weight = 800, .Uppercase = true, .LetterSpacing = 0.1f, .Wrap = false},
+         {139, 34},
+         {139, 34}},
+        // Wrapped in a box given only later.
+        {"Someone has brought a real wicker hamper, and someone else a camera.",
+         {.Size = 35, .Weight = 500},
+         {432, 0},
+         {432, 120}},
+        // Asked in one box, fitted in a narrower one.
+        {"Requirements", {.Font = FontFace::Heading, .Size = 57, .Weight = 400, .Wrap = false}, {276, 108}, {180, 40}},
+    };
+    constexpr float Smallest = 0.5f;
+    for (const Case& each : cases) {
+        TextLayout::OpenFontAhead(each.Text, each.Style, each.Asked, Smallest);
+        TextLayout ahead(each.Text, each.Style);
+        const float found = ahead.ScaleToFit(each.Fitted, Smallest);
+        TextLayout::ForgetMeasures();
+        TextLayout alone(each.Text, each.Style);
+        EXPECT_EQ(alone.ScaleToFit(each.Fitted, Smallest), found) << each.Text;
+        EXPECT_LT(found, 1) << each.Text;
+    }
+}
+
 } // namespace
 } // namespace Quorvel::Host

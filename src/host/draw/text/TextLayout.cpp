@@ -21,6 +21,7 @@
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,33 @@ void AddStyleAttributes(PangoAttrList* list, const TextStyle& style, float scale
         pango_attr_list_insert(list, pango_attr_line_height_new(style.LineSpacing));
 }
 
+// The largest whole font size, down to the smallest allowed, at which the extent that `measure` gives for a size fits
+// the box. Each size tried is a font made. How far the text overflows at its own size tells about where it will fit,
+// so the search starts there and its neighbour, and ends where halving alone would have: a smaller size never fits
+// worse. Wrapped text shrinks both ways at once.
+template <typename Measure>
+float LargestFitting(float size, float smallest, bool wrap, Vec2 box, const Measure& measure)
+{
+    const auto fits = [&](Vec2 extent) { return extent.x <= box.x + 0.5f && extent.y <= box.y + 0.5f; };
+    const Vec2 whole = measure(size);
+    if (fits(whole))
+        return size;
+    float found = std::ceil(size * smallest);
+    float tooLarge = std::ceil(size);
+    const float tall = (box.y + 0.5f) / whole.y;
+    float guess = std::floor(size * std::min((box.x + 0.5f) / whole.x, wrap ? std::sqrt(tall) : tall));
+    for (int tried = 0; tried < 2 && guess > found && guess < tooLarge; ++tried) {
+        const bool fitted = fits(measure(guess));
+        (fitted ? found : tooLarge) = guess;
+        guess += fitted ? 1 : -1;
+    }
+    while (tooLarge - found > 1) {
+        const float middle = std::floor((found + tooLarge) / 2);
+        (fits(measure(middle)) ? found : tooLarge) = middle;
+    }
+    return found;
+}
+
 // Opening a font at a size not shaped before costs a millisecond or more, nearly all of it Pango matching the font
 // through fontconfig and measuring it, and a page opened for the first time may need ten. So the fonts of the labels
 // being shown are opened ahead by workers, each into a font map of its own so that several open at once, while the
@@ -154,20 +182,37 @@ public:
         return chosen;
     }
 
-    /// Has a worker open the style's font, unless a text has been shaped in it or one was asked to already, laying
-    /// the text out in it. On the main thread.
-    void OpenAhead(std::string_view text, const TextStyle& style)
+    /// A box to fit a text into, and the smallest scale it may shrink to.
+    struct Fit
     {
-        if (Known(style))
+        Vec2 Box;
+        float Smallest = 1;
+    };
+
+    /// Has a worker open the style's font, unless a text has been shaped in it or one was asked to already, laying
+    /// the text out in it. With a fit, the worker whose map has the font also opens the sizes that fitting the text
+    /// tries, which a label that shrinks opens otherwise as it is first measured. On the main thread.
+    void OpenAhead(std::string_view text, const TextStyle& style, const std::optional<Fit>& fit)
+    {
+        Map* const* known = Known(style);
+        if (known && !fit)
             return;
-        FontDescription font = DescriptionOf(style, 1);
-        const auto [chosen, added] = _chosen.try_emplace(NameOf(font.get()));
-        if (added) {
-            Worker& worker = *_workers[_next++ % _workers.size()];
-            chosen->second = &worker.Opens;
-            worker.Add({std::move(font), Read(text, style.RichText).Text, style});
+        Map* map = known ? *known : nullptr;
+        bool added = false;
+        if (!map) {
+            const auto chosen = _chosen.try_emplace(NameOf(DescriptionOf(style, 1).get()));
+            if (chosen.second)
+                chosen.first->second = &_workers[_next++ % _workers.size()]->Opens;
+            map = chosen.first->second;
+            added = chosen.second;
+            _byStyle.emplace(KeyOf(style), map);
         }
-        _byStyle.emplace(KeyOf(style), chosen->second);
+        if (!added && !fit)
+            return;
+        // The main thread's own map is no worker's to open fonts in.
+        const auto worker = std::ranges::find(_workers, map, [](const auto& each) { return &each->Opens; });
+        if (worker != _workers.end())
+            (*worker)->Add({DescriptionOf(style, 1), Read(text, style.RichText).Text, style, fit});
     }
 
     /// A face's families have changed, and with them the fonts its styles name.
@@ -181,6 +226,7 @@ private:
         FontDescription Font;
         std::string Sample;
         TextStyle Style;
+        std::optional<Fit> Fitting;
     };
 
     class Worker
@@ -191,7 +237,7 @@ private:
         void Add(Opening opening)
         {
             const std::lock_guard lock(_queueLock);
-            _queue.push_back(std::move(opening));
+            (opening.Fitting ? _fitting : _queue).push_back(std::move(opening));
             _queueFilled.notify_one();
         }
 
@@ -204,10 +250,12 @@ private:
                 Opening opening;
                 {
                     std::unique_lock lock(_queueLock);
-                    if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty(); }))
+                    if (!_queueFilled.wait(lock, stop, [this] { return !_queue.empty() || !_fitting.empty(); }))
                         return;
-                    opening = std::move(_queue.front());
-                    _queue.pop_front();
+                    // A page's fonts at their own sizes first: its labels are measured in them before any shrinks.
+                    std::deque<Opening>& next = _queue.empty() ? _fitting : _queue;
+                    opening = std::move(next.front());
+                    next.pop_front();
                 }
                 // Measuring lays the sample out as a label would, which opens the font, its metrics and the glyphs.
                 const std::lock_guard lock(Opens.Lock);
@@ -219,12 +267,35 @@ private:
                 pango_layout_set_text(layout.get(), opening.Sample.c_str(), -1);
                 PangoRectangle extent;
                 pango_layout_get_extents(layout.get(), nullptr, &extent);
+                if (opening.Fitting)
+                    OpenFitted(layout.get(), opening.Style, *opening.Fitting);
             }
+        }
+
+        // Tries the sizes as the label's fitting will, so that they are open when it does. Its mark-up is left
+        // out, which may make it try another size now and then: it then opens that one itself.
+        static void OpenFitted(PangoLayout* layout, const TextStyle& style, const Fit& fit)
+        {
+            const Vec2 box = fit.Box;
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+            pango_layout_set_width(layout, style.Wrap && box.x >= 0 ? ToPango(box.x + 0.1f) : -1);
+            LargestFitting(style.Size, fit.Smallest, style.Wrap, box, [&](float fontSize) {
+                const float scale = fontSize / style.Size;
+                const std::unique_ptr<PangoAttrList, FreedBy<pango_attr_list_unref>> list(pango_attr_list_new());
+                AddStyleAttributes(list.get(), style, scale);
+                pango_layout_set_attributes(layout, list.get());
+                pango_layout_set_font_description(layout, DescriptionOf(style, scale).get());
+                PangoRectangle extent;
+                pango_layout_get_extents(layout, nullptr, &extent);
+                const Rect bounds = FromPango(extent);
+                return Vec2{bounds.Width(), bounds.Height()};
+            });
         }
 
         std::mutex _queueLock;
         std::condition_variable_any _queueFilled;
         std::deque<Opening> _queue;
+        std::deque<Opening> _fitting;
         /// Last, so that it stops first.
         std::jthread _thread;
     };
@@ -429,6 +500,25 @@ private:
     MemoryBudget _budget{8 << 20};
     // The budget keeps the order of use.
     std::unordered_map<Key, Entry, Hash> _index;
+};
+
+// The fits that workers were asked to open the sizes of. Each search holds its font map's lock while it lays the text
+// out at several sizes, where the main thread may want to shape.
+class FitsAsked
+{
+public:
+    /// Whether it is new.
+    bool Add(Measures::Key key)
+    {
+        if (_keys.size() >= Most)
+            _keys.clear();
+        return _keys.insert(std::move(key)).second;
+    }
+    void Clear() { _keys.clear(); }
+
+private:
+    static constexpr std::size_t Most = 8192;
+    std::unordered_set<Measures::Key, Measures::Hash> _keys;
 };
 
 } // namespace
@@ -714,9 +804,15 @@ TextLayout::~TextLayout()
     _state.reset();
 }
 
-void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style)
+void TextLayout::OpenFontAhead(std::string_view text, const TextStyle& style, Vec2 box, float smallest)
 {
-    FontMaps::Shared().OpenAhead(text, style);
+    // A label not laid out yet has no box to search in; a fit found before is kept, and its fonts are open; one
+    // asked for already is not asked again as a list's cells show the same text in turn.
+    Measures::Key fitted{std::string(text), style, {box.x}, {box.y, smallest}};
+    const Measures* measures = ExistingGlobal<Measures>();
+    const bool search = smallest < 1 && box.x > 0 && box.y > 0 && !(measures && measures->FindScale(fitted)) &&
+                        Global<FitsAsked>().Add(std::move(fitted));
+    FontMaps::Shared().OpenAhead(text, style, search ? std::optional<FontMaps::Fit>({box, smallest}) : std::nullopt);
 }
 
 void TextLayout::ForgetMeasures()
@@ -724,6 +820,8 @@ void TextLayout::ForgetMeasures()
     FontMaps::Shared().ForgetStyles();
     if (Measures* measures = ExistingGlobal<Measures>())
         measures->Clear();
+    if (FitsAsked* asked = ExistingGlobal<FitsAsked>())
+        asked->Clear();
     if (Renderings* renderings = ExistingGlobal<Renderings>())
         renderings->Clear();
 }
@@ -768,35 +866,14 @@ float TextLayout::ScaleToFit(Vec2 box, float smallest)
     key.Options = {box.x};
     if (const float* kept = Global<Measures>().FindScale(key))
         return *kept;
-    const auto fits = [&](float fontSize) {
-        Arrange({box.x, fontSize / size});
-        const Rect bounds = Bounds();
-        return bounds.Width() <= box.x + 0.5f && bounds.Height() <= box.y + 0.5f;
-    };
     pango_layout_set_wrap(state.Layout.get(), PANGO_WRAP_WORD);
     state.Fitting = true;
     state.Extent.reset();
-    float found = size;
-    if (!fits(size)) {
-        found = std::ceil(size * smallest);
-        float tooLarge = std::ceil(size);
-        // Each size tried is a font made. How far the text overflows at its own size tells about where it will fit,
-        // so the search starts there and its neighbour, and ends where halving alone would have: a smaller size never
-        // fits worse. Wrapped text shrinks both ways at once.
-        const Rect whole = Bounds();
-        const float tall = (box.y + 0.5f) / whole.Height();
-        float guess =
-            std::floor(size * std::min((box.x + 0.5f) / whole.Width(), state.Style.Wrap ? std::sqrt(tall) : tall));
-        for (int tried = 0; tried < 2 && guess > found && guess < tooLarge; ++tried) {
-            const bool fitted = fits(guess);
-            (fitted ? found : tooLarge) = guess;
-            guess += fitted ? 1 : -1;
-        }
-        while (tooLarge - found > 1) {
-            const float middle = std::floor((found + tooLarge) / 2);
-            (fits(middle) ? found : tooLarge) = middle;
-        }
-    }
+    const float found = LargestFitting(size, smallest, state.Style.Wrap, box, [&](float fontSize) {
+        Arrange({box.x, fontSize / size});
+        const Rect bounds = Bounds();
+        return Vec2{bounds.Width(), bounds.Height()};
+    });
     pango_layout_set_wrap(state.Layout.get(), PANGO_WRAP_WORD_CHAR);
     state.Fitting = false;
     state.Extent.reset();

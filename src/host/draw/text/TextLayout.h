@@ -74,8 +74,9 @@ public:
     /// wrong.
     static void ForgetMeasures();
     /// Opening a font takes long: a label about to be measured has it opened now by a worker, with its text as the
-    /// sample, unless a text has been shaped in that font already.
-    static void OpenFontAhead(std::string_view text, const TextStyle& style);
+    /// sample, unless a text has been shaped in that font already. A label that shrinks to fit gives its box and the
+    /// smallest scale allowed, and the sizes that fitting it there tries are opened as well.
+    static void OpenFontAhead(std::string_view text, const TextStyle& style, Vec2 box = {0, 0}, float smallest = 1);
     ~TextLayout();
 
     const std::string& PlainText() const;
