@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 #include <wayland-client.h>
 
@@ -172,6 +171,7 @@ Window::Window(const std::string& title, int width, int height)
     SDL_GetWindowSizeInPixels(_window, &pixelsWide, &pixelsHigh);
     const PixelRect box = SurfaceCopy::Letterbox(pixelsWide, pixelsHigh);
     Renderer::ExpectPicture(box.Width(), box.Height());
+    _watch = DisplayWatch(_window);
 }
 
 Window::~Window()
@@ -247,10 +247,11 @@ void Window::Run()
     Device::UrlOpened().AddOnce({this, &Window::OpenUrl});
 
     for (auto due = Steady::now(); !Device::IsQuitRequested();) {
-        if (Device::IsPaused())
+        if (Device::IsPaused()) {
             SDL_WaitEventTimeout(nullptr, PausedPollMs);
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            Guarded([&] { HandleEvent(event); });
+            _watch.Spoke();
+        }
+        TakeEvents();
         if (Device::IsPaused())
             continue;
 
@@ -261,8 +262,19 @@ void Window::Run()
         // A late frame is not made up for.
         const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(Device::TargetFrameRate(), 1));
         due = std::max(due + frameLength, Steady::now());
-        std::this_thread::sleep_until(due);
+        _watch.SleepUntil(due);
     }
+}
+
+void Window::TakeEvents()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (!_watch.LookDue(now, SDL_IsTextInputActive() == SDL_TRUE))
+        return;
+    bool found = false;
+    for (SDL_Event event; SDL_PollEvent(&event); found = true)
+        Guarded([&] { HandleEvent(event); });
+    _watch.Looked(now, found);
 }
 
 void Window::HandleEvent(const SDL_Event& event)
@@ -315,10 +327,13 @@ void Window::HandleWindowEvent(int kind)
 void Window::FollowTextFocus()
 {
     const bool wanted = Input::Focus() != nullptr;
-    if (wanted && !SDL_IsTextInputActive())
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE))
+        return;
+    if (wanted)
         SDL_StartTextInput();
-    else if (!wanted && SDL_IsTextInputActive())
+    else
         SDL_StopTextInput();
+    _watch.Spoke();
 }
 
 void Window::Present()
@@ -326,6 +341,7 @@ void Window::Present()
     const bool changed = Engine::TakeRedrawRequest();
     if (!changed && !_exposed)
         return;
+    _watch.Spoke();
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface)
         throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());

@@ -5,6 +5,7 @@
 #include "host/draw/Bitmap.h"
 #include "host/draw/Picture.h"
 #include "host/ui/Renderer.h"
+#include "host/window/DisplayWatch.h"
 #include "host/window/SurfaceCopy.h"
 
 #include <stdexcept>
@@ -52,6 +53,8 @@ public:
     void Run();
 
 private:
+    /// Passes on what SDL has from the display, where it may have anything.
+    void TakeEvents();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void FollowTextFocus();
@@ -64,6 +67,7 @@ private:
     Renderer::LastPicture _lastPicture;
     /// The picture, drawn in the window's surface where it can be.
     SurfaceCopy _copy;
+    DisplayWatch _watch;
     bool _exposed = true;
 };
 
