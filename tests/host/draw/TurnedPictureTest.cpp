@@ -14,6 +14,21 @@ namespace {
 
 using namespace PaintingCases;
 
+// The picture drawn on the backdrop under the clipping, and the clip popped again.
+Bitmap DrawnUnder(const Clipping& clipping, const Raster& shown, const Rect& frame, const Affine& toDevice,
+                  const Paint& colors)
+{
+    Bitmap drawn = Backdrop();
+    const auto painter = Painter::On(drawn);
+    if (clipping.Push)
+        clipping.Push(*painter);
+    painter->Draw(shown, frame, toDevice, colors);
+    if (clipping.Push)
+        painter->PopClip();
+    painter->Flush();
+    return drawn;
+}
+
 // Like the halo of rays: wedges that fade outwards with nothing between them, and no two neighbours alike, so that a
 // pixel sampled from the wrong place shows. With a margin of nothing, which the raster leaves out.
 std::shared_ptr<Raster> Rays(int width, int height, bool opaque)
@@ -158,15 +173,7 @@ TEST(Painter, ATintedTurnedPictureComesOutAsItsTintedCopyTurned)
                     const Affine toDevice = ToDevice * Affine::From(middle, degrees);
                     const Rect frame = Rect::FromSize({-161, -159}, {322, 318});
                     const auto paint = [&](const Raster& shown, const Paint& colors) {
-                        Bitmap drawn = Backdrop();
-                        const auto painter = Painter::On(drawn);
-                        if (clipping.Push)
-                            clipping.Push(*painter);
-                        painter->Draw(shown, frame, toDevice, colors);
-                        if (clipping.Push)
-                            painter->PopClip();
-                        painter->Flush();
-                        return drawn;
+                        return DrawnUnder(clipping, shown, frame, toDevice, colors);
                     };
                     const Bitmap drawn = paint(*picture, Paint::Solid(tint));
                     const auto copy = Tinted(*picture, Paint::Solid(tint.WithAlpha(1)));
@@ -214,15 +221,7 @@ TEST(Painter, AStretchedTintedPictureComesOutAsItsTintedCopyWithNoCopyMade)
                     const Affine toDevice =
                         ToDevice * Affine::From({147.3f, 96.6f}, placement.Degrees, placement.Scale);
                     const auto paint = [&](const Raster& shown, const Paint& colors) {
-                        Bitmap drawn = Backdrop();
-                        const auto painter = Painter::On(drawn);
-                        if (clipping.Push)
-                            clipping.Push(*painter);
-                        painter->Draw(shown, frame, toDevice, colors);
-                        if (clipping.Push)
-                            painter->PopClip();
-                        painter->Flush();
-                        return drawn;
+                        return DrawnUnder(clipping, shown, frame, toDevice, colors);
                     };
                     const auto shown = picture.Make();
                     const std::size_t made = RasterCache::Shared().Misses();
