@@ -22,6 +22,15 @@ public:
     /// Stretches the raster over the frame, multiplied by the tint. Fast and crisp when it has the size it is shown at.
     virtual void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) = 0;
 
+    /// Where it can, `Draw` and then `Fill` in one pass, the fill lying on the picture: a shade over a pasted screen, a
+    /// veil over a fading backdrop. False, with nothing drawn, where it cannot.
+    virtual bool DrawThenFill(const Raster& /*raster*/, Rect /*frame*/, const Affine& /*toDevice*/,
+                              const Paint& /*tint*/, const RoundedRect& /*shape*/, const Affine& /*fillToDevice*/,
+                              const Paint& /*paint*/)
+    {
+        return false;
+    }
+
     /// Until the matching PopClip, draws only inside the shape, or only outside it.
     virtual void PushClip(const RoundedRect& shape, const Affine& toDevice) = 0;
     virtual void PushHole(const RoundedRect& shape, const Affine& toDevice) = 0;

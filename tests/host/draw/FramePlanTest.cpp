@@ -79,10 +79,22 @@ public:
         _clips.pop_back();
         _real.PopClip();
     }
+    bool DrawThenFill(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint,
+                      const RoundedRect& shape, const Affine& fillToDevice, const Paint& paint) override
+    {
+        if (!_real.DrawThenFill(raster, frame, toDevice, tint, shape, fillToDevice, paint))
+            return false;
+        Note(tint.From);
+        Note(paint.From);
+        ++Together;
+        return true;
+    }
     bool CanShow(Rect rect, const Affine& toDevice) const override { return _real.CanShow(rect, toDevice); }
     void Flush() override { _real.Flush(); }
 
     std::map<std::uint32_t, Played> Calls;
+    // Pictures put on with the fill over them.
+    int Together = 0;
 
 private:
     void Note(Color color)
@@ -114,6 +126,7 @@ struct Frame
     Bitmap Picture;
     std::map<std::uint32_t, Played> Calls;
     std::vector<PixelRect> Painted;
+    int Together = 0;
 };
 
 // Paints the graphics over what the target holds, as the renderer does, and checks that the picture is the one painted
@@ -141,7 +154,7 @@ Frame Paint(const std::vector<Graphic>& graphics, Bitmap& target, LastPicture& l
     recording.Play({0, recording.Size()}, *fullPainter);
     fullPainter->Flush();
     EXPECT_EQ(Differences(target, full), 0);
-    return {std::move(full), std::move(tally.Calls), last.Painted()};
+    return {std::move(full), std::move(tally.Calls), last.Painted(), tally.Together};
 }
 
 Graphic Filled(const char* name, Rect device, Color color, float radius = 0)
@@ -338,6 +351,51 @@ TEST_F(FramePlanTest, WhatAFrameSharesWithTheLastIsPastedFromTheCopy)
     }
     // Painted once more as the copy is made, then pasted; painted again when it changes, until a new copy pays.
     EXPECT_EQ(townPainted, (std::vector{true, false, false, false, true, true}));
+}
+
+// As the loading screen fades over the first page: a shade fading in over the town, which the copy holds, and over it
+// a backdrop under a clip of its box fading out beneath a veil. The shade goes on with the paste and the veil with the
+// backdrop, and the picture is the one painted in full.
+TEST_F(FramePlanTest, AFillOverAPictureGoesOnWithIt)
+{
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    auto backdrop = std::make_shared<Raster>();
+    backdrop->Width = Width;
+    backdrop->Height = Height;
+    backdrop->Ink = Backdrop();
+    for (std::uint32_t& pixel : backdrop->Ink.Pixels())
+        pixel |= 0xff000000u;
+    backdrop->Opaque = true;
+    float shade = 0.3f;
+    float fade = 1;
+    const std::vector<Graphic> graphics{
+        {"Town", [&](Painter& painter) { painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(Rose)); }},
+        // Enough beneath the shade for the copy to pay.
+        Filled("Haze", screen, Gold.WithAlpha(0.4f)),
+        Filled("Sheet", Rect::FromSize({10, 10}, {280, 180}), Plum.WithAlpha(0.8f), 20),
+        {"Shade",
+         [&](Painter& painter) { painter.Fill(FromDevice(screen), ToDevice, Paint::Solid(Night.WithAlpha(shade))); }},
+        {"Backdrop",
+         [&](Painter& painter) {
+             painter.PushClip(FromDevice(screen), ToDevice);
+             painter.Draw(*backdrop, FromDevice(screen).Bounds, ToDevice, Paint::Solid(Color{1, 1, 1, fade}));
+             painter.PopClip();
+         }},
+        {"Veil",
+         [&](Painter& painter) {
+             painter.Fill(FromDevice(screen), ToDevice,
+                          Host::Paint{Mint.WithAlpha(0.25f * fade), Night.WithAlpha(0.92f * fade), 90});
+         }},
+    };
+    Bitmap target = Backdrop();
+    LastPicture last;
+    std::vector<int> together{Paint(graphics, target, last, true).Together};
+    for (int count = 0; count < 4; ++count) {
+        shade += 0.1f;
+        fade -= 0.2f;
+        together.push_back(Paint(graphics, target, last).Together);
+    }
+    EXPECT_EQ(together, (std::vector{1, 2, 2, 2, 2}));
 }
 
 // Under the turning rays, a badge on the town changes as its art arrives, and a tint on the town's edge comes and goes;

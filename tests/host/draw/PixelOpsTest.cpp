@@ -23,6 +23,14 @@ std::vector<std::uint32_t> Pixels(int count, std::uint32_t seed)
     return pixels;
 }
 
+// The same pixels made opaque, as a pasted screen's are.
+std::vector<std::uint32_t> Opaque(std::vector<std::uint32_t> pixels)
+{
+    for (std::uint32_t& pixel : pixels)
+        pixel |= 0xff000000u;
+    return pixels;
+}
+
 // Each form of a row, at every length that leaves another tail after eight and four at a time and at alphas that take
 // each of its branches, gives every pixel what the operation gives it one at a time.
 TEST(PixelOps, EachFormOfARowGivesThePixelsOfItsOperationOneAtATime)
@@ -48,6 +56,19 @@ TEST(PixelOps, EachFormOfARowGivesThePixelsOfItsOperationOneAtATime)
                     expected[x] = Over(color, below[x]);
                 EXPECT_EQ(covered, expected)
                     << (rows.Wide ? "wide" : "narrow") << ", " << count << " under " << std::hex << color;
+                // A picture's row put on and the colour over it: opaque samples are copied where whole.
+                const std::vector<std::uint32_t> opaque = Opaque(samples);
+                for (const bool whole : {false, true})
+                    for (const std::uint32_t alpha : {1u, 128u, 255u}) {
+                        const std::vector<std::uint32_t>& put = whole ? opaque : samples;
+                        std::vector<std::uint32_t> shaded = below;
+                        rows.PutOnThenOver(shaded.data(), put.data(), count, alpha, whole, color);
+                        for (std::size_t x = 0; x < below.size(); ++x)
+                            expected[x] = Over(color, InOver(put[x], alpha, below[x]));
+                        EXPECT_EQ(shaded, expected)
+                            << (rows.Wide ? "wide" : "narrow") << ", " << count << " put at " << alpha
+                            << (whole ? " opaque" : "") << " under " << std::hex << color;
+                    }
             }
         }
 }

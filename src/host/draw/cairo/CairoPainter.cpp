@@ -198,6 +198,35 @@ public:
         UnderSoftClip(Reach(frame, toDevice, edge + 1), draw);
     }
 
+    // A picture at its own size on whole pixels with a colour to a row over a square box on it: each row put on and
+    // shaded while it is at hand, where the two passes each read and wrote the whole box.
+    bool DrawThenFill(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint,
+                      const RoundedRect& shape, const Affine& fillToDevice, const Paint& paint) override
+    {
+        if (_clips.back().Soft || tint.IsInvisible() || paint.IsInvisible() || raster.Ink.Pixels().empty() ||
+            !tint.IsSolid() || tint.From.WithAlpha(1) != Color{1, 1, 1, 1})
+            return false;
+        const auto picture = Place({frame}, toDevice);
+        const auto box = Place(shape, fillToDevice);
+        if (!picture || !box || picture->Turn || box->Turn ||
+            PictureKind(&raster, tint, *picture, frame, toDevice).second != Transform::OnPixels)
+            return false;
+        const auto [from, placing] = FillKind(Operation::Fill, *box, paint);
+        const PaintPath fill = ChoosePath(Operation::Fill, from, placing).Path;
+        // The picture's box holds what it stores: a fill reaching past it is not for this.
+        const PixelRect shaded = box->Pixels().Intersection({0, 0, _target.Width(), _target.Height()});
+        if (placing != Transform::OnPixels || (fill != PaintPath::Rectangle && fill != PaintPath::Along) ||
+            shaded.Intersection(picture->Pixels()) != shaded)
+            return false;
+        const auto rows = RowColors(Target(), fill, box->Box, paint);
+        Enter(*picture);
+        if (!rows || !DrawPictureShaded(Target(), raster, picture->Box.Min, tint.From.A, rows->Box, rows->Colors))
+            return false;
+        Took(PaintPath::OnPixels);
+        Took(fill);
+        return true;
+    }
+
     void PushClip(const RoundedRect& shape, const Affine& toDevice) override
     {
         cairo_save(_cairo);

@@ -244,6 +244,38 @@ void FillWorkedOut(const PaintTarget& target, cairo_pattern_t* blend, const Pain
     });
 }
 
+// The part of the target a blend along an axis covers, clipped to it.
+struct Span2
+{
+    double Left, Top, Right, Bottom;
+};
+
+// The blend's colours along the row (`across`) or down the first column of a line as long as the target, worked out
+// by Cairo over the span.
+Bitmap& LineOf(const PaintTarget& target, const Span2& span, cairo_pattern_t* blend, bool across)
+{
+    // Kept from one picture to the next, so that no frame clears a new one.
+    static thread_local Bitmap row, column;
+    Bitmap& line = across ? row : column;
+    const int width = across ? target.Pixels.Width() : ColumnWidth;
+    const int height = across ? 1 : target.Pixels.Height();
+    if (line.Width() < width || line.Height() < height)
+        line = Bitmap(std::max(line.Width(), width), std::max(line.Height(), height));
+    const CairoSurface surface = SurfaceOver(line);
+    {
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        if (across)
+            cairo_rectangle(cairo.get(), span.Left, 0, span.Right - span.Left, 1);
+        else
+            cairo_rectangle(cairo.get(), 0, span.Top, 1, span.Bottom - span.Top);
+        cairo_set_source(cairo.get(), blend);
+        cairo_fill(cairo.get());
+    }
+    cairo_surface_flush(surface.get());
+    return line;
+}
+
 // A blend along an axis has one colour to a row or column. Those are worked out once, along a line that is then
 // repeated across the shape: a copy for each pixel instead of a lookup, which Cairo does at the speed of a fill.
 void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool across, const Paint& paint,
@@ -259,25 +291,8 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
         cairo_new_path(target.Cairo);
         return;
     }
-    // Kept from one picture to the next, so that no frame clears a new one.
-    static thread_local Bitmap row, column;
-    Bitmap& line = across ? row : column;
-    const int width = across ? target.Pixels.Width() : ColumnWidth;
-    const int height = across ? 1 : target.Pixels.Height();
-    if (line.Width() < width || line.Height() < height)
-        line = Bitmap(std::max(line.Width(), width), std::max(line.Height(), height));
+    Bitmap& line = LineOf(target, {left, top, right, bottom}, blend, across);
     const CairoSurface surface = SurfaceOver(line);
-    {
-        const CairoContext cairo(cairo_create(surface.get()));
-        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-        if (across)
-            cairo_rectangle(cairo.get(), left, 0, right - left, 1);
-        else
-            cairo_rectangle(cairo.get(), 0, top, 1, bottom - top);
-        cairo_set_source(cairo.get(), blend);
-        cairo_fill(cairo.get());
-    }
-    cairo_surface_flush(surface.get());
     const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
     // A square box on whole pixels covers each of its pixels whole and nothing else: no outline to trace, as over the
     // whole screen a veil's would be two megabytes a frame.
@@ -355,6 +370,30 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
         cairo_fill(target.Cairo);
         return;
     }
+}
+
+std::optional<RowShades> RowColors(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
+{
+    const Span2 span{std::max(static_cast<double>(box.Min.x), 0.0), std::max(static_cast<double>(box.Min.y), 0.0),
+                     std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width())),
+                     std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()))};
+    const PixelRect pixels{static_cast<int>(span.Left), static_cast<int>(span.Top), static_cast<int>(span.Right),
+                           static_cast<int>(span.Bottom)};
+    if (target.Soft || pixels.IsEmpty())
+        return std::nullopt;
+    std::vector<std::uint32_t> colors(static_cast<std::size_t>(pixels.Height()));
+    if (path == PaintPath::Rectangle && paint.From.A < 1) {
+        std::ranges::fill(colors, PixelOf(paint.From));
+        return RowShades{pixels, std::move(colors)};
+    }
+    const auto [start, end] = paint.Axis(box.Size());
+    if (path != PaintPath::Along || start.x != end.x)
+        return std::nullopt;
+    // As FillAlong works them out.
+    const Bitmap& line = LineOf(target, span, Blend(box.Min + start, box.Min + end, paint).get(), /*across=*/false);
+    for (int y = pixels.Top; y < pixels.Bottom; ++y)
+        colors[static_cast<std::size_t>(y - pixels.Top)] = line.Row(y)[0];
+    return RowShades{pixels, std::move(colors)};
 }
 
 bool FillOver(const PaintTarget& target, const PixelRect& box, Color color)

@@ -8,6 +8,7 @@
 #include "host/draw/pixels/StretchedBlit.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -80,37 +81,84 @@ bool TrySmoothed(const PaintTarget& target, const Raster& raster, Vec2 ink, floa
     return ByOurBlit(target, raster, ink, alpha, CairosInverse(target), BlitSmoothed);
 }
 
-// Cairo sets up a composite for each box of the clip, and at an alpha takes its slowest fade; on whole pixels the
-// painter puts the picture on itself, rounded as Cairo rounds it. False, with nothing drawn, for anything placed
-// otherwise or under a clip that is not made of boxes.
-bool TryOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha)
+// The pixels a picture's stored part covers where it lands on whole pixels at its own size; nothing elsewhere.
+std::optional<PixelRect> StoredOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink)
 {
     cairo_matrix_t toDevice;
     cairo_get_matrix(target.Cairo, &toDevice);
     const double left = ink.x + toDevice.x0, top = ink.y + toDevice.y0;
     if (toDevice.xx != 1 || toDevice.yy != 1 || toDevice.xy != 0 || toDevice.yx != 0 || left != std::floor(left) ||
         top != std::floor(top) || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
-        return false;
-    const std::uint32_t fade = AlphaByte(alpha);
-    if (fade == 0)
-        return true;
+        return std::nullopt;
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    return PixelRect{x, y, x + raster.Ink.Width(), y + raster.Ink.Height()};
+}
+
+// Each row of the stored part within the clip's boxes, by `put` (its row on the target, where it begins, the
+// picture's pixels there and how many). False, with nothing drawn, under a clip not made of boxes.
+template <class Put>
+bool PutOnRows(const PaintTarget& target, const Raster& raster, const PixelRect& stored, Put&& put)
+{
     const auto clip = ClipBoxes(target);
     if (!clip)
         return false;
-    const int x = static_cast<int>(left), y = static_cast<int>(top);
-    const PixelRect stored{x, y, x + raster.Ink.Width(), y + raster.Ink.Height()};
     cairo_surface_t* surface = cairo_get_target(target.Cairo);
     cairo_surface_flush(surface);
     for (const PixelRect& box : *clip)
         if (const PixelRect part = box.Intersection(stored); !part.IsEmpty())
             for (int row = part.Top; row < part.Bottom; ++row)
-                PutOn(target.Pixels.Row(row) + part.Left, raster.Ink.Row(row - y) + (part.Left - x), fade,
-                      raster.Opaque, part.Width());
+                put(row, part.Left, raster.Ink.Row(row - stored.Top) + (part.Left - stored.Left), part.Width());
     cairo_surface_mark_dirty(surface);
     return true;
 }
 
+// Cairo sets up a composite for each box of the clip, and at an alpha takes its slowest fade; on whole pixels the
+// painter puts the picture on itself, rounded as Cairo rounds it. False, with nothing drawn, for anything placed
+// otherwise or under a clip that is not made of boxes.
+bool TryOnPixels(const PaintTarget& target, const Raster& raster, Vec2 ink, float alpha)
+{
+    const auto stored = StoredOnPixels(target, raster, ink);
+    if (!stored)
+        return false;
+    const std::uint32_t fade = AlphaByte(alpha);
+    if (fade == 0)
+        return true;
+    return PutOnRows(target, raster, *stored, [&](int row, int left, const std::uint32_t* source, int count) {
+        PutOn(target.Pixels.Row(row) + left, source, fade, raster.Opaque, count);
+    });
+}
+
 } // namespace
+
+bool DrawPictureShaded(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha,
+                       const PixelRect& shaded, std::span<const std::uint32_t> colors)
+{
+    const Vec2 ink{corner.x + static_cast<float>(raster.Left), corner.y + static_cast<float>(raster.Top)};
+    const auto stored = StoredOnPixels(target, raster, ink);
+    if (!stored || shaded.Intersection(*stored) != shaded || colors.size() != static_cast<std::size_t>(shaded.Height()))
+        return false;
+    const std::uint32_t fade = AlphaByte(alpha);
+    return PutOnRows(target, raster, *stored, [&](int row, int left, const std::uint32_t* source, int count) {
+        std::uint32_t* pixels = target.Pixels.Row(row) + left;
+        const int from =
+            row < shaded.Top || row >= shaded.Bottom ? left + count : std::clamp(shaded.Left, left, left + count);
+        const int to = std::clamp(shaded.Right, from, left + count);
+        // A picture faded to nothing leaves the pixels beneath it, which the colour still goes over.
+        const auto put = [&](int begin, int end) {
+            if (fade > 0)
+                PutOn(pixels + (begin - left), source + (begin - left), fade, raster.Opaque, end - begin);
+        };
+        put(left, from);
+        if (from < to) {
+            if (fade > 0)
+                PutOnThenOver(pixels + (from - left), source + (from - left), to - from, fade, raster.Opaque,
+                              colors[static_cast<std::size_t>(row - shaded.Top)]);
+            else
+                OverAll(pixels + (from - left), colors[static_cast<std::size_t>(row - shaded.Top)], to - from);
+        }
+        put(to, left + count);
+    });
+}
 
 PaintPath DrawPicture(const PaintTarget& target, PaintPath path, const Raster& raster, Vec2 corner, float alpha,
                       cairo_filter_t filter)

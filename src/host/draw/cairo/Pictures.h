@@ -7,7 +7,9 @@
 #include "host/draw/pixels/TurnedBlit.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace Quorvel::Host {
 
@@ -17,6 +19,12 @@ namespace Quorvel::Host {
 /// under a clip not made of boxes. Returns the path that painted it.
 PaintPath DrawPicture(const PaintTarget& target, PaintPath path, const Raster& raster, Vec2 corner, float alpha,
                       cairo_filter_t filter);
+
+/// A picture on whole pixels, as `DrawPicture` puts it on by `OnPixels`, with a colour for each row of `shaded` put
+/// over it after, in the same pass: `colors` from the top of `shaded`, which lies inside the picture's stored part.
+/// False, with nothing drawn, where `OnPixels` would decline.
+bool DrawPictureShaded(const PaintTarget& target, const Raster& raster, Vec2 corner, float alpha,
+                       const PixelRect& shaded, std::span<const std::uint32_t> colors);
 
 /// Cairo's compositing of the picture, as `DrawPicture` gives it. Stretching fades a raster's outermost pixels into
 /// nothing, which shows as a seam around an opaque one: `keepEdges` keeps them.

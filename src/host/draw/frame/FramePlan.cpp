@@ -279,6 +279,30 @@ void FramePlan::Under(const Part& part, Painter& painter, const std::function<vo
     }
 }
 
+bool FramePlan::FillsWhole(int index, int end) const
+{
+    return index < end && _recording[index].What == Kind::Fill && _parts[index].Way == Part::How::Whole;
+}
+
+int FramePlan::FillOnPicture(int index, int end) const
+{
+    if (FillsWhole(index + 1, end))
+        return index + 1;
+    // A picture that covers its box comes under a clip of the box, which a fill inside the box need not be under.
+    if (index == 0 || !FillsWhole(index + 2, end) || _recording[index - 1].What != Kind::PushClip ||
+        _ends[index - 1] != index + 1)
+        return 0;
+    const Recording::Call& clip = _recording[index - 1];
+    const PixelRect& reach = _recording[index + 2].Reach;
+    const Rect box = clip.ToDevice.Bounds(clip.Shape.Bounds);
+    const bool upright = clip.ToDevice.X.y == 0 && clip.ToDevice.Y.x == 0;
+    return upright && clip.Shape.Radii == CornerRadii{0} && box.Min.x <= static_cast<float>(reach.Left) &&
+                   box.Min.y <= static_cast<float>(reach.Top) && box.Max.x >= static_cast<float>(reach.Right) &&
+                   box.Max.y >= static_cast<float>(reach.Bottom)
+               ? index + 2
+               : 0;
+}
+
 void FramePlan::Play(int begin, int end, Painter& painter) const
 {
     for (int index = begin; index < end; ++index) {
@@ -290,6 +314,17 @@ void FramePlan::Play(int begin, int end, Painter& painter) const
             else
                 _recording.Play({index, index + 1}, painter);
             continue;
+        }
+        // A picture with a fill over it, both whole under the same clips, the painter may put on in one pass.
+        if (call.What == Kind::Draw && part.Way == Part::How::Whole) {
+            const int fill = FillOnPicture(index, end);
+            if (fill > 0 &&
+                painter.DrawThenFill(*call.Picture, call.Shape.Bounds, call.ToDevice, call.Colors,
+                                     _recording[fill].Shape, _recording[fill].ToDevice, _recording[fill].Colors)) {
+                _recording.Play({index + 1, fill}, painter);
+                index = fill;
+                continue;
+            }
         }
         Under(part, painter, [&] { _recording.Play({index, index + 1}, painter); });
     }
@@ -332,9 +367,15 @@ void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegi
     }
     Pass(begin, _recording.Size(), painted);
     const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
-    Under(Cut(_page, painted), painter, [&] {
-        painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{});
-    });
+    const Part paste = Cut(_page, painted);
+    // A shade over what is pasted goes on with it.
+    if (paste.Way == Part::How::Whole && FillsWhole(begin, _recording.Size()) &&
+        painter.DrawThenFill(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{}, _recording[begin].Shape,
+                             _recording[begin].ToDevice, _recording[begin].Colors)) {
+        Play(begin + 1, _recording.Size(), painter);
+        return;
+    }
+    Under(paste, painter, [&] { painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{}); });
     Play(begin, _recording.Size(), painter);
 }
 

@@ -84,6 +84,10 @@ private:
     Part Cut(const PixelRect& reach, const PixelRegion& painted);
     void Hide(const PixelRect& rect);
     bool Hidden(const PixelRect& rect) const;
+    // Whether the call is a fill painted whole, among those before `end`.
+    bool FillsWhole(int index, int end) const;
+    // The fill that the picture drawn by the call may be put on with, or 0.
+    int FillOnPicture(int index, int end) const;
     void Play(int begin, int end, Painter& painter) const;
     void Under(const Part& part, Painter& painter, const std::function<void()>& paint) const;
     std::vector<PictureMemory::Place> Places(const std::vector<FrameItem>& items, const std::vector<bool>& showing,

@@ -1,5 +1,7 @@
 #include "host/draw/pixels/PixelOps.h"
 
+#include <algorithm>
+
 namespace Quorvel::Host {
 
 namespace {
@@ -56,6 +58,17 @@ void OverAllNarrow(std::uint32_t* pixels, std::uint32_t color, int count)
     OverAllFrom(0, pixels, color, count);
 }
 
+// The row is still in the cache for the colour's pass.
+void PutOnThenOverNarrow(std::uint32_t* pixels, const std::uint32_t* samples, int count, std::uint32_t alpha,
+                         bool opaque, std::uint32_t color)
+{
+    if (alpha == 255 && opaque)
+        std::copy(samples, samples + count, pixels);
+    else
+        BlendFrom<false>(0, pixels, samples, count, alpha);
+    OverAllFrom(0, pixels, color, count);
+}
+
 #if defined(__x86_64__)
 // Eight pixels at a time, as far as it can; returns how many it did. Faded or whole is settled once for the row, not
 // at every eight: a blend's rows across the screen come this way.
@@ -93,22 +106,49 @@ template <bool SkipClear>
         OverClearWide(pixels + x, source, clear, clear);
     OverAllFrom(x, pixels, color, count);
 }
+
+// Eight at a time the picture's pixels stay in registers for the colour; what is left goes as the narrower form does.
+template <bool Copied, bool Faded>
+[[gnu::target("avx2")]] int PutOnThenOverEights(std::uint32_t* pixels, const std::uint32_t* samples, int count,
+                                                std::uint32_t alpha, std::uint32_t color)
+{
+    const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
+    const __m256i source = _mm256_set1_epi32(static_cast<int>(color));
+    const __m256i clear = ClearWide(_mm256_unpacklo_epi8(source, _mm256_setzero_si256()));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(pixels + x);
+        const __m256i sample = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + x));
+        const __m256i put = Copied ? sample : OverOf(sample, Faded ? alpha : 255, factor, _mm256_loadu_si256(at));
+        _mm256_storeu_si256(at, OverClearOf(source, clear, clear, put));
+    }
+    return x;
+}
+
+[[gnu::target("avx2")]] void PutOnThenOverWide(std::uint32_t* pixels, const std::uint32_t* samples, int count,
+                                               std::uint32_t alpha, bool opaque, std::uint32_t color)
+{
+    const int done = alpha != 255 ? PutOnThenOverEights<false, true>(pixels, samples, count, alpha, color)
+                     : opaque     ? PutOnThenOverEights<true, false>(pixels, samples, count, alpha, color)
+                                  : PutOnThenOverEights<false, false>(pixels, samples, count, alpha, color);
+    PutOnThenOverNarrow(pixels + done, samples + done, count - done, alpha, opaque, color);
+}
 #endif
 
 } // namespace
 
 std::vector<RowOps> RowForms()
 {
-    std::vector<RowOps> forms{{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow}};
+    std::vector<RowOps> forms{{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow, PutOnThenOverNarrow}};
 #if defined(__x86_64__)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2"))
-        forms.push_back({true, BlendWide<true>, BlendWide<false>, OverAllWide});
+        forms.push_back({true, BlendWide<true>, BlendWide<false>, OverAllWide, PutOnThenOverWide});
 #endif
     return forms;
 }
 
-constinit RowOps Rows{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow};
+constinit RowOps Rows{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow, PutOnThenOverNarrow};
 
 namespace {
 

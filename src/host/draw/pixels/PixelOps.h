@@ -213,23 +213,27 @@ struct LaneFactors
     return _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha);
 }
 
-/// Eight pixels, `shown`, over the eight at `pixels`, what the two halves of them leave of those beneath given as
+/// Eight pixels, `shown`, over the eight `under`, what the two halves of them leave of those beneath given as
 /// `ClearWide` gives it.
+[[gnu::target("avx2")]] inline __m256i OverClearOf(__m256i shown, __m256i lowClear, __m256i highClear, __m256i under)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i kept = _mm256_packus_epi16(TimesWide(_mm256_unpacklo_epi8(under, zero), lowClear),
+                                             TimesWide(_mm256_unpackhi_epi8(under, zero), highClear));
+    return _mm256_adds_epu8(shown, kept);
+}
+
+/// `OverClearOf` the eight at `pixels`, stored there.
 [[gnu::target("avx2")]] inline void OverClearWide(std::uint32_t* pixels, __m256i shown, __m256i lowClear,
                                                   __m256i highClear)
 {
-    const __m256i zero = _mm256_setzero_si256();
     auto* at = reinterpret_cast<__m256i*>(pixels);
-    const __m256i under = _mm256_loadu_si256(at);
-    const __m256i kept = _mm256_packus_epi16(TimesWide(_mm256_unpacklo_epi8(under, zero), lowClear),
-                                             TimesWide(_mm256_unpackhi_epi8(under, zero), highClear));
-    _mm256_storeu_si256(at, _mm256_adds_epu8(shown, kept));
+    _mm256_storeu_si256(at, OverClearOf(shown, lowClear, highClear, _mm256_loadu_si256(at)));
 }
 
-/// Eight samples, each channel times `alpha` (a fraction of 255 in every lane of `factor`), over the eight pixels at
-/// `pixels`: `InOver` eight at a time.
-[[gnu::target("avx2")]] inline void OverWide(std::uint32_t* pixels, __m256i samples, std::uint32_t alpha,
-                                             __m256i factor)
+/// Eight samples, each channel times `alpha` (a fraction of 255 in every lane of `factor`), over the eight pixels
+/// `under`: `InOver` eight at a time.
+[[gnu::target("avx2")]] inline __m256i OverOf(__m256i samples, std::uint32_t alpha, __m256i factor, __m256i under)
 {
     const __m256i zero = _mm256_setzero_si256();
     __m256i low = _mm256_unpacklo_epi8(samples, zero), high = _mm256_unpackhi_epi8(samples, zero);
@@ -239,7 +243,15 @@ struct LaneFactors
     }
     // Whole, the samples are what the halves pack back into.
     const __m256i shown = alpha != 255 ? _mm256_packus_epi16(low, high) : samples;
-    OverClearWide(pixels, shown, ClearWide(low), ClearWide(high));
+    return OverClearOf(shown, ClearWide(low), ClearWide(high), under);
+}
+
+/// `OverOf` the eight at `pixels`, stored there.
+[[gnu::target("avx2")]] inline void OverWide(std::uint32_t* pixels, __m256i samples, std::uint32_t alpha,
+                                             __m256i factor)
+{
+    auto* at = reinterpret_cast<__m256i*>(pixels);
+    _mm256_storeu_si256(at, OverOf(samples, alpha, factor, _mm256_loadu_si256(at)));
 }
 #endif
 
@@ -256,6 +268,10 @@ struct RowOps
     void (*PutOver)(std::uint32_t* pixels, const std::uint32_t* samples, std::int64_t count, std::uint32_t alpha);
     /// One colour over every pixel, whole: as a translucent colour fills a rectangle of whole pixels.
     void (*OverAll)(std::uint32_t* pixels, std::uint32_t color, int count);
+    /// A row of a picture put on, copied where it is opaque and whole, else as `PutOver` puts it, with one colour over
+    /// each pixel after: a shade over a pasted screen, a veil over a fading backdrop, in one pass, not two.
+    void (*PutOnThenOver)(std::uint32_t* pixels, const std::uint32_t* samples, int count, std::uint32_t alpha,
+                          bool opaque, std::uint32_t color);
 };
 
 /// This processor's. Until they are chosen, as for an object made at start, the narrower ones, with the same pixels.
@@ -280,6 +296,13 @@ inline void PutOver(std::uint32_t* pixels, const std::uint32_t* samples, std::in
 inline void OverAll(std::uint32_t* pixels, std::uint32_t color, int count)
 {
     Rows.OverAll(pixels, color, count);
+}
+
+/// `RowOps::PutOnThenOver`.
+inline void PutOnThenOver(std::uint32_t* pixels, const std::uint32_t* samples, int count, std::uint32_t alpha,
+                          bool opaque, std::uint32_t color)
+{
+    Rows.PutOnThenOver(pixels, samples, count, alpha, opaque, color);
 }
 
 } // namespace Quorvel::Host
