@@ -245,14 +245,14 @@ void FillWorkedOut(const PaintTarget& target, cairo_pattern_t* blend, const Pain
 }
 
 // The part of the target a blend along an axis covers, clipped to it.
-struct Span2
+struct BlendSpan
 {
     double Left, Top, Right, Bottom;
 };
 
 // The blend's colours along the row (`across`) or down the first column of a line as long as the target, worked out
 // by Cairo over the span.
-Bitmap& LineOf(const PaintTarget& target, const Span2& span, cairo_pattern_t* blend, bool across)
+Bitmap& LineOf(const PaintTarget& target, const BlendSpan& span, cairo_pattern_t* blend, bool across)
 {
     // Kept from one picture to the next, so that no frame clears a new one.
     static thread_local Bitmap row, column;
@@ -374,7 +374,7 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 
 std::optional<RowShades> RowColors(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
 {
-    const Span2 span{std::max(static_cast<double>(box.Min.x), 0.0), std::max(static_cast<double>(box.Min.y), 0.0),
+    const BlendSpan span{std::max(static_cast<double>(box.Min.x), 0.0), std::max(static_cast<double>(box.Min.y), 0.0),
                      std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width())),
                      std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()))};
     const PixelRect pixels{static_cast<int>(span.Left), static_cast<int>(span.Top), static_cast<int>(span.Right),
