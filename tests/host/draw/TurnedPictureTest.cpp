@@ -102,6 +102,9 @@ TEST(Painter, ALargeFaintTurnedPictureComesOutAsCairoSampledItWhole)
         {"an opaque picture", Rays(331, 310, true), {331, 310}},
         {"a halo of one colour", OneColourRays(322, 318), {322, 318}, true},
         {"a halo of one colour stretched", OneColourRays(322, 318), {391.5f, 360.2f}, true},
+        // Its samples a step apart that passes over the smaller empty blocks, then over both.
+        {"a halo of one colour shrunk", OneColourRays(322, 318), {251.3f, 240}, true},
+        {"a halo of one colour shrunk to a third", OneColourRays(322, 318), {107.3f, 106}, true},
         {"a halo of one colour but a pixel", OneColourRays(322, 318, true), {322, 318}},
         {"a shadow", SoftShape(290, 270, CornerRadii{40}, 18, {0.13f, 0.08f, 0.17f, 1}), {326, 306}, true},
     };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #if defined(__x86_64__)
@@ -38,6 +39,10 @@ struct PlaneSource
     const std::uint8_t* Alphas;
     Fixed Width;
     const std::uint32_t* Shades;
+    // The plane's empty blocks, where eight samples in a row cannot reach past the blocks around the first; else null.
+    const std::uint8_t* Empty = nullptr;
+    Fixed BlocksAcross = 0;
+    int BlockShift = 0;
 
     // What is read is 0 only where the pixel is nothing.
     std::uint32_t Read(Fixed index) const { return Alphas[index]; }
@@ -148,8 +153,19 @@ template <typename Picture>
         skipX = _mm256_set1_epi32(static_cast<int>(picture.SkipX * FixedOne));
         skipY = _mm256_set1_epi32(static_cast<int>(picture.SkipY * FixedOne));
     }
+    // The first lane's position, for the empty blocks.
+    Fixed firstX = x - 1, firstY = y - 1;
     Fixed index = 0;
-    for (; index + 8 <= count; index += 8) {
+    for (; index + 8 <= count; index += 8, firstX += 8 * stepX, firstY += 8 * stepY) {
+        if constexpr (!Picture::Repeats && requires { picture.Empty; }) {
+            // Nothing to read: the rays' gaps and the corners around them, over half of what a turned row crosses.
+            const int shift = 16 + picture.BlockShift;
+            if (picture.Empty && picture.Empty[(firstY >> shift) * picture.BlocksAcross + (firstX >> shift)]) {
+                xs = _mm256_add_epi32(xs, stepXs);
+                ys = _mm256_add_epi32(ys, stepYs);
+                continue;
+            }
+        }
         __m256i readX = xs, readY = ys;
         if constexpr (Picture::Repeats) {
             readX = FoldWide(xs, middle, skipX);
@@ -195,6 +211,24 @@ void Turned(std::uint32_t* row, const Picture& picture, Fixed first, Fixed last,
 constexpr std::size_t SmallestPlane = 1 << 16;
 constexpr std::size_t MostRemembered = 256;
 
+// For each block, whether it and the eight around it hold nothing: eight samples, each less than a seventh of a block
+// on from the last, stay within the blocks around the first.
+std::vector<std::uint8_t> EmptyAround(const std::vector<std::uint8_t>& held, int across, int down)
+{
+    const auto at = [across](int column, int row) { return static_cast<std::size_t>(row) * across + column; };
+    std::vector<std::uint8_t> beside(held.size());
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column)
+            beside[at(column, row)] = held[at(column, row)] | (column > 0 ? held[at(column - 1, row)] : 0) |
+                                      (column + 1 < across ? held[at(column + 1, row)] : 0);
+    std::vector<std::uint8_t> empty(held.size());
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column)
+            empty[at(column, row)] = (beside[at(column, row)] | (row > 0 ? beside[at(column, row - 1)] : 0) |
+                                      (row + 1 < down ? beside[at(column, row + 1)] : 0)) == 0;
+    return empty;
+}
+
 // Null unless every pixel is the one that its alpha stands for. A picture of many colours fails within its first few
 // visible pixels.
 std::shared_ptr<const AlphaPlane> MakeAlphaPlane(const Bitmap& picture)
@@ -221,6 +255,31 @@ std::shared_ptr<const AlphaPlane> MakeAlphaPlane(const Bitmap& picture)
     for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
         if (plane->Shades[alpha] >> 24 != alpha)
             plane->Shades[alpha] = 0;
+    // Which squares of 8 pixels hold anything, read eight alphas at a time.
+    const auto blocks = [](int pixels, int shift) { return (pixels + (1 << shift) - 1) >> shift; };
+    const int width = picture.Width(), across = blocks(width, 3), down = blocks(picture.Height(), 3);
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(across) * down);
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint8_t* row = plane->Alphas.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint8_t* heldRow = held.data() + static_cast<std::ptrdiff_t>(y >> 3) * across;
+        int column = 0;
+        for (; 8 * column + 8 <= width; ++column) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, row + 8 * column, 8);
+            heldRow[column] |= eight != 0 ? 1 : 0;
+        }
+        for (int x = 8 * column; x < width; ++x)
+            heldRow[column] |= row[x] != 0 ? 1 : 0;
+    }
+    plane->EmptyBlocks[0] = {3, across, EmptyAround(held, across, down)};
+    // Squares of 16 from those of 8, two by two.
+    const int acrossLarger = (across + 1) / 2, downLarger = (down + 1) / 2;
+    std::vector<std::uint8_t> larger(static_cast<std::size_t>(acrossLarger) * downLarger);
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column)
+            larger[static_cast<std::size_t>(row / 2) * acrossLarger + column / 2] |=
+                held[static_cast<std::size_t>(row) * across + column];
+    plane->EmptyBlocks[1] = {4, acrossLarger, EmptyAround(larger, acrossLarger, downLarger)};
     return plane;
 }
 
@@ -393,7 +452,18 @@ bool BlitTurnedThrough(Bitmap& target, std::span<const PixelRect> clip, const Ra
     const std::shared_ptr<const AlphaPlane> plane = planeOf();
     const std::array<std::uint32_t, 256> shades =
         plane ? ShadesAt(*plane, alpha8, tint) : std::array<std::uint32_t, 256>{};
-    const PlaneSource read{plane ? plane->Alphas.data() : nullptr, picture.Width(), shades.data()};
+    PlaneSource read{plane ? plane->Alphas.data() : nullptr, picture.Width(), shades.data()};
+    // The smallest blocks that seven steps from the first sample cannot leave the blocks around.
+    for (std::size_t level = 0; plane && level < plane->EmptyBlocks.size(); ++level) {
+        const AlphaPlane::Blocks& blocks = plane->EmptyBlocks[level];
+        const Fixed reach = FixedOne << blocks.Shift;
+        if (7 * std::abs(map.X[0]) >= reach || 7 * std::abs(map.Y[0]) >= reach)
+            continue;
+        read.Empty = blocks.Empty.data();
+        read.BlocksAcross = blocks.Across;
+        read.BlockShift = blocks.Shift;
+        break;
+    }
     const bool narrow = NarrowEnough(map, picture.Width(), picture.Height()), wide = Wide(narrow);
     // A turned row reads across many rows of the picture: walked in bands of 64. Blocks of alphas, a quarter of the
     // size, can be wider, which spares the work of starting each row again.

@@ -26,6 +26,16 @@ struct AlphaPlane
     std::vector<std::uint8_t> Alphas;
     /// The premultiplied pixel that each alpha stands for.
     std::array<std::uint32_t, 256> Shades{};
+    /// For each square of `1 << Shift` pixels, row by row, whether it and the eight around it hold nothing: a short run
+    /// of samples that starts in one of them reads only nothing.
+    struct Blocks
+    {
+        int Shift = 0;
+        int Across = 0;
+        std::vector<std::uint8_t> Empty;
+    };
+    /// Squares of 8 pixels, then of 16 for samples further apart.
+    std::array<Blocks, 2> EmptyBlocks;
 };
 
 /// The raster's alphas, if every pixel of it is the one its alpha stands for and it was asked for before: a picture
