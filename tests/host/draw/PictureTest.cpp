@@ -132,6 +132,49 @@ TEST(Sprite, ADraftDrawnWhileAWorkerDrawsTheFullSizeLeavesBothRight)
     }
 }
 
+TEST(Sprite, AFullSizeDrawnAfterADraftIsOfItsOwnArt)
+{
+    // The full size is drawn from the reading its draft left, and never from another's: one drawn since, or one of a
+    // sprite gone whose document's room a new one took.
+    const auto backdrop = [](const char* fill) {
+        return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" +
+                                        std::string(8000, '.') + "--><rect width='1080' height='1920' fill='" + fill +
+                                        "'/></svg>");
+    };
+    const Vec2 shown{540, 960};
+    const auto drafted = [&](const Sprite& art) {
+        for (int frame = 0; frame < 5000 && !art.IsCached(shown * (1.0f / 6)); ++frame) {
+            art.PrepareDraft(shown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+        }
+        return art.IsCached(shown * (1.0f / 6));
+    };
+    const auto middleOfFullSize = [&](const Sprite& art) {
+        for (int frame = 0; frame < 5000 && !art.IsCached(shown); ++frame) {
+            art.PrepareAt(shown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+        }
+        return art.IsCached(shown) ? art.RasterAt(shown)->Ink.Row(480)[270] : 0u;
+    };
+
+    const auto blue = backdrop("#336699");
+    const auto red = backdrop("#993333");
+    ASSERT_TRUE(drafted(*blue));
+    ASSERT_TRUE(drafted(*red));
+    EXPECT_EQ(middleOfFullSize(*blue), 0xFF336699);
+    EXPECT_EQ(middleOfFullSize(*red), 0xFF993333);
+
+    for (int round = 0; round < 5; ++round) {
+        auto gone = backdrop("#222222");
+        ASSERT_TRUE(drafted(*gone));
+        gone.reset();
+        RasterWorkers::Shared().BeginFrame();
+        EXPECT_EQ(middleOfFullSize(*backdrop("#66CC99")), 0xFF66CC99) << round;
+    }
+}
+
 TEST(Sprite, AnIconAboutToBeShownIsMadeByAWorkerUnlessItIsKeptOrLarge)
 {
     const std::string icon = "<rect x='20' y='100' width='40' height='60' fill='#336699'/>";
