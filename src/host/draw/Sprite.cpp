@@ -116,8 +116,9 @@ struct Sprite::Document
     {
     public:
         /// A worker waits for a reading under way in another drawing rather than read the text beside it; the main
-        /// thread never waits. Null when there is nothing to take, for the drawing to read it itself.
-        Lease(Document& document, bool mayWait);
+        /// thread never waits. Null when there is nothing to take, for the drawing to read it itself. A draft's
+        /// reading is kept for the next drawing, as LastDraft says.
+        Lease(Document& document, bool mayWait, bool draft);
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         ~Lease();
@@ -126,7 +127,13 @@ struct Sprite::Document
 
     private:
         Document& _document;
+        bool _draft;
     };
+
+    Document() = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document();
 
 private:
     std::mutex _lock;
@@ -137,7 +144,45 @@ private:
     int _waiting = 0;
 };
 
-Sprite::Document::Lease::Lease(Document& document, bool mayWait) : _document(document)
+namespace {
+
+// The reading of the art whose draft was drawn last. A draft is made for large art about to be shown, whose full size
+// a worker is asked for once the draft shows, a few milliseconds after it was drawn: reading the loading backdrop
+// took 4 ms of each. A reading holds some thirty times the memory of its text, so only one is kept.
+struct LastDraft
+{
+    std::mutex Lock;
+    const void* Of = nullptr;
+    std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> Read;
+
+    // Never destroyed: a sprite let go of at exit still looks in it.
+    static LastDraft& Shared()
+    {
+        static auto* const kept = new LastDraft;
+        return *kept;
+    }
+
+    // Another document at the address of one gone must not find its reading.
+    void Forget(const void* document)
+    {
+        std::unique_lock lock(Lock);
+        if (Of != document)
+            return;
+        Of = nullptr;
+        // Freed outside the lock.
+        const auto read = std::move(Read);
+        lock.unlock();
+    }
+};
+
+} // namespace
+
+Sprite::Document::~Document()
+{
+    LastDraft::Shared().Forget(this);
+}
+
+Sprite::Document::Lease::Lease(Document& document, bool mayWait, bool draft) : _document(document), _draft(draft)
 {
     std::unique_lock lock(document._lock);
     if (mayWait && document._leased > 0) {
@@ -147,6 +192,15 @@ Sprite::Document::Lease::Lease(Document& document, bool mayWait) : _document(doc
     }
     ++document._leased;
     Read = std::move(document._spare);
+    lock.unlock();
+    if (!Read) {
+        LastDraft& last = LastDraft::Shared();
+        const std::scoped_lock taking(last.Lock);
+        if (last.Of == &document) {
+            last.Of = nullptr;
+            Read = std::move(last.Read);
+        }
+    }
 }
 
 Sprite::Document::Lease::~Lease()
@@ -157,6 +211,14 @@ Sprite::Document::Lease::~Lease()
         _document._spare = std::move(Read);
     lock.unlock();
     _document._given.notify_all();
+    if (!_draft || !Read)
+        return;
+    LastDraft& last = LastDraft::Shared();
+    std::unique_lock keeping(last.Lock);
+    last.Of = &_document;
+    std::swap(last.Read, Read);
+    // The one it replaces is freed outside the lock.
+    keeping.unlock();
 }
 
 /// All that it takes to make one raster, so that the sprite may go while a worker is at it.
@@ -171,6 +233,8 @@ struct Sprite::Drawing
     Affine ToPage;
     std::optional<PhotographText> Photograph;
     std::shared_ptr<Document> Parsed;
+    /// Whether it is a draft, whose reading the full size is drawn from next.
+    bool Draft = false;
 
     std::shared_ptr<const Raster> operator()() const
     {
@@ -191,7 +255,7 @@ struct Sprite::Drawing
         if (Photograph && DrawPhotograph(std::string_view(*Svg).substr(Photograph->Offset, Photograph->Length), Size,
                                          target, toTarget))
             return;
-        Document::Lease document(*Parsed, RasterWorkers::OnWorker());
+        Document::Lease document(*Parsed, RasterWorkers::OnWorker(), Draft);
         if (!document.Read) {
             std::unique_lock reading(WorkersReading, std::defer_lock);
             if (RasterWorkers::OnWorker())
@@ -245,7 +309,7 @@ bool Sprite::PrepareOnPage(int width, int height, const Affine& toPage) const
 void Sprite::PrepareDraft(Vec2 pixels, int frames) const
 {
     if (!IsCached(pixels))
-        PrepareFilling(pixels * DraftScale, frames);
+        PrepareFilling(pixels * DraftScale, frames, true);
 }
 
 void Sprite::PrepareAhead(Vec2 pixels) const
@@ -254,16 +318,17 @@ void Sprite::PrepareAhead(Vec2 pixels) const
     if (IsCached(pixels))
         return;
     PrepareFilling(pixels, NextButOne);
-    PrepareFilling(pixels * DraftScale, NextButOne);
+    PrepareFilling(pixels * DraftScale, NextButOne, true);
 }
 
-void Sprite::PrepareFilling(Vec2 pixels, int frames) const
+void Sprite::PrepareFilling(Vec2 pixels, int frames, bool draft) const
 {
     const int width = static_cast<int>(WholePixels(pixels.x));
     const int height = static_cast<int>(WholePixels(pixels.y));
     if (IsQuick(width, height))
         return;
-    const Drawing drawing = Filling(width, height);
+    Drawing drawing = Filling(width, height);
+    drawing.Draft = draft;
     RasterWorkers::Shared().Prepare(drawing.Key, drawing, frames);
 }
 

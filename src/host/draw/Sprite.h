@@ -49,8 +49,9 @@ private:
     bool Prepare(int width, int height) const override;
     /// Small art at a small size, without patterns, is drawn on the spot, and is not worth a frame's delay.
     bool IsQuick(int width, int height) const;
-    /// Has what RasterAt would give for that size made in the background, unless it is quick to make.
-    void PrepareFilling(Vec2 pixels, int frames) const;
+    /// Has what RasterAt would give for that size made in the background, unless it is quick to make. A draft's
+    /// reading is kept for the full size drawn after it.
+    void PrepareFilling(Vec2 pixels, int frames, bool draft = false) const;
     Drawing OnPage(int width, int height, const Affine& toPage) const;
     Drawing Filling(int width, int height) const;
 

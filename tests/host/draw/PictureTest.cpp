@@ -132,6 +132,44 @@ TEST(Sprite, ADraftDrawnWhileAWorkerDrawsTheFullSizeLeavesBothRight)
     }
 }
 
+TEST(Sprite, ADraftAndTheFullSizeDrawnAfterItAreOfTheirOwnArt)
+{
+    // The full size is drawn from the reading its draft left; a draft drawn since is of other art and must neither take
+    // that reading nor leave its own to the first.
+    const auto backdrop = [](const char* fill) {
+        return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1080 1920'><!--" +
+                                        std::string(8000, '.') + "--><rect width='1080' height='1920' fill='" + fill +
+                                        "'/></svg>");
+    };
+    const Vec2 shown{540, 960};
+    const auto middle = [](const std::shared_ptr<const Raster>& raster) {
+        return raster ? raster->Ink.Row(raster->Ink.Height() / 2)[raster->Ink.Width() / 2] : 0u;
+    };
+    const auto draft = [&](const Sprite& art) {
+        for (int frame = 0; frame < 5000 && !art.IsCached(shown * (1.0f / 6)); ++frame) {
+            art.PrepareDraft(shown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+        }
+        return art.IsCached(shown * (1.0f / 6)) ? middle(art.DraftFor(shown)) : 0u;
+    };
+    const auto fullSize = [&](const Sprite& art) {
+        for (int frame = 0; frame < 5000 && !art.IsCached(shown); ++frame) {
+            art.PrepareAt(shown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RasterWorkers::Shared().BeginFrame();
+        }
+        return art.IsCached(shown) ? middle(art.RasterAt(shown)) : 0u;
+    };
+
+    const auto blue = backdrop("#336699");
+    const auto red = backdrop("#993333");
+    EXPECT_EQ(draft(*blue), 0xFF336699);
+    EXPECT_EQ(draft(*red), 0xFF993333);
+    EXPECT_EQ(fullSize(*red), 0xFF993333);
+    EXPECT_EQ(fullSize(*blue), 0xFF336699);
+}
+
 TEST(Sprite, AnIconAboutToBeShownIsMadeByAWorkerUnlessItIsKeptOrLarge)
 {
     const std::string icon = "<rect x='20' y='100' width='40' height='60' fill='#336699'/>";
