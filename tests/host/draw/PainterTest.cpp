@@ -182,8 +182,8 @@ TEST(Painter, AnUprightBlendComesOutAsWhenEveryPixelWasLookedUp)
 void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii);
 
 // A translucent colour over a rectangle of whole pixels, the dimming shades over the screen, the painter puts on
-// itself, many pixels at a time, and over a large rounded one through its coverage: each must come out as Cairo
-// blends it, at any width.
+// itself, many pixels at a time, and an upright rounded one from its corners' rows alone: each must come out as Cairo
+// blends it, at any width and with any corners.
 TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
 {
     // Opaque too: a page's background, which the plan cuts with holes where cards hide it.
@@ -193,33 +193,42 @@ TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
                                     {0, 0, 0, 0.3f},
                                     {0.45f, 0.2f, 0.5f, 1}};
     // In device pixels, y down: the screen, larger, beyond it, and narrow ones that end in each kind of step.
-    const std::vector<std::pair<Rect, float>> boxes{
-        {Rect::FromSize({0, 0}, {Width, Height}), 0},
-        {Rect::FromSize({-20, -10}, {Width + 40, Height + 30}), 0},
-        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 0},
-        {Rect::FromSize({100, 40}, {1, 80}), 0},
-        {Rect::FromSize({101, 41}, {3, 5}), 0},
-        {Rect::FromSize({37, 150}, {13, 60}), 0},
-        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 30},
-        {Rect::FromSize({-20, 60}, {Width + 40, 130}), 45},
-        {Rect::FromSize({120, 20}, {70, 150}), 35},
+    // Rounded: corners of fractions of pixels and of different sizes, a pill, corners that meet, corners of less than
+    // a pixel, and shapes past the screen's top and bottom or its side.
+    const std::vector<std::pair<Rect, CornerRadii>> boxes{
+        {Rect::FromSize({0, 0}, {Width, Height}), CornerRadii{0}},
+        {Rect::FromSize({-20, -10}, {Width + 40, Height + 30}), CornerRadii{0}},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), CornerRadii{0}},
+        {Rect::FromSize({100, 40}, {1, 80}), CornerRadii{0}},
+        {Rect::FromSize({101, 41}, {3, 5}), CornerRadii{0}},
+        {Rect::FromSize({37, 150}, {13, 60}), CornerRadii{0}},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), CornerRadii{30}},
+        {Rect::FromSize({-20, 60}, {Width + 40, 130}), CornerRadii{45}},
+        {Rect::FromSize({120, 20}, {70, 150}), CornerRadii{35}},
+        {Rect::FromSize({47, 33}, {113, 104}), CornerRadii{8.7f, 0, 17.25f, 3.4f}},
+        {Rect::FromSize({60, 90}, {160, 24}), CornerRadii{12}},
+        {Rect::FromSize({150, 40}, {31, 31}), CornerRadii{15.5f}},
+        {Rect::FromSize({80, 120}, {70, 30}), CornerRadii{0.4f, 0.7f, 0.2f, 0.9f}},
+        {Rect::FromSize({70, -15}, {90, 60}), CornerRadii{21.6f}},
+        {Rect::FromSize({210, 150}, {60, 70}), CornerRadii{9, 26, 13, 5}},
+        {Rect::FromSize({-12, 50}, {80, 60}), CornerRadii{14}},
     };
     for (const Clipping& clipping : Clippings())
         for (const Color& color : colors)
-            for (const auto& [box, radius] : boxes) {
+            for (const auto& [box, radii] : boxes) {
                 Bitmap drawn = Backdrop();
                 {
                     const auto painter = Painter::On(drawn);
                     if (clipping.Push)
                         clipping.Push(*painter);
-                    painter->Fill({FromDevice(box).Bounds, CornerRadii{radius}}, ToDevice, Paint::Solid(color));
+                    painter->Fill({FromDevice(box).Bounds, radii}, ToDevice, Paint::Solid(color));
                     if (clipping.Push)
                         painter->PopClip();
                 }
                 const auto fill = [&](cairo_t* cairo) {
                     const Vec2 min{Snap(box.Min.x), Snap(box.Min.y)};
                     const Vec2 max = glm::max(Vec2{Snap(box.Max.x), Snap(box.Max.y)}, min + 1.0f);
-                    TraceRounded(cairo, {min, max}, CornerRadii{radius});
+                    TraceRounded(cairo, {min, max}, radii);
                     cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
                     cairo_fill(cairo);
                 };

@@ -44,6 +44,8 @@ public:
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
+        if (path == PaintPath::Rounded && FillRounded(Target(), placed->Pixels(), placed->Radii, paint.From))
+            return;
         FillPath(Target(), path, placed->Box, paint, placing == Transform::OnPixels);
     }
 

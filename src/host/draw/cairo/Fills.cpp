@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -322,7 +323,114 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
     cairo_fill(target.Cairo);
 }
 
+// A band of a path's rows, from `top` to `bottom`, traced as Cairo fills the path into a mask of its own over the
+// columns from `left` on. Moved by whole pixels, each of the path's points lands on the same fraction of a pixel, and
+// a cut at the band's top and bottom does not change a trace, so these are the rows of the whole path's coverage.
+struct BandTraced
+{
+    const std::uint8_t* At(int x, int y) const { return Mask + std::ptrdiff_t{y - Top} * Stride + (x - Left); }
+
+    const std::uint8_t* Mask = nullptr;
+    int Stride = 0;
+    int Left = 0;
+    int Top = 0;
+};
+
+BandTraced TraceBand(const cairo_path_t& path, cairo_fill_rule_t rule, int left, int width, int top, int bottom)
+{
+    // Kept from one shape to the next; cleared only where it is traced.
+    static thread_local std::vector<std::uint8_t> bytes;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    const std::size_t size = static_cast<std::size_t>(stride) * (bottom - top);
+    if (bytes.size() < size)
+        bytes.resize(size);
+    std::fill_n(bytes.data(), size, std::uint8_t{0});
+    const CairoSurface surface(
+        cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_A8, width, bottom - top, stride));
+    const CairoContext cairo(cairo_create(surface.get()));
+    cairo_translate(cairo.get(), -left, -top);
+    cairo_append_path(cairo.get(), &path);
+    cairo_set_fill_rule(cairo.get(), rule);
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_fill(cairo.get());
+    cairo_surface_flush(surface.get());
+    return {bytes.data(), stride, left, top};
+}
+
 } // namespace
+
+// Cairo fills a rounded shape row by row, setting pixman up for each. Upright, its box lies on whole pixels, so only
+// the rows of its corners are partly covered: those are traced, a band at the top and one at the bottom, and the rows
+// between are the colour from side to side.
+bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color)
+{
+    const PixelRect screen{0, 0, target.Pixels.Width(), target.Pixels.Height()};
+    // Past a side of the target, Cairo's trace is cut there.
+    if (target.Soft || box.Left < 0 || box.Right > screen.Right || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const auto clip = ClipBoxes(target);
+    if (!clip)
+        return false;
+    PixelRect shown;
+    for (const PixelRect& part : *clip)
+        shown = shown.Union(part.Intersection(box));
+    shown = shown.Intersection(screen);
+    if (shown.IsEmpty()) {
+        cairo_new_path(target.Cairo);
+        return true;
+    }
+    const auto rows = [](float radius) { return static_cast<int>(std::ceil(radius)); };
+    const int cornersEnd = std::min(box.Top + rows(std::max(radii.x, radii.y)), box.Bottom);
+    const int cornersBegin = std::max(box.Bottom - rows(std::max(radii.z, radii.w)), cornersEnd);
+
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    cairo_path_t* path = cairo_copy_path(target.Cairo);
+    cairo_restore(target.Cairo);
+    cairo_new_path(target.Cairo);
+    if (path->status != CAIRO_STATUS_SUCCESS) {
+        cairo_path_destroy(path);
+        return true;
+    }
+    const cairo_fill_rule_t rule = cairo_get_fill_rule(target.Cairo);
+    const std::uint32_t pixel = PixelOf(color);
+    const bool opaque = pixel >> 24 == 255;
+    cairo_surface_t* screenSurface = cairo_get_target(target.Cairo);
+    cairo_surface_flush(screenSurface);
+    const auto corners = [&](int top, int bottom) {
+        top = std::max(top, shown.Top);
+        bottom = std::min(bottom, shown.Bottom);
+        if (top >= bottom)
+            return;
+        // A pixel to spare at each side, so that nothing of the path lies at the mask's edge.
+        const BandTraced band = TraceBand(*path, rule, box.Left - 1, box.Width() + 2, top, bottom);
+        for (const PixelRect& part : *clip)
+            if (const PixelRect in = part.Intersection(box).Intersection({box.Left, top, box.Right, bottom});
+                !in.IsEmpty())
+                for (int y = in.Top; y < in.Bottom; ++y) {
+                    std::uint32_t* row = target.Pixels.Row(y) + in.Left;
+                    if (opaque)
+                        BetweenThrough(row, band.At(in.Left, y), pixel, in.Width());
+                    else
+                        OverThrough(row, band.At(in.Left, y), pixel, in.Width());
+                }
+    };
+    corners(box.Top, cornersEnd);
+    for (const PixelRect& part : *clip)
+        if (const PixelRect in = part.Intersection(box).Intersection({box.Left, cornersEnd, box.Right, cornersBegin});
+            !in.IsEmpty())
+            for (int y = in.Top; y < in.Bottom; ++y) {
+                std::uint32_t* row = target.Pixels.Row(y) + in.Left;
+                if (opaque)
+                    std::fill_n(row, in.Width(), pixel);
+                else
+                    OverAll(row, pixel, in.Width());
+            }
+    corners(cornersBegin, box.Bottom);
+    cairo_surface_mark_dirty(screenSurface);
+    cairo_path_destroy(path);
+    return true;
+}
 
 void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint, bool plainBox)
 {

@@ -21,7 +21,7 @@ using P = PaintPath;
 constexpr PathChoice Table[] = {
     // What, from, placed, path.
     {O::Fill, S::Colour, T::OnPixels, P::Rectangle},
-    {O::Fill, S::Colour, T::Upright, P::Coverage},
+    {O::Fill, S::Colour, T::Upright, P::Rounded},
     {O::Fill, S::Colour, T::Turned, P::Coverage},
     {O::Fill, S::BlendAlong, T::OnPixels, P::Along},
     {O::Fill, S::BlendAlong, T::Upright, P::Along},
