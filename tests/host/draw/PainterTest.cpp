@@ -1,4 +1,5 @@
 #include "PaintingCases.h"
+#include "host/draw/cairo/PaintPaths.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
@@ -239,6 +240,70 @@ TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
                     << "alpha " << color.A << " over " << box.Min.x << "," << box.Min.y << " " << box.Width() << "x"
                     << box.Height() << ", clipped by " << clipping.Name;
             }
+}
+
+// An upright rounded fill keeps its corners' coverage from the first time its path is met, for the same shape anywhere
+// else on whole pixels: on a screen as wide as the game's, far from where it was first traced, and under a cut through
+// a corner, each must still come out as Cairo fills that shape there.
+TEST(Painter, ARoundedFillMovedByWholePixelsComesOutAsCairoFilledItThere)
+{
+    constexpr int Wide = 1080, Tall = 240;
+    const auto backdrop = [] {
+        Bitmap bitmap(Wide, Tall);
+        for (int y = 0; y < Tall; ++y)
+            for (int x = 0; x < Wide; ++x)
+                bitmap.Row(y)[x] = 0xff000000u | static_cast<std::uint32_t>(x * 7 % 256) << 16 |
+                                   static_cast<std::uint32_t>(y * 5 % 256) << 8 |
+                                   static_cast<std::uint32_t>(x * y % 256);
+        return bitmap;
+    };
+    const Bitmap before = backdrop();
+    const std::vector<std::pair<Vec2, CornerRadii>> shapes{
+        {{113, 208}, CornerRadii{8.437f}},
+        // Alike but for its width, or its corners by a hair.
+        {{97, 208}, CornerRadii{8.437f}},
+        {{113, 208}, CornerRadii{8.5f}},
+        {{97, 15}, CornerRadii{7.5f}},
+        {{226, 181}, CornerRadii{16.9f, 3.3f, 11.06f, 0}},
+    };
+    const std::vector<Color> colors{{1, 1, 1, 1}, {0.98f, 0.93f, 0.8f, 0.45f}};
+    const std::vector<Vec2> places{{3, 11}, {611, 20}, {1013 - 226, 2}, {509, -9}, {3, 11}};
+    for (const auto& [size, radii] : shapes)
+        for (const Color& color : colors)
+            for (const Vec2 at : places)
+                for (const bool cut : {false, true}) {
+                    const Rect box = Rect::FromSize(at, size);
+                    const Rect kept = Rect::FromSize(at + glm::floor(size * 0.5f), size);
+                    Bitmap drawn = before;
+                    const PathsTaken taken;
+                    {
+                        const auto painter = Painter::On(drawn);
+                        if (cut)
+                            painter->PushClip({kept}, Affine{});
+                        painter->Fill({Rect{{box.Min.x, Tall - box.Max.y}, {box.Max.x, Tall - box.Min.y}}, radii},
+                                      Flipped({0, Tall}), Paint::Solid(color));
+                        if (cut)
+                            painter->PopClip();
+                    }
+                    Bitmap expected = before;
+                    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(expected.Row(0)), CAIRO_FORMAT_ARGB32, Wide, Tall, Wide * 4);
+                    cairo_t* cairo = cairo_create(surface);
+                    TraceRounded(cairo, box, radii);
+                    cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
+                    cairo_fill(cairo);
+                    cairo_destroy(cairo);
+                    cairo_surface_destroy(surface);
+                    if (cut)
+                        for (int y = 0; y < Tall; ++y)
+                            for (int x = 0; x < Wide; ++x)
+                                if (!kept.Contains({x + 0.5f, y + 0.5f}))
+                                    expected.Row(y)[x] = before.Row(y)[x];
+                    EXPECT_THAT(taken.Paths(), testing::ElementsAre(PaintPath::Rounded));
+                    EXPECT_EQ(Differences(drawn, expected), 0)
+                        << size.x << "x" << size.y << " at " << at.x << "," << at.y << ", alpha " << color.A
+                        << (cut ? ", cut through a corner" : "");
+                }
 }
 
 // An upright shadow's middle, all of one colour, the painter puts on itself: the whole must come out as Cairo put its
