@@ -242,9 +242,9 @@ TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
             }
 }
 
-// An upright rounded fill keeps its corners' coverage from the first time its path is met, for the same shape anywhere
-// else on whole pixels: on a screen as wide as the game's, far from where it was first traced, and under a cut through
-// a corner, each must still come out as Cairo fills that shape there.
+// An upright rounded fill or edge keeps its corners' coverage from the first time its path is met, for the same shape
+// anywhere else on whole pixels: on a screen as wide as the game's, far from where it was first traced, and under a cut
+// through a corner, each must still come out as Cairo fills that shape there.
 TEST(Painter, ARoundedFillMovedByWholePixelsComesOutAsCairoFilledItThere)
 {
     constexpr int Wide = 1080, Tall = 240;
@@ -268,42 +268,55 @@ TEST(Painter, ARoundedFillMovedByWholePixelsComesOutAsCairoFilledItThere)
     };
     const std::vector<Color> colors{{1, 1, 1, 1}, {0.98f, 0.93f, 0.8f, 0.45f}};
     const std::vector<Vec2> places{{3, 11}, {611, 20}, {1013 - 226, 2}, {509, -9}, {3, 11}};
+    // A fill, and edges one pixel wide, a width that snaps up, and one wider than some corners are round.
+    const std::vector<float> edges{0, 1, 2.6f, 7};
     for (const auto& [size, radii] : shapes)
         for (const Color& color : colors)
-            for (const Vec2 at : places)
-                for (const bool cut : {false, true}) {
-                    const Rect box = Rect::FromSize(at, size);
-                    const Rect kept = Rect::FromSize(at + glm::floor(size * 0.5f), size);
-                    Bitmap drawn = before;
-                    const PathsTaken taken;
-                    {
-                        const auto painter = Painter::On(drawn);
+            for (const float edge : edges)
+                for (const Vec2 at : places)
+                    for (const bool cut : {false, true}) {
+                        const Rect box = Rect::FromSize(at, size);
+                        const Rect kept = Rect::FromSize(at + glm::floor(size * 0.5f), size);
+                        Bitmap drawn = before;
+                        const PathsTaken taken;
+                        {
+                            const auto painter = Painter::On(drawn);
+                            if (cut)
+                                painter->PushClip({kept}, Affine{});
+                            const RoundedRect shape{Rect{{box.Min.x, Tall - box.Max.y}, {box.Max.x, Tall - box.Min.y}},
+                                                    radii};
+                            if (edge > 0)
+                                painter->Stroke(shape, edge, Flipped({0, Tall}), Paint::Solid(color));
+                            else
+                                painter->Fill(shape, Flipped({0, Tall}), Paint::Solid(color));
+                            if (cut)
+                                painter->PopClip();
+                        }
+                        Bitmap expected = before;
+                        cairo_surface_t* surface =
+                            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.Row(0)),
+                                                                CAIRO_FORMAT_ARGB32, Wide, Tall, Wide * 4);
+                        cairo_t* cairo = cairo_create(surface);
+                        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+                        TraceRounded(cairo, box, radii);
+                        if (edge > 0) {
+                            const RoundedRect inner = RoundedRect{box, radii}.Grown(-std::floor(edge + 0.515625f));
+                            TraceRounded(cairo, inner.Bounds, inner.Radii);
+                        }
+                        cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
+                        cairo_fill(cairo);
+                        cairo_destroy(cairo);
+                        cairo_surface_destroy(surface);
                         if (cut)
-                            painter->PushClip({kept}, Affine{});
-                        painter->Fill({Rect{{box.Min.x, Tall - box.Max.y}, {box.Max.x, Tall - box.Min.y}}, radii},
-                                      Flipped({0, Tall}), Paint::Solid(color));
-                        if (cut)
-                            painter->PopClip();
+                            for (int y = 0; y < Tall; ++y)
+                                for (int x = 0; x < Wide; ++x)
+                                    if (!kept.Contains({x + 0.5f, y + 0.5f}))
+                                        expected.Row(y)[x] = before.Row(y)[x];
+                        EXPECT_THAT(taken.Paths(), testing::ElementsAre(PaintPath::Rounded));
+                        EXPECT_EQ(Differences(drawn, expected), 0)
+                            << size.x << "x" << size.y << " at " << at.x << "," << at.y << ", alpha " << color.A
+                            << ", edge " << edge << (cut ? ", cut through a corner" : "");
                     }
-                    Bitmap expected = before;
-                    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-                        reinterpret_cast<unsigned char*>(expected.Row(0)), CAIRO_FORMAT_ARGB32, Wide, Tall, Wide * 4);
-                    cairo_t* cairo = cairo_create(surface);
-                    TraceRounded(cairo, box, radii);
-                    cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
-                    cairo_fill(cairo);
-                    cairo_destroy(cairo);
-                    cairo_surface_destroy(surface);
-                    if (cut)
-                        for (int y = 0; y < Tall; ++y)
-                            for (int x = 0; x < Wide; ++x)
-                                if (!kept.Contains({x + 0.5f, y + 0.5f}))
-                                    expected.Row(y)[x] = before.Row(y)[x];
-                    EXPECT_THAT(taken.Paths(), testing::ElementsAre(PaintPath::Rounded));
-                    EXPECT_EQ(Differences(drawn, expected), 0)
-                        << size.x << "x" << size.y << " at " << at.x << "," << at.y << ", alpha " << color.A
-                        << (cut ? ", cut through a corner" : "");
-                }
 }
 
 // An upright shadow's middle, all of one colour, the painter puts on itself: the whole must come out as Cairo put its

@@ -62,6 +62,9 @@ public:
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
         const PaintPath path = ChoosePath(Operation::Stroke, from, placing).Path;
         Took(path);
+        if (path == PaintPath::Rounded && FillRounded(Target(), placed->Pixels(), placed->Radii, paint.From,
+                                                      inner.Bounds.IsEmpty() ? nullptr : &inner))
+            return;
         FillPath(Target(), path, placed->Box, paint, /*plainBox=*/false);
     }
 

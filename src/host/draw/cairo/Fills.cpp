@@ -429,7 +429,8 @@ private:
 // Cairo fills a rounded shape row by row, setting pixman up for each. Upright, its box lies on whole pixels, so only
 // its corners cover pixels in part: the rows of the corners are traced, a band at the top and one at the bottom, and
 // put on through their coverage where the corners lie; the rest is whole pixels, which Cairo stores fastest as boxes.
-bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color)
+bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color,
+                 const RoundedRect* hole)
 {
     const PixelRect screen{0, 0, target.Pixels.Width(), target.Pixels.Height()};
     // Past a side of the target, Cairo's trace is cut there.
@@ -447,12 +448,22 @@ bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRa
         return true;
     }
     const auto whole = [](float radius) { return static_cast<int>(std::ceil(radius)); };
-    const int cornersEnd = std::min(box.Top + whole(std::max(radii.x, radii.y)), box.Bottom);
-    const int cornersBegin = std::max(box.Bottom - whole(std::max(radii.z, radii.w)), cornersEnd);
+    int cornersEnd = box.Top + whole(std::max(radii.x, radii.y));
+    int cornersBegin = box.Bottom - whole(std::max(radii.z, radii.w));
     int inner = std::min(box.Left + whole(std::max(radii.x, radii.w)), box.Right);
     int innerEnd = std::max(box.Right - whole(std::max(radii.y, radii.z)), inner);
-    // Corners that meet leave no whole column between them.
-    if (inner == innerEnd)
+    // An edge's hole, on whole pixels too, leaves the sides between its corners' rows and the outline's.
+    PixelRect inside;
+    if (hole) {
+        inside = {ToPixel(hole->Bounds.Min.x), ToPixel(hole->Bounds.Min.y), ToPixel(hole->Bounds.Max.x),
+                  ToPixel(hole->Bounds.Max.y)};
+        cornersEnd = std::max(cornersEnd, inside.Top + whole(std::max(hole->Radii.x, hole->Radii.y)));
+        cornersBegin = std::min(cornersBegin, inside.Bottom - whole(std::max(hole->Radii.z, hole->Radii.w)));
+    }
+    cornersEnd = std::min(cornersEnd, box.Bottom);
+    cornersBegin = std::max(cornersBegin, cornersEnd);
+    // Corners that meet leave no whole column between them, and the rows of an edge's corners are put on whole.
+    if (inner == innerEnd || hole)
         inner = innerEnd = box.Right;
 
     cairo_save(target.Cairo);
@@ -461,8 +472,10 @@ bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRa
     cairo_new_path(target.Cairo);
     const std::uint32_t pixel = PixelOf(color);
     const bool opaque = pixel >> 24 == 255;
-    const PixelRect wholes[] = {{box.Left, cornersEnd, box.Right, cornersBegin},
-                                {inner, box.Top, innerEnd, cornersEnd},
+    const PixelRect wholes[] = {hole ? PixelRect{box.Left, cornersEnd, inside.Left, cornersBegin}
+                                     : PixelRect{box.Left, cornersEnd, box.Right, cornersBegin},
+                                hole ? PixelRect{inside.Right, cornersEnd, box.Right, cornersBegin}
+                                     : PixelRect{inner, box.Top, innerEnd, cornersEnd},
                                 {inner, cornersBegin, innerEnd, box.Bottom}};
     if (opaque) {
         for (const PixelRect& part : wholes)

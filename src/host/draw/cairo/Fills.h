@@ -12,9 +12,11 @@ namespace Quorvel::Host {
 /// alone, square-cornered and upright, so on whole pixels.
 void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint, bool plainBox);
 
-/// An upright rounded shape over the box of whole pixels in a colour, its path traced: the same pixels as Cairo's fill,
-/// under any clip of boxes. False, with the path left, under a clip not made of boxes or past a side of the target.
-bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color);
+/// An upright rounded shape over the box of whole pixels in a colour, its path traced, with the hole its edge leaves
+/// for a stroke: the same pixels as Cairo's fill, under any clip of boxes. False, with the path left, under a clip not
+/// made of boxes or past a side of the target.
+bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color,
+                 const RoundedRect* hole = nullptr);
 
 /// A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
 /// as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.

@@ -31,7 +31,7 @@ constexpr PathChoice Table[] = {
     {O::Fill, S::BlendShort, T::OnPixels, P::WorkedOut},
     {O::Fill, S::BlendShort, T::Upright, P::WorkedOut},
     {O::Fill, S::BlendShort, T::Turned, P::WorkedOut},
-    {O::Stroke, S::Colour, T::Upright, P::Coverage},
+    {O::Stroke, S::Colour, T::Upright, P::Rounded},
     {O::Stroke, S::Colour, T::Turned, P::Coverage},
     {O::Stroke, S::BlendAlong, T::Upright, P::Along},
     {O::Stroke, S::BlendSlanted, T::Upright, P::Shades},

@@ -60,7 +60,8 @@ enum class PaintPath : std::uint8_t
 {
     /// Whole pixels of a colour: Cairo fills it if opaque, the painter eight pixels at a time if translucent.
     Rectangle,
-    /// An upright rounded shape in a colour: Cairo traces only the rows of its corners, the painter fills the rest.
+    /// An upright rounded shape or edge in a colour: Cairo traces only the rows of its corners, kept; the rest is whole
+    /// pixels.
     Rounded,
     /// Cairo traces only the outline's coverage, over whole rows, and the painter puts the colour on through it.
     Coverage,
