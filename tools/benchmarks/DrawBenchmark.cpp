@@ -129,6 +129,8 @@ enum class Shape
     // A translucent blend from left to right over the lower half of the screen, and down a rounded card.
     FaintPanel,
     FaintCardDown,
+    // A closet's page of cells: six cards and their two tags each, opaque and rounded, a few rows of corners apiece.
+    Cells,
 };
 
 void Shapes(benchmark::State& state)
@@ -175,11 +177,20 @@ void Shapes(benchmark::State& state)
         case Shape::FaintCardDown:
             painter->Fill(card, moved, {pink.WithAlpha(0.5f), coral.WithAlpha(0.5f), 90});
             break;
+        case Shape::Cells:
+            for (int cell = 0; cell < 6; ++cell) {
+                const Vec2 at{610 + cell % 2 * 240, 1300 - cell / 2 * 432};
+                painter->Fill({Rect::FromSize(at, {226, 416}), CornerRadii{16}}, moved, white);
+                for (int tag = 0; tag < 2; ++tag)
+                    painter->Fill({Rect::FromSize(at + Vec2{16, 150 - tag * 36}, {194, 30}), CornerRadii{15}}, moved,
+                                  Paint::Solid({0.98f, 0.93f, 0.8f, 1}));
+            }
+            break;
         }
     }
 }
 
-BENCHMARK(Shapes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Shapes)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 // A reward card as it lies tilted in the fan behind the one shown, at 1080x1920: its shadow, its blend, its gold edge.
 enum class Tilted

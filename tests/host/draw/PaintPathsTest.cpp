@@ -86,6 +86,10 @@ std::vector<Call> Calls()
     return {
         {"an opaque rounded fill", [=](Painter& p) { p.Fill(card, middle, Paint::Solid(plum)); }},
         {"a translucent rounded fill", [=](Painter& p) { p.Fill(card, middle, Paint::Solid(plum.WithAlpha(0.6f))); }},
+        {"an opaque fill with corners of their own",
+         [=](Painter& p) {
+             p.Fill({card.Bounds, CornerRadii{18.4f, 2.6f, 7.3f, 30}}, middle, Paint::Solid(plum));
+         }},
         {"a tilted opaque fill", [=](Painter& p) { p.Fill(card, tilted, Paint::Solid(plum)); }},
         {"a tilted translucent fill", [=](Painter& p) { p.Fill(card, tilted, Paint::Solid(night.WithAlpha(0.3f))); }},
         {"a blend down",

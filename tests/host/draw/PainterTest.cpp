@@ -1,4 +1,5 @@
 #include "PaintingCases.h"
+#include "host/draw/cairo/PaintPaths.h"
 #include "host/draw/pixels/PixelEffects.h"
 #include "host/draw/pixels/TurnedBlit.h"
 
@@ -182,8 +183,8 @@ TEST(Painter, AnUprightBlendComesOutAsWhenEveryPixelWasLookedUp)
 void TraceRounded(cairo_t* cairo, Rect box, const CornerRadii& radii);
 
 // A translucent colour over a rectangle of whole pixels, the dimming shades over the screen, the painter puts on
-// itself, many pixels at a time, and over a large rounded one through its coverage: each must come out as Cairo
-// blends it, at any width.
+// itself, many pixels at a time, and an upright rounded one from its corners' rows alone: each must come out as Cairo
+// blends it, at any width and with any corners.
 TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
 {
     // Opaque too: a page's background, which the plan cuts with holes where cards hide it.
@@ -193,33 +194,42 @@ TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
                                     {0, 0, 0, 0.3f},
                                     {0.45f, 0.2f, 0.5f, 1}};
     // In device pixels, y down: the screen, larger, beyond it, and narrow ones that end in each kind of step.
-    const std::vector<std::pair<Rect, float>> boxes{
-        {Rect::FromSize({0, 0}, {Width, Height}), 0},
-        {Rect::FromSize({-20, -10}, {Width + 40, Height + 30}), 0},
-        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 0},
-        {Rect::FromSize({100, 40}, {1, 80}), 0},
-        {Rect::FromSize({101, 41}, {3, 5}), 0},
-        {Rect::FromSize({37, 150}, {13, 60}), 0},
-        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), 30},
-        {Rect::FromSize({-20, 60}, {Width + 40, 130}), 45},
-        {Rect::FromSize({120, 20}, {70, 150}), 35},
+    // Rounded: corners of fractions of pixels and of different sizes, a pill, corners that meet, corners of less than
+    // a pixel, and shapes past the screen's top and bottom or its side.
+    const std::vector<std::pair<Rect, CornerRadii>> boxes{
+        {Rect::FromSize({0, 0}, {Width, Height}), CornerRadii{0}},
+        {Rect::FromSize({-20, -10}, {Width + 40, Height + 30}), CornerRadii{0}},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), CornerRadii{0}},
+        {Rect::FromSize({100, 40}, {1, 80}), CornerRadii{0}},
+        {Rect::FromSize({101, 41}, {3, 5}), CornerRadii{0}},
+        {Rect::FromSize({37, 150}, {13, 60}), CornerRadii{0}},
+        {Rect::FromSize({13.4f, 7.6f}, {201.2f, 90}), CornerRadii{30}},
+        {Rect::FromSize({-20, 60}, {Width + 40, 130}), CornerRadii{45}},
+        {Rect::FromSize({120, 20}, {70, 150}), CornerRadii{35}},
+        {Rect::FromSize({47, 33}, {113, 104}), CornerRadii{8.7f, 0, 17.25f, 3.4f}},
+        {Rect::FromSize({60, 90}, {160, 24}), CornerRadii{12}},
+        {Rect::FromSize({150, 40}, {31, 31}), CornerRadii{15.5f}},
+        {Rect::FromSize({80, 120}, {70, 30}), CornerRadii{0.4f, 0.7f, 0.2f, 0.9f}},
+        {Rect::FromSize({70, -15}, {90, 60}), CornerRadii{21.6f}},
+        {Rect::FromSize({210, 150}, {60, 70}), CornerRadii{9, 26, 13, 5}},
+        {Rect::FromSize({-12, 50}, {80, 60}), CornerRadii{14}},
     };
     for (const Clipping& clipping : Clippings())
         for (const Color& color : colors)
-            for (const auto& [box, radius] : boxes) {
+            for (const auto& [box, radii] : boxes) {
                 Bitmap drawn = Backdrop();
                 {
                     const auto painter = Painter::On(drawn);
                     if (clipping.Push)
                         clipping.Push(*painter);
-                    painter->Fill({FromDevice(box).Bounds, CornerRadii{radius}}, ToDevice, Paint::Solid(color));
+                    painter->Fill({FromDevice(box).Bounds, radii}, ToDevice, Paint::Solid(color));
                     if (clipping.Push)
                         painter->PopClip();
                 }
                 const auto fill = [&](cairo_t* cairo) {
                     const Vec2 min{Snap(box.Min.x), Snap(box.Min.y)};
                     const Vec2 max = glm::max(Vec2{Snap(box.Max.x), Snap(box.Max.y)}, min + 1.0f);
-                    TraceRounded(cairo, {min, max}, CornerRadii{radius});
+                    TraceRounded(cairo, {min, max}, radii);
                     cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
                     cairo_fill(cairo);
                 };
@@ -230,6 +240,83 @@ TEST(Painter, ARectangleInOneColourComesOutAsCairoFilledIt)
                     << "alpha " << color.A << " over " << box.Min.x << "," << box.Min.y << " " << box.Width() << "x"
                     << box.Height() << ", clipped by " << clipping.Name;
             }
+}
+
+// An upright rounded fill or edge keeps its corners' coverage from the first time its path is met, for the same shape
+// anywhere else on whole pixels: on a screen as wide as the game's, far from where it was first traced, and under a cut
+// through a corner, each must still come out as Cairo fills that shape there.
+TEST(Painter, ARoundedFillMovedByWholePixelsComesOutAsCairoFilledItThere)
+{
+    constexpr int Wide = 1080, Tall = 240;
+    const auto backdrop = [] {
+        Bitmap bitmap(Wide, Tall);
+        for (int y = 0; y < Tall; ++y)
+            for (int x = 0; x < Wide; ++x)
+                bitmap.Row(y)[x] = 0xff000000u | static_cast<std::uint32_t>(x * 7 % 256) << 16 |
+                                   static_cast<std::uint32_t>(y * 5 % 256) << 8 |
+                                   static_cast<std::uint32_t>(x * y % 256);
+        return bitmap;
+    };
+    const Bitmap before = backdrop();
+    const std::vector<std::pair<Vec2, CornerRadii>> shapes{
+        {{113, 208}, CornerRadii{8.437f}},
+        // Alike but for its width, or its corners by a hair.
+        {{97, 208}, CornerRadii{8.437f}},
+        {{113, 208}, CornerRadii{8.5f}},
+        {{97, 15}, CornerRadii{7.5f}},
+        {{226, 181}, CornerRadii{16.9f, 3.3f, 11.06f, 0}},
+    };
+    const std::vector<Color> colors{{1, 1, 1, 1}, {0.98f, 0.93f, 0.8f, 0.45f}};
+    const std::vector<Vec2> places{{3, 11}, {611, 20}, {1013 - 226, 2}, {509, -9}, {3, 11}};
+    // A fill, and edges one pixel wide, a width that snaps up, and one wider than some corners are round.
+    const std::vector<float> edges{0, 1, 2.6f, 7};
+    for (const auto& [size, radii] : shapes)
+        for (const Color& color : colors)
+            for (const float edge : edges)
+                for (const Vec2 at : places)
+                    for (const bool cut : {false, true}) {
+                        const Rect box = Rect::FromSize(at, size);
+                        const Rect kept = Rect::FromSize(at + glm::floor(size * 0.5f), size);
+                        Bitmap drawn = before;
+                        const PathsTaken taken;
+                        {
+                            const auto painter = Painter::On(drawn);
+                            if (cut)
+                                painter->PushClip({kept}, Affine{});
+                            const RoundedRect shape{Rect{{box.Min.x, Tall - box.Max.y}, {box.Max.x, Tall - box.Min.y}},
+                                                    radii};
+                            if (edge > 0)
+                                painter->Stroke(shape, edge, Flipped({0, Tall}), Paint::Solid(color));
+                            else
+                                painter->Fill(shape, Flipped({0, Tall}), Paint::Solid(color));
+                            if (cut)
+                                painter->PopClip();
+                        }
+                        Bitmap expected = before;
+                        cairo_surface_t* surface =
+                            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.Row(0)),
+                                                                CAIRO_FORMAT_ARGB32, Wide, Tall, Wide * 4);
+                        cairo_t* cairo = cairo_create(surface);
+                        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+                        TraceRounded(cairo, box, radii);
+                        if (edge > 0) {
+                            const RoundedRect inner = RoundedRect{box, radii}.Grown(-std::floor(edge + 0.515625f));
+                            TraceRounded(cairo, inner.Bounds, inner.Radii);
+                        }
+                        cairo_set_source_rgba(cairo, color.R, color.G, color.B, color.A);
+                        cairo_fill(cairo);
+                        cairo_destroy(cairo);
+                        cairo_surface_destroy(surface);
+                        if (cut)
+                            for (int y = 0; y < Tall; ++y)
+                                for (int x = 0; x < Wide; ++x)
+                                    if (!kept.Contains({x + 0.5f, y + 0.5f}))
+                                        expected.Row(y)[x] = before.Row(y)[x];
+                        EXPECT_THAT(taken.Paths(), testing::ElementsAre(PaintPath::Rounded));
+                        EXPECT_EQ(Differences(drawn, expected), 0)
+                            << size.x << "x" << size.y << " at " << at.x << "," << at.y << ", alpha " << color.A
+                            << ", edge " << edge << (cut ? ", cut through a corner" : "");
+                    }
 }
 
 // An upright shadow's middle, all of one colour, the painter puts on itself: the whole must come out as Cairo put its

@@ -44,6 +44,8 @@ public:
             return;
         Enter(*placed);
         Trace(placed->Box, placed->Radii);
+        if (path == PaintPath::Rounded && FillRounded(Target(), placed->Pixels(), placed->Radii, paint.From))
+            return;
         FillPath(Target(), path, placed->Box, paint, placing == Transform::OnPixels);
     }
 
@@ -60,6 +62,9 @@ public:
         const auto [from, placing] = FillKind(Operation::Stroke, *placed, paint);
         const PaintPath path = ChoosePath(Operation::Stroke, from, placing).Path;
         Took(path);
+        if (path == PaintPath::Rounded && FillRounded(Target(), placed->Pixels(), placed->Radii, paint.From,
+                                                      inner.Bounds.IsEmpty() ? nullptr : &inner))
+            return;
         FillPath(Target(), path, placed->Box, paint, /*plainBox=*/false);
     }
 

@@ -9,8 +9,10 @@
 #include "host/draw/pixels/PixelSampling.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace Quorvel::Host {
 
@@ -337,7 +339,202 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
     cairo_fill(target.Cairo);
 }
 
+// The rows of a rounded shape's corners as Cairo fills its path: a band at the top and one at the bottom, each as wide
+// as the box and a pixel to spare at each side, so that nothing of the path lies at the mask's edge. Moved by whole
+// pixels, each of the path's points lands on the same fraction of a pixel, and a cut at a band's top and bottom does
+// not change a trace: so these are the rows of the whole path's coverage wherever the box lies.
+struct CornerRows
+{
+    int Width = 0;
+    int TopRows = 0;
+    int BottomRows = 0;
+    std::vector<std::uint8_t> Mask;
+
+    // The coverage of the pixel `x` pixels right of the box's left, in the band's row `row`.
+    const std::uint8_t* At(int x, int row, bool bottom) const
+    {
+        return Mask.data() + std::ptrdiff_t{bottom ? TopRows + row : row} * Width + (x + 1);
+    }
+};
+
+CornerRows TraceCorners(const cairo_path_t& path, cairo_fill_rule_t rule, const PixelRect& box, int topRows,
+                        int bottomRows)
+{
+    CornerRows rows{box.Width() + 2, topRows, bottomRows, {}};
+    rows.Mask.assign(static_cast<std::size_t>(rows.Width) * (topRows + bottomRows), 0);
+    const auto trace = [&](int top, int height, std::uint8_t* into) {
+        if (height <= 0)
+            return;
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, rows.Width);
+        std::vector<std::uint8_t> band(static_cast<std::size_t>(stride) * height, 0);
+        const CairoSurface surface(
+            cairo_image_surface_create_for_data(band.data(), CAIRO_FORMAT_A8, rows.Width, height, stride));
+        const CairoContext cairo(cairo_create(surface.get()));
+        cairo_translate(cairo.get(), 1 - box.Left, -top);
+        cairo_append_path(cairo.get(), &path);
+        cairo_set_fill_rule(cairo.get(), rule);
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        cairo_fill(cairo.get());
+        cairo_surface_flush(surface.get());
+        for (int y = 0; y < height; ++y)
+            std::copy_n(band.data() + std::ptrdiff_t{y} * stride, rows.Width, into + std::ptrdiff_t{y} * rows.Width);
+    };
+    trace(box.Top, topRows, rows.Mask.data());
+    trace(box.Bottom - bottomRows, bottomRows, rows.Mask.data() + std::ptrdiff_t{topRows} * rows.Width);
+    return rows;
+}
+
+// A page's cards, tags and buttons are filled with the same few shapes frame after frame, wherever they lie: their
+// corners are traced once and kept, by the path as it lies in its box, on each thread that paints.
+class KeptCorners
+{
+public:
+    const CornerRows& Find(const cairo_path_t& path, cairo_fill_rule_t rule, const PixelRect& box, int topRows,
+                           int bottomRows)
+    {
+        _key.clear();
+        _key.push_back(rule);
+        for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
+            _key.push_back(path.data[i].header.type);
+            for (int point = 1; point < path.data[i].header.length; ++point) {
+                _key.push_back(path.data[i + point].point.x - box.Left);
+                _key.push_back(path.data[i + point].point.y - box.Top);
+            }
+        }
+        std::size_t hash = 0xcbf29ce484222325ull;
+        for (const double value : _key)
+            hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 0x100000001b3ull;
+        ++_uses;
+        for (Entry& entry : _entries)
+            if (entry.Hash == hash && entry.Key == _key) {
+                entry.Used = _uses;
+                return entry.Rows;
+            }
+        CornerRows rows = TraceCorners(path, rule, box, topRows, bottomRows);
+        _bytes += rows.Mask.size();
+        while (!_entries.empty() && (_entries.size() >= MostKept || _bytes > MostBytes)) {
+            const auto oldest = std::ranges::min_element(_entries, {}, &Entry::Used);
+            _bytes -= oldest->Rows.Mask.size();
+            _entries.erase(oldest);
+        }
+        _entries.push_back({hash, _key, std::move(rows), _uses});
+        return _entries.back().Rows;
+    }
+
+private:
+    static constexpr std::size_t MostKept = 64;
+    static constexpr std::size_t MostBytes = 512 * 1024;
+
+    struct Entry
+    {
+        std::size_t Hash;
+        std::vector<double> Key;
+        CornerRows Rows;
+        std::uint64_t Used;
+    };
+
+    std::vector<Entry> _entries;
+    std::vector<double> _key;
+    std::size_t _bytes = 0;
+    std::uint64_t _uses = 0;
+};
+
 } // namespace
+
+// Cairo fills a rounded shape row by row, setting pixman up for each. Upright, its box lies on whole pixels, so only
+// its corners cover pixels in part: the rows of the corners are traced, a band at the top and one at the bottom, and
+// put on through their coverage where the corners lie; the rest is whole pixels, which Cairo stores fastest as boxes.
+bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color,
+                 const RoundedRect* hole)
+{
+    const PixelRect screen{0, 0, target.Pixels.Width(), target.Pixels.Height()};
+    // Past a side of the target, Cairo's trace is cut there.
+    if (target.Soft || box.Left < 0 || box.Right > screen.Right || cairo_status(target.Cairo) != CAIRO_STATUS_SUCCESS)
+        return false;
+    const auto clip = ClipBoxes(target);
+    if (!clip)
+        return false;
+    PixelRect shown;
+    for (const PixelRect& part : *clip)
+        shown = shown.Union(part.Intersection(box));
+    shown = shown.Intersection(screen);
+    if (shown.IsEmpty()) {
+        cairo_new_path(target.Cairo);
+        return true;
+    }
+    const auto whole = [](float radius) { return static_cast<int>(std::ceil(radius)); };
+    int cornersEnd = box.Top + whole(std::max(radii.x, radii.y));
+    int cornersBegin = box.Bottom - whole(std::max(radii.z, radii.w));
+    int inner = std::min(box.Left + whole(std::max(radii.x, radii.w)), box.Right);
+    int innerEnd = std::max(box.Right - whole(std::max(radii.y, radii.z)), inner);
+    // An edge's hole, on whole pixels too, leaves the sides between its corners' rows and the outline's.
+    PixelRect inside;
+    if (hole) {
+        inside = {ToPixel(hole->Bounds.Min.x), ToPixel(hole->Bounds.Min.y), ToPixel(hole->Bounds.Max.x),
+                  ToPixel(hole->Bounds.Max.y)};
+        cornersEnd = std::max(cornersEnd, inside.Top + whole(std::max(hole->Radii.x, hole->Radii.y)));
+        cornersBegin = std::min(cornersBegin, inside.Bottom - whole(std::max(hole->Radii.z, hole->Radii.w)));
+    }
+    cornersEnd = std::min(cornersEnd, box.Bottom);
+    cornersBegin = std::max(cornersBegin, cornersEnd);
+    // Corners that meet leave no whole column between them, and the rows of an edge's corners are put on whole.
+    if (inner == innerEnd || hole)
+        inner = innerEnd = box.Right;
+
+    cairo_save(target.Cairo);
+    cairo_identity_matrix(target.Cairo);
+    cairo_path_t* path = cairo_copy_path(target.Cairo);
+    cairo_new_path(target.Cairo);
+    const std::uint32_t pixel = PixelOf(color);
+    const bool opaque = pixel >> 24 == 255;
+    const PixelRect wholes[] = {hole ? PixelRect{box.Left, cornersEnd, inside.Left, cornersBegin}
+                                     : PixelRect{box.Left, cornersEnd, box.Right, cornersBegin},
+                                hole ? PixelRect{inside.Right, cornersEnd, box.Right, cornersBegin}
+                                     : PixelRect{inner, box.Top, innerEnd, cornersEnd},
+                                {inner, cornersBegin, innerEnd, box.Bottom}};
+    if (opaque) {
+        for (const PixelRect& part : wholes)
+            if (!part.IsEmpty())
+                cairo_rectangle(target.Cairo, part.Left, part.Top, part.Width(), part.Height());
+        cairo_set_source_rgba(target.Cairo, color.R, color.G, color.B, color.A);
+        cairo_fill(target.Cairo);
+    }
+    cairo_restore(target.Cairo);
+    if (path->status != CAIRO_STATUS_SUCCESS) {
+        cairo_path_destroy(path);
+        return true;
+    }
+    const cairo_fill_rule_t rule = cairo_get_fill_rule(target.Cairo);
+    static thread_local KeptCorners kept;
+    const CornerRows& rows = kept.Find(*path, rule, box, cornersEnd - box.Top, box.Bottom - cornersBegin);
+    cairo_surface_t* surface = cairo_get_target(target.Cairo);
+    cairo_surface_flush(surface);
+    if (!opaque)
+        for (const PixelRect& part : *clip)
+            for (const PixelRect& area : wholes)
+                if (const PixelRect in = part.Intersection(area).Intersection(screen); !in.IsEmpty())
+                    for (int y = in.Top; y < in.Bottom; ++y)
+                        OverAll(target.Pixels.Row(y) + in.Left, pixel, in.Width());
+    const auto corners = [&](int top, int bottom, bool lower) {
+        for (const PixelRect& part : *clip)
+            for (const PixelRect& area :
+                 {PixelRect{box.Left, top, inner, bottom}, PixelRect{innerEnd, top, box.Right, bottom}})
+                if (const PixelRect in = part.Intersection(area).Intersection(screen); !in.IsEmpty())
+                    for (int y = in.Top; y < in.Bottom; ++y) {
+                        std::uint32_t* row = target.Pixels.Row(y) + in.Left;
+                        const std::uint8_t* coverage = rows.At(in.Left - box.Left, y - top, lower);
+                        if (opaque)
+                            BetweenThrough(row, coverage, pixel, in.Width());
+                        else
+                            OverThrough(row, coverage, pixel, in.Width());
+                    }
+    };
+    corners(box.Top, cornersEnd, false);
+    corners(cornersBegin, box.Bottom, true);
+    cairo_surface_mark_dirty(surface);
+    cairo_path_destroy(path);
+    return true;
+}
 
 void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint, bool plainBox)
 {

@@ -29,6 +29,12 @@ struct RowShades
 /// whole pixels. Nothing for any other fill, or under a clip not made of boxes.
 std::optional<RowShades> RowColors(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint);
 
+/// An upright rounded shape over the box of whole pixels in a colour, its path traced, with the hole its edge leaves
+/// for a stroke: the same pixels as Cairo's fill, under any clip of boxes. False, with the path left, under a clip not
+/// made of boxes or past a side of the target.
+bool FillRounded(const PaintTarget& target, const PixelRect& box, const CornerRadii& radii, Color color,
+                 const RoundedRect* hole = nullptr);
+
 /// A rectangle of whole pixels in a translucent colour, as the dimming shades over the whole screen are, put on here
 /// as Cairo puts it on, but more pixels at a time. False, with nothing drawn, under a clip not made of boxes.
 bool FillOver(const PaintTarget& target, const PixelRect& box, Color color);

@@ -21,7 +21,7 @@ using P = PaintPath;
 constexpr PathChoice Table[] = {
     // What, from, placed, path.
     {O::Fill, S::Colour, T::OnPixels, P::Rectangle},
-    {O::Fill, S::Colour, T::Upright, P::Coverage},
+    {O::Fill, S::Colour, T::Upright, P::Rounded},
     {O::Fill, S::Colour, T::Turned, P::Coverage},
     {O::Fill, S::BlendAlong, T::OnPixels, P::Along},
     {O::Fill, S::BlendAlong, T::Upright, P::Along},
@@ -31,7 +31,7 @@ constexpr PathChoice Table[] = {
     {O::Fill, S::BlendShort, T::OnPixels, P::WorkedOut},
     {O::Fill, S::BlendShort, T::Upright, P::WorkedOut},
     {O::Fill, S::BlendShort, T::Turned, P::WorkedOut},
-    {O::Stroke, S::Colour, T::Upright, P::Coverage},
+    {O::Stroke, S::Colour, T::Upright, P::Rounded},
     {O::Stroke, S::Colour, T::Turned, P::Coverage},
     {O::Stroke, S::BlendAlong, T::Upright, P::Along},
     {O::Stroke, S::BlendSlanted, T::Upright, P::Shades},

@@ -60,6 +60,9 @@ enum class PaintPath : std::uint8_t
 {
     /// Whole pixels of a colour: Cairo fills it if opaque, the painter eight pixels at a time if translucent.
     Rectangle,
+    /// An upright rounded shape or edge in a colour: Cairo traces only the rows of its corners, kept; the rest is whole
+    /// pixels.
+    Rounded,
     /// Cairo traces only the outline's coverage, over whole rows, and the painter puts the colour on through it.
     Coverage,
     /// The blend's one line, put on through the coverage (`FillAlong`).
