@@ -572,8 +572,8 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 std::optional<RowShades> RowColors(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
 {
     const BlendSpan span{std::max(static_cast<double>(box.Min.x), 0.0), std::max(static_cast<double>(box.Min.y), 0.0),
-                     std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width())),
-                     std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()))};
+                         std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width())),
+                         std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()))};
     const PixelRect pixels{static_cast<int>(span.Left), static_cast<int>(span.Top), static_cast<int>(span.Right),
                            static_cast<int>(span.Bottom)};
     if (target.Soft || pixels.IsEmpty())
