@@ -250,6 +250,13 @@ void FillWorkedOut(const PaintTarget& target, cairo_pattern_t* blend, const Pain
 struct BlendSpan
 {
     double Left, Top, Right, Bottom;
+
+    BlendSpan(const PaintTarget& target, Rect box)
+        : Left(std::max(static_cast<double>(box.Min.x), 0.0)), Top(std::max(static_cast<double>(box.Min.y), 0.0)),
+          Right(std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width()))),
+          Bottom(std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height())))
+    {
+    }
 };
 
 // The blend's colours along the row (`across`) or down the first column of a line as long as the target, worked out
@@ -285,15 +292,13 @@ void FillAlong(const PaintTarget& target, Rect box, cairo_pattern_t* blend, bool
 {
     // Cairo places a strip's pixels by the middle of what it draws, so the line reaches as far as the shape does on
     // the whole target, whatever the clip: a column at a shade's edge keeps its shade.
-    const double left = std::max(static_cast<double>(box.Min.x), 0.0);
-    const double right = std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width()));
-    const double top = std::max(static_cast<double>(box.Min.y), 0.0);
-    const double bottom = std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()));
+    const BlendSpan span(target, box);
+    const double left = span.Left, top = span.Top, right = span.Right, bottom = span.Bottom;
     if (!(left < right && top < bottom)) {
         cairo_new_path(target.Cairo);
         return;
     }
-    Bitmap& line = LineOf(target, {left, top, right, bottom}, blend, across);
+    Bitmap& line = LineOf(target, span, blend, across);
     const CairoSurface surface = SurfaceOver(line);
     const bool opaque = paint.From.A >= 1 && paint.To.A >= 1;
     // A square box on whole pixels covers each of its pixels whole and nothing else: no outline to trace, as over the
@@ -571,9 +576,7 @@ void FillPath(const PaintTarget& target, PaintPath path, Rect box, const Paint& 
 
 std::optional<RowShades> RowColors(const PaintTarget& target, PaintPath path, Rect box, const Paint& paint)
 {
-    const BlendSpan span{std::max(static_cast<double>(box.Min.x), 0.0), std::max(static_cast<double>(box.Min.y), 0.0),
-                         std::min(static_cast<double>(box.Max.x), static_cast<double>(target.Pixels.Width())),
-                         std::min(static_cast<double>(box.Max.y), static_cast<double>(target.Pixels.Height()))};
+    const BlendSpan span(target, box);
     const PixelRect pixels{static_cast<int>(span.Left), static_cast<int>(span.Top), static_cast<int>(span.Right),
                            static_cast<int>(span.Bottom)};
     if (target.Soft || pixels.IsEmpty())
