@@ -398,6 +398,41 @@ TEST_F(FramePlanTest, AFillOverAPictureGoesOnWithIt)
     EXPECT_EQ(together, (std::vector{1, 2, 2, 2, 2}));
 }
 
+// As the terms popup closes over the loading screen: a shade straight down fading out over the town, which the copy
+// holds, and an opaque panel in front of both, cut out of the paste and the shade alike. The shade goes on with the
+// paste through the panel's hole, a row's colour wherever the hole splits the row, and the picture is the one painted
+// in full.
+TEST_F(FramePlanTest, AShadeGoesOnWithThePasteThroughThePanelsHole)
+{
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    float shade = 0.8f;
+    const std::vector<Graphic> graphics{
+        Filled("Town", screen, Rose),
+        // Enough beneath the shade for the copy to pay.
+        Filled("Haze", screen, Gold.WithAlpha(0.4f)),
+        Filled("Mist", screen, Mint.WithAlpha(0.2f)),
+        {"Shade",
+         [&](Painter& painter) {
+             painter.Fill(FromDevice(screen), ToDevice,
+                          Host::Paint{Mint.WithAlpha(0.3f * shade), Night.WithAlpha(0.9f * shade), 90});
+         }},
+        Filled("Panel", Rect::FromSize({60, 30}, {170, 130}), Plum),
+    };
+    Bitmap target = Backdrop();
+    LastPicture last;
+    Paint(graphics, target, last, true);
+    std::vector<int> together;
+    std::vector<bool> holed;
+    for (int count = 0; count < 4; ++count) {
+        shade -= 0.15f;
+        const Frame frame = Paint(graphics, target, last);
+        together.push_back(frame.Together);
+        holed.push_back(Of(frame, Mint.WithAlpha(0.3f * shade)).Holed);
+    }
+    EXPECT_EQ(together, (std::vector{1, 1, 1, 1}));
+    EXPECT_EQ(holed, (std::vector{true, true, true, true}));
+}
+
 // Under the turning rays, a badge on the town changes as its art arrives, and a tint on the town's edge comes and goes;
 // then the rays go as the badge changes once more: the copy is painted again where they are and pasted, where the town,
 // the sheet and the shade would otherwise be painted again on the screen.

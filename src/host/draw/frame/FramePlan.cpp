@@ -279,17 +279,29 @@ void FramePlan::Under(const Part& part, Painter& painter, const std::function<vo
     }
 }
 
-bool FramePlan::FillsWhole(int index, int end) const
+bool FramePlan::AlikeParts(const Part& one, const Part& other) const
 {
-    return index < end && _recording[index].What == Kind::Fill && _parts[index].Way == Part::How::Whole;
+    if (one.Way != other.Way)
+        return false;
+    if (one.Way == Part::How::Whole || one.Way == Part::How::Skip)
+        return true;
+    return one.Clip == other.Clip && one.Count == other.Count &&
+           std::equal(_pieces.begin() + one.First, _pieces.begin() + one.First + one.Count,
+                      _pieces.begin() + other.First);
+}
+
+bool FramePlan::FillsAlike(int index, int end, const Part& like) const
+{
+    return index < end && _recording[index].What == Kind::Fill && AlikeParts(_parts[index], like);
 }
 
 int FramePlan::FillOnPicture(int index, int end) const
 {
-    if (FillsWhole(index + 1, end))
+    const Part& part = _parts[index];
+    if (FillsAlike(index + 1, end, part))
         return index + 1;
     // A picture that covers its box comes under a clip of the box, which a fill inside the box need not be under.
-    if (index == 0 || !FillsWhole(index + 2, end) || _recording[index - 1].What != Kind::PushClip ||
+    if (index == 0 || !FillsAlike(index + 2, end, part) || _recording[index - 1].What != Kind::PushClip ||
         _ends[index - 1] != index + 1)
         return 0;
     const Recording::Call& clip = _recording[index - 1];
@@ -315,12 +327,18 @@ void FramePlan::Play(int begin, int end, Painter& painter) const
                 _recording.Play({index, index + 1}, painter);
             continue;
         }
-        // A picture with a fill over it, both whole under the same clips, the painter may put on in one pass.
-        if (call.What == Kind::Draw && part.Way == Part::How::Whole) {
+        // A picture with a fill over it, both painted where the same pixels are, under the same clips, the painter may
+        // put on in one pass: as a shade over a pasted screen with a popup's panel cut out of both.
+        if (call.What == Kind::Draw && OnePass(part)) {
             const int fill = FillOnPicture(index, end);
-            if (fill > 0 &&
-                painter.DrawThenFill(*call.Picture, call.Shape.Bounds, call.ToDevice, call.Colors,
-                                     _recording[fill].Shape, _recording[fill].ToDevice, _recording[fill].Colors)) {
+            bool together = false;
+            if (fill > 0)
+                Under(part, painter, [&] {
+                    together = painter.DrawThenFill(*call.Picture, call.Shape.Bounds, call.ToDevice, call.Colors,
+                                                    _recording[fill].Shape, _recording[fill].ToDevice,
+                                                    _recording[fill].Colors);
+                });
+            if (together) {
                 _recording.Play({index + 1, fill}, painter);
                 index = fill;
                 continue;
@@ -368,12 +386,18 @@ void FramePlan::PaintOverCopy(Raster& copy, int from, int begin, const PixelRegi
     Pass(begin, _recording.Size(), painted);
     const Vec2 size{static_cast<float>(copy.Width), static_cast<float>(copy.Height)};
     const Part paste = Cut(_page, painted);
-    // A shade over what is pasted goes on with it.
-    if (paste.Way == Part::How::Whole && FillsWhole(begin, _recording.Size()) &&
-        painter.DrawThenFill(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{}, _recording[begin].Shape,
-                             _recording[begin].ToDevice, _recording[begin].Colors)) {
-        Play(begin + 1, _recording.Size(), painter);
-        return;
+    // A shade over what is pasted goes on with it, through the same holes where a popup in front hides both.
+    if (OnePass(paste) && FillsAlike(begin, _recording.Size(), paste)) {
+        bool together = false;
+        Under(paste, painter, [&] {
+            together =
+                painter.DrawThenFill(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{}, _recording[begin].Shape,
+                                     _recording[begin].ToDevice, _recording[begin].Colors);
+        });
+        if (together) {
+            Play(begin + 1, _recording.Size(), painter);
+            return;
+        }
     }
     Under(paste, painter, [&] { painter.Draw(copy, {{0, 0}, size}, Flipped({0, size.y}), Host::Paint{}); });
     Play(begin, _recording.Size(), painter);

@@ -84,8 +84,12 @@ private:
     Part Cut(const PixelRect& reach, const PixelRegion& painted);
     void Hide(const PixelRect& rect);
     bool Hidden(const PixelRect& rect) const;
-    // Whether the call is a fill painted whole, among those before `end`.
-    bool FillsWhole(int index, int end) const;
+    // Whether two calls are painted where the same pixels are, under the same clips of the plan's.
+    bool AlikeParts(const Part& one, const Part& other) const;
+    // Whether a part is painted in one go: whole, or once through its holes, not piece by piece.
+    static bool OnePass(const Part& part) { return part.Way == Part::How::Whole || part.Way == Part::How::Holed; }
+    // Whether the call is a fill painted as `like` is, among those before `end`.
+    bool FillsAlike(int index, int end, const Part& like) const;
     // The fill that the picture drawn by the call may be put on with, or 0.
     int FillOnPicture(int index, int end) const;
     void Play(int begin, int end, Painter& painter) const;
