@@ -38,10 +38,11 @@ bool IsZero(const pugi::xml_attribute& attribute)
 // The rows of a JPEG one at a time, decoded by libjpeg with its defaults, as gdk-pixbuf decodes it for librsvg, so
 // that the stored pixels are the same; only the few rows that a target row weighs are held, where a whole decoded
 // photograph was fresh memory to touch. Only what it knows to be the same is taken: a baseline JPEG of three channels.
+// Decoded at a part of its size, by `denominator`, it is no longer the same, but most of the decoding is spared.
 class JpegRows
 {
 public:
-    explicit JpegRows(std::string_view bytes)
+    JpegRows(std::string_view bytes, unsigned denominator)
     {
         _info.err = jpeg_std_error(&_failure);
         _failure.error_exit = [](j_common_ptr info) {
@@ -59,8 +60,11 @@ public:
         jpeg_read_header(&_info, TRUE);
         if (_info.progressive_mode || _info.num_components != 3 || _info.jpeg_color_space != JCS_YCbCr)
             return;
+        _stored = {static_cast<float>(_info.image_width), static_cast<float>(_info.image_height)};
         // In the order of a target pixel's channels.
         _info.out_color_space = JCS_EXT_BGR;
+        _info.scale_num = 1;
+        _info.scale_denom = denominator;
         jpeg_start_decompress(&_info);
         _started = _info.output_components == 3;
     }
@@ -70,6 +74,8 @@ public:
 
     /// False where the text is not such a JPEG or cannot be read.
     bool Started() const { return _started; }
+    /// The photograph's own size, whatever the size it is decoded at.
+    Vec2 Stored() const { return _stored; }
     int Width() const { return static_cast<int>(_info.output_width); }
     int Height() const { return static_cast<int>(_info.output_height); }
 
@@ -92,6 +98,7 @@ private:
 
     jpeg_decompress_struct _info{};
     Failure _failure{};
+    Vec2 _stored{0, 0};
     bool _started = false;
 };
 
@@ -118,17 +125,19 @@ struct Taps
     std::vector<float> Weights;
     std::vector<float> Filled;
 
-    Taps(int stored, int target, double scale, double origin)
+    /// `reach` is how far the photograph reaches across the target, in its pixels: beyond its stored pixels where the
+    /// last one stands for part of a block of them only.
+    Taps(int stored, int target, double scale, double origin, double reach)
         : Count(std::min(static_cast<int>(std::ceil(1 / scale)) + 1, stored)), First(target),
           Weights(static_cast<std::size_t>(target) * Count), Filled(target)
     {
-        const double reach = 1 / scale;
+        const double footprint = 1 / scale;
         constexpr double Steps = 256;
         const double start = std::nearbyint(origin * Steps);
-        const double end = std::nearbyint((origin + stored * scale) * Steps);
+        const double end = std::nearbyint((origin + reach) * Steps);
         for (int t = 0; t < target; ++t) {
-            const double from = (t - origin) * reach;
-            const double to = from + reach;
+            const double from = (t - origin) * footprint;
+            const double to = from + footprint;
             const int first = std::clamp(static_cast<int>(std::floor(from)), 0, stored - Count);
             First[t] = first;
             float* weights = &Weights[static_cast<std::size_t>(t) * Count];
@@ -136,8 +145,8 @@ struct Taps
                 const double overlap = std::min(to, first + k + 1.0) - std::max(from, first + k + 0.0);
                 weights[k] = overlap > 0 ? static_cast<float>(overlap * scale) : 0;
             }
-            const double before = std::clamp(0 - from, 0.0, reach);
-            const double after = std::clamp(to - stored, 0.0, reach);
+            const double before = std::clamp(0 - from, 0.0, footprint);
+            const double after = std::clamp(to - stored, 0.0, footprint);
             weights[0] += static_cast<float>(before * scale);
             weights[stored - 1 - first] += static_cast<float>(after * scale);
             const double covered = std::min(end, (t + 1) * Steps) - std::max(start, t * Steps);
@@ -252,23 +261,25 @@ std::optional<PhotographText> FindPhotograph(const pugi::xml_node& root, std::st
     return text;
 }
 
-bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget)
+namespace {
+
+// The photograph decoded at its size over `denominator` and shrunk from there, each decoded pixel standing for as much
+// of the art as it covers.
+bool Shrink(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget, unsigned denominator)
 {
-    // Cairo filters a shrink of less than 4/3 between the nearest pixels, and one of more than 16 by no more than
-    // 16 pixels.
-    const auto filtered = [](float scale) { return scale > 0 && 1 / scale >= 4.0 / 3 + 1e-3 && 1 / scale <= 16; };
-    if (toTarget.X.y != 0 || toTarget.Y.x != 0 || !filtered(toTarget.X.x) || !filtered(toTarget.Y.y) ||
-        target.Pixels().empty())
-        return false;
     const std::string bytes = Bytes(base64);
-    JpegRows photograph(bytes);
-    if (!photograph.Started() || photograph.Width() != size.x || photograph.Height() != size.y)
+    JpegRows photograph(bytes, denominator);
+    if (!photograph.Started() || photograph.Stored() != size)
         return false;
     const int width = photograph.Width();
     const int height = photograph.Height();
 
-    const Taps across(width, target.Width(), toTarget.X.x, toTarget.Origin.x);
-    const Taps down(height, target.Height(), toTarget.Y.y, toTarget.Origin.y);
+    // Each decoded pixel stands for a block of `denominator` stored pixels each way, but the last.
+    const double block = denominator;
+    const Taps across(width, target.Width(), toTarget.X.x * block, toTarget.Origin.x,
+                      static_cast<double>(toTarget.X.x) * size.x);
+    const Taps down(height, target.Height(), toTarget.Y.y * block, toTarget.Origin.y,
+                    static_cast<double>(toTarget.Y.y) * size.y);
     // Each target row is first the stored rows under it weighed together, which runs along whole rows, then shrunk
     // across. The rows each target row starts from only grow, so the last few read are all it needs: row r is kept
     // in place r % down.Count.
@@ -300,6 +311,37 @@ bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Af
                             Rounded(255 * across.Filled[t] * down.Filled[y]));
     }
     return true;
+}
+
+bool Upright(const Affine& toTarget)
+{
+    return toTarget.X.y == 0 && toTarget.Y.x == 0 && toTarget.X.x > 0 && toTarget.Y.y > 0;
+}
+
+} // namespace
+
+bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget)
+{
+    // Cairo filters a shrink of less than 4/3 between the nearest pixels, and one of more than 16 by no more than
+    // 16 pixels.
+    const auto filtered = [](float scale) { return 1 / scale >= 4.0 / 3 + 1e-3 && 1 / scale <= 16; };
+    if (!Upright(toTarget) || !filtered(toTarget.X.x) || !filtered(toTarget.Y.y) || target.Pixels().empty())
+        return false;
+    return Shrink(base64, size, target, toTarget, 1);
+}
+
+bool DrawPhotographDraft(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget)
+{
+    if (!Upright(toTarget) || toTarget.X.x > 1 || toTarget.Y.y > 1 || target.Pixels().empty())
+        return false;
+    // The smallest that libjpeg decodes to that still has a pixel for each target pixel either way.
+    unsigned denominator = 8;
+    const auto enough = [&](float length, float scale) {
+        return std::ceil(length / static_cast<float>(denominator)) >= length * scale;
+    };
+    while (denominator > 1 && !(enough(size.x, toTarget.X.x) && enough(size.y, toTarget.Y.y)))
+        denominator /= 2;
+    return Shrink(base64, size, target, toTarget, denominator);
 }
 
 } // namespace Quorvel::Host

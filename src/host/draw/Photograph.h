@@ -30,4 +30,10 @@ std::optional<PhotographText> FindPhotograph(const pugi::xml_node& root, std::st
 /// that shrinks by less than 3/4 or more than 16 times, or a photograph not stored at the art's size.
 bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget);
 
+/// The same for a draft, shown only until the photograph itself is drawn, so never in a finished picture: libjpeg
+/// decodes it at a half, a quarter or an eighth of its size, the least that still holds a pixel for each target pixel
+/// along both axes, which spares most of the decoding, and it is shrunk from there. So its colours are near those of
+/// DrawPhotograph, not the same; its edges are. Any upright shrink, of any size.
+bool DrawPhotographDraft(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget);
+
 } // namespace Quorvel::Host

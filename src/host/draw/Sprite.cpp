@@ -252,9 +252,12 @@ struct Sprite::Drawing
 
     void Paint(Bitmap& target, const Affine& toTarget) const
     {
-        if (Photograph && DrawPhotograph(std::string_view(*Svg).substr(Photograph->Offset, Photograph->Length), Size,
-                                         target, toTarget))
-            return;
+        if (Photograph) {
+            const std::string_view base64 = std::string_view(*Svg).substr(Photograph->Offset, Photograph->Length);
+            if (Draft ? DrawPhotographDraft(base64, Size, target, toTarget)
+                      : DrawPhotograph(base64, Size, target, toTarget))
+                return;
+        }
         Document::Lease document(*Parsed, RasterWorkers::OnWorker(), Draft);
         if (!document.Read) {
             std::unique_lock reading(WorkersReading, std::defer_lock);
@@ -290,8 +293,13 @@ std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
 {
     const Vec2 size = pixels * DraftScale;
     return Global<KeptRasters>().Get(
-        KeptRasters::For(_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true),
-        [&] { return RasterAt(size); });
+        KeptRasters::For(_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true), [&] {
+            if (!_photograph)
+                return RasterAt(size);
+            const Drawing drawing =
+                Drafting(static_cast<int>(WholePixels(size.x)), static_cast<int>(WholePixels(size.y)));
+            return RasterWorkers::Shared().Get(drawing.Key, drawing);
+        });
 }
 
 std::shared_ptr<const Raster> Sprite::RasterOnPage(int width, int height, const Affine& toPage) const
@@ -327,8 +335,7 @@ void Sprite::PrepareFilling(Vec2 pixels, int frames, bool draft) const
     const int height = static_cast<int>(WholePixels(pixels.y));
     if (IsQuick(width, height))
         return;
-    Drawing drawing = Filling(width, height);
-    drawing.Draft = draft;
+    const Drawing drawing = draft ? Drafting(width, height) : Filling(width, height);
     RasterWorkers::Shared().Prepare(drawing.Key, drawing, frames);
 }
 
@@ -398,6 +405,16 @@ Sprite::Drawing Sprite::Filling(int width, int height) const
     Drawing drawing = OnPage(width, height, Affine::From({0, 0}, 0, Vec2{width, height} / _size));
     // The key under which RasterAt looks for it.
     drawing.Key.Variant = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    return drawing;
+}
+
+Sprite::Drawing Sprite::Drafting(int width, int height) const
+{
+    Drawing drawing = Filling(width, height);
+    drawing.Draft = true;
+    // A photograph's draft is not the photograph at that size, which a page may show as well.
+    if (_photograph)
+        drawing.Key.Variant[2] = 1;
     return drawing;
 }
 

@@ -54,6 +54,8 @@ private:
     void PrepareFilling(Vec2 pixels, int frames, bool draft = false) const;
     Drawing OnPage(int width, int height, const Affine& toPage) const;
     Drawing Filling(int width, int height) const;
+    /// What a draft of that size is drawn by.
+    Drawing Drafting(int width, int height) const;
 
     std::shared_ptr<const std::string> _svg;
     Vec2 _size{0, 0};

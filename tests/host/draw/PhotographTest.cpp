@@ -1,4 +1,5 @@
 #include "host/draw/Photograph.h"
+#include "host/draw/Sprite.h"
 #include "host/draw/cairo/CairoSupport.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -12,17 +13,17 @@ namespace {
 constexpr int Width = 90;
 constexpr int Height = 120;
 
-// Fine detail in every channel, so that any filter but the right one shows.
-std::string PhotographBase64()
+// Fine detail in every channel, so that any filter but the right one shows; or smooth, as a cover is.
+std::string PhotographBase64(bool fine = true)
 {
     const std::unique_ptr<GdkPixbuf, FreedBy<g_object_unref>> pixbuf(
         gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, Width, Height));
     for (int y = 0; y < Height; ++y) {
         guchar* row = gdk_pixbuf_get_pixels(pixbuf.get()) + y * gdk_pixbuf_get_rowstride(pixbuf.get());
         for (int x = 0; x < Width; ++x) {
-            row[x * 3] = static_cast<guchar>(x * 7 + y * 3);
-            row[x * 3 + 1] = static_cast<guchar>((x * y) / 4);
-            row[x * 3 + 2] = static_cast<guchar>((x ^ y) * 5);
+            row[x * 3] = static_cast<guchar>(fine ? x * 7 + y * 3 : x + y);
+            row[x * 3 + 1] = static_cast<guchar>(fine ? (x * y) / 4 : 2 * y);
+            row[x * 3 + 2] = static_cast<guchar>(fine ? (x ^ y) * 5 : 250 - 2 * x);
         }
     }
     gchar* bytes = nullptr;
@@ -108,6 +109,65 @@ TEST(Photograph, ShrinksToWithinALevelOfWhatLibrsvgDrawsAndIsOpaqueWhereItIs)
             EXPECT_EQ(OpaqueOnlyIn(theirs, ours), 0u) << given.ToTarget.X.x;
         }
     }
+}
+
+TEST(Photograph, ADraftIsNearTheShrunkPhotographWithTheSameEdges)
+{
+    const std::string base64 = PhotographBase64(false);
+    const auto scaled = [](float x, float y, Vec2 origin = {0, 0}) { return Affine{{x, 0}, {0, y}, origin}; };
+    struct Case
+    {
+        int Width, Height;
+        Affine ToTarget;
+    };
+    // Decoded at an eighth, a quarter and a half; shrunk unevenly from a fraction of a pixel in; and at its own size,
+    // where nothing is spared.
+    const Case cases[] = {
+        {11, 15, scaled(0.1222f, 0.1222f)},
+        {20, 27, scaled(0.2222f, 0.2222f)},
+        {40, 30, scaled(0.30222f, 0.19136f, {-3.25f, 5.5f})},
+        {90, 120, scaled(1, 1)},
+    };
+    for (const Case& given : cases) {
+        Bitmap draft(given.Width, given.Height);
+        ASSERT_TRUE(DrawPhotographDraft(base64, {Width, Height}, draft, given.ToTarget)) << given.Width;
+        Bitmap exact(given.Width, given.Height);
+        if (!DrawPhotograph(base64, {Width, Height}, exact, given.ToTarget))
+            exact = ByLibrsvg(Svg(base64), given.Width, given.Height, given.ToTarget);
+        long total = 0;
+        for (std::size_t i = 0; i < draft.Pixels().size(); ++i) {
+            EXPECT_EQ(draft.Pixels()[i] >> 24, exact.Pixels()[i] >> 24) << given.Width << " at " << i;
+            for (int shift = 0; shift < 24; shift += 8)
+                total += std::abs(static_cast<int>((draft.Pixels()[i] >> shift) & 0xFF) -
+                                  static_cast<int>((exact.Pixels()[i] >> shift) & 0xFF));
+        }
+        EXPECT_LE(static_cast<double>(total) / static_cast<double>(draft.Pixels().size() * 3), 1.0) << given.Width;
+        EXPECT_LE(LargestDifference(draft, exact), 4) << given.Width;
+    }
+    // Enlarged, or turned, it is left to librsvg.
+    Bitmap target(100, 100);
+    EXPECT_FALSE(DrawPhotographDraft(base64, {Width, Height}, target, scaled(1.2f, 1.2f)));
+    EXPECT_FALSE(DrawPhotographDraft(base64, {Width, Height}, target, Affine{{0.3f, 0.1f}, {-0.1f, 0.3f}, {20, 0}}));
+}
+
+// A page may show a cover at the size of another's draft: it must have the photograph itself.
+TEST(Photograph, ASpritesDraftIsNotTakenForThePhotographAtTheDraftsSize)
+{
+    const std::string base64 = PhotographBase64();
+    const Sprite sprite(Svg(base64));
+    const Vec2 shown{66, 90};
+    const Vec2 drafted = shown * (1.0f / 6);
+    const auto draft = sprite.DraftFor(shown);
+    const auto photograph = sprite.RasterAt(drafted);
+    Bitmap exact(11, 15);
+    ASSERT_TRUE(
+        DrawPhotograph(base64, {Width, Height}, exact, Affine{{11.0f / Width, 0}, {0, 15.0f / Height}, {0, 0}}));
+    ASSERT_TRUE(draft && photograph);
+    EXPECT_NE(draft, photograph);
+    // Within the level that rounding the sprite's scale moves it by; the draft is far from it in this fine detail.
+    ASSERT_EQ(photograph->Ink.Pixels().size(), exact.Pixels().size());
+    EXPECT_LE(LargestDifference(photograph->Ink, exact), 1);
+    EXPECT_GT(LargestDifference(draft->Ink, exact), 16);
 }
 
 TEST(Photograph, LeavesToLibrsvgWithNothingDrawnWhatItCannotReadWhole)
