@@ -264,7 +264,9 @@ public:
         cairo_save(_cairo);
         _clips.push_back({_clips.back().Bounds, {}, _clips.back().Soft});
         auto placed = Place(shape, toDevice);
-        if (!placed || !CanShow(shape.Bounds, toDevice))
+        // A hole beyond the clip is left out, but not from a clip that is not made of boxes: Cairo's trace of an
+        // outline through that clip comes out a shade apart at the clip's edge with a hole more or fewer, however far.
+        if (!placed || (!CanShow(shape.Bounds, toDevice) && !_clips.back().Soft))
             return;
         if (placed->Turn)
             placed = Straightened(*placed).value_or(*placed);
