@@ -97,15 +97,13 @@ public:
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
             shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};
         } else if (placed->Turn) {
-            // Turned, its size, corners and blur change each frame as a card is dealt: the parts are the least to make,
-            // while a card that holds still reads its whole shadow quicker.
-            shadowed.Shadow = SoftShapeAskedAgain(width, height, placed->Radii, soft, ink);
-            if (!shadowed.Shadow) {
-                shadowed.Shadow = parts();
-                if (shadowed.Shadow) {
-                    shadowed.Repeated = RepeatedMiddle{width + 2 * soft, height + 2 * soft, shadowed.Middle.Left};
-                    shadowed.MakeWhole = whole;
-                }
+            // Turned, its size, corners and blur change each frame as a card is dealt: the parts are the least to make.
+            // A card that holds still would read its whole shadow a little quicker, but making that fell in the frame
+            // after it settled or began to fade in, the dearest of a reward.
+            shadowed.Shadow = parts();
+            if (shadowed.Shadow) {
+                shadowed.Repeated = RepeatedMiddle{width + 2 * soft, height + 2 * soft, shadowed.Middle.Left};
+                shadowed.MakeWhole = whole;
             }
         }
         if (!shadowed.Shadow)
