@@ -90,6 +90,10 @@ std::vector<Call> Calls()
          [=](Painter& p) {
              p.Fill({card.Bounds, CornerRadii{18.4f, 2.6f, 7.3f, 30}}, middle, Paint::Solid(plum));
          }},
+        {"an opaque fill with one square corner",
+         [=](Painter& p) {
+             p.Fill({card.Bounds, CornerRadii{18.4f, 0, 7.3f, 30}}, middle, Paint::Solid(plum));
+         }},
         {"a tilted opaque fill", [=](Painter& p) { p.Fill(card, tilted, Paint::Solid(plum)); }},
         {"a tilted translucent fill", [=](Painter& p) { p.Fill(card, tilted, Paint::Solid(night.WithAlpha(0.3f))); }},
         {"a blend down",

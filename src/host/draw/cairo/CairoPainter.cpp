@@ -97,15 +97,13 @@ public:
             const int x = ToPixel(shadowed.Corner.x), y = ToPixel(shadowed.Corner.y);
             shadowed.Whole = PixelRect{x, y, x + width + 2 * soft, y + height + 2 * soft};
         } else if (placed->Turn) {
-            // Turned, its size, corners and blur change each frame as a card is dealt: the parts are the least to make,
-            // while a card that holds still reads its whole shadow quicker.
-            shadowed.Shadow = SoftShapeAskedAgain(width, height, placed->Radii, soft, ink);
-            if (!shadowed.Shadow) {
-                shadowed.Shadow = parts();
-                if (shadowed.Shadow) {
-                    shadowed.Repeated = RepeatedMiddle{width + 2 * soft, height + 2 * soft, shadowed.Middle.Left};
-                    shadowed.MakeWhole = whole;
-                }
+            // Turned, its size, corners and blur change each frame as a card is dealt: the parts are the least to make.
+            // A card that holds still would read its whole shadow a little quicker, but making that fell in the frame
+            // after it settled or began to fade in, the dearest of a reward.
+            shadowed.Shadow = parts();
+            if (shadowed.Shadow) {
+                shadowed.Repeated = RepeatedMiddle{width + 2 * soft, height + 2 * soft, shadowed.Middle.Left};
+                shadowed.MakeWhole = whole;
             }
         }
         if (!shadowed.Shadow)
@@ -264,7 +262,9 @@ public:
         cairo_save(_cairo);
         _clips.push_back({_clips.back().Bounds, {}, _clips.back().Soft});
         auto placed = Place(shape, toDevice);
-        if (!placed || !CanShow(shape.Bounds, toDevice))
+        // A hole beyond the clip is left out, but not from a clip that is not made of boxes: Cairo's trace of an
+        // outline through that clip comes out a shade apart at the clip's edge with a hole more or fewer, however far.
+        if (!placed || (!CanShow(shape.Bounds, toDevice) && !_clips.back().Soft))
             return;
         if (placed->Turn)
             placed = Straightened(*placed).value_or(*placed);

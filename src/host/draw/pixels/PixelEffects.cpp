@@ -6,7 +6,6 @@
 #include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 
@@ -307,20 +306,6 @@ std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii
     const std::uint32_t pixel = Premultiplied(color);
     return cache.Get(SoftShapeKey(width, height, radii, blur, pixel),
                      [&] { return MakeSoftShape(width, height, radii, blur, pixel); });
-}
-
-std::shared_ptr<const Raster> SoftShapeAskedAgain(int width, int height, const CornerRadii& radii, int blur,
-                                                  Color color)
-{
-    // The last few asked for, by the thread that paints: a fan of still cards is well within them.
-    static thread_local std::array<RasterCache::Key, 16> asked{};
-    static thread_local std::size_t next = 0;
-    const RasterCache::Key key = SoftShapeKey(width, height, radii, blur, Premultiplied(color));
-    if (std::ranges::find(asked, key) == asked.end()) {
-        asked[next++ % asked.size()] = key;
-        return nullptr;
-    }
-    return SoftShape(width, height, radii, blur, color);
 }
 
 std::shared_ptr<const Raster> SoftShapeSides(int width, int height, const CornerRadii& radii, int blur, Color color)

@@ -29,12 +29,6 @@ std::shared_ptr<const Raster> Silhouette(const Raster& raster);
 /// A blurred rounded rectangle of width x height pixels, with a margin of `blur` all round. Cached.
 std::shared_ptr<const Raster> SoftShape(int width, int height, const CornerRadii& radii, int blur, Color color);
 
-/// That raster where the same was asked for by this function a little before, null the first time: a turned shadow
-/// whose size, corners and blur change each frame, as a card is dealt, is better drawn from its parts, one that holds
-/// still from the whole.
-std::shared_ptr<const Raster> SoftShapeAskedAgain(int width, int height, const CornerRadii& radii, int blur,
-                                                  Color color);
-
 /// The part of that raster that is all one colour, between its corners, from its top left. May be empty.
 PixelRect SoftShapeMiddle(int width, int height, const CornerRadii& radii, int blur);
 
