@@ -1,13 +1,13 @@
 #include "net/QGSUtility.h"
 
 #include "core/time/GameTime.h"
+#include "core/utility/Digest.h"
 #include "host/base/Global.h"
 #include "host/base/Numbers.h"
 #include "net/Payload.h"
 
 #define ZLIB_CONST
 #include <fmt/format.h>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -32,10 +32,8 @@ std::string GenerateRequestIdentifier()
     std::string& salt = Global<IdentifierChain>().Salt;
     const std::string seed = fmt::format("{:02}:{:02}:{:02}{}", second / 3600, second / 60 % 60, second % 60, salt);
 
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    if (!EVP_Digest(seed.data(), seed.size(), digest, nullptr, EVP_md5(), nullptr))
-        throw std::runtime_error("MD5 is not available.");
-    salt = fmt::format("{:02x}", fmt::join(digest, digest + 8, ""));
+    const auto digest = Core::Digest::Md5(seed);
+    salt = fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 8, ""));
     return salt;
 }
 

@@ -1,6 +1,7 @@
 #include "core/containers/OrderedDictionary.h"
 #include "core/utility/CollectionUtility.h"
 #include "core/utility/Decimal.h"
+#include "core/utility/Digest.h"
 #include "core/utility/FileUtility.h"
 #include "core/utility/GenericsUtility.h"
 #include "core/utility/StringUtility.h"
@@ -91,6 +92,48 @@ TEST(StringUtility, Labels)
         {RemoveWhitespace(" a\u00A0b\v"), "ab"},
         {SHA1Hash("", false), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"},
     });
+}
+
+template <std::size_t N>
+std::string Hex(const std::array<std::uint8_t, N>& digest)
+{
+    std::string digits;
+    for (const std::uint8_t byte : digest)
+        digits += ToText(byte, "x2");
+    return digits;
+}
+
+// The lengths around 56 and 64 bytes are where the padding takes a block of its own, or its length crosses one.
+TEST(Digest, KnownTextsAndEveryPaddingCase)
+{
+    const std::string bytes = [] {
+        std::string text;
+        for (int i = 0; i < 50; ++i)
+            text += std::string("\xff\x00\x80", 3);
+        return text;
+    }();
+    const struct
+    {
+        std::string Text;
+        const char* Md5;
+        const char* Sha1;
+    } cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0", "c12252ceda8be8994d5fa0290a47231c1d16aae3"},
+        {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65", "c1c8bbdc22796e28c0e15163d20899b65621d65a"},
+        {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218", "c2db330f6083854c99d4b5bfb6e8f29f201be699"},
+        {std::string(64, 'a'), "014842d480b571495a4a0363793f7367", "0098ba824b5c16427bd7a1122a5a442a25ec644d"},
+        {std::string(119, 'a'), "8a7bd0732ed6a28ce75f6dabc90e1613", "ee971065aaa017e0632a8ca6c77bb3bf8b1dfc56"},
+        {std::string(120, 'a'), "5f61c0ccad4cac44c75ff505e1f1e537", "f34c1488385346a55709ba056ddd08280dd4c6d6"},
+        // Bytes with the top bit set and zeros, which a signed or text-minded reading gets wrong.
+        {bytes, "fa3daf36854c7272d0889d762d853e7b", "b7f493088d07cc4792316a3861787f0d3eaeff6a"},
+    };
+    for (const auto& [text, md5, sha1] : cases) {
+        SCOPED_TRACE(text.size());
+        EXPECT_EQ(Hex(Digest::Md5(text)), md5);
+        EXPECT_EQ(Hex(Digest::Sha1(text)), sha1);
+    }
 }
 
 TEST(StringUtility, Parsing)

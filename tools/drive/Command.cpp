@@ -44,10 +44,10 @@ std::optional<double> AsNumber(const Word& word)
 
 } // namespace
 
-bool Matches(const std::string& pattern, const std::string& text, Case letters)
+bool Matches(std::string_view pattern, const std::string& text, Case letters)
 {
     // Scripts mostly name things in full, and every node of the scene is asked each frame that a script waits.
-    if (letters == Case::Exact && pattern.find('*') == std::string::npos)
+    if (letters == Case::Exact && pattern.find('*') == std::string_view::npos)
         return pattern == text;
     std::string escaped;
     escaped.reserve(pattern.size() * 2);

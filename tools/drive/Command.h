@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quorvel::Drive {
@@ -13,7 +14,7 @@ enum class Case
 };
 
 /// In a pattern, * stands for any run of characters and nothing else is special.
-bool Matches(const std::string& pattern, const std::string& text, Case letters = Case::Exact);
+bool Matches(std::string_view pattern, const std::string& text, Case letters = Case::Exact);
 
 struct Word
 {

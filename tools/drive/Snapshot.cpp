@@ -33,12 +33,12 @@ std::string OneLine(const std::string& text)
 }
 
 // Each step of the path is some ancestor of the next, not always its parent.
-bool MatchesPath(const Node& node, const std::string& path)
+bool MatchesPath(const Node& node, std::string_view path)
 {
     const std::size_t slash = path.rfind('/');
     if (!Matches(path.substr(slash + 1), node.Name()))
         return false;
-    if (slash == path.npos)
+    if (slash == std::string_view::npos)
         return true;
     for (const Node* above = node.Parent(); above; above = above->Parent())
         if (MatchesPath(*above, path.substr(0, slash)))
@@ -169,7 +169,13 @@ Target Target::Take(Command& command)
     return target;
 }
 
-Snapshot::Snapshot() : _graphics(Renderer::CollectGraphics()) {}
+const Graphics& Snapshot::Placed() const
+{
+    // Most looks while a script waits find nothing of the name, and need no flattening of the scene.
+    if (!_graphics)
+        _graphics = Renderer::CollectGraphics();
+    return *_graphics;
+}
 
 std::vector<Node*> Snapshot::Candidates(const Target& target)
 {
@@ -183,7 +189,7 @@ std::vector<Node*> Snapshot::Candidates(const Target& target)
 std::optional<Rect> Snapshot::VisiblePart(const Node& node) const
 {
     std::optional<Rect> part;
-    for (const Renderer::PlacedGraphic& placed : _graphics) {
+    for (const Renderer::PlacedGraphic& placed : Placed()) {
         const Node& owner = placed.Item->GetNode();
         const bool seen = placed.GroupAlpha * (placed.Touchable ? 1 : placed.Item->Alpha()) >= FaintestVisible &&
                           !IsEmptied(*placed.Item);
@@ -197,8 +203,8 @@ std::optional<Rect> Snapshot::VisiblePart(const Node& node) const
 
 std::ptrdiff_t Snapshot::DrawOrder(const Node& node) const
 {
-    return std::ranges::find(_graphics, &node, [](const auto& placed) { return &placed.Item->GetNode(); }) -
-           _graphics.begin();
+    return std::ranges::find(Placed(), &node, [](const auto& placed) { return &placed.Item->GetNode(); }) -
+           Placed().begin();
 }
 
 std::vector<Snapshot::Sighting> Snapshot::Find(const Target& target) const
@@ -238,13 +244,13 @@ bool Snapshot::Reaches(const Sighting& sighting, Node* hit) const
 
 std::optional<Vec2> Snapshot::TapPoint(const Sighting& sighting) const
 {
-    if (const auto point = Probe(_graphics, sighting.Visible, [&](Node* hit) { return Reaches(sighting, hit); }))
+    if (const auto point = Probe(Placed(), sighting.Visible, [&](Node* hit) { return Reaches(sighting, hit); }))
         return point;
     // A cell whose only button is small and off to one side.
-    for (const Renderer::PlacedGraphic& placed : _graphics)
+    for (const Renderer::PlacedGraphic& placed : Placed())
         if (Node& node = placed.Item->GetNode();
             placed.Touchable && node.IsWithin(*sighting.Item) && Reaches(sighting, &node))
-            if (const auto point = Exposed(_graphics, placed))
+            if (const auto point = Exposed(Placed(), placed))
                 return point;
     return std::nullopt;
 }
@@ -262,10 +268,10 @@ std::optional<Vec2> Snapshot::TapPoint(const Target& target) const
 std::vector<Snapshot::TouchPoint> Snapshot::TouchPoints() const
 {
     std::vector<TouchPoint> points;
-    for (const Renderer::PlacedGraphic& placed : _graphics)
+    for (const Renderer::PlacedGraphic& placed : Placed())
         if (placed.Touchable && Answers(placed.Item->GetNode()))
-            if (const auto point = Exposed(_graphics, placed))
-                points.push_back({*point, Renderer::HitTest(_graphics, *point)});
+            if (const auto point = Exposed(Placed(), placed))
+                points.push_back({*point, Renderer::HitTest(Placed(), *point)});
     return points;
 }
 
@@ -279,7 +285,7 @@ std::string Snapshot::WhyNotShown(const Target& target) const
     if (const std::vector<Node*> active = Candidates(target); !active.empty()) {
         const Node& node = *active.front();
         const bool faded =
-            std::ranges::any_of(_graphics, [&](const auto& placed) { return placed.Item->GetNode().IsWithin(node); });
+            std::ranges::any_of(Placed(), [&](const auto& placed) { return placed.Item->GetNode().IsWithin(node); });
         return fmt::format(
             "{} is active at {} but {}", ShortPath(node), OneLine(Describe(OnScreen(node))),
             faded ? "transparent, or filled to nothing"
@@ -326,12 +332,12 @@ std::string Snapshot::WhyNotTouchable(const Target& target) const
 
 void Snapshot::Print(std::ostream& out) const
 {
-    for (const Renderer::PlacedGraphic& placed : _graphics) {
+    for (const Renderer::PlacedGraphic& placed : Placed()) {
         Node& node = placed.Item->GetNode();
         const std::string text = dynamic_cast<Label*>(placed.Item) ? TextOn(node) : "";
         if (!text.empty() && placed.GroupAlpha * placed.Item->Alpha() >= FaintestVisible)
             out << fmt::format("text  {} \"{}\"  {}\n", Describe(placed.Visible), text, ShortPath(node));
-        if (!placed.Touchable || !Exposed(_graphics, placed))
+        if (!placed.Touchable || !Exposed(Placed(), placed))
             continue;
         const Node* receiver = Input::TapReceiver(&node);
         const char* kind = receiver ? "tap  " : Input::DragReceiver(&node) ? "drag " : "block";

@@ -56,8 +56,6 @@ public:
         Node* Hit = nullptr;
     };
 
-    Snapshot();
-
     /// In reading order.
     std::vector<Sighting> Find(const Target& target) const;
     /// Where a finger would reach the target, if anywhere.
@@ -78,7 +76,10 @@ private:
     std::optional<Rect> VisiblePart(const Node& node) const;
     std::ptrdiff_t DrawOrder(const Node& node) const;
 
-    std::vector<Renderer::PlacedGraphic> _graphics;
+    /// Flattened when first asked for, in the same frame.
+    const std::vector<Renderer::PlacedGraphic>& Placed() const;
+
+    mutable std::optional<std::vector<Renderer::PlacedGraphic>> _graphics;
 };
 
 } // namespace Quorvel::Drive

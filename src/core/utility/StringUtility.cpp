@@ -1,12 +1,11 @@
 #include "core/utility/StringUtility.h"
 
+#include "core/utility/Digest.h"
 #include "core/utility/Format.h"
 #include "core/utility/NumberText.h"
 #include "host/base/Geometry.h"
 #include "host/base/Numbers.h"
 #include "host/base/Unicode.h"
-
-#include <openssl/sha.h>
 
 #include <algorithm>
 #include <chrono>
@@ -245,10 +244,8 @@ std::string AddColorToString(std::string_view text, const Color& color)
 
 std::string SHA1Hash(std::string_view text, bool lowercase)
 {
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
     std::string digits;
-    for (const unsigned char byte : digest)
+    for (const std::uint8_t byte : Digest::Sha1(text))
         digits += ToText(byte, lowercase ? "x2" : "X2");
     return digits;
 }

@@ -23,16 +23,32 @@ namespace {
 
 constexpr std::string_view Prefix = "data:image/jpeg;base64,";
 
-bool IsLength(const pugi::xml_attribute& attribute, float length)
+// The first value of that name.
+std::optional<std::string_view> ValueOf(const SvgAttributes& attributes, std::string_view name)
 {
-    char* end = nullptr;
-    const float value = std::strtof(attribute.value(), &end);
-    return end != attribute.value() && (*end == 0 || std::strcmp(end, "px") == 0) && value == length;
+    const auto found = std::ranges::find(attributes, name, &SvgAttributes::value_type::first);
+    return found == attributes.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool IsZero(const pugi::xml_attribute& attribute)
+bool IsLength(std::optional<std::string_view> attribute, float length)
+{
+    const std::string text(attribute.value_or(""));
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    return end != text.c_str() && (*end == 0 || std::strcmp(end, "px") == 0) && value == length;
+}
+
+bool IsZero(std::optional<std::string_view> attribute)
 {
     return !attribute || IsLength(attribute, 0);
+}
+
+SvgAttributes AttributesOf(const pugi::xml_node& element)
+{
+    SvgAttributes attributes;
+    for (const pugi::xml_attribute& attribute : element.attributes())
+        attributes.emplace_back(attribute.name(), attribute.value());
+    return attributes;
 }
 
 // The rows of a JPEG one at a time, decoded by libjpeg with its defaults, as gdk-pixbuf decodes it for librsvg, so
@@ -229,28 +245,38 @@ std::uint32_t Across(const float* pixel, const float* weight, int count, std::ui
 
 } // namespace
 
+bool PhotographMayHave(std::string_view rootAttribute)
+{
+    return rootAttribute == "xmlns" || rootAttribute == "xmlns:xlink" || rootAttribute == "width" ||
+           rootAttribute == "height";
+}
+
 std::optional<PhotographText> FindPhotograph(const pugi::xml_node& root, std::string_view svg, Vec2 size)
 {
-    for (const pugi::xml_attribute& attribute : root.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name != "xmlns" && name != "xmlns:xlink" && name != "width" && name != "height")
-            return std::nullopt;
-    }
-    const pugi::xml_node image = root.first_child();
-    if (std::string_view(image.name()) != "image" || image.next_sibling() || image.first_child())
+    const pugi::xml_node child = root.first_child();
+    const bool only = child.type() == pugi::node_element && !child.next_sibling() && !child.first_child();
+    const SvgElement element{child.name(), AttributesOf(child)};
+    return FindPhotograph(AttributesOf(root), only ? &element : nullptr, svg, size);
+}
+
+std::optional<PhotographText> FindPhotograph(const SvgAttributes& root, const SvgElement* onlyChild,
+                                             std::string_view svg, Vec2 size)
+{
+    if (!std::ranges::all_of(root, [](const auto& attribute) { return PhotographMayHave(attribute.first); }) ||
+        !onlyChild || onlyChild->Name != "image")
         return std::nullopt;
-    pugi::xml_attribute href;
-    for (const pugi::xml_attribute& attribute : image.attributes()) {
-        const std::string_view name = attribute.name();
+    const SvgAttributes& image = onlyChild->Attributes;
+    std::optional<std::string_view> href;
+    for (const auto& [name, value] : image) {
         if (name == "href" || name == "xlink:href")
-            href = attribute;
+            href = value;
         else if (!(name == "x" || name == "y" || name == "width" || name == "height"))
             return std::nullopt;
     }
-    if (!IsLength(image.attribute("width"), size.x) || !IsLength(image.attribute("height"), size.y) ||
-        !IsZero(image.attribute("x")) || !IsZero(image.attribute("y")) || !href)
+    if (!IsLength(ValueOf(image, "width"), size.x) || !IsLength(ValueOf(image, "height"), size.y) ||
+        !IsZero(ValueOf(image, "x")) || !IsZero(ValueOf(image, "y")) || !href)
         return std::nullopt;
-    const std::string_view value = href.value();
+    const std::string_view value = *href;
     const std::size_t at = svg.find(Prefix);
     if (!value.starts_with(Prefix) || at == std::string_view::npos)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/draw/Bitmap.h"
+#include "host/draw/SvgRoot.h"
 
 #include <optional>
 #include <string_view>
@@ -19,9 +20,15 @@ struct PhotographText
     std::size_t Length = 0;
 };
 
+/// Whether an svg element with an attribute of that name may still be a photograph's.
+bool PhotographMayHave(std::string_view rootAttribute);
+
 /// The photograph, if the parsed SVG `root` of that text and size holds one image element and nothing else, laid at
 /// the art's own size from its corner.
 std::optional<PhotographText> FindPhotograph(const pugi::xml_node& root, std::string_view svg, Vec2 size);
+/// The same from the root's attributes and its only child, with their values as a parser gives them.
+std::optional<PhotographText> FindPhotograph(const SvgAttributes& root, const SvgElement* onlyChild,
+                                             std::string_view svg, Vec2 size);
 
 /// librsvg shrinks a photograph through Cairo's general filter, which weighs each stored pixel by the share of it that
 /// a target pixel covers, and that filter alone took more than half of a cover's time. This gives the same pixels, to

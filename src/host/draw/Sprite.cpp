@@ -4,6 +4,7 @@
 #include "host/draw/Photograph.h"
 #include "host/draw/RasterCache.h"
 #include "host/draw/RasterWorkers.h"
+#include "host/draw/SvgRoot.h"
 #include "host/draw/cairo/CairoSupport.h"
 
 #include <algorithm>
@@ -27,13 +28,28 @@ constexpr int QuickPixels = 300 * 300;
 constexpr float DraftScale = 1.0f / 6;
 
 // Zero for a length that is missing or is not in pixels.
-float PixelsIn(const char* length)
+float PixelsIn(std::string_view length)
 {
-    std::istringstream text(length);
+    std::istringstream text{std::string(length)};
     float pixels = 0;
     std::string unit;
     text >> pixels >> unit;
     return unit.empty() || unit == "px" ? pixels : 0;
+}
+
+// Its width and height in pixels, or else its viewBox's.
+Vec2 SizeOf(std::string_view width, std::string_view height, std::string_view viewBox)
+{
+    Vec2 size{PixelsIn(width), PixelsIn(height)};
+    if (!(size.x > 0 && size.y > 0)) {
+        std::string box(viewBox);
+        std::ranges::replace(box, ',', ' ');
+        Vec2 corner{0, 0};
+        std::istringstream(box) >> corner.x >> corner.y >> size.x >> size.y;
+    }
+    if (!(size.x > 0 && size.y > 0))
+        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
+    return size;
 }
 
 // A raster made on the spot, an icon or a backdrop's draft, costs librsvg a reading of the whole file on the main
@@ -85,22 +101,20 @@ struct Sprite::Header
 
 Sprite::Header Sprite::HeaderOf(std::string_view svg)
 {
+    // A whole parse, which built the tree of every picture at launch, is left for text that is not plainly well formed.
+    if (const std::optional<SvgRoot> root = ReadSvgRoot(svg)) {
+        const Vec2 size = SizeOf(root->Attribute("width"), root->Attribute("height"), root->Attribute("viewBox"));
+        return {size, FindPhotograph(root->Attributes, root->OnlyChild ? &*root->OnlyChild : nullptr, svg, size)};
+    }
+
     pugi::xml_document document;
     if (const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
         throw std::runtime_error(std::string("Not an SVG picture: ") + parsed.description());
     const pugi::xml_node root = document.child("svg");
     if (!root)
         throw std::runtime_error("Not an SVG picture: it has no svg element");
-
-    Vec2 size{PixelsIn(root.attribute("width").value()), PixelsIn(root.attribute("height").value())};
-    if (!(size.x > 0 && size.y > 0)) {
-        std::string viewBox = root.attribute("viewBox").value();
-        std::ranges::replace(viewBox, ',', ' ');
-        Vec2 corner{0, 0};
-        std::istringstream(viewBox) >> corner.x >> corner.y >> size.x >> size.y;
-    }
-    if (!(size.x > 0 && size.y > 0))
-        throw std::runtime_error("An SVG picture needs a viewBox, or a width and a height");
+    const Vec2 size =
+        SizeOf(root.attribute("width").value(), root.attribute("height").value(), root.attribute("viewBox").value());
     return {size, FindPhotograph(root, svg, size)};
 }
 

@@ -4,6 +4,7 @@
 #include "host/base/Log.h"
 #include "host/draw/RasterWorkers.h"
 #include "host/draw/SpriteRenderer.h"
+#include "host/scene/ComponentKinds.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
@@ -134,7 +135,7 @@ private:
 
         if (auto* sprite = Exactly<SpriteRenderer>(&component)) {
             _steps.push_back({Step::Kind::Sprite, sprite->Sorting(), ++_runs, sprite, {}, {}, false});
-        } else if (auto* visual = dynamic_cast<Visual*>(&component)) {
+        } else if (auto* visual = ComponentAs<Visual>(&component)) {
             visual->Affect(look);
             if (Graphic* graphic = visual->AsGraphic())
                 _own.emplace_back(Step::Kind::Graphic, graphic);

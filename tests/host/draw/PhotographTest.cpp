@@ -187,16 +187,29 @@ TEST(Photograph, LeavesToLibrsvgWithNothingDrawnWhatItCannotReadWhole)
 TEST(Photograph, IsFoundOnlyInArtThatIsNothingElse)
 {
     const std::string base64 = PhotographBase64();
+    // By the parsed tree, and the same from the root read without it, where that reads it.
     const auto found = [](const std::string& svg) {
         pugi::xml_document document;
         document.load_string(svg.c_str());
-        return FindPhotograph(document.child("svg"), svg, {Width, Height});
+        const auto parsed = FindPhotograph(document.child("svg"), svg, {Width, Height});
+        const auto place = [](const std::optional<PhotographText>& text) {
+            return text ? std::pair(text->Offset, text->Length) : std::pair<std::size_t, std::size_t>();
+        };
+        if (const std::optional<SvgRoot> root = ReadSvgRoot(svg)) {
+            EXPECT_EQ(place(FindPhotograph(root->Attributes, root->OnlyChild ? &*root->OnlyChild : nullptr, svg,
+                                           {Width, Height})),
+                      place(parsed))
+                << svg.substr(0, 160);
+        }
+        return parsed;
     };
     const std::string svg = Svg(base64);
     const auto photograph = found(svg);
     ASSERT_TRUE(photograph);
     EXPECT_EQ(svg.substr(photograph->Offset, photograph->Length), base64);
     EXPECT_TRUE(found(Svg(base64, " xmlns:xlink='http://www.w3.org/1999/xlink'", " x='0'")));
+    EXPECT_TRUE(found(std::string(svg).insert(svg.find("<image"), "\n <!-- a photograph -->\n ")));
+    EXPECT_TRUE(found(std::string(svg).replace(svg.find("width", svg.find("<image")), 10, "width='9&#48;'")));
 
     for (const std::string& other :
          {Svg(base64, " viewBox='0 0 45 60'"), Svg(base64, "", " x='1'"), Svg(base64, "", " opacity='.5'"),
@@ -207,7 +220,9 @@ TEST(Photograph, IsFoundOnlyInArtThatIsNothingElse)
           "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='120'><image width='90' height='60' "
           "href='data:image/jpeg;base64," +
               base64 + "'/></svg>",
-          Svg(base64).insert(Svg(base64).size() - 6, "<rect width='9' height='9'/>")})
+          Svg(base64).insert(Svg(base64).size() - 6, "<rect width='9' height='9'/>"),
+          std::string(svg).insert(svg.find("<image"), "a caption"),
+          std::string(svg).replace(svg.size() - 8, 2, "><title/></image>")})
         EXPECT_FALSE(found(other)) << other.substr(0, 160);
 }
 

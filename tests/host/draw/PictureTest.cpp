@@ -32,7 +32,9 @@ TEST(Sprite, KeepsOnlyItsInkAtTheSizeAskedFor)
               std::tuple(10, 50, 20, 30));
     EXPECT_TRUE(Art("")->RasterAt({100, 100})->Ink.Pixels().empty());
 
-    for (const char* broken : {"", "<svg", "<svg xmlns='http://www.w3.org/2000/svg'/>"})
+    for (const char* broken :
+         {"", "<svg", "<svg xmlns='http://www.w3.org/2000/svg'/>", "<svg viewBox='0 0 9 9'><g></svg>",
+          "<svg viewBox='0 0 9 9'><!-- </svg>", "<svg viewBox='0 0 9 9'><g/>"})
         EXPECT_THROW(Sprite{broken}, std::runtime_error) << broken;
 }
 

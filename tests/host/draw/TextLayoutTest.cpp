@@ -125,5 +125,41 @@ TEST(TextLayout, SizesOpenedAheadForFittingLeaveTheFitAsItIs)
     }
 }
 
+// A measure kept for one arrangement is given to another that Pango lays out alike: it must be that one's own.
+TEST(TextLayout, AKeptMeasureServesOnlyArrangementsLaidOutAlike)
+{
+    const std::string text = "Someone has brought a real wicker hamper, and someone else a camera.";
+    const TextStyle wrapped{.Size = 35, .Weight = 500, .Align = TextAlign::Right};
+    const TextStyle oneLine{.Size = 35, .Weight = 500, .Wrap = false};
+    struct Case
+    {
+        TextStyle Style;
+        TextLayout::Options First;
+        TextLayout::Options Then;
+    };
+    const Case cases[] = {
+        {oneLine, {.Width = 300}, {.Width = 900}},
+        {oneLine, {}, {.Width = 900}},
+        {oneLine, {.Width = 300, .CutAtHeight = 40}, {.Width = 900, .CutAtHeight = 80}},
+        {oneLine, {.Width = 300, .CutAtHeight = 40}, {.Width = 300}},
+        {wrapped, {.Width = 300}, {.Width = 900}},
+        {wrapped, {}, {.Width = 300}},
+        {wrapped, {.Width = 300, .CutAtHeight = 50}, {.Width = 300, .CutAtHeight = 120}},
+    };
+    for (const Case& each : cases) {
+        TextLayout::ForgetMeasures();
+        TextLayout first(text, each.Style);
+        first.Arrange(each.First);
+        first.Bounds();
+        TextLayout then(text, each.Style);
+        then.Arrange(each.Then);
+        const Rect kept = then.Bounds();
+        TextLayout::ForgetMeasures();
+        TextLayout alone(text, each.Style);
+        alone.Arrange(each.Then);
+        EXPECT_EQ(kept, alone.Bounds()) << each.Style.Wrap << ' ' << each.Then.Width << ' ' << each.Then.CutAtHeight;
+    }
+}
+
 } // namespace
 } // namespace Quorvel::Host

@@ -547,6 +547,17 @@ struct TextLayout::State
     void PaintSprites(Bitmap& target, float scale, Vec2 corner, Color color) const;
 
     Measures::Key MeasureKey(Vec2 fit = {0, 0}) const { return {Source, Style, Arranged, fit}; }
+    /// The arrangement as Pango is given it: a label that neither wraps nor is cut is laid out alike in any width.
+    Measures::Key ExtentKey() const
+    {
+        Options given = Arranged;
+        const bool cut = given.CutAtHeight >= 0;
+        if (!(given.Width >= 0 && (Style.Wrap || cut)))
+            given.Width = TextLayout::Unlimited;
+        if (cut && !Style.Wrap)
+            given.CutAtHeight = 0;
+        return {Source, Style, given};
+    }
     PangoRectangle LogicalExtent();
 
     /// As given, mark-up and all.
@@ -767,7 +778,7 @@ PangoRectangle TextLayout::State::LogicalExtent()
     if (Extent)
         return *Extent;
     Measures& measures = Global<Measures>();
-    if (const PangoRectangle* kept = Fitting ? nullptr : measures.FindExtent(MeasureKey())) {
+    if (const PangoRectangle* kept = Fitting ? nullptr : measures.FindExtent(ExtentKey())) {
         Extent = *kept;
         return *Extent;
     }
@@ -775,7 +786,7 @@ PangoRectangle TextLayout::State::LogicalExtent()
     pango_layout_get_extents(Layout.get(), nullptr, &extent);
     Extent = extent;
     if (!Fitting)
-        measures.KeepExtent(MeasureKey(), extent);
+        measures.KeepExtent(ExtentKey(), extent);
     return extent;
 }
 
