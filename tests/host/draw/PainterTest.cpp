@@ -716,6 +716,44 @@ TEST(Painter, AShapePaintedAgainGivesThePixelsItGaveWhenFirstTraced)
     }
 }
 
+// The coverage of an outline is worked out in room kept on the thread and cleared only where it is traced: on a target
+// of a new size that room is made again over whatever the heap hands back, and what earlier shapes left in it must not
+// show in the next one.
+TEST(Painter, AShapeTracedInRoomMadeAgainComesOutAsCairoFilledIt)
+{
+    const Color plum{0.45f, 0.2f, 0.5f, 0.6f};
+    const RoundedRect card{Rect::FromSize({-62, -47}, {124, 94}), CornerRadii{17}};
+    const auto fillOn = [&](Bitmap drawn, const Affine& toDevice) {
+        const auto painter = Painter::On(drawn);
+        painter->Fill(card, toDevice, Paint::Solid(plum));
+        painter->Flush();
+        return drawn;
+    };
+    // A card over most of a target of another size, so that the room is made for that size and left full of it.
+    const Bitmap other(Width + 11, Height + 5);
+    fillOn(other, Flipped({0, Height + 5}) * Affine::From({150, 100}, 10, {2.5f, 2}));
+    // Room of the size the next target needs, freed full of coverage, for the heap to hand back.
+    {
+        const std::vector<std::uint8_t> full(static_cast<std::size_t>(Width) * Height, 255);
+        ASSERT_EQ(full.back(), 255);
+    }
+    for (const Affine& turn : {Affine::From({151.37f, 97.11f}, 17), Affine::From({83.6f, 120.2f}, -29)}) {
+        const Affine toDevice = ToDevice * turn;
+        const TurnedPlace placed = PlaceTurned(card, toDevice);
+        Bitmap expected = Backdrop();
+        DrawWithCairo(expected,
+                      [&](cairo_t* cairo) {
+                          cairo_set_matrix(cairo, &placed.Turn);
+                          TraceRounded(cairo, placed.Box, placed.Radii);
+                          cairo_set_source_rgba(cairo, plum.R, plum.G, plum.B, plum.A);
+                          cairo_fill(cairo);
+                      },
+                      {});
+        EXPECT_EQ(Differences(fillOn(Backdrop(), toDevice), expected), 0)
+            << "the card turned to " << turn.X.x << "," << turn.X.y << " at " << turn.Origin.x << "," << turn.Origin.y;
+    }
+}
+
 // A tilted card's shadow is put on partly by the turned blit, read from the shadow's parts where it is large enough to
 // have them, and partly, in its middle of one colour, by the painter itself; under a translucent card as under none,
 // every pixel must come out as the turned blit put on the whole.

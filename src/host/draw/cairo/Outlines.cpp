@@ -8,16 +8,19 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 namespace Quorvel::Host {
 
 namespace {
 
-// An A8 surface the size of the target and a context on it, kept from one shape to the next.
+// An A8 surface the size of the target and a context on it, kept from one shape to the next. Its bytes are cleared
+// only where a shape is traced, never all at once: a screen's worth of fresh pages faulted in and cleared in the first
+// frame that fills an outline cost more than that frame's tracing.
 struct MaskCanvas
 {
-    std::vector<std::uint8_t> Bytes;
+    std::unique_ptr<std::uint8_t[]> Bytes;
     int Stride = 0;
     int Width = 0;
     int Height = 0;
@@ -34,9 +37,9 @@ MaskCanvas& MaskFor(int width, int height)
         canvas.Width = width;
         canvas.Height = height;
         canvas.Stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-        canvas.Bytes.assign(static_cast<std::size_t>(canvas.Stride) * height, 0);
+        canvas.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(canvas.Stride) * height);
         canvas.Surface = CairoSurface(
-            cairo_image_surface_create_for_data(canvas.Bytes.data(), CAIRO_FORMAT_A8, width, height, canvas.Stride));
+            cairo_image_surface_create_for_data(canvas.Bytes.get(), CAIRO_FORMAT_A8, width, height, canvas.Stride));
         canvas.Context = CairoContext(cairo_create(canvas.Surface.get()));
         cairo_set_source_rgb(canvas.Context.get(), 1, 1, 1);
     }
@@ -230,11 +233,11 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
 
     MaskCanvas& mask = MaskFor(target.Pixels.Width(), target.Pixels.Height());
     outline.Stride = mask.Stride;
-    outline.Mask = mask.Bytes.data();
+    outline.Mask = mask.Bytes.get();
     // Cleared only where it is traced.
     const PixelRect area = key ? whole : outline.Area;
     for (int y = area.Top; y < area.Bottom; ++y)
-        std::fill_n(mask.Bytes.data() + std::ptrdiff_t{y} * mask.Stride + area.Left, area.Width(), std::uint8_t{0});
+        std::fill_n(mask.Bytes.get() + std::ptrdiff_t{y} * mask.Stride + area.Left, area.Width(), std::uint8_t{0});
     cairo_t* cairo = mask.Context.get();
     cairo_save(cairo);
     cairo_rectangle(cairo, 0, area.Top, target.Pixels.Width(), area.Height());
@@ -255,7 +258,7 @@ std::optional<TracedOutline> TraceOutline(const PaintTarget& target)
     if (key) {
         auto kept = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(area.Area()));
         for (int y = area.Top; y < area.Bottom; ++y)
-            std::copy_n(mask.Bytes.data() + std::ptrdiff_t{y} * mask.Stride + area.Left, area.Width(),
+            std::copy_n(mask.Bytes.get() + std::ptrdiff_t{y} * mask.Stride + area.Left, area.Width(),
                         kept->data() + std::ptrdiff_t{y - area.Top} * area.Width());
         Kept().Keep(std::move(*key), {area, std::move(kept)});
     }
