@@ -166,7 +166,9 @@ struct Taps
             const double before = std::clamp(0 - from, 0.0, footprint);
             const double after = std::clamp(to - stored, 0.0, footprint);
             weights[0] += static_cast<float>(before * scale);
-            weights[stored - 1 - first] += static_cast<float>(after * scale);
+            // Only a footprint past the last pixel has that pixel among its taps.
+            if (after > 0)
+                weights[stored - 1 - first] += static_cast<float>(after * scale);
             Used[t] = Count;
             while (Used[t] > 1 && weights[Used[t] - 1] == 0)
                 --Used[t];

@@ -2,6 +2,7 @@
 #include "host/draw/Sprite.h"
 #include "host/draw/cairo/CairoSupport.h"
 
+#include <algorithm>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
