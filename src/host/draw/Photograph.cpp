@@ -13,8 +13,8 @@
 #include <pugixml.hpp>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace Quorvel::Host {
@@ -140,12 +140,14 @@ struct Taps
     std::vector<int> First;
     std::vector<float> Weights;
     std::vector<float> Filled;
+    /// How many of each target pixel's taps weigh anything, from its first.
+    std::vector<int> Used;
 
     /// `reach` is how far the photograph reaches across the target, in its pixels: beyond its stored pixels where the
     /// last one stands for part of a block of them only.
     Taps(int stored, int target, double scale, double origin, double reach)
         : Count(std::min(static_cast<int>(std::ceil(1 / scale)) + 1, stored)), First(target),
-          Weights(static_cast<std::size_t>(target) * Count), Filled(target)
+          Weights(static_cast<std::size_t>(target) * Count), Filled(target), Used(target)
     {
         const double footprint = 1 / scale;
         constexpr double Steps = 256;
@@ -164,7 +166,12 @@ struct Taps
             const double before = std::clamp(0 - from, 0.0, footprint);
             const double after = std::clamp(to - stored, 0.0, footprint);
             weights[0] += static_cast<float>(before * scale);
-            weights[stored - 1 - first] += static_cast<float>(after * scale);
+            // Only a footprint past the last pixel has that pixel among its taps.
+            if (after > 0)
+                weights[stored - 1 - first] += static_cast<float>(after * scale);
+            Used[t] = Count;
+            while (Used[t] > 1 && weights[Used[t] - 1] == 0)
+                --Used[t];
             const double covered = std::min(end, (t + 1) * Steps) - std::max(start, t * Steps);
             Filled[t] = static_cast<float>(std::clamp(covered, 0.0, Steps - 1) / (Steps - 1));
         }
@@ -177,53 +184,128 @@ std::uint32_t Rounded(float value)
     return static_cast<std::uint32_t>(value + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
-// One target row's sums at the photograph's width: the stored rows under it, each by its weight, added in turn, in
-// one pass. The compiler does not take whole rows a few channels at a time by itself.
-void Weigh(float* sums, const std::vector<const unsigned char*>& rows, const std::vector<float>& weights,
-           std::size_t count)
+// A stored row's channels as floats, once, where each target row that weighs it took them again.
+void WidenPlain(float* channels, const unsigned char* row, std::size_t count)
 {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= count; i += 16) {
-        // Sixteen channels, in four parts of four, each part its own sum.
-        __m128 first = _mm_setzero_ps();
-        __m128 second = _mm_setzero_ps();
-        __m128 third = _mm_setzero_ps();
-        __m128 fourth = _mm_setzero_ps();
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const __m128 by = _mm_set1_ps(weights[k]);
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + i));
-            const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-            const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-            const auto weighed = [&](__m128 sum, __m128i words) {
-                return _mm_add_ps(sum, _mm_mul_ps(by, _mm_cvtepi32_ps(words)));
-            };
-            first = weighed(first, _mm_unpacklo_epi16(low, zero));
-            second = weighed(second, _mm_unpackhi_epi16(low, zero));
-            third = weighed(third, _mm_unpacklo_epi16(high, zero));
-            fourth = weighed(fourth, _mm_unpackhi_epi16(high, zero));
-        }
-        _mm_storeu_ps(sums + i, first);
-        _mm_storeu_ps(sums + i + 4, second);
-        _mm_storeu_ps(sums + i + 8, third);
-        _mm_storeu_ps(sums + i + 12, fourth);
-    }
-#endif
-    for (; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i)
+        channels[i] = static_cast<float>(row[i]);
+}
+
+// One target row's sums at the photograph's width, from channel `from` on: the stored rows under it, each by its
+// weight, added in turn.
+void WeighFrom(std::size_t from, float* sums, const float* const* rows, const float* weights, std::size_t rowCount,
+               std::size_t count)
+{
+    for (std::size_t i = from; i < count; ++i) {
         float sum = 0;
-        for (std::size_t k = 0; k < rows.size(); ++k)
-            sum += weights[k] * static_cast<float>(rows[k][i]);
+        for (std::size_t k = 0; k < rowCount; ++k)
+            sum += weights[k] * rows[k][i];
         sums[i] = sum;
     }
 }
 
-// One target pixel from the weighed row, whose pixels are blue, green and red, its channels taken down by what the
-// photograph fills of it (`alpha`). Four floats are read a pixel, which the row has room for past its last pixel.
-std::uint32_t Across(const float* pixel, const float* weight, int count, std::uint32_t alpha)
+void WeighPlain(float* sums, const float* const* rows, const float* weights, std::size_t rowCount, std::size_t count)
+{
+    WeighFrom(0, sums, rows, weights, rowCount, count);
+}
+
+// The compiler does not take whole rows a few channels at a time by itself; these do, each channel's sum added in
+// the same order as above, so to the same bits.
+#if defined(__SSE2__)
+void WidenNarrow(float* channels, const unsigned char* row, std::size_t count)
+{
+    std::size_t i = 0;
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
+        _mm_storeu_ps(channels + i, _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero)));
+        _mm_storeu_ps(channels + i + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero)));
+    }
+    WidenPlain(channels + i, row + i, count - i);
+}
+
+void WeighNarrow(float* sums, const float* const* rows, const float* weights, std::size_t rowCount, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128 sum = _mm_setzero_ps();
+        for (std::size_t k = 0; k < rowCount; ++k)
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[k]), _mm_loadu_ps(rows[k] + i)));
+        _mm_storeu_ps(sums + i, sum);
+    }
+    WeighFrom(i, sums, rows, weights, rowCount, count);
+}
+#endif
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void WidenWide(float* channels, const unsigned char* row, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_ps(channels + i, _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)))));
+    WidenPlain(channels + i, row + i, count - i);
+}
+
+// With the rows' count known, their starts and weights stay in registers along the row.
+template <std::size_t RowCount>
+[[gnu::target("avx2")]] std::size_t WeighEights(float* sums, const float* const* rows, const float* weights,
+                                                std::size_t rowCount, std::size_t count)
+{
+    const std::size_t n = RowCount ? RowCount : rowCount;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256 sum = _mm256_setzero_ps();
+        for (std::size_t k = 0; k < n; ++k)
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_broadcast_ss(weights + k), _mm256_loadu_ps(rows[k] + i)));
+        _mm256_storeu_ps(sums + i, sum);
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] void WeighWide(float* sums, const float* const* rows, const float* weights,
+                                       std::size_t rowCount, std::size_t count)
+{
+    const auto eights = rowCount == 2   ? WeighEights<2>
+                        : rowCount == 3 ? WeighEights<3>
+                        : rowCount == 4 ? WeighEights<4>
+                                        : WeighEights<0>;
+    WeighFrom(eights(sums, rows, weights, rowCount, count), sums, rows, weights, rowCount, count);
+}
+
+#endif
+
+// What a target pixel is of its weighed channels and the alpha that the photograph fills of it.
+std::uint32_t Finished(const std::array<float, 3>& channels, std::uint32_t alpha)
 {
     const float share = static_cast<float>(alpha) / 255;
+    const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
+    return alpha << 24 | channel(channels[2]) << 16 | channel(channels[1]) << 8 | channel(channels[0]);
+}
+
+// One target row from the weighed row, whose pixels are blue, green and red, each pixel's channels taken down by what
+// the photograph fills of it (`alphas`). A pixel's taps past the last that weighs anything are left out: they add
+// nothing.
+void AcrossPlain(std::uint32_t* out, const float* weighed, const Taps& across, const std::uint32_t* alphas)
+{
+    for (std::size_t t = 0; t < across.First.size(); ++t) {
+        const float* pixel = &weighed[static_cast<std::size_t>(across.First[t]) * 3];
+        const float* weight = &across.Weights[t * static_cast<std::size_t>(across.Count)];
+        std::array<float, 3> channels{};
+        for (int k = 0; k < across.Used[t]; ++k, pixel += 3)
+            for (int c = 0; c < 3; ++c)
+                channels[c] += weight[k] * pixel[c];
+        out[t] = Finished(channels, alphas[t]);
+    }
+}
+
 #if defined(__SSE2__)
+// The same a pixel at a time, its three channels in one register. Four floats are read a pixel, which the row has
+// room for past its last pixel.
+[[gnu::always_inline]] inline std::uint32_t AcrossOne(const float* pixel, const float* weight, int count,
+                                                      std::uint32_t alpha)
+{
+    const float share = static_cast<float>(alpha) / 255;
     __m128 sum = _mm_setzero_ps();
     for (int k = 0; k < count; ++k, pixel += 3)
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weight[k]), _mm_loadu_ps(pixel)));
@@ -233,14 +315,87 @@ std::uint32_t Across(const float* pixel, const float* weight, int count, std::ui
         _mm_min_epi16(_mm_packs_epi32(rounded, rounded), _mm_set1_epi16(static_cast<std::int16_t>(alpha)));
     const auto bytes = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     return alpha << 24 | (bytes & 0xFFFFFF);
-#else
-    std::array<float, 3> channels{};
-    for (int k = 0; k < count; ++k, pixel += 3)
-        for (int c = 0; c < 3; ++c)
-            channels[c] += weight[k] * pixel[c];
-    const auto channel = [&](float value) { return std::min(Rounded(value * share), alpha); };
-    return alpha << 24 | channel(channels[2]) << 16 | channel(channels[1]) << 8 | channel(channels[0]);
+}
+
+void AcrossNarrow(std::uint32_t* out, const float* weighed, const Taps& across, const std::uint32_t* alphas)
+{
+    for (std::size_t t = 0; t < across.First.size(); ++t)
+        out[t] = AcrossOne(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
+                           &across.Weights[t * static_cast<std::size_t>(across.Count)], across.Used[t], alphas[t]);
+}
 #endif
+
+#if defined(__x86_64__)
+// Two target pixels at a time, one in each half of the register, each by its own taps: the pair runs to the longer
+// of the two, the other's taps beyond its own weighing nothing.
+[[gnu::target("avx2")]] void AcrossWide(std::uint32_t* out, const float* weighed, const Taps& across,
+                                        const std::uint32_t* alphas)
+{
+    const std::size_t count = across.First.size();
+    const auto taps = static_cast<std::size_t>(across.Count);
+    std::size_t t = 0;
+    for (; t + 2 <= count; t += 2) {
+        const float* left = &weighed[static_cast<std::size_t>(across.First[t]) * 3];
+        const float* right = &weighed[static_cast<std::size_t>(across.First[t + 1]) * 3];
+        const float* weight = &across.Weights[t * taps];
+        const int used = std::max(across.Used[t], across.Used[t + 1]);
+        __m256 sum = _mm256_setzero_ps();
+        for (int k = 0; k < used; ++k, left += 3, right += 3) {
+            const __m256 by = _mm256_set_m128(_mm_broadcast_ss(weight + taps + k), _mm_broadcast_ss(weight + k));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(by, _mm256_loadu2_m128(right, left)));
+        }
+        const __m256 half = _mm256_set1_ps(0.5f);
+        __m256i words;
+        if ((alphas[t] & alphas[t + 1]) == 255) {
+            // Both whole: taken down by nothing, and no channel can pass the alpha, as packing to bytes keeps them.
+            words = _mm256_cvttps_epi32(_mm256_add_ps(sum, half));
+            words = _mm256_packs_epi32(words, words);
+        } else {
+            const __m256 share = _mm256_set_m128(_mm_set1_ps(static_cast<float>(alphas[t + 1]) / 255),
+                                                 _mm_set1_ps(static_cast<float>(alphas[t]) / 255));
+            const __m256i limit = _mm256_set_m128i(_mm_set1_epi16(static_cast<std::int16_t>(alphas[t + 1])),
+                                                   _mm_set1_epi16(static_cast<std::int16_t>(alphas[t])));
+            words = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(sum, share), half));
+            words = _mm256_min_epi16(_mm256_packs_epi32(words, words), limit);
+        }
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        out[t] = alphas[t] << 24 | (static_cast<std::uint32_t>(_mm256_cvtsi256_si32(bytes)) & 0xFFFFFF);
+        out[t + 1] = alphas[t + 1] << 24 |
+                     (static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1))) & 0xFFFFFF);
+    }
+    if (t < count)
+        out[t] = AcrossOne(&weighed[static_cast<std::size_t>(across.First[t]) * 3], &across.Weights[t * taps],
+                           across.Used[t], alphas[t]);
+}
+#endif
+
+// The ways of shrinking, the narrowest first.
+struct ShrinkForm
+{
+    void (*Widen)(float* channels, const unsigned char* row, std::size_t count);
+    void (*Weigh)(float* sums, const float* const* rows, const float* weights, std::size_t rowCount, std::size_t count);
+    void (*Across)(std::uint32_t* out, const float* weighed, const Taps& across, const std::uint32_t* alphas);
+};
+
+std::vector<ShrinkForm> ShrinkForms()
+{
+    std::vector<ShrinkForm> forms{{WidenPlain, WeighPlain, AcrossPlain}};
+#if defined(__SSE2__)
+    forms.push_back({WidenNarrow, WeighNarrow, AcrossNarrow});
+#endif
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        forms.push_back({WidenWide, WeighWide, AcrossWide});
+#endif
+    return forms;
+}
+
+// The widest the processor can run.
+const std::vector<ShrinkForm>& Forms()
+{
+    static const std::vector<ShrinkForm> forms = ShrinkForms();
+    return forms;
 }
 
 } // namespace
@@ -291,7 +446,8 @@ namespace {
 
 // The photograph decoded at its size over `denominator` and shrunk from there, each decoded pixel standing for as much
 // of the art as it covers.
-bool Shrink(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget, unsigned denominator)
+bool Shrink(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget, unsigned denominator,
+            const ShrinkForm& form)
 {
     const std::string bytes = Bytes(base64);
     JpegRows photograph(bytes, denominator);
@@ -307,20 +463,26 @@ bool Shrink(std::string_view base64, Vec2 size, Bitmap& target, const Affine& to
     const Taps down(height, target.Height(), toTarget.Y.y * block, toTarget.Origin.y,
                     static_cast<double>(toTarget.Y.y) * size.y);
     // Each target row is first the stored rows under it weighed together, which runs along whole rows, then shrunk
-    // across. The rows each target row starts from only grow, so the last few read are all it needs: row r is kept
-    // in place r % down.Count.
+    // across. The rows each target row starts from only grow, so the last few read are all it needs: row r is kept,
+    // as floats, in place r % down.Count.
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    std::vector<unsigned char> stored(rowBytes * down.Count);
+    std::vector<unsigned char> decoded(rowBytes);
+    std::vector<float> stored(rowBytes * down.Count);
     int read = 0;
     std::vector<float> weighed(rowBytes + 1);
-    std::vector<const unsigned char*> rows;
+    std::vector<const float*> rows;
     std::vector<float> weights;
+    // The photograph is opaque, so what it fills of the footprint is the alpha; it changes only near its edges.
+    std::vector<std::uint32_t> alphas(target.Width());
+    float alphasFor = -1;
     for (int y = 0; y < target.Height(); ++y) {
-        for (; read < down.First[y] + down.Count; ++read)
-            if (!photograph.Next(&stored[rowBytes * (read % down.Count)])) {
+        for (; read < down.First[y] + down.Count; ++read) {
+            if (!photograph.Next(decoded.data())) {
                 std::ranges::fill(target.Pixels(), 0u);
                 return false;
             }
+            form.Widen(&stored[rowBytes * (read % down.Count)], decoded.data(), rowBytes);
+        }
         rows.clear();
         weights.clear();
         for (int k = 0; k < down.Count; ++k)
@@ -328,13 +490,16 @@ bool Shrink(std::string_view base64, Vec2 size, Bitmap& target, const Affine& to
                 rows.push_back(&stored[rowBytes * ((down.First[y] + k) % down.Count)]);
                 weights.push_back(weight);
             }
-        Weigh(weighed.data(), rows, weights, rowBytes);
-        std::uint32_t* out = target.Row(y);
-        // The photograph is opaque, so what it fills of the footprint is the alpha.
-        for (int t = 0; t < target.Width(); ++t)
-            out[t] = Across(&weighed[static_cast<std::size_t>(across.First[t]) * 3],
-                            &across.Weights[static_cast<std::size_t>(t) * across.Count], across.Count,
-                            Rounded(255 * across.Filled[t] * down.Filled[y]));
+        if (rows.empty())
+            std::ranges::fill(weighed, 0.0f);
+        else
+            form.Weigh(weighed.data(), rows.data(), weights.data(), rows.size(), rowBytes);
+        if (down.Filled[y] != alphasFor) {
+            alphasFor = down.Filled[y];
+            for (int t = 0; t < target.Width(); ++t)
+                alphas[t] = Rounded(255 * across.Filled[t] * alphasFor);
+        }
+        form.Across(target.Row(y), weighed.data(), across, alphas.data());
     }
     return true;
 }
@@ -348,12 +513,22 @@ bool Upright(const Affine& toTarget)
 
 bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget)
 {
+    return DrawPhotograph(base64, size, target, toTarget, static_cast<int>(Forms().size()) - 1);
+}
+
+int PhotographForms()
+{
+    return static_cast<int>(Forms().size());
+}
+
+bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget, int form)
+{
     // Cairo filters a shrink of less than 4/3 between the nearest pixels, and one of more than 16 by no more than
     // 16 pixels.
     const auto filtered = [](float scale) { return 1 / scale >= 4.0 / 3 + 1e-3 && 1 / scale <= 16; };
     if (!Upright(toTarget) || !filtered(toTarget.X.x) || !filtered(toTarget.Y.y) || target.Pixels().empty())
         return false;
-    return Shrink(base64, size, target, toTarget, 1);
+    return Shrink(base64, size, target, toTarget, 1, Forms().at(static_cast<std::size_t>(form)));
 }
 
 bool DrawPhotographDraft(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget)
@@ -367,7 +542,7 @@ bool DrawPhotographDraft(std::string_view base64, Vec2 size, Bitmap& target, con
     };
     while (denominator > 1 && !(enough(size.x, toTarget.X.x) && enough(size.y, toTarget.Y.y)))
         denominator /= 2;
-    return Shrink(base64, size, target, toTarget, denominator);
+    return Shrink(base64, size, target, toTarget, denominator, Forms().back());
 }
 
 } // namespace Quorvel::Host

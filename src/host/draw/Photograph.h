@@ -36,6 +36,11 @@ std::optional<PhotographText> FindPhotograph(const SvgAttributes& root, const Sv
 /// must be transparent. False, with nothing drawn, where Cairo would filter otherwise: a map that turns or mirrors, or
 /// that shrinks by less than 3/4 or more than 16 times, or a photograph not stored at the art's size.
 bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget);
+/// How many forms of the shrink this processor can run, the narrowest first: each must give the pixels of the
+/// others, and DrawPhotograph takes the widest.
+int PhotographForms();
+/// DrawPhotograph in one of those forms.
+bool DrawPhotograph(std::string_view base64, Vec2 size, Bitmap& target, const Affine& toTarget, int form);
 
 /// The same for a draft, shown only until the photograph itself is drawn, so never in a finished picture: libjpeg
 /// decodes it at a half, a quarter or an eighth of its size, the least that still holds a pixel for each target pixel

@@ -2,6 +2,7 @@
 #include "host/draw/Sprite.h"
 #include "host/draw/cairo/CairoSupport.h"
 
+#include <algorithm>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
@@ -14,13 +15,13 @@ constexpr int Width = 90;
 constexpr int Height = 120;
 
 // Fine detail in every channel, so that any filter but the right one shows; or smooth, as a cover is.
-std::string PhotographBase64(bool fine = true)
+std::string PhotographBase64(bool fine = true, int width = Width, int height = Height)
 {
     const std::unique_ptr<GdkPixbuf, FreedBy<g_object_unref>> pixbuf(
-        gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, Width, Height));
-    for (int y = 0; y < Height; ++y) {
+        gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height));
+    for (int y = 0; y < height; ++y) {
         guchar* row = gdk_pixbuf_get_pixels(pixbuf.get()) + y * gdk_pixbuf_get_rowstride(pixbuf.get());
-        for (int x = 0; x < Width; ++x) {
+        for (int x = 0; x < width; ++x) {
             row[x * 3] = static_cast<guchar>(fine ? x * 7 + y * 3 : x + y);
             row[x * 3 + 1] = static_cast<guchar>(fine ? (x * y) / 4 : 2 * y);
             row[x * 3 + 2] = static_cast<guchar>(fine ? (x ^ y) * 5 : 250 - 2 * x);
@@ -109,6 +110,51 @@ TEST(Photograph, ShrinksToWithinALevelOfWhatLibrsvgDrawsAndIsOpaqueWhereItIs)
             EXPECT_EQ(OpaqueOnlyIn(theirs, ours), 0u) << given.ToTarget.X.x;
         }
     }
+}
+
+// The wide forms weigh many channels and two target pixels at once, with the rows' ends and a lone last pixel taken
+// apart: whatever the sizes and scale, they must give the plain form's pixels to the bit.
+TEST(Photograph, EveryFormOfTheShrinkGivesThePlainFormsPixels)
+{
+    const auto scaled = [](float x, float y, Vec2 origin = {0, 0}) { return Affine{{x, 0}, {0, y}, origin}; };
+    struct Case
+    {
+        int StoredWidth, StoredHeight;
+        int Width, Height;
+        Affine ToTarget;
+    };
+    const Case cases[] = {
+        // Near the least shrink that is filtered so, near a half, and far below, over even and odd sizes.
+        {90, 120, 67, 90, scaled(0.7449f, 0.7449f)},
+        {91, 77, 46, 39, scaled(0.5f, 0.5f)},
+        {91, 77, 45, 38, scaled(0.4999847f, 0.4999847f, {0.25f, 0})},
+        {90, 120, 51, 68, scaled(0.5688889f, 0.5688889f)},
+        {173, 61, 11, 5, scaled(0.0627f, 0.0627f)},
+        // Unevenly, from a fraction of a pixel in, over a part reaching past the photograph's edges.
+        {90, 120, 41, 31, scaled(0.30222f, 0.19136f, {-3.25f, 5.5f})},
+        {61, 173, 19, 90, scaled(0.3f, 0.52f, {1.5f, -7.75f})},
+        {90, 120, 1, 1, scaled(0.25f, 0.25f, {-10, -20})},
+    };
+    for (const Case& given : cases) {
+        const std::string base64 = PhotographBase64(true, given.StoredWidth, given.StoredHeight);
+        const Vec2 size{given.StoredWidth, given.StoredHeight};
+        Bitmap plain(given.Width, given.Height);
+        ASSERT_TRUE(DrawPhotograph(base64, size, plain, given.ToTarget, 0)) << given.StoredWidth;
+        for (int form = 1; form < PhotographForms(); ++form) {
+            Bitmap other(given.Width, given.Height);
+            ASSERT_TRUE(DrawPhotograph(base64, size, other, given.ToTarget, form)) << given.StoredWidth;
+            EXPECT_TRUE(std::ranges::equal(other.Pixels(), plain.Pixels()))
+                << "form " << form << " at " << given.StoredWidth << "x" << given.StoredHeight << " to " << given.Width
+                << "x" << given.Height;
+        }
+    }
+    // Turned or mirrored, every form leaves it to librsvg.
+    const std::string base64 = PhotographBase64();
+    for (int form = 0; form < PhotographForms(); ++form)
+        for (const Affine& other : {Affine{{0.3f, 0.1f}, {-0.1f, 0.3f}, {20, 0}}, scaled(-0.5f, 0.5f, {45, 0})}) {
+            Bitmap target(45, 60);
+            EXPECT_FALSE(DrawPhotograph(base64, {Width, Height}, target, other, form)) << form;
+        }
 }
 
 TEST(Photograph, ADraftIsNearTheShrunkPhotographWithTheSameEdges)
