@@ -2,7 +2,7 @@
 import math
 import random
 
-from svg import Picture, circle, ellipse, line, path, place, rect, sparkle
+from svg import Picture, block, circle, ellipse, line, path, place, rect, ring, sparkle
 
 W, H = 1080, 1920
 WHITE = "#FFFFFF"
@@ -151,14 +151,20 @@ def garden():
 
 def rooftop():
     p = stage(1540, ("#2E2C58", "#77609A", "#EBA9A6"), ("#5C4A70", "#8B7493"))
-    p.add(scatter(3, 60, (0, 0, W, 700), lambda x, y, r: circle(x, y, r.uniform(1, 3), WHITE, opacity=0.7)))
+    # Shapes of one paint that do not overlap are drawn as one path: librsvg pays far more for each element it reads and
+    # draws than for the outline in it. None of these stars touches another.
+    p.add(path(scatter(3, 60, (0, 0, W, 700), lambda x, y, r: ring(x, y, round(r.uniform(1, 3), 2))), WHITE, opacity=0.7))
     p.glow(880, 420, 200, 200, "#FFF3DC", 0.4).add(circle(880, 420, 52, "#FFF3DC"))
     pick = random.Random(8)
     for colour, lit, low in (("#9A7BA6", 0.3, 1060), ("#6B568A", 0.75, 1240)):
+        # A house's windows lie within it, clear of the next house, so a row's houses and then their windows can go
+        # as two paths.
+        houses, windows = "", ""
         for x in range(-30, W, 104):
             top = low - pick.randint(0, 130) - int(abs(x - 490) * 0.55)
-            p.add(rect(x, top, 96, 1540 - top, colour))
-            p.add(*(rect(x + 14 + c * 26, y, 14, 20, "#FFE2AE", opacity=lit) for c in range(3) for y in range(top + 24, 1500, 44) if pick.random() < 0.3))
+            houses += block(x, top, 96, 1540 - top)
+            windows += "".join(block(x + 14 + c * 26, y, 14, 20) for c in range(3) for y in range(top + 24, 1500, 44) if pick.random() < 0.3)
+        p.add(path(houses, colour), path(windows, "#FFE2AE", opacity=lit))
     p.add(rect(0, 1340, W, 200, "#D9C6EA", opacity=0.2), line("M0 1340H1080" + "".join(f"M{x} 1340V1540" for x in range(90, W, 300)), "#D9C0D6", 6),
           floor_lines(1540, "#3F3155", 0.35, rows=False), line("M0 90Q540 300 1080 60", "#241F42", 3))
     for step in range(1, 12):
