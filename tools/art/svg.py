@@ -103,7 +103,8 @@ def block(x, y, width, height):
 
 def ring(x, y, r):
     """A circle as path data."""
-    return f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z"
+    x, y, r, d = (f"{round(value, 2):g}" for value in (x - r, y, r, 2 * r))
+    return f"M{x} {y}a{r} {r} 0 1 0 {d} 0a{r} {r} 0 1 0 -{d} 0Z"
 
 
 def box(x, y, width, height, r):
