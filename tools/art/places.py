@@ -202,7 +202,9 @@ def winter():
             bough = place(0, -tier * 68, 1 - tier * 0.16, path("M0 -150Q40 -50 104 0Q0 26 -104 0Q-40 -50 0 -150Z", colour),
                           path("M0 -150Q24 -90 56 -50Q26 -40 8 -62Q-20 -36 -56 -50Q-24 -90 0 -150Z", "#F7F9FE"))
             p.add(place(x, y, size, bough))
-    return p.add(dots(6, 130, (0, 0, W, 1800), (2, 7), WHITE, opacity=0.8))
+    # Four pairs of these flakes touch, and as a few paths their edges came out a shade apart where the card of an offer
+    # shows the backdrop shrunk; each is drawn alone.
+    return p.add(scatter(6, 130, (0, 0, W, 1800), lambda x, y, r: circle(x, y, r.uniform(2, 7), WHITE, opacity=0.8)))
 
 
 def ballroom():
