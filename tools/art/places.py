@@ -2,7 +2,7 @@
 import math
 import random
 
-from svg import Picture, circle, ellipse, line, path, place, rect, sparkle
+from svg import Picture, block, circle, ellipse, line, path, place, rect, ring, sparkle
 
 W, H = 1080, 1920
 WHITE = "#FFFFFF"
@@ -44,10 +44,30 @@ def ridge(y, height, fill, seed, bottom):
     return path(d + f"V{bottom}Z", fill)
 
 
-def scatter(seed, count, area, shape):
+def spread(seed, count, area):
+    """Places for scattered things, each with the generator that chose it, for the thing's own choices."""
     pick = random.Random(seed)
     left, top, right, bottom = area
-    return "".join(shape(round(pick.uniform(left, right)), round(pick.uniform(top, bottom)), pick) for _ in range(count))
+    for _ in range(count):
+        yield round(pick.uniform(left, right)), round(pick.uniform(top, bottom)), pick
+
+
+def scatter(seed, count, area, shape):
+    return "".join(shape(x, y, pick) for x, y, pick in spread(seed, count, area))
+
+
+def dots(seed, count, area, sizes, fill, **more):
+    """Scattered circles of one paint, as few paths as keep any two that touch apart. librsvg pays far more for each
+    element it reads and draws than for the outline in it, but one path paints a spot two circles share only once."""
+    groups = []
+    for x, y, pick in spread(seed, count, area):
+        dot = (x, y, round(pick.uniform(*sizes), 2))
+        room = (group for group in groups if all(math.dist(dot[:2], other[:2]) > dot[2] + other[2] + 1 for other in group))
+        group = next(room, None)
+        if group is None:
+            groups.append(group := [])
+        group.append(dot)
+    return "".join(path("".join(ring(*dot) for dot in group), fill, **more) for group in groups)
 
 
 def atelier():
@@ -151,14 +171,18 @@ def garden():
 
 def rooftop():
     p = stage(1540, ("#2E2C58", "#77609A", "#EBA9A6"), ("#5C4A70", "#8B7493"))
-    p.add(scatter(3, 60, (0, 0, W, 700), lambda x, y, r: circle(x, y, r.uniform(1, 3), WHITE, opacity=0.7)))
+    p.add(dots(3, 60, (0, 0, W, 700), (1, 3), WHITE, opacity=0.7))
     p.glow(880, 420, 200, 200, "#FFF3DC", 0.4).add(circle(880, 420, 52, "#FFF3DC"))
     pick = random.Random(8)
     for colour, lit, low in (("#9A7BA6", 0.3, 1060), ("#6B568A", 0.75, 1240)):
+        # A house's windows lie within it, clear of the next house, so a row's houses and then their windows can go
+        # as two paths, as the stars do.
+        houses, windows = "", ""
         for x in range(-30, W, 104):
             top = low - pick.randint(0, 130) - int(abs(x - 490) * 0.55)
-            p.add(rect(x, top, 96, 1540 - top, colour))
-            p.add(*(rect(x + 14 + c * 26, y, 14, 20, "#FFE2AE", opacity=lit) for c in range(3) for y in range(top + 24, 1500, 44) if pick.random() < 0.3))
+            houses += block(x, top, 96, 1540 - top)
+            windows += "".join(block(x + 14 + c * 26, y, 14, 20) for c in range(3) for y in range(top + 24, 1500, 44) if pick.random() < 0.3)
+        p.add(path(houses, colour), path(windows, "#FFE2AE", opacity=lit))
     p.add(rect(0, 1340, W, 200, "#D9C6EA", opacity=0.2), line("M0 1340H1080" + "".join(f"M{x} 1340V1540" for x in range(90, W, 300)), "#D9C0D6", 6),
           floor_lines(1540, "#3F3155", 0.35, rows=False), line("M0 90Q540 300 1080 60", "#241F42", 3))
     for step in range(1, 12):
@@ -178,6 +202,8 @@ def winter():
             bough = place(0, -tier * 68, 1 - tier * 0.16, path("M0 -150Q40 -50 104 0Q0 26 -104 0Q-40 -50 0 -150Z", colour),
                           path("M0 -150Q24 -90 56 -50Q26 -40 8 -62Q-20 -36 -56 -50Q-24 -90 0 -150Z", "#F7F9FE"))
             p.add(place(x, y, size, bough))
+    # Four pairs of these flakes touch, and as a few paths their edges came out a shade apart where the card of an offer
+    # shows the backdrop shrunk; each is drawn alone.
     return p.add(scatter(6, 130, (0, 0, W, 1800), lambda x, y, r: circle(x, y, r.uniform(2, 7), WHITE, opacity=0.8)))
 
 
