@@ -171,7 +171,7 @@ Target Target::Take(Command& command)
 
 const Graphics& Snapshot::Placed() const
 {
-    // Most looks while a script waits find nothing of the name, and need no flattening of the scene.
+    // Only what hit tests or lists the screen needs all of it: seeing a node flattens that node alone.
     if (!_graphics)
         _graphics = Renderer::CollectGraphics();
     return *_graphics;
@@ -185,11 +185,17 @@ std::vector<Node*> Snapshot::Candidates(const Target& target)
     return found;
 }
 
-// A node shows through the graphics on it and under it.
 std::optional<Rect> Snapshot::VisiblePart(const Node& node) const
 {
+    // While a script waits, seeing one node takes a flattening of it alone, not of the screen.
+    return _graphics ? VisibleIn(*_graphics, node) : VisibleIn(Renderer::CollectGraphics(node), node);
+}
+
+// A node shows through the graphics on it and under it.
+std::optional<Rect> Snapshot::VisibleIn(const Graphics& graphics, const Node& node)
+{
     std::optional<Rect> part;
-    for (const Renderer::PlacedGraphic& placed : Placed()) {
+    for (const Renderer::PlacedGraphic& placed : graphics) {
         const Node& owner = placed.Item->GetNode();
         const bool seen = placed.GroupAlpha * (placed.Touchable ? 1 : placed.Item->Alpha()) >= FaintestVisible &&
                           !IsEmptied(*placed.Item);
