@@ -60,14 +60,29 @@ bool Names(const Target& target, const Node& node)
     return !text.empty() && Matches(target.Pattern, text, Case::Ignored);
 }
 
-void Collect(Node& node, const Target& target, Search search, std::vector<Node*>& found)
+// The name a node must have, when the target's last step gives it in full; empty when it does not.
+std::string_view WholeName(const Target& target)
+{
+    if (target.What != Target::Kind::Node)
+        return {};
+    const std::string_view name = std::string_view(target.Pattern).substr(target.Pattern.rfind('/') + 1);
+    return name.find('*') == std::string_view::npos ? name : std::string_view();
+}
+
+// Every node of the scene is asked at each look: most are passed over on their own name alone.
+void Collect(Node& node, const Target& target, std::string_view name, Search search, std::vector<Node*>& found)
 {
     if (search == Search::ActiveOnly && !node.ActiveSelf())
         return;
-    if (Names(target, node))
+    if ((name.empty() || node.Name() == name) && Names(target, node))
         found.push_back(&node);
     for (Node* child : node.Children())
-        Collect(*child, target, search, found);
+        Collect(*child, target, name, search, found);
+}
+
+void Collect(const Target& target, Search search, std::vector<Node*>& found)
+{
+    Collect(Engine::Root(), target, WholeName(target), search, found);
 }
 
 // The last few steps of its path, which is how a script would name it.
@@ -181,7 +196,7 @@ std::vector<Node*> Snapshot::Candidates(const Target& target)
 {
     std::vector<Node*> found;
     if (target.What != Target::Kind::Point)
-        Collect(Engine::Root(), target, Search::ActiveOnly, found);
+        Collect(target, Search::ActiveOnly, found);
     return found;
 }
 
@@ -299,7 +314,7 @@ std::string Snapshot::WhyNotShown(const Target& target) const
     }
 
     std::vector<Node*> others;
-    Collect(Engine::Root(), target, Search::IncludeInactive, others);
+    Collect(target, Search::IncludeInactive, others);
     if (!others.empty()) {
         const Node* off = others.front();
         while (off->ActiveSelf())
