@@ -2,6 +2,7 @@
 
 #include "drive/Command.h"
 #include "host/base/Numbers.h"
+#include "host/scene/ComponentKinds.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Node.h"
 #include "host/ui/Canvas.h"
@@ -11,8 +12,9 @@
 #include "host/ui/Selectable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
-#include <sstream>
+#include <utility>
 
 namespace Quorvel::Drive {
 
@@ -22,13 +24,21 @@ using Graphics = std::vector<Renderer::PlacedGraphic>;
 
 constexpr float FaintestVisible = 0.05f;
 
-// Runs of white space, line breaks included, become one blank.
+// Runs of white space, line breaks included, become one blank. Every label's text is read so at each look for a text.
 std::string OneLine(const std::string& text)
 {
-    std::istringstream words(text);
     std::string line;
-    for (std::string word; words >> word;)
-        line += (line.empty() ? "" : " ") + word;
+    line.reserve(text.size());
+    bool blank = false;
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            blank = !line.empty();
+            continue;
+        }
+        if (std::exchange(blank, false))
+            line += ' ';
+        line += c;
+    }
     return line;
 }
 
@@ -48,7 +58,7 @@ bool MatchesPath(const Node& node, std::string_view path)
 
 std::string TextOn(const Node& node)
 {
-    const auto* label = node.GetComponent<Label>();
+    const auto* label = FindComponent<Label>(node);
     return label && label->Enabled() ? OneLine(label->PlainText()) : "";
 }
 
