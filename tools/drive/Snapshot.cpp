@@ -2,6 +2,7 @@
 
 #include "drive/Command.h"
 #include "host/base/Numbers.h"
+#include "host/scene/ComponentKinds.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Node.h"
 #include "host/ui/Canvas.h"
@@ -11,8 +12,9 @@
 #include "host/ui/Selectable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
-#include <sstream>
+#include <utility>
 
 namespace Quorvel::Drive {
 
@@ -22,13 +24,21 @@ using Graphics = std::vector<Renderer::PlacedGraphic>;
 
 constexpr float FaintestVisible = 0.05f;
 
-// Runs of white space, line breaks included, become one blank.
+// Runs of white space, line breaks included, become one blank. Every label's text is read so at each look for a text.
 std::string OneLine(const std::string& text)
 {
-    std::istringstream words(text);
     std::string line;
-    for (std::string word; words >> word;)
-        line += (line.empty() ? "" : " ") + word;
+    line.reserve(text.size());
+    bool blank = false;
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            blank = !line.empty();
+            continue;
+        }
+        if (std::exchange(blank, false))
+            line += ' ';
+        line += c;
+    }
     return line;
 }
 
@@ -48,7 +58,7 @@ bool MatchesPath(const Node& node, std::string_view path)
 
 std::string TextOn(const Node& node)
 {
-    const auto* label = node.GetComponent<Label>();
+    const auto* label = FindComponent<Label>(node);
     return label && label->Enabled() ? OneLine(label->PlainText()) : "";
 }
 
@@ -60,14 +70,29 @@ bool Names(const Target& target, const Node& node)
     return !text.empty() && Matches(target.Pattern, text, Case::Ignored);
 }
 
-void Collect(Node& node, const Target& target, Search search, std::vector<Node*>& found)
+// The name a node must have, when the target's last step gives it in full; empty when it does not.
+std::string_view WholeName(const Target& target)
+{
+    if (target.What != Target::Kind::Node)
+        return {};
+    const std::string_view name = std::string_view(target.Pattern).substr(target.Pattern.rfind('/') + 1);
+    return name.find('*') == std::string_view::npos ? name : std::string_view();
+}
+
+// Every node of the scene is asked at each look: most are passed over on their own name alone.
+void Collect(Node& node, const Target& target, std::string_view name, Search search, std::vector<Node*>& found)
 {
     if (search == Search::ActiveOnly && !node.ActiveSelf())
         return;
-    if (Names(target, node))
+    if ((name.empty() || node.Name() == name) && Names(target, node))
         found.push_back(&node);
     for (Node* child : node.Children())
-        Collect(*child, target, search, found);
+        Collect(*child, target, name, search, found);
+}
+
+void Collect(const Target& target, Search search, std::vector<Node*>& found)
+{
+    Collect(Engine::Root(), target, WholeName(target), search, found);
 }
 
 // The last few steps of its path, which is how a script would name it.
@@ -171,7 +196,7 @@ Target Target::Take(Command& command)
 
 const Graphics& Snapshot::Placed() const
 {
-    // Most looks while a script waits find nothing of the name, and need no flattening of the scene.
+    // Only what hit tests or lists the screen needs all of it: seeing a node flattens that node alone.
     if (!_graphics)
         _graphics = Renderer::CollectGraphics();
     return *_graphics;
@@ -181,15 +206,21 @@ std::vector<Node*> Snapshot::Candidates(const Target& target)
 {
     std::vector<Node*> found;
     if (target.What != Target::Kind::Point)
-        Collect(Engine::Root(), target, Search::ActiveOnly, found);
+        Collect(target, Search::ActiveOnly, found);
     return found;
 }
 
-// A node shows through the graphics on it and under it.
 std::optional<Rect> Snapshot::VisiblePart(const Node& node) const
 {
+    // While a script waits, seeing one node takes a flattening of it alone, not of the screen.
+    return _graphics ? VisibleIn(*_graphics, node) : VisibleIn(Renderer::CollectGraphics(node), node);
+}
+
+// A node shows through the graphics on it and under it.
+std::optional<Rect> Snapshot::VisibleIn(const Graphics& graphics, const Node& node)
+{
     std::optional<Rect> part;
-    for (const Renderer::PlacedGraphic& placed : Placed()) {
+    for (const Renderer::PlacedGraphic& placed : graphics) {
         const Node& owner = placed.Item->GetNode();
         const bool seen = placed.GroupAlpha * (placed.Touchable ? 1 : placed.Item->Alpha()) >= FaintestVisible &&
                           !IsEmptied(*placed.Item);
@@ -293,7 +324,7 @@ std::string Snapshot::WhyNotShown(const Target& target) const
     }
 
     std::vector<Node*> others;
-    Collect(Engine::Root(), target, Search::IncludeInactive, others);
+    Collect(target, Search::IncludeInactive, others);
     if (!others.empty()) {
         const Node* off = others.front();
         while (off->ActiveSelf())

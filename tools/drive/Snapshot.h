@@ -74,6 +74,7 @@ private:
     std::optional<Vec2> TapPoint(const Sighting& sighting) const;
     bool Reaches(const Sighting& sighting, Node* hit) const;
     std::optional<Rect> VisiblePart(const Node& node) const;
+    static std::optional<Rect> VisibleIn(const std::vector<Renderer::PlacedGraphic>& graphics, const Node& node);
     std::ptrdiff_t DrawOrder(const Node& node) const;
 
     /// Flattened when first asked for, in the same frame.

@@ -79,28 +79,66 @@ T* Exactly(Component* component)
 class Flattener
 {
 public:
-    std::vector<Step> Run()
+    std::vector<Step> Run() { return Run(Engine::Root(), {}); }
+
+    // The node and what is under it alone, in the same order; those above it are read only for what it takes over.
+    std::vector<Step> Run(const Node& node)
     {
-        Visit(Engine::Root(), {});
+        std::vector<const Node*> above;
+        for (const Node* step = node.Parent(); step; step = step->Parent())
+            above.push_back(step);
+        if ((above.empty() ? &node : above.back()) != &Engine::Root())
+            return {};
+        Inherited state;
+        for (auto step = above.rbegin(); step != above.rend(); ++step) {
+            Appearance look;
+            if (!Enter(**step, state, look))
+                return {};
+            ClipChildren(look, state);
+        }
+        // What those above draw themselves is not the node's.
+        _steps.clear();
+        return Run(node, state);
+    }
+
+private:
+    std::vector<Step> Run(const Node& node, const Inherited& state)
+    {
+        Visit(node, state);
         const auto place = [](const Step& step) { return std::pair(step.Sorting, step.Run); };
         if (!std::ranges::is_sorted(_steps, {}, place))
             std::ranges::stable_sort(_steps, {}, place);
         return std::move(_steps);
     }
 
-private:
-    void Visit(const Node& node, Inherited state)
+    // Reads what the node takes over and its own look, and lists its graphics; false when it is not drawn, nor
+    // anything under it.
+    bool Enter(const Node& node, Inherited& state, Appearance& look)
     {
         // Other layers are for cameras.
         if (!node.ActiveSelf() || node.Layer() != 0)
-            return;
+            return false;
 
-        Appearance look{{}, state.Alpha};
+        look = {{}, state.Alpha};
         _own.clear();
         for (Component* component : node.Components())
             if (!Read(*component, state, look))
-                return;
+                return false;
         state.Alpha = look.Alpha;
+        return true;
+    }
+
+    static void ClipChildren(const Appearance& look, Inherited& state)
+    {
+        if (look.Clip)
+            state.Window = look.Clip->WindowForChildren(state.Window);
+    }
+
+    void Visit(const Node& node, Inherited state)
+    {
+        Appearance look;
+        if (!Enter(node, state, look))
+            return;
 
         const auto add = [&](Step::Kind kind, Component* item) {
             _steps.push_back({kind, state.Sorting, state.Run, item, look, state.Window, state.Touchable});
@@ -109,8 +147,7 @@ private:
             for (const auto& [kind, item] : _own)
                 add(kind, item);
 
-        if (look.Clip)
-            state.Window = look.Clip->WindowForChildren(state.Window);
+        ClipChildren(look, state);
         const bool masked = look.Clip && !state.Window.IsEmpty();
         if (masked)
             add(Step::Kind::BeginMask, nullptr);
@@ -150,6 +187,23 @@ private:
     std::vector<std::pair<Step::Kind, Component*>> _own;
     int _runs = 0;
 };
+
+std::vector<PlacedGraphic> Placed(const std::vector<Step>& steps)
+{
+    std::vector<PlacedGraphic> graphics;
+    for (const Step& step : steps) {
+        if (step.What != Step::Kind::Graphic)
+            continue;
+        auto* graphic = static_cast<Graphic*>(step.Item);
+        const Rect seen = step.Window.Intersection(graphic->GetNode().WorldRect());
+        if (!seen.IsEmpty())
+            graphics.push_back({graphic,
+                                {Screen::FromWorld(seen.Min), Screen::FromWorld(seen.Max)},
+                                step.Look.Alpha,
+                                step.Touchable && graphic->Touchable()});
+    }
+    return graphics;
+}
 
 bool PassesFilters(const Node& hit, Vec2 screenPoint)
 {
@@ -235,19 +289,12 @@ bool BeforeFirstPicture()
 
 std::vector<PlacedGraphic> CollectGraphics()
 {
-    std::vector<PlacedGraphic> graphics;
-    for (const Step& step : Flattener().Run()) {
-        if (step.What != Step::Kind::Graphic)
-            continue;
-        auto* graphic = static_cast<Graphic*>(step.Item);
-        const Rect seen = step.Window.Intersection(graphic->GetNode().WorldRect());
-        if (!seen.IsEmpty())
-            graphics.push_back({graphic,
-                                {Screen::FromWorld(seen.Min), Screen::FromWorld(seen.Max)},
-                                step.Look.Alpha,
-                                step.Touchable && graphic->Touchable()});
-    }
-    return graphics;
+    return Placed(Flattener().Run());
+}
+
+std::vector<PlacedGraphic> CollectGraphics(const Node& within)
+{
+    return Placed(Flattener().Run(within));
 }
 
 Node* HitTest(Vec2 screenPoint)

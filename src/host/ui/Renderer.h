@@ -52,6 +52,8 @@ struct PlacedGraphic
 
 /// Every graphic on the screen, back to front, transparent or not. The pointers last until the end of the frame.
 std::vector<PlacedGraphic> CollectGraphics();
+/// Those of them that belong to the node or to nodes under it, in the same order, for less than all of them cost.
+std::vector<PlacedGraphic> CollectGraphics(const Node& within);
 
 /// The frontmost node with a touchable graphic at a screen point, unless a touch filter on it or above
 /// vetoes it.

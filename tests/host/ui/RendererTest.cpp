@@ -56,6 +56,55 @@ TEST_F(RendererTest, CanvasesAndWorldSpritesSortTogether)
     EXPECT_EQ(HitAt(150, 150), "Page");
 }
 
+TEST_F(RendererTest, ANodeAloneIsPlacedAsTheWholeScreenPlacesIt)
+{
+    // What is above a node clips it, fades it, sorts it and stops its touches; what is beside it is not its own.
+    Load(R"(<Node name="Sheet">
+              <CanvasGroup alpha="0.5" blocksTouches="false"/>
+              <Mask name="Window" rect="top-left 400 400">
+                <RoundedImage name="Card" rect="fill -200" color="#FF0000" touchable="true">
+                  <Label name="Caption" text="a"/>
+                  <RoundedImage name="Badge" rect="top-left 50 50 250 250" touchable="true"><Canvas sortingLayer="Overlay"/></RoundedImage>
+                </RoundedImage>
+              </Mask>
+              <Node name="Panel" rect="bottom 400">
+                <Canvas sortingLayer="Overlay"/>
+                <RoundedImage name="Back" touchable="true"/>
+                <Label name="Title" text="b"><Canvas/></Label>
+              </Node>
+              <RoundedImage name="Front" rect="top-left 300 300"/>
+            </Node>)");
+    Node& detached = Load(R"(<RoundedImage name="Loose"/>)");
+    detached.SetParent(nullptr);
+    const auto placed = [](const std::vector<Renderer::PlacedGraphic>& graphics) {
+        std::vector<std::tuple<std::string, Rect, float, bool>> seen;
+        for (const auto& [item, visible, alpha, touchable] : graphics)
+            seen.emplace_back(item->GetNode().Name(), visible, alpha, touchable);
+        return seen;
+    };
+    const auto within = [&](const Node& node) {
+        std::vector<Renderer::PlacedGraphic> all = Renderer::CollectGraphics();
+        std::erase_if(all, [&](const auto& graphic) { return !graphic.Item->GetNode().IsWithin(node); });
+        return placed(all);
+    };
+    const auto check = [&](const char* when) {
+        for (const char* name : {"Sheet", "Window", "Card", "Caption", "Badge", "Panel", "Back", "Title", "Front"})
+            EXPECT_EQ(placed(Renderer::CollectGraphics(NodeAt(name))), within(NodeAt(name))) << name << ' ' << when;
+        EXPECT_TRUE(Renderer::CollectGraphics(detached).empty()) << when;
+    };
+
+    check("as loaded");
+    EXPECT_EQ(placed(Renderer::CollectGraphics(NodeAt("Card"))).size(), 3u);
+    Get<Canvas>("Panel").SetTouchable(false);
+    NodeAt("Window").SetActive(false);
+    check("with the window shut");
+    EXPECT_TRUE(Renderer::CollectGraphics(NodeAt("Caption")).empty());
+    NodeAt("Window").SetActive(true);
+    Get<Canvas>("Title").SetEnabled(false);
+    Get<CanvasGroup>("Sheet").SetAlpha(1);
+    check("with the title's canvas off");
+}
+
 TEST_F(RendererTest, DrawingAndTouchingAreSwitchedApart)
 {
     Load(
