@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <hb.h>
 #include <mutex>
 #include <pango/pangocairo.h>
 #include <span>
@@ -163,6 +164,7 @@ public:
 
     FontMaps()
     {
+        ReadyShaping();
         _maps.emplace_back().Context = ContextOn(pango_cairo_font_map_get_default());
         for (int made = 0; made < Workers; ++made) {
             Map& map = _maps.emplace_back();
@@ -221,6 +223,18 @@ public:
 private:
     static constexpr int Workers = 4;
 
+    // HarfBuzz frees what it keeps for all fonts (languages, shapers, font functions) as the process exits, in the
+    // reverse of the order it first used them. Shaping once before the workers start puts that after these maps go,
+    // and with them the workers, which would otherwise still be shaping as the exit frees it.
+    static void ReadyShaping()
+    {
+        const std::unique_ptr<hb_buffer_t, FreedBy<hb_buffer_destroy>> buffer(hb_buffer_create());
+        hb_buffer_add_utf8(buffer.get(), "a", 1, 0, 1);
+        hb_buffer_guess_segment_properties(buffer.get());
+        const std::unique_ptr<hb_font_t, FreedBy<hb_font_destroy>> font(hb_font_create(hb_face_get_empty()));
+        hb_shape(font.get(), buffer.get(), nullptr, 0);
+    }
+
     struct Opening
     {
         FontDescription Font;
@@ -268,13 +282,15 @@ private:
                 PangoRectangle extent;
                 pango_layout_get_extents(layout.get(), nullptr, &extent);
                 if (opening.Fitting)
-                    OpenFitted(layout.get(), opening.Style, *opening.Fitting);
+                    OpenFitted(layout.get(), opening.Font.get(), opening.Style, *opening.Fitting);
             }
         }
 
         // Tries the sizes as the label's fitting will, so that they are open when it does. Its mark-up is left
-        // out, which may make it try another size now and then: it then opens that one itself.
-        static void OpenFitted(PangoLayout* layout, const TextStyle& style, const Fit& fit)
+        // out, which may make it try another size now and then: it then opens that one itself. Each size is the
+        // font asked for at another size: the faces' families are the main thread's, which may reset them meanwhile.
+        static void OpenFitted(PangoLayout* layout, const PangoFontDescription* font, const TextStyle& style,
+                               const Fit& fit)
         {
             const Vec2 box = fit.Box;
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
@@ -284,7 +300,10 @@ private:
                 const std::unique_ptr<PangoAttrList, FreedBy<pango_attr_list_unref>> list(pango_attr_list_new());
                 AddStyleAttributes(list.get(), style, scale);
                 pango_layout_set_attributes(layout, list.get());
-                pango_layout_set_font_description(layout, DescriptionOf(style, scale).get());
+                const FontDescription sized(pango_font_description_copy(font));
+                pango_font_description_set_absolute_size(sized.get(),
+                                                         std::max(ToPango(style.Size * scale), PANGO_SCALE));
+                pango_layout_set_font_description(layout, sized.get());
                 PangoRectangle extent;
                 pango_layout_get_extents(layout, nullptr, &extent);
                 const Rect bounds = FromPango(extent);
