@@ -1,6 +1,7 @@
 #include "host/draw/Photograph.h"
 
 #include "host/draw/cairo/CairoSupport.h"
+#include "host/draw/pixels/PixelOps.h"
 
 #include <algorithm>
 #include <array>
@@ -384,8 +385,7 @@ std::vector<ShrinkForm> ShrinkForms()
     forms.push_back({WidenNarrow, WeighNarrow, AcrossNarrow});
 #endif
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (HasWideRegisters())
         forms.push_back({WidenWide, WeighWide, AcrossWide});
 #endif
     return forms;

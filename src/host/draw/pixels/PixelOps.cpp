@@ -137,12 +137,21 @@ template <bool Copied, bool Faded>
 
 } // namespace
 
+bool HasWideRegisters()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+
 std::vector<RowOps> RowForms()
 {
     std::vector<RowOps> forms{{false, BlendNarrow<true>, BlendNarrow<false>, OverAllNarrow, PutOnThenOverNarrow}};
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (HasWideRegisters())
         forms.push_back({true, BlendWide<true>, BlendWide<false>, OverAllWide, PutOnThenOverWide});
 #endif
     return forms;

@@ -277,6 +277,9 @@ struct RowOps
 /// This processor's. Until they are chosen, as for an object made at start, the narrower ones, with the same pixels.
 extern RowOps Rows;
 
+/// Whether this processor runs the forms compiled for its wide registers, eight pixels at a time.
+bool HasWideRegisters();
+
 /// Every form of the rows this processor can run, the narrowest first: each must give the pixels of the others.
 std::vector<RowOps> RowForms();
 
