@@ -116,7 +116,7 @@ void EventInfo::Disconnect(Instance source, Object& target, const MethodInfo& ha
 }
 
 TypeInfo::TypeInfo(const std::type_info& id)
-    : _id(id), _name(TypeName(id)), _fullName(FullTypeName(id)), _storage(std::make_unique<Storage>())
+    : _id(id), _fullName(FullTypeName(id)), _name(TypeName(_fullName)), _storage(std::make_unique<Storage>())
 {
 }
 

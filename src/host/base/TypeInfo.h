@@ -180,8 +180,8 @@ private:
     struct Storage;
 
     const std::type_info& _id;
-    std::string _name;
     std::string _fullName;
+    std::string _name;
     const TypeInfo* _base = nullptr;
     Object* (*_create)() = nullptr;
     bool (*_isInstance)(const Object&) = nullptr;
