@@ -49,10 +49,13 @@ std::shared_ptr<Raster> Rays(int width, int height, bool opaque)
 }
 
 // The same wedges in one colour, as white art tinted: every pixel is its alpha times the colour, rounded. With `off`,
-// one pixel in the middle of a wedge is a level redder than the rest of its alpha.
-std::shared_ptr<Raster> OneColourRays(int width, int height, bool off = false)
+// one pixel in the middle of a wedge is a level redder than the rest of its alpha; with `litGap`, one pixel amid the
+// nothing between two wedges is transparent but adds light.
+std::shared_ptr<Raster> OneColourRays(int width, int height, bool off = false, bool litGap = false)
 {
     Bitmap bitmap(width, height);
+    if (litGap)
+        bitmap.Row(height / 2 - 40)[width / 2 + 3] = 0x00FFE2A0;
     bool changed = !off;
     for (int y = 3; y < height - 2; ++y)
         for (int x = 2; x < width - 4; ++x) {
@@ -259,6 +262,7 @@ TEST(Painter, APictureIsTurnedFromItsAlphasOnlyWhereEachStandsForOnePixel)
 
     const std::vector<std::pair<const char*, std::shared_ptr<const Raster>>> others{
         {"a pixel a level off", OneColourRays(322, 318, true)},
+        {"a transparent pixel that adds light amid nothing", OneColourRays(322, 318, false, true)},
         {"many colours", Rays(322, 318, false)},
         {"opaque", Rays(331, 310, true)},
         {"small", OneColourRays(120, 100)},

@@ -238,16 +238,51 @@ std::shared_ptr<const AlphaPlane> MakeAlphaPlane(const Bitmap& picture)
     for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
         plane->Shades[alpha] = (alpha ^ 0xffu) << 24;
     plane->Alphas.resize(picture.Pixels().size());
-    std::uint8_t* alphas = plane->Alphas.data();
-    for (const std::uint32_t pixel : picture.Pixels()) {
+    // Whether the pixel is the one met before for its alpha, or the first; its alpha is kept.
+    const auto take = [&shades = plane->Shades](std::uint32_t pixel, std::uint8_t& kept) {
         const std::uint32_t alpha = pixel >> 24;
-        std::uint32_t& shade = plane->Shades[alpha];
+        std::uint32_t& shade = shades[alpha];
         if (shade != pixel) {
             if (shade >> 24 == alpha)
-                return nullptr;
+                return false;
             shade = pixel;
         }
-        *alphas++ = static_cast<std::uint8_t>(alpha);
+        kept = static_cast<std::uint8_t>(alpha);
+        return true;
+    };
+    // Which squares of 8 pixels hold anything, found as the alphas are, eight at a time. Most of a halo is nothing
+    // between its rays: eight pixels of nothing are taken at once, with no look-up of their shade.
+    const auto blocks = [](int pixels, int shift) { return (pixels + (1 << shift) - 1) >> shift; };
+    const int width = picture.Width(), across = blocks(width, 3), down = blocks(picture.Height(), 3);
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(across) * down);
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint32_t* pixels = picture.Pixels().data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint8_t* alphas = plane->Alphas.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint8_t* heldRow = held.data() + static_cast<std::ptrdiff_t>(y >> 3) * across;
+        int column = 0;
+        for (; 8 * column + 8 <= width; ++column) {
+            const std::uint32_t* eight = pixels + 8 * column;
+            std::array<std::uint64_t, 4> pairs{};
+            std::memcpy(pairs.data(), eight, sizeof pairs);
+            // The alphas start as nothing.
+            if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0) {
+                if (!take(0, alphas[8 * column]))
+                    return nullptr;
+                continue;
+            }
+            std::uint8_t any = 0;
+            for (int x = 0; x < 8; ++x) {
+                if (!take(eight[x], alphas[8 * column + x]))
+                    return nullptr;
+                any |= alphas[8 * column + x];
+            }
+            heldRow[column] |= any != 0 ? 1 : 0;
+        }
+        for (int x = 8 * column; x < width; ++x) {
+            if (!take(pixels[x], alphas[x]))
+                return nullptr;
+            heldRow[column] |= alphas[x] != 0 ? 1 : 0;
+        }
     }
     // A transparent pixel that adds light is left to the full picture, so that an alpha of 0 can be skipped.
     if (plane->Shades[0] != 0 && plane->Shades[0] != 0xff000000u)
@@ -255,22 +290,6 @@ std::shared_ptr<const AlphaPlane> MakeAlphaPlane(const Bitmap& picture)
     for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
         if (plane->Shades[alpha] >> 24 != alpha)
             plane->Shades[alpha] = 0;
-    // Which squares of 8 pixels hold anything, read eight alphas at a time.
-    const auto blocks = [](int pixels, int shift) { return (pixels + (1 << shift) - 1) >> shift; };
-    const int width = picture.Width(), across = blocks(width, 3), down = blocks(picture.Height(), 3);
-    std::vector<std::uint8_t> held(static_cast<std::size_t>(across) * down);
-    for (int y = 0; y < picture.Height(); ++y) {
-        const std::uint8_t* row = plane->Alphas.data() + static_cast<std::ptrdiff_t>(y) * width;
-        std::uint8_t* heldRow = held.data() + static_cast<std::ptrdiff_t>(y >> 3) * across;
-        int column = 0;
-        for (; 8 * column + 8 <= width; ++column) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, row + 8 * column, 8);
-            heldRow[column] |= eight != 0 ? 1 : 0;
-        }
-        for (int x = 8 * column; x < width; ++x)
-            heldRow[column] |= row[x] != 0 ? 1 : 0;
-    }
     plane->EmptyBlocks[0] = {3, across, EmptyAround(held, across, down)};
     // Squares of 16 from those of 8, two by two.
     const int acrossLarger = (across + 1) / 2, downLarger = (down + 1) / 2;
