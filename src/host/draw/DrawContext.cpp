@@ -29,9 +29,13 @@ Vec2 SteadyResolution::Choose(Vec2 shown, Vec2 resting, DrawContext& context)
 {
     const bool first = _held.x == 0;
     const bool still = Same(shown, _shown);
+    // A size of its own that changes, as a card that opens out, is no more where it ends than a scale that changes:
+    // a raster made for each frame's size came a frame late and was thrown away.
+    const bool settled = Same(resting, _resting);
     _shown = shown;
+    _resting = resting;
 
-    if (!context.MayStretch || still || Same(shown, resting)) {
+    if (!context.MayStretch || still || (settled && Same(shown, resting))) {
         if (!Same(shown, _held))
             _held = shown;
     } else if (first) {

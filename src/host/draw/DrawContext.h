@@ -36,6 +36,7 @@ public:
 private:
     std::shared_ptr<const Raster> _last;
     Vec2 _shown{0, 0};
+    Vec2 _resting{0, 0};
     Vec2 _held{0, 0};
 };
 
