@@ -56,10 +56,11 @@ TEST(PixelOps, EachFormOfARowGivesThePixelsOfItsOperationOneAtATime)
                     expected[x] = Over(color, below[x]);
                 EXPECT_EQ(covered, expected)
                     << (rows.Wide ? "wide" : "narrow") << ", " << count << " under " << std::hex << color;
-                // A picture's row put on and the colour over it: opaque samples are copied where whole.
+                // A picture's row put on and the colour over it: opaque samples are copied where whole, and faded
+                // all leave the same of what is beneath.
                 const std::vector<std::uint32_t> opaque = Opaque(samples);
                 for (const bool whole : {false, true})
-                    for (const std::uint32_t alpha : {1u, 128u, 255u}) {
+                    for (const std::uint32_t alpha : {1u, 77u, 128u, 254u, 255u}) {
                         const std::vector<std::uint32_t>& put = whole ? opaque : samples;
                         std::vector<std::uint32_t> shaded = below;
                         rows.PutOnThenOver(shaded.data(), put.data(), count, alpha, whole, color);

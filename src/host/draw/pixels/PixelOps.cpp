@@ -107,20 +107,28 @@ template <bool SkipClear>
     OverAllFrom(x, pixels, color, count);
 }
 
-// Eight at a time the picture's pixels stay in registers for the colour; what is left goes as the narrower form does.
-template <bool Copied, bool Faded>
+// Eight at a time the picture's pixels stay in registers for the colour, and unpacked between the two, so that they
+// are unpacked and packed once, not three times. An opaque picture's samples faded all have the fade for their alpha,
+// so what each leaves of the pixel beneath is the same along the row. What is left goes as the narrower form does.
+template <bool Copied, bool Faded, bool Opaque>
 [[gnu::target("avx2")]] int PutOnThenOverEights(std::uint32_t* pixels, const std::uint32_t* samples, int count,
                                                 std::uint32_t alpha, std::uint32_t color)
 {
     const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
-    const __m256i source = _mm256_set1_epi32(static_cast<int>(color));
-    const __m256i clear = ClearWide(_mm256_unpacklo_epi8(source, _mm256_setzero_si256()));
+    const WideHalves source = HalvesOf(_mm256_set1_epi32(static_cast<int>(color)));
+    const __m256i clear = ClearWide(source.Low);
+    const __m256i left = _mm256_set1_epi16(static_cast<short>(255 - alpha));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         auto* at = reinterpret_cast<__m256i*>(pixels + x);
-        const __m256i sample = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + x));
-        const __m256i put = Copied ? sample : OverOf(sample, Faded ? alpha : 255, factor, _mm256_loadu_si256(at));
-        _mm256_storeu_si256(at, OverClearOf(source, clear, clear, put));
+        WideHalves put = HalvesOf(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples + x)));
+        if (!Copied) {
+            if (Faded)
+                put = {TimesWide(put.Low, factor), TimesWide(put.High, factor)};
+            put = OverClearHalves(put, Opaque ? left : ClearWide(put.Low), Opaque ? left : ClearWide(put.High),
+                                  HalvesOf(_mm256_loadu_si256(at)));
+        }
+        _mm256_storeu_si256(at, Packed(OverClearHalves(source, clear, clear, put)));
     }
     return x;
 }
@@ -128,9 +136,15 @@ template <bool Copied, bool Faded>
 [[gnu::target("avx2")]] void PutOnThenOverWide(std::uint32_t* pixels, const std::uint32_t* samples, int count,
                                                std::uint32_t alpha, bool opaque, std::uint32_t color)
 {
-    const int done = alpha != 255 ? PutOnThenOverEights<false, true>(pixels, samples, count, alpha, color)
-                     : opaque     ? PutOnThenOverEights<true, false>(pixels, samples, count, alpha, color)
-                                  : PutOnThenOverEights<false, false>(pixels, samples, count, alpha, color);
+    int done = 0;
+    if (alpha == 255 && opaque)
+        done = PutOnThenOverEights<true, false, false>(pixels, samples, count, alpha, color);
+    else if (alpha == 255)
+        done = PutOnThenOverEights<false, false, false>(pixels, samples, count, alpha, color);
+    else if (opaque)
+        done = PutOnThenOverEights<false, true, true>(pixels, samples, count, alpha, color);
+    else
+        done = PutOnThenOverEights<false, true, false>(pixels, samples, count, alpha, color);
     PutOnThenOverNarrow(pixels + done, samples + done, count - done, alpha, opaque, color);
 }
 #endif

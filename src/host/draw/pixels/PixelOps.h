@@ -246,6 +246,33 @@ struct LaneFactors
     return OverClearOf(shown, ClearWide(low), ClearWide(high), under);
 }
 
+/// Eight pixels' channels of 16 bits, in the two halves that unpacking their bytes gives.
+struct WideHalves
+{
+    __m256i Low, High;
+};
+
+[[gnu::target("avx2")]] inline WideHalves HalvesOf(__m256i pixels)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    return {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
+}
+
+[[gnu::target("avx2")]] inline __m256i Packed(WideHalves halves)
+{
+    return _mm256_packus_epi16(halves.Low, halves.High);
+}
+
+/// `OverClearOf` left unpacked, for a row that puts one operation after another on the same pixels: each channel is
+/// held to 255 as the packed bytes' sum is, so packing it gives what `OverClearOf` gives.
+[[gnu::target("avx2")]] inline WideHalves OverClearHalves(WideHalves shown, __m256i lowClear, __m256i highClear,
+                                                          WideHalves under)
+{
+    const __m256i most = _mm256_set1_epi16(0xff);
+    return {_mm256_min_epu16(_mm256_add_epi16(shown.Low, TimesWide(under.Low, lowClear)), most),
+            _mm256_min_epu16(_mm256_add_epi16(shown.High, TimesWide(under.High, highClear)), most)};
+}
+
 /// `OverOf` the eight at `pixels`, stored there.
 [[gnu::target("avx2")]] inline void OverWide(std::uint32_t* pixels, __m256i samples, std::uint32_t alpha,
                                              __m256i factor)
