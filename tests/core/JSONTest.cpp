@@ -36,6 +36,12 @@ TEST(JSON, ReadsLeniently)
         {"[1 ", "null"},
         {R"({"a":[nul,"b":1})", R"({"a":null,"b":1})"},
         {R"("open\)", R"("open")"},
+        // Where a word ends: at each kind of white space, a bracket, a quote, and not at a letter from afar.
+        {"[1\t2\n3\v4\f5\r6 7]", "[1,2,3,4,5,6,7]"},
+        {"[1\u20032\u3000true\u00A0]", "[1,2,true]"},
+        {R"([true"x",false:1])", "null"},
+        {R"({"a":null"b":2})", R"({"a":null,"b":2})"},
+        {"[1\u00E9,2\u00A03]", "[0,2,3]"},
     });
 }
 

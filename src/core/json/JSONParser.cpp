@@ -7,6 +7,7 @@
 #include "host/base/Unicode.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -53,8 +54,7 @@ public:
     {
         if (AtEnd())
             throw FormatError("The JSON text ends where more was expected.");
-        while (!AtEnd() && SkipSpace()) {
-        }
+        SkipSpaces();
         if (AtEnd())
             return Token::None;
 
@@ -91,11 +91,13 @@ public:
     std::string_view ReadWord()
     {
         const std::size_t start = _position;
-        std::size_t end = start;
-        while (!AtEnd() && !IsWordBreak(_text[_position]) && !SkipSpace())
-            end = ++_position;
-        _position = end;
-        return _text.substr(start, end - start);
+        // A byte at a time through a table, for numbers are most of the words and run to a few characters each.
+        for (; !AtEnd(); ++_position) {
+            const auto byte = static_cast<unsigned char>(_text[_position]);
+            if (byte < 0x80 ? AsciiClasses[byte] != Ascii::Word : SpaceAt(_position) != 0)
+                break;
+        }
+        return _text.substr(start, _position - start);
     }
 
     /// The first character is taken for the opening quote, and the end of the text for the closing one.
@@ -125,10 +127,21 @@ public:
     }
 
 private:
-    static bool IsWordBreak(char c)
+    enum class Ascii : std::uint8_t
     {
-        return c == ',' || c == '}' || c == ']' || c == '{' || c == '[' || c == ':' || c == '"';
-    }
+        Word,
+        Space,
+        Break,
+    };
+
+    static constexpr std::array<Ascii, 0x80> AsciiClasses = [] {
+        std::array<Ascii, 0x80> classes{};
+        for (const char c : std::string_view(",}]{[:\""))
+            classes[static_cast<unsigned char>(c)] = Ascii::Break;
+        for (const char c : std::string_view(" \t\n\v\f\r"))
+            classes[static_cast<unsigned char>(c)] = Ascii::Space;
+        return classes;
+    }();
 
     static Token Keyword(std::string_view word)
     {
@@ -141,20 +154,31 @@ private:
 
     bool AtEnd() const { return _position == _text.size(); }
 
-    /// Consumes one character if it is white space.
-    bool SkipSpace()
+    void SkipSpaces()
     {
-        const auto byte = static_cast<unsigned char>(_text[_position]);
-        if (byte < 0x80) {
-            const bool space = byte == ' ' || (byte >= '\t' && byte <= '\r');
-            _position += space;
-            return space;
+        while (!AtEnd()) {
+            const auto byte = static_cast<unsigned char>(_text[_position]);
+            if (byte < 0x80) {
+                if (AsciiClasses[byte] != Ascii::Space)
+                    return;
+                ++_position;
+                continue;
+            }
+            const std::size_t length = SpaceAt(_position);
+            if (length == 0)
+                return;
+            _position += length;
         }
-        std::size_t next = _position;
-        if (!Unicode::IsWhiteSpace(Unicode::Next(_text, next)))
-            return false;
-        _position = next;
-        return true;
+    }
+
+    /// The length of the white space character at `position`, or 0 where there is none.
+    std::size_t SpaceAt(std::size_t position) const
+    {
+        const auto byte = static_cast<unsigned char>(_text[position]);
+        if (byte < 0x80)
+            return AsciiClasses[byte] == Ascii::Space ? 1 : 0;
+        std::size_t next = position;
+        return Unicode::IsWhiteSpace(Unicode::Next(_text, next)) ? next - position : 0;
     }
 
     std::string_view ReadUnescaped()
