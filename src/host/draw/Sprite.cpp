@@ -334,13 +334,12 @@ void Sprite::PrepareDraft(Vec2 pixels, int frames) const
         PrepareFilling(pixels * DraftScale, frames, true);
 }
 
-void Sprite::PrepareAhead(Vec2 pixels) const
+void Sprite::PrepareAhead(Vec2 pixels, int frames) const
 {
-    constexpr int NextButOne = 2;
     if (IsCached(pixels))
         return;
-    PrepareFilling(pixels, NextButOne);
-    PrepareFilling(pixels * DraftScale, NextButOne, true);
+    PrepareFilling(pixels, frames);
+    PrepareFilling(pixels * DraftScale, frames, true);
 }
 
 void Sprite::PrepareFilling(Vec2 pixels, int frames, bool draft) const

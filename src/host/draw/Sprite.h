@@ -29,9 +29,9 @@ public:
     /// unless a frame asks for it within `frames` frames, as RasterWorkers::Prepare says.
     void PrepareDraft(Vec2 pixels, int frames = 1) const;
     /// Has the raster of that size and its draft made in the background for the frame after the next, unless they are
-    /// quick to make or there: for art already read whose load completes then. What that frame does not ask for is
-    /// dropped.
-    void PrepareAhead(Vec2 pixels) const;
+    /// quick to make or there: for art already read whose load completes then. What is not asked for by then, or
+    /// within `frames` frames, is dropped.
+    void PrepareAhead(Vec2 pixels, int frames = 2) const;
     /// Has the raster of that size made in the background if it is one drawn on the spot, and is neither kept nor
     /// there: for an icon about to be shown. What the next frame does not ask for is dropped.
     void PrepareIcon(Vec2 pixels) const;

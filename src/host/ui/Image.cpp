@@ -130,6 +130,25 @@ void Image::PrepareExpected()
         sprite->PrepareAhead(pixels);
 }
 
+void Image::PrepareBeforeShown()
+{
+    Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareResting});
+}
+
+void Image::PrepareResting()
+{
+    // Long enough for a worker with others queued ahead of it; once made, the raster waits in the cache.
+    constexpr int AheadFrames = 90;
+    Engine::At(Stage::Draw) -= {this, &Image::PrepareResting};
+    const float scale = Renderer::PixelScale();
+    // Its view may be hidden still: the layout it was last given is the one it opens with.
+    if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
+        return;
+    const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
+    if (SteadyResolution::IsDrafted(pixels, scale))
+        _sprite->PrepareAhead(pixels, AheadFrames);
+}
+
 void Image::SetFillAmount(float amount)
 {
     Change(_fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0.0f);

@@ -62,6 +62,10 @@ public:
     /// would show it at rest, and its draft, so that its first frame need not make the draft and stretch it. That is
     /// done as this frame is drawn, once its layout is known.
     void Expect(const std::shared_ptr<Sprite>& sprite);
+    /// A large sprite that a view, hidden or fading in, is about to show is made ahead at the size it rests at, and its
+    /// draft, as this frame is drawn: asked for only once drawn, it would show stretched from its draft for the frames
+    /// a worker takes.
+    void PrepareBeforeShown();
 
     /// The part that shows, from 0 to 1. It grows from the left or the bottom, or reversed from the other side.
     float FillAmount() const { return _fillAmount; }
@@ -85,6 +89,7 @@ protected:
 
 private:
     void PrepareExpected();
+    void PrepareResting();
     /// For the sprite at the size it rests at, by the layout it has now.
     void PrepareDraft() const;
     /// The same, for an icon that the frame would otherwise draw on the spot; once, as the frame is drawn.

@@ -1,6 +1,7 @@
 #include "host/ui/Image.h"
 
 #include "host/draw/RasterWorkers.h"
+#include "host/scene/Engine.h"
 #include "host/ui/Renderer.h"
 #include "support/HostTest.h"
 
@@ -74,6 +75,31 @@ TEST_F(ImageTest, ACoverShownBeforeAnyFrameHasItsDraftMadeByAWorkerForTheFirstFr
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     RasterWorkers::Shared().BeginFrame();
     EXPECT_FALSE(later->IsCached(draft));
+}
+
+TEST_F(ImageTest, LargeArtAskedForAheadInAHiddenViewIsSharpInTheFrameThatFirstShowsIt)
+{
+    // As a won duel's results are: their halo is asked for while the page is hidden, and shown some frames later.
+    Bitmap frame(540, 960);
+    Renderer::Draw(frame);
+    const auto art = Backdrop("#336699");
+    Node& view = Load(R"(<Node rect="fill" active="false"><Image rect="fill" fit="Cover"/></Node>)");
+    Image& image = *view.GetComponentInChildren<Image>();
+    image.SetSprite(art);
+    image.PrepareBeforeShown();
+    Engine::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Frames that do not draw it keep it coming until it is made.
+    for (int wait = 0; wait < 3; ++wait)
+        RasterWorkers::Shared().BeginFrame();
+    ASSERT_TRUE(art->IsCached(Vec2{540, 960}));
+
+    // The frame shows it at full size, which it did not have to make, nor a draft in its place.
+    view.SetActive(true);
+    const std::size_t misses = RasterCache::Shared().Misses();
+    Renderer::Draw(frame);
+    EXPECT_EQ(RasterCache::Shared().Misses(), misses);
+    EXPECT_EQ(frame.Row(480)[270], 0xFF336699);
 }
 
 } // namespace

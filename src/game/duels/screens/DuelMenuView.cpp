@@ -75,6 +75,11 @@ void DuelMenuView::SwitchView(DuelSubview view)
     TweenUtility::DOAnchorMinAndResetOffset(*_overlay, {0, subview.OverlayHeight()}, OverlayDuration);
 }
 
+void DuelMenuView::DuelStarted() const
+{
+    _resultsView->PrepareCelebration();
+}
+
 void DuelMenuView::SetUserScore(const ScoringStruct& score, double maxScore)
 {
     _resultsView->SetUserScore(score, maxScore);

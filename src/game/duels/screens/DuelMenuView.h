@@ -20,6 +20,7 @@ public:
     void SetUserScore(const ScoringStruct& score, double maxScore);
 
     // For the subviews, as each is done.
+    void DuelStarted() const;
     void DuelScoringFinished() { OnShowResultsTriggered(); }
     void ResultsSeen() { OnResultsSeenTriggered(); }
     void DuelFinished() { OnFinishDuelTriggered(); }

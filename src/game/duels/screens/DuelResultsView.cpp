@@ -4,6 +4,7 @@
 #include "core/utility/StringUtility.h"
 #include "game/duels/screens/DuelMenuView.h"
 #include "host/base/Type.h"
+#include "host/ui/Image.h"
 #include "host/ui/Label.h"
 #include "ui/widgets/progress/FillableStar.h"
 
@@ -41,6 +42,16 @@ void DuelResultsView::SetIsWon(bool isWon)
 void DuelResultsView::SetFollowers(int followers)
 {
     _followersLabel->SetText(StringUtility::ToThousandsString(followers));
+}
+
+void DuelResultsView::PrepareCelebration() const
+{
+    // The halo's rays are as large as the screen and bloom as the page fades in, before a worker could make them
+    // after they are first drawn: made while the rounds play, or the player skips them, they are sharp from the first
+    // frame.
+    if (_celebration->ActiveSelf())
+        for (Image* image : _celebration->GetComponentsInChildren<Image>())
+            image->PrepareBeforeShown();
 }
 
 void DuelResultsView::OnContinueButton()

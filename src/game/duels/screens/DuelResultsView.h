@@ -19,6 +19,9 @@ public:
     void SetIsWon(bool isWon);
     void SetFollowers(int followers);
 
+    /// Has the pictures of a win made ahead, a few seconds before it opens.
+    void PrepareCelebration() const;
+
 private:
     void OnContinueButton();
 

@@ -79,6 +79,7 @@ void DuelView::Initialize()
     }
     if (_isAutomated)
         Scheduler::ScheduleIn({this, &DuelView::ProceedRound}, _firstDelay);
+    _parentView->DuelStarted();
 }
 
 void DuelView::ProceedRound()
