@@ -88,10 +88,12 @@ TEST_F(ImageTest, LargeArtAskedForAheadInAHiddenViewIsSharpInTheFrameThatFirstSh
     image.SetSprite(art);
     image.PrepareBeforeShown();
     Engine::RunFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // Frames that do not draw it keep it coming until it is made.
-    for (int wait = 0; wait < 3; ++wait)
+    // Frames that do not draw it keep it coming until it is made, however long a loaded machine takes: a second here
+    // is some sixty frames of the game's.
+    for (int frame = 0; frame < 60 && !art->IsCached(Vec2{540, 960}); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
         RasterWorkers::Shared().BeginFrame();
+    }
     ASSERT_TRUE(art->IsCached(Vec2{540, 960}));
 
     // The frame shows it at full size, which it did not have to make, nor a draft in its place.
