@@ -95,12 +95,19 @@ void Image::PrepareDraft() const
     // asked for now is made or in hand by then, where the main thread would make it itself. A page built ahead of the
     // frame that shows it, such as the career page's sets, is drawn some frames later, so the draft waits a second.
     constexpr int DraftWaits = 30;
+    if (const std::optional<Vec2> pixels = DraftedPixels())
+        _sprite->PrepareDraft(*pixels, DraftWaits);
+}
+
+std::optional<Vec2> Image::DraftedPixels() const
+{
     const float scale = Renderer::PixelScale();
     if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
-        return;
+        return std::nullopt;
     const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
-    if (SteadyResolution::IsDrafted(pixels, scale))
-        _sprite->PrepareDraft(pixels, DraftWaits);
+    if (!SteadyResolution::IsDrafted(pixels, scale))
+        return std::nullopt;
+    return pixels;
 }
 
 void Image::PrepareIcon()
@@ -140,13 +147,9 @@ void Image::PrepareResting()
     // Long enough for a worker with others queued ahead of it; once made, the raster waits in the cache.
     constexpr int AheadFrames = 90;
     Engine::At(Stage::Draw) -= {this, &Image::PrepareResting};
-    const float scale = Renderer::PixelScale();
     // Its view may be hidden still: the layout it was last given is the one it opens with.
-    if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
-        return;
-    const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
-    if (SteadyResolution::IsDrafted(pixels, scale))
-        _sprite->PrepareAhead(pixels, AheadFrames);
+    if (const std::optional<Vec2> pixels = DraftedPixels())
+        _sprite->PrepareAhead(*pixels, AheadFrames);
 }
 
 void Image::SetFillAmount(float amount)

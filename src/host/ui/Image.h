@@ -6,6 +6,8 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Layout.h"
 
+#include <optional>
+
 namespace Quorvel::Host {
 
 /// How a picture meets a rectangle of other proportions. Cover crops it.
@@ -92,6 +94,8 @@ private:
     void PrepareResting();
     /// For the sprite at the size it rests at, by the layout it has now.
     void PrepareDraft() const;
+    /// That size, where the sprite is drawn from a draft until a worker brings it.
+    std::optional<Vec2> DraftedPixels() const;
     /// The same, for an icon that the frame would otherwise draw on the spot; once, as the frame is drawn.
     void PrepareIcon();
 
