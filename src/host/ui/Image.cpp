@@ -95,16 +95,16 @@ void Image::PrepareDraft() const
     // asked for now is made or in hand by then, where the main thread would make it itself. A page built ahead of the
     // frame that shows it, such as the career page's sets, is drawn some frames later, so the draft waits a second.
     constexpr int DraftWaits = 30;
-    if (const std::optional<Vec2> pixels = DraftedPixels())
+    if (const std::optional<Vec2> pixels = _sprite ? DraftedPixels(*_sprite) : std::nullopt)
         _sprite->PrepareDraft(*pixels, DraftWaits);
 }
 
-std::optional<Vec2> Image::DraftedPixels() const
+std::optional<Vec2> Image::DraftedPixels(const Sprite& sprite) const
 {
     const float scale = Renderer::PixelScale();
-    if (!_sprite || !(scale > 0) || GetNode().LocalRect().IsEmpty())
+    if (!(scale > 0) || GetNode().LocalRect().IsEmpty())
         return std::nullopt;
-    const Vec2 pixels = FrameOf(*_sprite).Size() * scale;
+    const Vec2 pixels = FrameOf(sprite).Size() * scale;
     if (!SteadyResolution::IsDrafted(pixels, scale))
         return std::nullopt;
     return pixels;
@@ -128,13 +128,11 @@ void Image::PrepareExpected()
 {
     Engine::At(Stage::Draw) -= {this, &Image::PrepareExpected};
     const auto sprite = std::exchange(_expected, {}).lock();
-    const float scale = Renderer::PixelScale();
-    if (!sprite || sprite == _sprite || !IsActiveAndEnabled() || !(scale > 0))
+    if (!sprite || sprite == _sprite || !IsActiveAndEnabled())
         return;
     // At rest, as the first frame of an animation chooses it too.
-    const Vec2 pixels = FrameOf(*sprite).Size() * scale;
-    if (SteadyResolution::IsDrafted(pixels, scale))
-        sprite->PrepareAhead(pixels);
+    if (const std::optional<Vec2> pixels = DraftedPixels(*sprite))
+        sprite->PrepareAhead(*pixels);
 }
 
 void Image::PrepareBeforeShown()
@@ -148,7 +146,7 @@ void Image::PrepareResting()
     constexpr int AheadFrames = 90;
     Engine::At(Stage::Draw) -= {this, &Image::PrepareResting};
     // Its view may be hidden still: the layout it was last given is the one it opens with.
-    if (const std::optional<Vec2> pixels = DraftedPixels())
+    if (const std::optional<Vec2> pixels = _sprite ? DraftedPixels(*_sprite) : std::nullopt)
         _sprite->PrepareAhead(*pixels, AheadFrames);
 }
 

@@ -94,8 +94,9 @@ private:
     void PrepareResting();
     /// For the sprite at the size it rests at, by the layout it has now.
     void PrepareDraft() const;
-    /// That size, where the sprite is drawn from a draft until a worker brings it.
-    std::optional<Vec2> DraftedPixels() const;
+    /// The size a sprite rests at here, by the layout it has now, where it is drawn from a draft until a worker
+    /// brings it.
+    std::optional<Vec2> DraftedPixels(const Sprite& sprite) const;
     /// The same, for an icon that the frame would otherwise draw on the spot; once, as the frame is drawn.
     void PrepareIcon();
 
