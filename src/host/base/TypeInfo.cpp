@@ -7,7 +7,6 @@
 #include <cassert>
 #include <deque>
 #include <fmt/format.h>
-#include <map>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
@@ -25,10 +24,17 @@ struct TypeInfo::Storage
 
 namespace {
 
+// Hashed, and looked up by a view of the name: scenes name a class for every element and component they hold.
+struct NameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 struct Registry
 {
     std::deque<TypeInfo> Types;
-    std::map<std::string, const TypeInfo*, std::less<>> ByName;
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> ByName;
     std::unordered_map<std::type_index, TypeInfo*> ById;
 
     TypeInfo& Entry(const std::type_info& id)
