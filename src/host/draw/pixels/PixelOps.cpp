@@ -53,9 +53,13 @@ void BlendNarrow(std::uint32_t* pixels, const std::uint32_t* samples, std::int64
     BlendFrom<SkipClear>(0, pixels, samples, count, alpha);
 }
 
+// An opaque colour leaves nothing of what is beneath: it is stored, not read and blended.
 void OverAllNarrow(std::uint32_t* pixels, std::uint32_t color, int count)
 {
-    OverAllFrom(0, pixels, color, count);
+    if (color >> 24 == 255)
+        std::fill_n(pixels, count, color);
+    else
+        OverAllFrom(0, pixels, color, count);
 }
 
 // The row is still in the cache for the colour's pass.
@@ -99,9 +103,16 @@ template <bool SkipClear>
 [[gnu::target("avx2")]] void OverAllWide(std::uint32_t* pixels, std::uint32_t color, int count)
 {
     const __m256i source = _mm256_set1_epi32(static_cast<int>(color));
+    int x = 0;
+    // An opaque blend's rows (the welcome slideshow's backdrop over the whole screen) leave nothing beneath to read.
+    if (color >> 24 == 255) {
+        for (; x + 8 <= count; x += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + x), source);
+        std::fill_n(pixels + x, count - x, color);
+        return;
+    }
     // What the colour leaves of what is beneath is the same for every pixel.
     const __m256i clear = ClearWide(_mm256_unpacklo_epi8(source, _mm256_setzero_si256()));
-    int x = 0;
     for (; x + 8 <= count; x += 8)
         OverClearWide(pixels + x, source, clear, clear);
     OverAllFrom(x, pixels, color, count);
