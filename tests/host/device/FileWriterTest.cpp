@@ -1,15 +1,18 @@
 #include "host/device/FileWriter.h"
 
 #include "host/base/Files.h"
+#include "host/device/Device.h"
+#include "host/device/Preferences.h"
+#include "support/HostTest.h"
 #include "support/TemporaryFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 
 namespace Quorvel::Host {
 namespace {
@@ -160,6 +163,69 @@ TEST_F(FileWriterTest, AFailureIsToldToItsCallerOnTheMainThreadAndLeavesTheFileA
     Disk.LetAll();
     writer.Finish();
     EXPECT_THAT(Told, ElementsAre(testing::_, "b"));
+}
+
+struct GameWritesTest : HostTest
+{
+    GameWritesTest()
+    {
+        Settings.DataDir = Folder.Path() / "data";
+        Disk.WatchHold(Settings.DataDir);
+        FileWriter::SetGameSync(Disk.Sync());
+        Device::Configure(Settings);
+    }
+    ~GameWritesTest() override
+    {
+        Disk.LetAll();
+        Engine::Shutdown();
+    }
+
+    fs::path Preferences() const { return Settings.DataDir / "preferences"; }
+
+    TemporaryFolder Folder;
+    Options Settings;
+    HeldDisk Disk;
+};
+
+TEST_F(GameWritesTest, FramesGoOnWhileTheDiskIsSlowAndReadsSeeTheBytesOnTheirWay)
+{
+    Preferences::SetInt("first", 1);
+    RunFrames(3);
+    Disk.WaitUntilBegun(1);
+    Preferences::SetInt("second", 2);
+    RunFrames(3);
+    EXPECT_THAT(FileWriter::Read(Preferences()).value_or(""), HasSubstr("second"));
+    EXPECT_EQ(Files::Read(Preferences()), std::nullopt);
+
+    Disk.LetAll();
+    FileWriter::FinishShared();
+    EXPECT_THAT(Files::Read(Preferences()).value_or(""), HasSubstr("second"));
+    EXPECT_EQ(Disk.Synced().size(), 2);
+}
+
+TEST_F(GameWritesTest, QuittingFinishesTheWritesWhileTheFolderIsStillHeld)
+{
+    using namespace std::chrono_literals;
+    Preferences::SetInt("kept", 1);
+    Preferences::Save();
+    std::atomic<bool> letGo = false;
+    std::jthread disk([this, &letGo] {
+        Disk.WaitUntilBegun(1);
+        // Long enough that a quit which did not wait would be back first.
+        std::this_thread::sleep_for(50ms);
+        letGo = true;
+        Disk.LetAll();
+    });
+    Device::Quit();
+    EXPECT_TRUE(letGo);
+    EXPECT_THAT(Files::Read(Preferences()).value_or(""), HasSubstr("kept"));
+
+    // So does a shutdown, for what the preferences write as they go.
+    Preferences::SetInt("last", 2);
+    Engine::Shutdown();
+    EXPECT_THAT(Files::Read(Preferences()).value_or(""), HasSubstr("last"));
+    EXPECT_THAT(Disk.Held(), testing::Each(true));
+    EXPECT_EQ(Disk.Held().size(), 2);
 }
 
 } // namespace
