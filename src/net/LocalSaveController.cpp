@@ -3,6 +3,7 @@
 #include "host/assets/AssetStore.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 
 #include <fmt/format.h>
 
@@ -13,13 +14,15 @@ std::filesystem::path GetSaveGameFullPath(std::string_view name)
     return Device::DataFolder() / fmt::format("{}.sav", name);
 }
 
-void SaveLocalSaveGame(std::string_view text, std::string_view name)
+void SaveLocalSaveGame(std::string text, std::string_view name, FileWriter::Done done)
 {
-    Files::WriteAtomically(GetSaveGameFullPath(name), text);
+    FileWriter::Shared().Write(GetSaveGameFullPath(name), std::move(text), std::move(done));
 }
 
 std::optional<std::string> GetLocalSaveGameString(std::string_view name)
 {
+    // What is read back may be set aside or copied next, so the disk must hold it.
+    FileWriter::FinishShared();
     return Files::ReadRegular(GetSaveGameFullPath(name), MaxSaveBytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/base/Namespaces.h"
+#include "host/device/FileWriter.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -17,10 +18,10 @@ constexpr std::size_t MaxSaveBytes = std::size_t{256} << 20;
 
 std::filesystem::path GetSaveGameFullPath(std::string_view name);
 
-/// Replaces the file whole or not at all. Throws when it cannot.
-void SaveLocalSaveGame(std::string_view text, std::string_view name);
-/// Nothing when there is no such file. Throws when there is one that cannot be read, or something that is no file, or
-/// a file larger than MaxSaveBytes.
+/// Replaces the file whole or not at all, on the file writer's thread; `done` hears how it went.
+void SaveLocalSaveGame(std::string text, std::string_view name, FileWriter::Done done = nullptr);
+/// Finishes the writes asked for, then reads the file. Nothing when there is no such file. Throws when there is one
+/// that cannot be read, or something that is no file, or a file larger than MaxSaveBytes.
 std::optional<std::string> GetLocalSaveGameString(std::string_view name);
 /// The save of a new player, which ships with the game.
 std::optional<std::string> GetDefaultSaveGameString();

@@ -5,6 +5,7 @@
 #include "core/utility/CollectionUtility.h"
 #include "host/base/Clock.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 #include "net/LocalSaveController.h"
 
 namespace Quorvel::Game {
@@ -32,7 +33,10 @@ void OfflineGameBridge::Start(bool soft)
 {
     _nextAutosave = Clock::Realtime() + AutosaveInterval;
     if (!soft) {
+        // What this run asked to write lands before the file is read again.
+        FileWriter::FinishShared();
         _savedText.clear();
+        _textWritten.reset();
         _pendingKeep.reset();
         if (!LoadLocalSave()) {
             Logger.I("Loading default save game.");
@@ -124,16 +128,24 @@ void OfflineGameBridge::SaveIfChanged()
         return;
     }
     std::string text = _setup.StateController->GetEncodedState();
-    if (text == _savedText)
+    if (text == (_textWritten ? *_textWritten : _savedText))
         return;
-    try {
-        SaveLocalSaveGame(text, SAVE_GAME_FILENAME);
-        _savedText = std::move(text);
-        _saveFailing = false;
-    } catch (const std::system_error& error) {
-        Logger.E("The game could not be saved. {0}", error.what());
+    _textWritten = text;
+    FileWriter::Done done{this, [this, text](const std::system_error* failure) { Written(text, failure); }};
+    SaveLocalSaveGame(std::move(text), SAVE_GAME_FILENAME, std::move(done));
+}
+
+void OfflineGameBridge::Written(const std::string& text, const std::system_error* failure)
+{
+    if (_textWritten == text)
+        _textWritten.reset();
+    if (failure) {
+        Logger.E("The game could not be saved. {0}", failure->what());
         ReportSaveFailed();
+        return;
     }
+    _savedText = text;
+    _saveFailing = false;
 }
 
 bool OfflineGameBridge::HoldDataFolder()

@@ -34,7 +34,9 @@ private:
     void KeepAside(const std::string& reason, bool whole, std::function<std::filesystem::path()> keep);
     /// Whether the damaged save is kept, or there was none.
     bool TryKeepAside();
+    /// Asks the file writer to save the game, unless the file has or will have the same text.
     void SaveIfChanged();
+    void Written(const std::string& text, const std::system_error* failure);
     /// Whether the data folder is still this copy's to save in.
     bool HoldDataFolder();
     /// Once, until a save works again.
@@ -43,6 +45,8 @@ private:
     OfflineController _offlineController;
     /// What this run last wrote to the file.
     std::string _savedText;
+    /// What this run last asked the file writer to write, until it is written or fails.
+    std::optional<std::string> _textWritten;
     double _nextAutosave = 0;
     /// Of a damaged save that could not be kept aside yet, which the file must not be overwritten before.
     struct PendingKeep

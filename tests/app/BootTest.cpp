@@ -8,6 +8,7 @@
 #include "data/tunables/ParametersData.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 #include "net/LocalSaveController.h"
 #include "net/WorkerRequestData.h"
 #include "support/TemporaryFolder.h"
@@ -181,6 +182,7 @@ TEST_F(BootTest, TheGameSavesByItself)
     PlayFirstStart();
     GiveGems(7654321);
     Play("skip 30\nwait 0.1");
+    FileWriter::FinishShared();
     EXPECT_THAT(Files::Read(SaveFile()).value_or(""), HasSubstr(std::to_string(State().Player().Gems())));
 }
 
@@ -296,6 +298,7 @@ TEST_F(BootTest, ThePlayerIsToldWhereADamagedSaveWentAndOnceWhenSavingFails)
     saveFails(true);
     EXPECT_FALSE(Shows("Progress not saved"));
     saveFails(false);
+    FileWriter::FinishShared();
     EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
     saveFails(true);
     Until("Progress not saved");
@@ -324,6 +327,7 @@ TEST_F(BootTest, ADamagedSaveThatCannotBeKeptIsToldAndKeptOnceThereIsRoom)
     std::filesystem::remove_all(copy.string() + ".tmp");
     Wait(31);
     Until("Part of your saved game could not be read, * kept as *SaveGame.damaged-1.sav");
+    FileWriter::FinishShared();
     EXPECT_EQ(Files::Read(copy), damaged);
     EXPECT_NE(Files::Read(SaveFile()), damaged);
 }
@@ -335,6 +339,7 @@ TEST_F(BootTest, TheGameKeepsHoldingItsDataFolderAndStopsSavingWhenAnotherCopyTa
     const std::string id = Device::Id();
     std::filesystem::remove_all(folder);
     Wait(31);
+    FileWriter::FinishShared();
     EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
     EXPECT_EQ(Files::Read(folder / "device-id"), id + "\n");
 

@@ -1,6 +1,7 @@
 #include "net/BridgeFixture.h"
 
 #include "host/base/Files.h"
+#include "host/device/FileWriter.h"
 #include "net/LocalSaveController.h"
 #include "net/OfflineGameBridge.h"
 
@@ -61,6 +62,7 @@ TEST_F(OfflineBridgeTest, AutosavesWhatHasChanged)
     std::filesystem::create_directories(GetSaveGameFullPath(SAVE_GAME_FILENAME) / "in the way");
     Save += " ";
     Bridge.Stop();
+    FileWriter::FinishShared();
     EXPECT_TRUE(Logged.Contains("The game could not be saved."));
 }
 

@@ -24,6 +24,7 @@
 #include "host/assets/AssetStore.h"
 #include "host/base/Numbers.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 #include "net/GameBridge.h"
 #include "ui/frame/UIController.h"
 #include "ui/menus/MenuManager.h"
@@ -226,6 +227,8 @@ public:
         _controller.StopSystems();
         AssetStore::UnloadUnused();
         _controller.StopQGS();
+        // The save and the systems' files are read back from the disk as the game loads again.
+        FileWriter::FinishShared();
         EventQueue::ClearSubscriptions(true);
         _controller._gameLoaded = false;
         Finish();

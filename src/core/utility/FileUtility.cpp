@@ -1,12 +1,12 @@
 #include "core/utility/FileUtility.h"
 
-#include "host/base/Files.h"
+#include "host/device/FileWriter.h"
 
 namespace Quorvel::Core::FileUtility {
 
 std::string LoadFile(const std::filesystem::path& path)
 {
-    if (std::optional<std::string> text = Files::Read(path))
+    if (std::optional<std::string> text = FileWriter::Read(path))
         return std::move(*text);
     if (std::filesystem::is_regular_file(path))
         throw std::system_error(std::make_error_code(std::errc::io_error), "Cannot read " + path.string());

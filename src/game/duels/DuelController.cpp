@@ -22,9 +22,9 @@
 #include "game/duels/records/DuelSubthemeProfile.h"
 #include "game/duels/records/DuelThemeProfile.h"
 #include "game/home/LevelController.h"
-#include "host/base/Files.h"
 #include "host/base/Numbers.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 
 namespace Quorvel::Game {
 
@@ -114,7 +114,11 @@ void DuelController::SaveDuelData() const
     JSONEncoder encoder(false);
     encoder.Add(SubthemesKey, _subthemesForCompletedThemes);
     try {
-        Files::WriteAtomically(DuelDataPath(), encoder.GetStoredString(false));
+        FileWriter::Shared().Write(DuelDataPath(), encoder.GetStoredString(false),
+                                   [](const std::system_error* failure) {
+                                       if (failure)
+                                           Logger.W("The duel data cannot be written: {0}", failure->what());
+                                   });
     } catch (const std::exception& error) {
         Logger.W("The duel data cannot be written: {0}", error.what());
     }

@@ -21,11 +21,11 @@ File Open(const std::filesystem::path& path, const char* mode)
     return {std::fopen(path.c_str(), mode), std::fclose};
 }
 
-bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes)
+bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes, const std::function<int(int)>& sync)
 {
     const File file = Open(path, "wbe");
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0 && sync(fileno(file.get())) == 0;
 }
 
 } // namespace
@@ -91,11 +91,16 @@ std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::s
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
+    WriteAtomically(path, bytes, fsync);
+}
+
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const std::function<int(int)>& sync)
+{
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
 
     const std::filesystem::path temporary = path.string() + ".tmp";
-    if (!WriteAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!WriteAndFlush(temporary, bytes, sync) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         std::filesystem::remove(temporary, ignored);
         throw std::system_error(reason, std::generic_category(), "Cannot write " + path.string());

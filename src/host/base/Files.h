@@ -3,6 +3,7 @@
 #include "host/base/Namespaces.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,8 @@ std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::s
 /// Replaces the file whole or not at all, even if the process is killed meanwhile. Creates missing folders.
 /// Throws std::system_error, naming the file, when it cannot.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// The same, with `sync` in place of the system's fsync: it is handed the open file, and returns 0 once its bytes are
+/// on the disk, or -1 with errno set.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const std::function<int(int)>& sync);
 
 } // namespace Quorvel::Host::Files

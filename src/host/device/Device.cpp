@@ -1,9 +1,9 @@
 #include "host/device/Device.h"
 
-#include "host/base/Files.h"
 #include "host/base/Global.h"
 #include "host/base/Log.h"
 #include "host/base/Random.h"
+#include "host/device/FileWriter.h"
 #include "host/device/Preferences.h"
 
 #include <fcntl.h>
@@ -88,6 +88,8 @@ struct DeviceState
 {
     ~DeviceState()
     {
+        // Before the folder is let go.
+        FileWriter::FinishShared();
         std::error_code ignored;
         if (!ThrowawayFolder.empty())
             fs::remove_all(ThrowawayFolder, ignored);
@@ -171,6 +173,14 @@ utsname SystemName()
     return name;
 }
 
+void WriteId(const fs::path& file, const std::string& id)
+{
+    FileWriter::Shared().Write(file, id + "\n", [](const std::system_error* failure) {
+        if (failure)
+            Log::Error(failure->what());
+    });
+}
+
 bool IsOpenable(std::string_view url)
 {
     std::string start(url.substr(0, 8));
@@ -197,6 +207,7 @@ void Device::Configure(Options options)
                                           std::generic_category().message(errno)));
     // Two copies on one folder would overwrite each other's progress. A restart in this process keeps its hold.
     if (State().Lock.Folder() != options.DataDir || !State().Lock.IsInPlace()) {
+        FileWriter::FinishShared();
         State().Lock = FolderLock();
         State().Lock = FolderLock(options.DataDir);
     }
@@ -248,7 +259,7 @@ int Device::HoldDataFolder()
         throw;
     }
     if (!state.Id.empty())
-        Files::WriteAtomically(folder / "device-id", state.Id + "\n");
+        WriteId(folder / "device-id", state.Id);
     return ++state.TimesMade;
 }
 
@@ -259,14 +270,10 @@ const std::string& Device::Id()
         return id;
 
     const fs::path file = DataFolder() / "device-id";
-    id = Files::Read(file).value_or("").substr(0, IdLength);
+    id = FileWriter::Read(file).value_or("").substr(0, IdLength);
     if (id.size() != IdLength || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
         id = RandomHex();
-        try {
-            Files::WriteAtomically(file, id + "\n");
-        } catch (const std::system_error& error) {
-            Log::Error(error.what());
-        }
+        WriteId(file, id);
     }
     return id;
 }
@@ -342,6 +349,7 @@ void Device::Quit()
         return;
     Guarded([] { Quitting()(); });
     Preferences::Save();
+    FileWriter::FinishShared();
 }
 
 bool Device::IsPaused()

@@ -1,10 +1,10 @@
 #include "host/device/Preferences.h"
 
-#include "host/base/Files.h"
 #include "host/base/Global.h"
 #include "host/base/Log.h"
 #include "host/base/Routine.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 
 #include <fmt/format.h>
 
@@ -60,7 +60,7 @@ class Store : public Object
 public:
     Store() : _file(Device::DataFolder() / "preferences")
     {
-        std::istringstream lines(Files::Read(_file).value_or(""));
+        std::istringstream lines(FileWriter::Read(_file).value_or(""));
         for (std::string line; std::getline(lines, line);) {
             const std::size_t keyEnd = line.find('\t', 2);
             if (keyEnd != std::string::npos && line[1] == '\t')
@@ -103,24 +103,31 @@ public:
     {
         try {
             // Whatever was written went with the folder.
-            if (const int made = Device::HoldDataFolder(); made != std::exchange(_foldersMade, made))
+            if (const int made = Device::HoldDataFolder(); made != std::exchange(_foldersMade, made)) {
                 _isDirty = true;
-            if (!_isDirty)
+                ++_changes;
+            }
+            if (!_isDirty || _changeWritten == _changes)
                 return;
             std::string text;
             for (const auto& [key, entry] : _entries)
                 text += fmt::format("{}\t{}\t{}\n", static_cast<char>(entry.Of), Escape(key), Escape(entry.Text));
-            Files::WriteAtomically(_file, text);
-            _isDirty = false;
+            _changeWritten = _changes;
+            FileWriter::Shared().Write(
+                _file, std::move(text),
+                {this, [this, change = _changes](const std::system_error* failure) { Written(change, failure); }});
         } catch (const std::runtime_error& error) {
             Log::Error(error.what());
         }
     }
 
 private:
+    static constexpr std::uint64_t NotWritten = ~std::uint64_t{0};
+
     void Changed()
     {
         _isDirty = true;
+        ++_changes;
         if (!_saving.IsRunning())
             _saving = Routines::Start(this, SaveNextFrame());
     }
@@ -131,10 +138,26 @@ private:
         Save();
     }
 
+    void Written(std::uint64_t change, const std::system_error* failure)
+    {
+        if (!failure) {
+            _isDirty = change != _changes;
+            return;
+        }
+        Log::Error(failure->what());
+        if (_changeWritten == change)
+            _changeWritten = NotWritten;
+    }
+
     const std::filesystem::path _file;
     std::map<std::string, Entry, std::less<>> _entries;
     RoutineHandle _saving;
+    /// Until the file holds the latest change.
     bool _isDirty = false;
+    /// Counts the changes, so that the write of an older one leaves the store dirty.
+    std::uint64_t _changes = 0;
+    /// The change whose text went to the writer last, unless that write failed.
+    std::uint64_t _changeWritten = NotWritten;
     /// Device::HoldDataFolder's count when last saved.
     int _foldersMade = 0;
 };

@@ -5,8 +5,9 @@
 
 namespace Quorvel::Host {
 
-/// Small values that belong to the device, kept in a file in the data folder. A change is saved by the next frame, and
-/// on pause and quit. Reading a key that is missing or holds another kind of value gives the fallback.
+/// Small values that belong to the device, kept in a file in the data folder. A change goes to the file writer by the
+/// next frame, and on pause and quit; quitting waits for it to reach the disk. Reading a key that is missing or holds
+/// another kind of value gives the fallback.
 class Preferences
 {
 public:
@@ -22,7 +23,8 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    /// Writes pending changes now. A failure is logged, and the next change or Save tries again.
+    /// Hands pending changes to the file writer now. A failure is logged when the writer tells of it, and the next
+    /// change or Save tries again.
     static void Save();
 };
 

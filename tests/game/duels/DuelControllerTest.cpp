@@ -12,6 +12,7 @@
 #include "game/voting/records/VotingChallengeProfile.h"
 #include "host/base/Files.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 #include "support/game/LoadedGameTest.h"
 
 #include <gmock/gmock.h>
@@ -288,6 +289,7 @@ TEST_F(DuelControllerTest, KeepsItsFileOfFinishedThemesButForThosePlayedAgain)
     Duels().Begin();
     Start(BotsOnly);
     Duels().End();
+    FileWriter::FinishShared();
     EXPECT_EQ(Files::Read(file), R"({"subthemesForCompletedThemes":{"230001":235002}})");
 
     Files::WriteAtomically(file, "{\"subthemes");

@@ -1,6 +1,7 @@
 #include "host/device/Device.h"
 
 #include "host/base/Files.h"
+#include "host/device/FileWriter.h"
 #include "host/device/Preferences.h"
 #include "support/HostTest.h"
 #include "support/TemporaryFolder.h"
@@ -59,9 +60,11 @@ TEST_F(DeviceTest, PreferencesSaveThemselvesAndOutliveDamagedLines)
 
     Preferences::SetInt("afterFrame", 1);
     RunFrames();
+    FileWriter::FinishShared();
     EXPECT_THAT(*Files::Read(file), testing::HasSubstr("afterFrame"));
     Device::PauseChanged() += [](bool) { Preferences::SetInt("onPause", 1); };
     Device::SetPaused(true);
+    FileWriter::FinishShared();
     EXPECT_THAT(*Files::Read(file), testing::HasSubstr("onPause"));
 }
 
@@ -80,10 +83,12 @@ TEST_F(DeviceTest, AFolderRemovedWhileItRunsIsMadeAndHeldAgainWithItsIdUnlessAno
     Preferences::SetInt("kept", 1);
     Preferences::Save();
     EXPECT_EQ(Device::HoldDataFolder(), 0);
+    FileWriter::FinishShared();
 
     fs::remove_all(folder);
     Preferences::Save();
     EXPECT_EQ(Device::HoldDataFolder(), 1);
+    FileWriter::FinishShared();
     EXPECT_EQ(Files::Read(folder / "device-id"), id + "\n");
     EXPECT_THAT(Files::Read(folder / "preferences").value_or(""), testing::HasSubstr("kept"));
     EXPECT_EQ(heldByOther(), -1);
