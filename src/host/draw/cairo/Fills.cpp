@@ -427,11 +427,8 @@ public:
     }
 
 private:
-    // The career page under the popups after a duel meets its shapes again only after more than 64 others, most of
-    // them pills, whose corners are the whole shape: kept fewer, they were traced anew frame after frame on the way
-    // back.
-    static constexpr std::size_t MostKept = 256;
-    static constexpr std::size_t MostBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t MostKept = 64;
+    static constexpr std::size_t MostBytes = 512 * 1024;
 
     struct Entry
     {
