@@ -174,6 +174,12 @@ class Saves(unittest.TestCase):
                 # One in five is killed while it loads.
                 if kill % 5:
                     self.assertTrue(game.stdout.readline(), "The game did not load")
+                    # Once it has saved anew, however loaded the machine: then each kill meets a game that saves.
+                    last = (folder / "data/SaveGame.sav").read_text()
+                    deadline = time.monotonic() + 60
+                    while (folder / "data/SaveGame.sav").read_text() == last:
+                        self.assertLess(time.monotonic(), deadline, "The game did not save")
+                        time.sleep(0.005)
                 time.sleep(chance.uniform(0, 0.1))
                 game.kill()
             self.assertEqual(game.returncode, -signal.SIGKILL)
