@@ -396,10 +396,11 @@ void Sprite::PrepareIcon(Vec2 pixels) const
         return;
     // Asked for as the frame is drawn, which spends one of the frames it is wanted for at once: the icons of the page
     // built beneath the loading screen are first drawn in the frame after, which would find them thrown away and draw
-    // every one again on the main thread.
-    constexpr int DrawnNextFrame = 2;
+    // every one again on the main thread. A reward card's face turns over in three frames, its icon squeezed in the
+    // first two and at the size asked for in the third.
+    constexpr int DrawnTwoFramesOn = 3;
     const Drawing drawing = Filling(static_cast<int>(width), static_cast<int>(height));
-    RasterWorkers::Shared().Prepare(drawing.Key, drawing, DrawnNextFrame);
+    RasterWorkers::Shared().Prepare(drawing.Key, drawing, DrawnTwoFramesOn);
 }
 
 bool Sprite::Prepare(int width, int height) const
