@@ -131,8 +131,9 @@ struct Sprite::Document
     public:
         /// A worker waits for a reading under way in another drawing rather than read the text beside it; the main
         /// thread never waits. Null when there is nothing to take, for the drawing to read it itself. A draft's
-        /// reading is kept for the next drawing, as LastDraft says.
-        Lease(Document& document, bool mayWait, bool draft);
+        /// reading is kept for the next drawing, and an icon's drawn on the spot for the next drawn on the spot, as
+        /// KeptReading says.
+        Lease(Document& document, bool mayWait, bool draft, bool onTheSpot);
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         ~Lease();
@@ -142,6 +143,7 @@ struct Sprite::Document
     private:
         Document& _document;
         bool _draft;
+        bool _onTheSpot;
     };
 
     Document() = default;
@@ -160,32 +162,57 @@ private:
 
 namespace {
 
-// The reading of the art whose draft was drawn last. A draft is made for large art about to be shown, whose full size
-// a worker is asked for once the draft shows, a few milliseconds after it was drawn: reading the loading backdrop
-// took 4 ms of each. A reading holds some thirty times the memory of its text, so only one is kept.
-struct LastDraft
+// A reading kept for the next drawing of the same art, one at most, since a reading holds some thirty times the memory
+// of its text.
+struct KeptReading
 {
+    using Reading = std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>>;
+
     std::mutex Lock;
     const void* Of = nullptr;
-    std::unique_ptr<RsvgHandle, FreedBy<g_object_unref>> Read;
+    Reading Read;
 
-    // Never destroyed: a sprite let go of at exit still looks in it.
-    static LastDraft& Shared()
+    // The art whose draft was drawn last. A draft is made for large art about to be shown, whose full size a worker
+    // is asked for once the draft shows, a few milliseconds after it was drawn: reading the loading backdrop took 4 ms
+    // of each. Never destroyed, nor the other: a sprite let go of at exit still looks in them.
+    static KeptReading& LastDraft()
     {
-        static auto* const kept = new LastDraft;
+        static auto* const kept = new KeptReading;
         return *kept;
+    }
+
+    // The icon the main thread last drew on the spot. One that changes its size from frame to frame is drawn at each,
+    // as a reward card's face turning over is at three sizes in three frames, each reading its file again for 0.4 to
+    // 0.8 ms at 540x960.
+    static KeptReading& LastOnTheSpot()
+    {
+        static auto* const kept = new KeptReading;
+        return *kept;
+    }
+
+    Reading Take(const void* document)
+    {
+        const std::scoped_lock taking(Lock);
+        if (Of != document)
+            return nullptr;
+        Of = nullptr;
+        return std::move(Read);
+    }
+
+    void Keep(const void* document, Reading& read)
+    {
+        std::unique_lock keeping(Lock);
+        Of = document;
+        std::swap(Read, read);
+        // The one it replaces is freed outside the lock.
+        keeping.unlock();
     }
 
     // Another document at the address of one gone must not find its reading.
     void Forget(const void* document)
     {
-        std::unique_lock lock(Lock);
-        if (Of != document)
-            return;
-        Of = nullptr;
         // Freed outside the lock.
-        const auto read = std::move(Read);
-        lock.unlock();
+        const Reading read = Take(document);
     }
 };
 
@@ -193,10 +220,12 @@ struct LastDraft
 
 Sprite::Document::~Document()
 {
-    LastDraft::Shared().Forget(this);
+    KeptReading::LastDraft().Forget(this);
+    KeptReading::LastOnTheSpot().Forget(this);
 }
 
-Sprite::Document::Lease::Lease(Document& document, bool mayWait, bool draft) : _document(document), _draft(draft)
+Sprite::Document::Lease::Lease(Document& document, bool mayWait, bool draft, bool onTheSpot)
+    : _document(document), _draft(draft), _onTheSpot(onTheSpot)
 {
     std::unique_lock lock(document._lock);
     if (mayWait && document._leased > 0) {
@@ -207,14 +236,10 @@ Sprite::Document::Lease::Lease(Document& document, bool mayWait, bool draft) : _
     ++document._leased;
     Read = std::move(document._spare);
     lock.unlock();
-    if (!Read) {
-        LastDraft& last = LastDraft::Shared();
-        const std::scoped_lock taking(last.Lock);
-        if (last.Of == &document) {
-            last.Of = nullptr;
-            Read = std::move(last.Read);
-        }
-    }
+    if (!Read)
+        Read = KeptReading::LastDraft().Take(&document);
+    if (!Read && _onTheSpot)
+        Read = KeptReading::LastOnTheSpot().Take(&document);
 }
 
 Sprite::Document::Lease::~Lease()
@@ -225,14 +250,12 @@ Sprite::Document::Lease::~Lease()
         _document._spare = std::move(Read);
     lock.unlock();
     _document._given.notify_all();
-    if (!_draft || !Read)
+    if (!Read)
         return;
-    LastDraft& last = LastDraft::Shared();
-    std::unique_lock keeping(last.Lock);
-    last.Of = &_document;
-    std::swap(last.Read, Read);
-    // The one it replaces is freed outside the lock.
-    keeping.unlock();
+    if (_draft)
+        KeptReading::LastDraft().Keep(&_document, Read);
+    else if (_onTheSpot)
+        KeptReading::LastOnTheSpot().Keep(&_document, Read);
 }
 
 /// All that it takes to make one raster, so that the sprite may go while a worker is at it.
@@ -272,10 +295,11 @@ struct Sprite::Drawing
                       : DrawPhotograph(base64, Size, target, toTarget))
                 return;
         }
-        Document::Lease document(*Parsed, RasterWorkers::OnWorker(), Draft);
+        const bool onWorker = RasterWorkers::OnWorker();
+        Document::Lease document(*Parsed, onWorker, Draft, !onWorker && Svg->size() <= QuickBytes);
         if (!document.Read) {
             std::unique_lock reading(WorkersReading, std::defer_lock);
-            if (RasterWorkers::OnWorker())
+            if (onWorker)
                 reading.lock();
             document.Read.reset(
                 rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(Svg->data()), Svg->size(), nullptr));
@@ -372,10 +396,11 @@ void Sprite::PrepareIcon(Vec2 pixels) const
         return;
     // Asked for as the frame is drawn, which spends one of the frames it is wanted for at once: the icons of the page
     // built beneath the loading screen are first drawn in the frame after, which would find them thrown away and draw
-    // every one again on the main thread.
-    constexpr int DrawnNextFrame = 2;
+    // every one again on the main thread. A reward card's face turns over in three frames, its icon squeezed in the
+    // first two and at the size asked for in the third.
+    constexpr int DrawnTwoFramesOn = 3;
     const Drawing drawing = Filling(static_cast<int>(width), static_cast<int>(height));
-    RasterWorkers::Shared().Prepare(drawing.Key, drawing, DrawnNextFrame);
+    RasterWorkers::Shared().Prepare(drawing.Key, drawing, DrawnTwoFramesOn);
 }
 
 bool Sprite::Prepare(int width, int height) const

@@ -4,9 +4,11 @@
 #include "host/draw/SpriteRenderer.h"
 #include "support/HostTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace Quorvel::Host {
 namespace {
@@ -56,6 +58,39 @@ TEST(Sprite, ANewSpriteOfTheSameArtHasWhatTheLastDrewOnTheSpot)
     EXPECT_EQ(Art(backdrop)->DraftFor({600, 600}), draft);
     EXPECT_NE(Art(backdrop)->DraftFor({540, 540}), draft);
     EXPECT_NE(Art(backdrop + icon)->DraftFor({600, 600}), draft);
+}
+
+TEST(Sprite, AnIconDrawnOnTheSpotAtOneSizeAfterAnotherIsDrawnAsIfAlone)
+{
+    // Its reading is kept from one size to the next, as a reward card's face turns over. Another icon drawn between, or
+    // one drawn after the last has gone (its reading perhaps at the same address), must neither take that reading nor
+    // leave its own to the first.
+    const std::string coin = "<defs><linearGradient id='g'><stop offset='0' stop-color='#fc0'/>"
+                             "<stop offset='1' stop-color='#a60'/></linearGradient></defs>"
+                             "<circle cx='100' cy='100' r='90' fill='url(#g)' stroke='#630' stroke-width='8'/>";
+    const std::string gem = "<path d='M100 10 L190 80 L100 190 L10 80 Z' fill='#3af' opacity='0.8'/>";
+    const auto turning = Art(coin + "<!--turning-->");
+    const auto between = Art(gem + "<!--between-->");
+    std::vector<std::tuple<std::string, Vec2, std::shared_ptr<const Raster>>> drawn;
+    const auto draw = [&](const Sprite& art, const std::string& shapes, Vec2 size) {
+        drawn.emplace_back(shapes, size, art.RasterAt(size));
+    };
+    draw(*turning, coin, {1, 127});
+    draw(*turning, coin, {41, 123});
+    draw(*between, gem, {41, 123});
+    draw(*turning, coin, {230, 230});
+    draw(*turning, coin, {97, 97});
+    Art(gem + "<!--gone-->")->RasterAt({60, 60});
+    draw(*Art(coin + "<!--after-->"), coin, {60, 60});
+
+    for (const auto& [shapes, size, raster] : drawn) {
+        // The same art in another text, so that nothing drawn before is kept for it.
+        const auto alone = Art(shapes + "<!--alone-->")->RasterAt(size);
+        EXPECT_EQ(std::tuple(raster->Left, raster->Top, raster->Ink.Width(), raster->Ink.Height()),
+                  std::tuple(alone->Left, alone->Top, alone->Ink.Width(), alone->Ink.Height()))
+            << size.x << "x" << size.y;
+        EXPECT_TRUE(std::ranges::equal(raster->Ink.Pixels(), alone->Ink.Pixels())) << size.x << "x" << size.y;
+    }
 }
 
 TEST(Sprite, SmallArtIsDrawnOnTheSpotUnlessItHasAPattern)
