@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <span>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <utility>
 
 namespace Quorvel::Host {
@@ -87,19 +89,64 @@ std::size_t Bytes(std::size_t count)
     return count * sizeof(std::uint32_t);
 }
 
+constexpr std::size_t PageBytes = 4096;
+constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
+
+std::size_t RoundUp(std::size_t bytes, std::size_t unit)
+{
+    return (bytes + unit - 1) / unit * unit;
+}
+
+// Whole huge pages where rounding up to them wastes no more than an eighth; otherwise the part past the last whole one
+// is in small pages.
+std::size_t MappedBytes(std::size_t bytes)
+{
+    const std::size_t huge = RoundUp(bytes, HugePageBytes);
+    return huge - bytes <= bytes / 8 ? huge : RoundUp(bytes, PageBytes);
+}
+
+// A run of `bytes` starting on a huge page's boundary, where the system puts its huge pages, or null.
+void* MapAligned(std::size_t bytes)
+{
+    const std::size_t reach = bytes + HugePageBytes - PageBytes;
+    void* mapped = mmap(nullptr, reach, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    auto* const start = static_cast<std::byte*>(mapped);
+    auto* const aligned = reinterpret_cast<std::byte*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), HugePageBytes));
+    if (aligned > start)
+        munmap(start, static_cast<std::size_t>(aligned - start));
+    if (const std::size_t after = static_cast<std::size_t>(start + reach - aligned) - bytes; after > 0)
+        munmap(aligned + bytes, after);
+    return aligned;
+}
+
 } // namespace
 
+// Pixels come and go by the megabyte, and a block's first touch of each small page is a fault. A large block mapped in
+// huge pages faults once in 2 MB, and comes from the system cleared, so zeroed pixels cost no pass of our own.
 Bitmap::Store Bitmap::Store::Make(std::size_t count, bool zeroed)
 {
     if (count == 0)
         return {};
     const std::size_t bytes = Bytes(count);
+    if (bytes >= MappedFrom) {
+        const std::size_t mapped = MappedBytes(bytes);
+        if (void* data = MapAligned(mapped)) {
+            madvise(data, mapped, MADV_HUGEPAGE);
+            // Faulted in for writing now, for the reason Clear gives. Pixels written first fault as they are written.
+            if (zeroed && madvise(data, mapped, MADV_POPULATE_WRITE) != 0)
+                for (std::size_t at = 0; at < mapped; at += PageBytes)
+                    static_cast<std::byte*>(data)[at] = std::byte{0};
+            return {static_cast<std::uint32_t*>(data), mapped};
+        }
+    }
     auto* data = static_cast<std::uint32_t*>(std::malloc(bytes));
     if (!data)
         throw std::bad_alloc();
     if (zeroed)
         Clear(data, bytes);
-    return Store(data);
+    return {data, 0};
 }
 
 void Bitmap::Store::Shrink(std::size_t count)
@@ -108,16 +155,41 @@ void Bitmap::Store::Shrink(std::size_t count)
         *this = Store();
         return;
     }
-    // Shrinking leaves the block where it is, so the rest goes back to the heap without a copy.
-    if (auto* data = static_cast<std::uint32_t*>(std::realloc(_data, Bytes(count))))
-        _data = data;
+    const std::size_t bytes = Bytes(count);
+    if (_mapped == 0) {
+        // Shrinking leaves the block where it is, so the rest goes back to the heap without a copy.
+        if (auto* data = static_cast<std::uint32_t*>(std::realloc(_data, bytes)))
+            _data = data;
+        return;
+    }
+    // What is left of a large block is too little to hold a mapping of its own for: a copy on the heap costs little.
+    if (bytes < MappedFrom) {
+        if (auto* data = static_cast<std::uint32_t*>(std::malloc(bytes))) {
+            std::memcpy(data, _data, bytes);
+            *this = Store(data, 0);
+        }
+        return;
+    }
+    if (const std::size_t kept = RoundUp(bytes, PageBytes); kept < _mapped) {
+        munmap(reinterpret_cast<std::byte*>(_data) + kept, _mapped - kept);
+        _mapped = kept;
+    }
+}
+
+void Bitmap::Store::Free() noexcept
+{
+    if (_mapped > 0)
+        munmap(_data, _mapped);
+    else
+        std::free(_data);
 }
 
 Bitmap::Store& Bitmap::Store::operator=(Store&& other) noexcept
 {
     if (this != &other) {
-        std::free(_data);
+        Free();
         _data = std::exchange(other._data, nullptr);
+        _mapped = std::exchange(other._mapped, 0);
     }
     return *this;
 }

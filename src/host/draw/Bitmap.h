@@ -46,28 +46,37 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    /// Pixels of the bitmap's own, from the heap.
+    /// Pixels of the bitmap's own: a small block from the heap, a large one mapped from the system in huge pages.
     class Store
     {
     public:
+        /// Blocks of this many bytes and more are mapped.
+        static constexpr std::size_t MappedFrom = std::size_t{7} << 18;
+
         Store() = default;
         /// All zero, or for pixels that are all written before they are read.
         static Store Make(std::size_t count, bool zeroed);
         Store(const Store&) = delete;
-        Store(Store&& other) noexcept : _data(std::exchange(other._data, nullptr)) {}
+        Store(Store&& other) noexcept
+            : _data(std::exchange(other._data, nullptr)), _mapped(std::exchange(other._mapped, 0))
+        {
+        }
         Store& operator=(const Store&) = delete;
         Store& operator=(Store&& other) noexcept;
-        ~Store() { std::free(_data); }
+        ~Store() { Free(); }
 
-        /// Keeps the first `count` pixels.
+        /// Keeps the first `count` pixels, and gives back the room of the rest.
         void Shrink(std::size_t count);
         std::uint32_t* Data() const { return _data; }
         explicit operator bool() const { return _data != nullptr; }
 
     private:
-        explicit Store(std::uint32_t* data) : _data(data) {}
+        Store(std::uint32_t* data, std::size_t mapped) : _data(data), _mapped(mapped) {}
+        void Free() noexcept;
 
         std::uint32_t* _data = nullptr;
+        /// The bytes mapped for it, 0 for a block from the heap.
+        std::size_t _mapped = 0;
     };
 
     Bitmap(int width, int height, bool zeroed);

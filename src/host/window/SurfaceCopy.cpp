@@ -64,13 +64,17 @@ void SurfaceCopy::FreeOwnSurface()
         SDL_FreeSurface(_surface);
     _surface = nullptr;
     _ownSurface = false;
+    _ownPixels = Bitmap();
 }
 
 void SurfaceCopy::MakeOwnSurface(int width, int height)
 {
     FreeOwnSurface();
-    // X on a 24-bit screen hands out surfaces laid out like this.
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    // Over pixels of our own, which a screen's size has in huge pages. X on a 24-bit screen hands out surfaces laid out
+    // like this.
+    _ownPixels = Bitmap(width, height);
+    _surface = SDL_CreateRGBSurfaceWithFormatFrom(_ownPixels.Pixels().data(), width, height, 32, width * 4,
+                                                  SDL_PIXELFORMAT_RGB888);
     if (!_surface)
         throw std::runtime_error(std::string("Cannot make a surface to draw on: ") + SDL_GetError());
     _ownSurface = true;

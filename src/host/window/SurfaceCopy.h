@@ -68,6 +68,8 @@ private:
     /// The picture's pixels, as SDL sees them, when they are copied.
     SDL_Surface* _source = nullptr;
     bool _ownSurface = false;
+    /// The pixels of a surface of its own.
+    Bitmap _ownPixels;
     bool _forgotten = false;
     int _width = 0;
     int _height = 0;

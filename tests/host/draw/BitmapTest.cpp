@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace Quorvel::Host {
@@ -144,6 +146,50 @@ TEST(Bitmap, CropOfBorrowedPixelsLeavesThemAsTheyWere)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(bitmap.Row(y)[x], Ink(3 + x, 2 + y));
+}
+
+// A screen's pixels and blocks about that size are mapped in huge pages, not taken from the heap; the last case is
+// just too small for that. What is given back as they shrink must never reach a pixel kept.
+TEST(Bitmap, LargeBlocksStartClearAndKeepTheirFrontAsTheyShrink)
+{
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    struct Case
+    {
+        const char* Name;
+        int Width, Height;
+        bool OnHugePage;
+        int KeptHeight;
+    };
+    const Case cases[] = {
+        {"a screen, still large when kept", 1080, 1920, true, 1701},
+        {"a screen, kept small", 1080, 1920, true, 70},
+        {"a small screen", 540, 960, true, 959},
+        {"the least mapped", 1024, 448, true, 447},
+        {"past whole huge pages", 1000, 700, true, 650},
+        {"from the heap", 1024, 447, false, 400},
+    };
+    const auto at = [](int width, int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(y * width + x); };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        // The second block comes after the first was written all over and freed.
+        for (int round = 0; round < 2; ++round) {
+            Bitmap bitmap(test.Width, test.Height);
+            if (test.OnHugePage) {
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bitmap.Pixels().data()) % HugePage, 0u);
+            }
+            ASSERT_TRUE(std::ranges::all_of(bitmap.Pixels(), [](std::uint32_t pixel) { return pixel == 0; }));
+            for (int y = 0; y < test.Height; ++y)
+                for (int x = 0; x < test.Width; ++x)
+                    bitmap.Row(y)[x] = at(test.Width, x, y);
+
+            bitmap.KeepFront(test.Width, test.KeptHeight);
+            bitmap.Crop(1, 1, test.Width - 2, test.KeptHeight - 2);
+            ASSERT_EQ(bitmap.Height(), test.KeptHeight - 2);
+            for (int y = 0; y < bitmap.Height(); ++y)
+                for (int x = 0; x < bitmap.Width(); ++x)
+                    ASSERT_EQ(bitmap.Row(y)[x], at(test.Width, x + 1, y + 1)) << x << ", " << y;
+        }
+    }
 }
 
 } // namespace
