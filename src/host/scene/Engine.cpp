@@ -5,12 +5,14 @@
 #include "host/base/Log.h"
 #include "host/scene/Scene.h"
 
+#include <chrono>
 #include <utility>
 
 namespace Quorvel::Host {
 
 void Engine::RunFrame()
 {
+    const auto start = std::chrono::steady_clock::now();
     Scene& scene = Scene::Get();
     const auto run = [](Stage stage) { Guarded([stage] { At(stage)(); }); };
 
@@ -28,7 +30,7 @@ void Engine::RunFrame()
     run(Stage::Layout);
     run(Stage::Draw);
     Routines::TickEndOfFrame();
-    scene.FinishFrame();
+    scene.FinishFrame(start);
 }
 
 Signal<>& Engine::At(Stage stage)

@@ -6,6 +6,8 @@
 #include "host/base/TypeInfo.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 namespace Quorvel::Host {
@@ -100,7 +102,8 @@ void Scene::DestroyEverything()
     do {
         while (!Parentless.empty())
             DestroyNow(*Parentless.back());
-        FinishFrame();
+        DestroyDoomed();
+        FreeBuried([] { return true; });
     } while (!Parentless.empty());
 }
 
@@ -139,7 +142,22 @@ void Scene::RunTimedCalls()
     std::erase_if(TimedCalls, [](const TimedCall& timed) { return !timed.Owner; });
 }
 
-void Scene::FinishFrame()
+void Scene::FinishFrame(std::chrono::steady_clock::time_point frameStart)
+{
+    // Freeing a page let go of takes up to a few milliseconds, mostly in the frame that shows the next one; a frame
+    // with little to do can spare that time. Whatever waits too long goes a slice at a time all the same.
+    constexpr auto QuietFrame = std::chrono::milliseconds(3);
+    constexpr int MostFramesWaited = 60;
+    DestroyDoomed();
+    _framesBuriedWaited = _buried.empty() ? 0 : _framesBuriedWaited + 1;
+    bool sliceDue = _framesBuriedWaited > MostFramesWaited;
+    FreeBuried(
+        [&] { return std::exchange(sliceDue, false) || std::chrono::steady_clock::now() - frameStart < QuietFrame; });
+    if (_buried.empty())
+        _framesBuriedWaited = 0;
+}
+
+void Scene::DestroyDoomed()
 {
     while (!DoomedNodes.empty() || !DoomedComponents.empty()) {
         for (const Handle<Component>& component : std::exchange(DoomedComponents, {}))
@@ -149,19 +167,30 @@ void Scene::FinishFrame()
             if (node)
                 DestroyNow(*node);
     }
-    FreeBuried();
 }
 
-void Scene::FreeBuried()
+void Scene::FreeBuried(const std::function<bool()>& mayGoOn)
 {
-    // A destructor may bury more.
-    do {
-        std::erase_if(Running, [](Component* component) {
-            component->_listed = component->_shown && (component->_wantsUpdate || component->_wantsLateUpdate);
-            return !component->_listed;
-        });
-        std::exchange(_buried, {}).clear();
-    } while (!_buried.empty());
+    // Small enough that the clock is seldom read late, large enough that the running list is seldom swept.
+    constexpr std::ptrdiff_t Slice = 64;
+    UnlistStopped();
+    while (!_buried.empty() && mayGoOn()) {
+        const auto end = _buried.begin() + std::min(Slice, std::ssize(_buried));
+        std::vector<std::unique_ptr<Object>> slice(std::make_move_iterator(_buried.begin()),
+                                                   std::make_move_iterator(end));
+        _buried.erase(_buried.begin(), end);
+        // A destructor may bury more, which must leave the running list before it is freed in turn.
+        slice.clear();
+        UnlistStopped();
+    }
+}
+
+void Scene::UnlistStopped()
+{
+    std::erase_if(Running, [](Component* component) {
+        component->_listed = component->_shown && (component->_wantsUpdate || component->_wantsLateUpdate);
+        return !component->_listed;
+    });
 }
 
 Construction::Construction(std::string rootName, Node* parent)

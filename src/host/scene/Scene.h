@@ -4,6 +4,8 @@
 #include "host/scene/Engine.h"
 #include "host/scene/Node.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -32,7 +34,8 @@ public:
     void RunUpdates();
     void RunLateUpdates();
     void RunTimedCalls();
-    void FinishFrame();
+    /// Destroys what was doomed. What is buried is freed a little at a time, in frames with time to spare.
+    void FinishFrame(std::chrono::steady_clock::time_point frameStart);
 
     std::array<Signal<>, static_cast<std::size_t>(Stage::Draw) + 1> Stages;
     Signal<Node&> LayoutChanged;
@@ -51,10 +54,14 @@ private:
     void Bury(Component& component);
     void Bury(Node& node);
     void MoveToBuried(const Object& object);
-    void FreeBuried();
+    void DestroyDoomed();
+    /// Frees the buried in the order they were buried, until the frame has used its share.
+    void FreeBuried(const std::function<bool()>& mayGoOn);
+    void UnlistStopped();
 
     std::unordered_map<const Object*, std::unique_ptr<Object>> _living;
     std::vector<std::unique_ptr<Object>> _buried;
+    int _framesBuriedWaited = 0;
 };
 
 /// Builds a subtree without running any hook until Finish. Dropped unfinished, it destroys what it built.

@@ -74,6 +74,12 @@ void BaseMenuCell::Unbind(int sourceId)
     std::erase_if(_binders, [&](const auto& binder) { return binder->Index() == sourceId; });
 }
 
+void BaseMenuCell::OnDestroy()
+{
+    for (const auto& binder : _binders)
+        binder->Unbind();
+}
+
 void BaseMenuCell::AddSystemProviderReference(GameSystemProvider& systems)
 {
     _systemProvider = &systems;

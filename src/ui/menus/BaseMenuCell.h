@@ -55,6 +55,8 @@ public:
     LocalizationManager* GetLocalizationManager() const override;
 
 protected:
+    /// The cell's memory may be freed frames later: no model reaches it meanwhile.
+    void OnDestroy() override;
     virtual void OnRefreshed() {}
     virtual void OnUnregistered() {}
 

@@ -100,6 +100,11 @@ void BaseMenuView::UnbindDataBinders()
         binder->Unbind();
 }
 
+void BaseMenuView::OnDestroy()
+{
+    UnbindDataBinders();
+}
+
 void BaseMenuView::Open()
 {
     _hasBeenOpened = true;

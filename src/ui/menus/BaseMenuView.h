@@ -51,6 +51,8 @@ protected:
     /// Hides the view until it is opened. An override calls this first.
     void OnCreate() override;
     void OnHidden() override;
+    /// The view's memory may be freed frames later: no model reaches it meanwhile.
+    void OnDestroy() override;
 
     virtual void OnBeforeInitialValuesPulled() {}
     virtual void OnPostInitialize() {}

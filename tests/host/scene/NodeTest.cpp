@@ -1,5 +1,8 @@
 #include "Probe.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Quorvel::Host {
 namespace {
 
@@ -55,6 +58,46 @@ TEST_F(NodeTest, AnyHookMayDestroyTheTreeItIsIn)
         RunFrames();
         EXPECT_EQ(Engine::LiveNodeCount(), 1u) << hook;
         EXPECT_EQ(std::ranges::count(TakeHooks(), "B.destroy"), 1) << hook;
+    }
+}
+
+/// Counts the frees of its kind.
+class Freed : public Component
+{
+public:
+    ~Freed() override { ++Count; }
+    static inline int Count = 0;
+};
+
+TEST_F(NodeTest, TheDestroyedAreFreedInFramesWithTimeToSpareOrAfterWaitingTooLong)
+{
+    RegisterType<Freed, Component>();
+    bool busy = true;
+    Probe::During = [&](Probe&, std::string_view hook) {
+        if (busy && hook == "Busy.update")
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    };
+    Load(R"(<Probe name="Busy"/>)");
+    std::string page = R"(<Freed name="Page">)";
+    for (int cell = 0; cell < 100; ++cell)
+        page += "<Freed name=\"Cell" + std::to_string(cell) + "\"/>";
+    page += "</Freed>";
+
+    for (const bool quietLater : {true, false}) {
+        Freed::Count = 0;
+        busy = true;
+        Load(page).Destroy();
+        RunFrames(60);
+        EXPECT_EQ(Engine::LiveNodeCount(), 2u);
+        EXPECT_EQ(Freed::Count, 0) << "a busy frame frees nothing";
+        busy = !quietLater;
+        RunFrames();
+        if (!quietLater) {
+            EXPECT_GT(Freed::Count, 0) << "waited long enough to free a slice";
+            EXPECT_LT(Freed::Count, 101);
+        }
+        RunFrames(10);
+        EXPECT_EQ(Freed::Count, 101) << quietLater;
     }
 }
 

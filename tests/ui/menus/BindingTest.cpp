@@ -169,6 +169,24 @@ TEST_F(BindingTest, ACellIsWiredOnlyWhileRegisteredAndNamedByTheMenu)
     EXPECT_EQ(cell.Heard, 1);
 }
 
+// What is destroyed may be freed frames later: until then its model must not reach it.
+TEST_F(BindingTest, ADestroyedViewOrCellHearsNoMoreOfItsModel)
+{
+    Settle();
+    RackView& view = View();
+    RackCell& cell = Get<RackCell>("First");
+    view.RegisterCell(cell);
+    cell.InitializeAndRegister(&view, 100);
+    Menu->SetPrice(6);
+    const std::vector<std::string> shown = view.Shown;
+    EXPECT_THAT(cell.Prices, ElementsAre(6));
+    view.GetNode().DestroyImmediate();
+    Menu->SetPrice(8);
+    Menu->Wallet.SetPrice(9);
+    EXPECT_THAT(cell.Prices, ElementsAre(6));
+    EXPECT_EQ(view.Shown, shown);
+}
+
 TEST_F(BindingTest, TutorialKeysFindElementsAndCells)
 {
     EXPECT_EQ(Menu->TryGetTutorialUIElement("Main::k"), nullptr);
