@@ -6,6 +6,7 @@
 #include "host/ui/Label.h"
 #include "ui/menus/BaseMenuView.h"
 
+#include <optional>
 #include <utility>
 
 namespace Quorvel::Game {
@@ -24,7 +25,8 @@ void BaseMenuCell::Initialize(BaseMenuView* view, const CellData& data)
 void BaseMenuCell::InitializeWithoutView(const CellData& data)
 {
     _baseData = data;
-    _baseCellDataIndex = data.Index() ? *data.Index() : GetNode().SiblingIndex();
+    const std::optional<int> index = data.Index();
+    _baseCellDataIndex = index ? *index : GetNode().SiblingIndex();
     _isInitialized = true;
 }
 
