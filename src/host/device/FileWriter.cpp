@@ -46,6 +46,12 @@ void FileWriter::FinishShared()
         writer->Finish();
 }
 
+void FileWriter::FinishShared(const std::filesystem::path& path)
+{
+    if (GameWriter* writer = ExistingGlobal<GameWriter>())
+        writer->Finish(path);
+}
+
 std::optional<std::string> FileWriter::Read(const std::filesystem::path& path)
 {
     if (const GameWriter* writer = ExistingGlobal<GameWriter>())
@@ -107,11 +113,22 @@ void FileWriter::Deliver()
 
 void FileWriter::Finish()
 {
+    FinishWhile([](const Job&) { return true; });
+}
+
+void FileWriter::Finish(const std::filesystem::path& path)
+{
+    FinishWhile([&path](const Job& job) { return job.Path == path; });
+}
+
+void FileWriter::FinishWhile(const std::function<bool(const Job& job)>& waiting)
+{
     // What a caller does on hearing may ask for more.
     for (;;) {
         {
             std::unique_lock lock(_lock);
-            _idle.wait(lock, [this] { return _queue.empty() && !_writing; });
+            _idle.wait(lock,
+                       [&] { return std::ranges::none_of(_queue, waiting) && !(_writing && waiting(*_writing)); });
             if (_done.empty())
                 return;
         }
@@ -141,8 +158,7 @@ void FileWriter::Serve(const std::stop_token& stop)
         lock.lock();
         _done.push_back({std::move(_writing->WhenDone), std::move(failure)});
         _writing.reset();
-        if (_queue.empty())
-            _idle.notify_all();
+        _idle.notify_all();
     }
 }
 

@@ -36,6 +36,9 @@ public:
     /// Finishes the game's writes, if it has a writer: before the data folder is let go, or a file read back as a
     /// whole.
     static void FinishShared();
+    /// Finishes the game's writes of that file, and tells the outcomes in hand: before it is read from the disk itself.
+    /// The other files' writes go on meanwhile.
+    static void FinishShared(const std::filesystem::path& path);
     /// The bytes the file will hold once the game's writes are done, and otherwise what it holds now: nothing once it
     /// is to be removed.
     static std::optional<std::string> Read(const std::filesystem::path& path);
@@ -53,6 +56,8 @@ public:
     void Deliver();
     /// Waits for every write asked for, then tells their outcomes.
     void Finish();
+    /// Waits for the writes asked for the file, then tells the outcomes of those done.
+    void Finish(const std::filesystem::path& path);
 
 private:
     struct Job
@@ -69,6 +74,8 @@ private:
     };
 
     void Ask(Job job);
+    /// Until nothing that `waiting` tells of is queued or in hand, and what a caller does on hearing asks no more.
+    void FinishWhile(const std::function<bool(const Job& job)>& waiting);
     void Serve(const std::stop_token& stop);
 
     const Sync _sync;

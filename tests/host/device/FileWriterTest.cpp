@@ -191,6 +191,34 @@ TEST_F(FileWriterTest, ARemovalTakesItsTurnSoThatNoEarlierWriteBringsTheFileBack
     EXPECT_EQ(writer.Pending(File("a")), std::nullopt);
 }
 
+TEST_F(FileWriterTest, FinishingOneFileWaitsForItsWritesAndToldOutcomesButNotForTheRest)
+{
+    using namespace std::chrono_literals;
+    FileWriter writer(Disk.Sync());
+    writer.Write(File("a"), "1", Note("a1"));
+    Disk.WaitUntilBegun(1);
+    writer.Write(File("b"), "b", Note("b"));
+    writer.Write(File("a"), "2", Note("a2"));
+    std::atomic<bool> letGo = false;
+    std::jthread disk([this, &letGo] {
+        Disk.Let(2);
+        Disk.WaitUntilBegun(3);
+        // Long enough that a finish which waited for the last write would be back after it.
+        std::this_thread::sleep_for(50ms);
+        letGo = true;
+        Disk.LetAll();
+    });
+    writer.Finish(File("b"));
+    EXPECT_FALSE(letGo);
+    EXPECT_THAT(Told, ElementsAre("a1", "b"));
+    EXPECT_EQ(Files::Read(File("b")), "b");
+    writer.Finish(File("c"));
+
+    writer.Finish(File("a"));
+    EXPECT_TRUE(letGo);
+    EXPECT_THAT(Told, ElementsAre("a1", "b", "a2"));
+}
+
 struct GameWritesTest : HostTest
 {
     GameWritesTest()
