@@ -13,6 +13,7 @@
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <typeindex>
 #include <utility>
 
@@ -93,6 +94,8 @@ struct AssetStore::State : Object
     std::map<std::type_index, std::deque<std::shared_ptr<Asset>>> Recent;
     std::size_t RecentCount = 64;
     std::vector<AssetHandle> Pending;
+    /// Last, so that it stops before the rest goes.
+    std::jthread ReadingAhead;
 };
 
 void AssetStore::Open(const std::filesystem::path& assetsFolder)
@@ -103,6 +106,21 @@ void AssetStore::Open(const std::filesystem::path& assetsFolder)
     state.Loaded.clear();
     state.Released.clear();
     state.Recent.clear();
+    state.ReadingAhead = {};
+}
+
+void AssetStore::ReadAhead()
+{
+    State& state = State::Get();
+    if (state.ReadingAhead.joinable())
+        return;
+    state.ReadingAhead = std::jthread([paths = state.Addresses.Paths()](const std::stop_token& stop) {
+        for (const std::filesystem::path& path : paths) {
+            if (stop.stop_requested())
+                return;
+            Files::ReadAhead(path);
+        }
+    });
 }
 
 const std::filesystem::path& AssetStore::Folder()
