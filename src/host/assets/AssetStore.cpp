@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <deque>
 #include <set>
 #include <stdexcept>
@@ -115,6 +118,9 @@ void AssetStore::ReadAhead()
     if (state.ReadingAhead.joinable())
         return;
     state.ReadingAhead = std::jthread([paths = state.Addresses.Paths()](const std::stop_token& stop) {
+        // Only on a core that nothing else wants: beside the game's own threads it raised the main thread's CPU.
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         for (const std::filesystem::path& path : paths) {
             if (stop.stop_requested())
                 return;
