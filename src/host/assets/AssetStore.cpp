@@ -52,6 +52,9 @@ struct AssetStore::State : Object
     using Key = std::pair<std::string, std::type_index>;
 
     State() { Engine::At(Stage::Assets) += {this, &State::CompletePending}; }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() override { ReadingAhead.request_stop(); }
 
     static State& Get() { return Global<State>(); }
 
@@ -97,8 +100,9 @@ struct AssetStore::State : Object
     std::map<std::type_index, std::deque<std::shared_ptr<Asset>>> Recent;
     std::size_t RecentCount = 64;
     std::vector<AssetHandle> Pending;
-    /// Last, so that it stops before the rest goes.
-    std::jthread ReadingAhead;
+    /// Stops the thread that asks for the files. It is never waited for: it holds nothing of the store's, and at the
+    /// idle priority a busy machine may keep it waiting a while.
+    std::stop_source ReadingAhead{std::nostopstate};
 };
 
 void AssetStore::Open(const std::filesystem::path& assetsFolder)
@@ -109,15 +113,17 @@ void AssetStore::Open(const std::filesystem::path& assetsFolder)
     state.Loaded.clear();
     state.Released.clear();
     state.Recent.clear();
-    state.ReadingAhead = {};
+    state.ReadingAhead.request_stop();
+    state.ReadingAhead = std::stop_source(std::nostopstate);
 }
 
 void AssetStore::ReadAhead()
 {
     State& state = State::Get();
-    if (state.ReadingAhead.joinable())
+    if (state.ReadingAhead.stop_possible())
         return;
-    state.ReadingAhead = std::jthread([paths = state.Addresses.Paths()](const std::stop_token& stop) {
+    state.ReadingAhead = std::stop_source();
+    std::thread([paths = state.Addresses.Paths(), stop = state.ReadingAhead.get_token()] {
         // Only on a core that nothing else wants: beside the game's own threads it raised the main thread's CPU.
         const sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
@@ -126,7 +132,7 @@ void AssetStore::ReadAhead()
                 return;
             Files::ReadAhead(path);
         }
-    });
+    }).detach();
 }
 
 const std::filesystem::path& AssetStore::Folder()
