@@ -21,8 +21,8 @@ void SaveLocalSaveGame(std::string text, std::string_view name, FileWriter::Done
 
 std::optional<std::string> GetLocalSaveGameString(std::string_view name)
 {
-    // What is read back may be set aside or copied next, so the disk must hold it.
-    FileWriter::FinishShared();
+    // What is read back may be set aside or copied next, so the disk must hold it. Other files need not wait.
+    FileWriter::FinishShared(GetSaveGameFullPath(name));
     return Files::ReadRegular(GetSaveGameFullPath(name), MaxSaveBytes);
 }
 

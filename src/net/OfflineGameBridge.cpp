@@ -33,8 +33,8 @@ void OfflineGameBridge::Start(bool soft)
 {
     _nextAutosave = Clock::Realtime() + AutosaveInterval;
     if (!soft) {
-        // What this run asked to write lands before the file is read again.
-        FileWriter::FinishShared();
+        // What this run asked to save lands, and is told, before the file is read again.
+        FileWriter::FinishShared(GetSaveGameFullPath(SAVE_GAME_FILENAME));
         _savedText.clear();
         _textWritten.reset();
         _pendingKeep.reset();

@@ -4,6 +4,7 @@
 #include "core/config/BuildInfo.h"
 #include "core/prefs/GamePrefs.h"
 #include "core/utility/Format.h"
+#include "host/assets/AssetStore.h"
 #include "host/base/Global.h"
 #include "host/base/Type.h"
 #include "host/device/Device.h"
@@ -80,6 +81,8 @@ void LoadingScreen::StartHide(int phase, int totalPhases)
 void LoadingScreen::Deactivate()
 {
     GetNode().SetActive(false);
+    // Launch is over: the rest of the game's files are asked of the disk before they show.
+    AssetStore::ReadAhead();
     LoadingScreenFaded()();
 }
 

@@ -10,9 +10,13 @@
 
 #include <fmt/format.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <typeindex>
 #include <utility>
 
@@ -48,6 +52,9 @@ struct AssetStore::State : Object
     using Key = std::pair<std::string, std::type_index>;
 
     State() { Engine::At(Stage::Assets) += {this, &State::CompletePending}; }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() override { ReadingAhead.request_stop(); }
 
     static State& Get() { return Global<State>(); }
 
@@ -93,6 +100,9 @@ struct AssetStore::State : Object
     std::map<std::type_index, std::deque<std::shared_ptr<Asset>>> Recent;
     std::size_t RecentCount = 64;
     std::vector<AssetHandle> Pending;
+    /// Stops the thread that asks for the files. It is never waited for: it holds nothing of the store's, and at the
+    /// idle priority a busy machine may keep it waiting a while.
+    std::stop_source ReadingAhead{std::nostopstate};
 };
 
 void AssetStore::Open(const std::filesystem::path& assetsFolder)
@@ -103,6 +113,26 @@ void AssetStore::Open(const std::filesystem::path& assetsFolder)
     state.Loaded.clear();
     state.Released.clear();
     state.Recent.clear();
+    state.ReadingAhead.request_stop();
+    state.ReadingAhead = std::stop_source(std::nostopstate);
+}
+
+void AssetStore::ReadAhead()
+{
+    State& state = State::Get();
+    if (state.ReadingAhead.stop_possible())
+        return;
+    state.ReadingAhead = std::stop_source();
+    std::thread([paths = state.Addresses.Paths(), stop = state.ReadingAhead.get_token()] {
+        // Only on a core that nothing else wants: beside the game's own threads it raised the main thread's CPU.
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        for (const std::filesystem::path& path : paths) {
+            if (stop.stop_requested())
+                return;
+            Files::ReadAhead(path);
+        }
+    }).detach();
 }
 
 const std::filesystem::path& AssetStore::Folder()

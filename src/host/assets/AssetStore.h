@@ -90,6 +90,10 @@ public:
     /// The paths of the resources under a folder, sorted, as ReadResource takes them.
     static std::vector<std::string> ListResources(std::string_view folder);
 
+    /// Asks the system for every file of the folder, on a thread of its own, once per folder opened. Each asset is read
+    /// on the main thread the first time it shows, and beside a busy disk a file not yet in memory kept its frame
+    /// waiting a tenth of a second and more. The asking costs some CPU, so the game calls this once it has launched.
+    static void ReadAhead();
     /// Forgets the assets that nobody else holds, the recently released among them.
     static void UnloadUnused();
     /// How many of the assets of each kind last let go of by a load stay read for the next, so that a screen opened

@@ -155,6 +155,16 @@ fs::path Catalogue::PathOf(const FileMap::value_type& entry) const
     return fs::path(_folders[place.Folder]) / (key + _extensions[place.Extension]);
 }
 
+std::vector<fs::path> Catalogue::Paths() const
+{
+    std::vector<fs::path> paths;
+    paths.reserve(_resources.size() + _files.size());
+    for (const FileMap* files : {&_resources, &_files})
+        for (const FileMap::value_type& entry : *files)
+            paths.push_back(PathOf(entry));
+    return paths;
+}
+
 std::string_view Catalogue::Canonical(std::string_view address) const
 {
     const std::string* target = Lookup(_aliases, address);

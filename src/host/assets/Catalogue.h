@@ -29,6 +29,8 @@ public:
     std::vector<std::string> AddressesStartingWith(std::string_view prefix) const;
     std::vector<std::string> AddressesLabelled(std::string_view label) const;
     std::vector<std::string> ResourcesStartingWith(std::string_view prefix) const;
+    /// Every file, the resources first: the game reads those as it loads.
+    std::vector<std::filesystem::path> Paths() const;
 
 private:
     /// A file is its folder, its key and its extension. A catalogue holds thousands of thumbnails in a few folders,

@@ -89,6 +89,15 @@ std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::s
     }
 }
 
+void ReadAhead(const std::filesystem::path& path)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    posix_fadvise(descriptor, 0, 0, POSIX_FADV_WILLNEED);
+    close(descriptor);
+}
+
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
     WriteAtomically(path, bytes, fsync);

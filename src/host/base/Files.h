@@ -18,6 +18,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// for a larger file, and when it cannot be read. Never waits for a writer, nor reads without end.
 std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::size_t limit);
 
+/// Asks the system to read the file into memory ahead of its first read, without waiting for it. Quietly does nothing
+/// for a file it cannot open.
+void ReadAhead(const std::filesystem::path& path);
+
 /// Replaces the file whole or not at all, even if the process is killed meanwhile. Creates missing folders.
 /// Throws std::system_error, naming the file, when it cannot.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -46,11 +46,17 @@ void FileWriter::FinishShared()
         writer->Finish();
 }
 
+void FileWriter::FinishShared(const std::filesystem::path& path)
+{
+    if (GameWriter* writer = ExistingGlobal<GameWriter>())
+        writer->Finish(path);
+}
+
 std::optional<std::string> FileWriter::Read(const std::filesystem::path& path)
 {
     if (const GameWriter* writer = ExistingGlobal<GameWriter>())
-        if (std::optional<std::string> bytes = writer->Pending(path))
-            return bytes;
+        if (std::optional<std::optional<std::string>> bytes = writer->Pending(path))
+            return *std::move(bytes);
     return Files::Read(path);
 }
 
@@ -63,17 +69,27 @@ void FileWriter::SetGameSync(Sync sync)
 
 void FileWriter::Write(std::filesystem::path path, std::string bytes, Done done)
 {
+    Ask({std::move(path), std::move(bytes), std::move(done)});
+}
+
+void FileWriter::Remove(std::filesystem::path path, Done done)
+{
+    Ask({std::move(path), std::nullopt, std::move(done)});
+}
+
+void FileWriter::Ask(Job job)
+{
     {
         const std::scoped_lock hold(_lock);
-        std::erase_if(_queue, [&path](const Job& job) { return job.Path == path; });
-        _queue.push_back({std::move(path), std::move(bytes), std::move(done)});
+        std::erase_if(_queue, [&job](const Job& waiting) { return waiting.Path == job.Path; });
+        _queue.push_back(std::move(job));
     }
     if (!_thread.joinable())
         _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
     _queued.notify_one();
 }
 
-std::optional<std::string> FileWriter::Pending(const std::filesystem::path& path) const
+std::optional<std::optional<std::string>> FileWriter::Pending(const std::filesystem::path& path) const
 {
     const std::scoped_lock hold(_lock);
     const auto newest = std::ranges::find(_queue | std::views::reverse, path, &Job::Path);
@@ -97,11 +113,22 @@ void FileWriter::Deliver()
 
 void FileWriter::Finish()
 {
+    FinishWhile([](const Job&) { return true; });
+}
+
+void FileWriter::Finish(const std::filesystem::path& path)
+{
+    FinishWhile([&path](const Job& job) { return job.Path == path; });
+}
+
+void FileWriter::FinishWhile(const std::function<bool(const Job& job)>& waiting)
+{
     // What a caller does on hearing may ask for more.
     for (;;) {
         {
             std::unique_lock lock(_lock);
-            _idle.wait(lock, [this] { return _queue.empty() && !_writing; });
+            _idle.wait(lock,
+                       [&] { return std::ranges::none_of(_queue, waiting) && !(_writing && waiting(*_writing)); });
             if (_done.empty())
                 return;
         }
@@ -118,7 +145,10 @@ void FileWriter::Serve(const std::stop_token& stop)
         lock.unlock();
         std::optional<std::system_error> failure;
         try {
-            Files::WriteAtomically(_writing->Path, _writing->Bytes, _sync);
+            if (_writing->Bytes)
+                Files::WriteAtomically(_writing->Path, *_writing->Bytes, _sync);
+            else if (std::error_code error; !std::filesystem::remove(_writing->Path, error) && error)
+                throw std::system_error(error, "Cannot remove " + _writing->Path.string());
         } catch (const std::system_error& error) {
             failure = error;
         } catch (const std::exception& error) {
@@ -128,8 +158,7 @@ void FileWriter::Serve(const std::stop_token& stop)
         lock.lock();
         _done.push_back({std::move(_writing->WhenDone), std::move(failure)});
         _writing.reset();
-        if (_queue.empty())
-            _idle.notify_all();
+        _idle.notify_all();
     }
 }
 

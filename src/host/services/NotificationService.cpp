@@ -1,10 +1,12 @@
 #include "host/services/NotificationService.h"
 
-#include "host/base/Files.h"
 #include "host/base/Log.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Quorvel::Host {
 
@@ -23,18 +25,14 @@ class DesktopNotifications final : public INotificationService
             std::ranges::replace(reminder.Text, '\n', ' ');
             lines += fmt::format("{:.0f}\t{}\t{}\n", reminder.FireTime, reminder.Title, reminder.Text);
         }
-        try {
-            Files::WriteAtomically(ScheduleFile(), lines);
-        } catch (const std::system_error& error) {
-            Log::Warning(error.what());
-        }
+        FileWriter::Shared().Write(ScheduleFile(), std::move(lines), [](const std::system_error* failure) {
+            if (failure)
+                Log::Warning(failure->what());
+        });
     }
 
-    void CancelAll() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove(ScheduleFile(), ignored);
-    }
+    // After the schedule's own write, which would otherwise bring the reminders back.
+    void CancelAll() override { FileWriter::Shared().Remove(ScheduleFile()); }
 
     std::optional<std::string> OpeningReminderText() const override { return std::nullopt; }
 

@@ -20,6 +20,7 @@
 #include "host/base/Files.h"
 #include "host/base/Numbers.h"
 #include "host/device/Device.h"
+#include "host/device/FileWriter.h"
 #include "support/game/RunningGameTest.h"
 
 #include <sstream>
@@ -69,6 +70,8 @@ protected:
     static Reminders Scheduled()
     {
         Reminders reminders;
+        // What whoever looks at the disk sees.
+        FileWriter::FinishShared();
         std::istringstream lines(Files::Read(Device::DataFolder() / "reminders.txt").value_or(""));
         for (std::string line; std::getline(lines, line);)
             reminders.emplace_back(std::stod(line), line.substr(line.rfind('\t') + 1));

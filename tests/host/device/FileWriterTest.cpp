@@ -3,6 +3,7 @@
 #include "host/base/Files.h"
 #include "host/device/Device.h"
 #include "host/device/Preferences.h"
+#include "host/services/NotificationService.h"
 #include "support/HostTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -165,6 +166,59 @@ TEST_F(FileWriterTest, AFailureIsToldToItsCallerOnTheMainThreadAndLeavesTheFileA
     EXPECT_THAT(Told, ElementsAre(testing::_, "b"));
 }
 
+TEST_F(FileWriterTest, ARemovalTakesItsTurnSoThatNoEarlierWriteBringsTheFileBack)
+{
+    Files::WriteAtomically(File("b"), "old");
+    FileWriter writer(Disk.Sync());
+    writer.Write(File("a"), "1", Note("a1"));
+    Disk.WaitUntilBegun(1);
+    writer.Remove(File("b"), Note("b gone"));
+    writer.Write(File("c"), "c", Note("c"));
+    writer.Remove(File("a"), Note("a gone"));
+    writer.Remove(File("missing"), Note("missing gone"));
+    writer.Write(File("c"), "2", Note("c2"));
+    // The file at the disk is to go, and one still waiting shows its newest bytes.
+    EXPECT_EQ(writer.Pending(File("a")), std::make_optional(std::optional<std::string>()));
+    EXPECT_EQ(writer.Pending(File("c")), "2");
+    EXPECT_EQ(Files::Read(File("b")), "old");
+
+    Disk.LetAll();
+    writer.Finish();
+    EXPECT_THAT(Told, ElementsAre("a1", "b gone", "a gone", "missing gone", "c2"));
+    EXPECT_FALSE(fs::exists(File("a")));
+    EXPECT_FALSE(fs::exists(File("b")));
+    EXPECT_EQ(Files::Read(File("c")), "2");
+    EXPECT_EQ(writer.Pending(File("a")), std::nullopt);
+}
+
+TEST_F(FileWriterTest, FinishingOneFileWaitsForItsWritesAndToldOutcomesButNotForTheRest)
+{
+    using namespace std::chrono_literals;
+    FileWriter writer(Disk.Sync());
+    writer.Write(File("a"), "1", Note("a1"));
+    Disk.WaitUntilBegun(1);
+    writer.Write(File("b"), "b", Note("b"));
+    writer.Write(File("a"), "2", Note("a2"));
+    std::atomic<bool> letGo = false;
+    std::jthread disk([this, &letGo] {
+        Disk.Let(2);
+        Disk.WaitUntilBegun(3);
+        // Long enough that a finish which waited for the last write would be back after it.
+        std::this_thread::sleep_for(50ms);
+        letGo = true;
+        Disk.LetAll();
+    });
+    writer.Finish(File("b"));
+    EXPECT_FALSE(letGo);
+    EXPECT_THAT(Told, ElementsAre("a1", "b"));
+    EXPECT_EQ(Files::Read(File("b")), "b");
+    writer.Finish(File("c"));
+
+    writer.Finish(File("a"));
+    EXPECT_TRUE(letGo);
+    EXPECT_THAT(Told, ElementsAre("a1", "b", "a2"));
+}
+
 struct GameWritesTest : HostTest
 {
     GameWritesTest()
@@ -181,6 +235,11 @@ struct GameWritesTest : HostTest
     }
 
     fs::path Preferences() const { return Settings.DataDir / "preferences"; }
+    fs::path Reminders() const { return Settings.DataDir / "reminders.txt"; }
+    static void Remind(std::string text)
+    {
+        Service<INotificationService>::Get().Schedule({{.ChannelId = "c", .Title = "t", .Text = std::move(text)}});
+    }
 
     TemporaryFolder Folder;
     Options Settings;
@@ -226,6 +285,37 @@ TEST_F(GameWritesTest, QuittingFinishesTheWritesWhileTheFolderIsStillHeld)
     EXPECT_THAT(Files::Read(Preferences()).value_or(""), HasSubstr("last"));
     EXPECT_THAT(Disk.Held(), testing::Each(true));
     EXPECT_EQ(Disk.Held().size(), 2);
+}
+
+TEST_F(GameWritesTest, TheRemindersAreSeenOnTheirWayAndTheirCancelLandsAfterThemByQuit)
+{
+    Remind("first");
+    RunFrames(3);
+    Disk.WaitUntilBegun(1);
+    EXPECT_THAT(FileWriter::Read(Reminders()).value_or(""), HasSubstr("first"));
+    Service<INotificationService>::Get().CancelAll();
+    EXPECT_EQ(FileWriter::Read(Reminders()), std::nullopt);
+    Remind("second");
+    Service<INotificationService>::Get().CancelAll();
+    RunFrames(3);
+    EXPECT_EQ(Files::Read(Reminders()), std::nullopt);
+
+    Disk.LetAll();
+    Device::Quit();
+    EXPECT_FALSE(fs::exists(Reminders())) << "the cancel comes after the reminders it cancels";
+    EXPECT_THAT(Disk.Synced(), ElementsAre(HasSubstr("first")));
+}
+
+TEST_F(GameWritesTest, RemindersThatCannotBeWrittenAreReportedAndLeaveTheOldOnes)
+{
+    Remind("old");
+    Disk.LetAll();
+    FileWriter::FinishShared();
+    Disk.Fail("reminders.txt.tmp");
+    Remind("new");
+    FileWriter::FinishShared();
+    EXPECT_TRUE(Logged.Contains("Cannot write " + Reminders().string()));
+    EXPECT_THAT(Files::Read(Reminders()).value_or(""), HasSubstr("old"));
 }
 
 } // namespace
