@@ -120,7 +120,9 @@ template <bool SkipClear>
 
 // Eight at a time the picture's pixels stay in registers for the colour, and unpacked between the two, so that they
 // are unpacked and packed once, not three times. An opaque picture's samples faded all have the fade for their alpha,
-// so what each leaves of the pixel beneath is the same along the row. What is left goes as the narrower form does.
+// so what each leaves of the pixel beneath is the same along the row, and a channel of the two together is at most
+// the fade and what it leaves, 255: only a translucent picture's sums are held to 255, and the colour's sums are held
+// there by packing them. What is left goes as the narrower form does.
 template <bool Copied, bool Faded, bool Opaque>
 [[gnu::target("avx2")]] int PutOnThenOverEights(std::uint32_t* pixels, const std::uint32_t* samples, int count,
                                                 std::uint32_t alpha, std::uint32_t color)
@@ -136,10 +138,11 @@ template <bool Copied, bool Faded, bool Opaque>
         if (!Copied) {
             if (Faded)
                 put = {TimesWide(put.Low, factor), TimesWide(put.High, factor)};
-            put = OverClearHalves(put, Opaque ? left : ClearWide(put.Low), Opaque ? left : ClearWide(put.High),
-                                  HalvesOf(_mm256_loadu_si256(at)));
+            const WideHalves under = HalvesOf(_mm256_loadu_si256(at));
+            put = Opaque ? OverClearSums(put, left, left, under)
+                         : OverClearHalves(put, ClearWide(put.Low), ClearWide(put.High), under);
         }
-        _mm256_storeu_si256(at, Packed(OverClearHalves(source, clear, clear, put)));
+        _mm256_storeu_si256(at, Packed(OverClearSums(source, clear, clear, put)));
     }
     return x;
 }

@@ -205,12 +205,39 @@ struct LaneFactors
                               _mm256_set1_epi16(0x0101));
 }
 
+/// Eight pixels' channels of 16 bits, in the two halves that unpacking their bytes gives.
+struct WideHalves
+{
+    __m256i Low, High;
+};
+
+[[gnu::target("avx2")]] inline WideHalves HalvesOf(__m256i pixels)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    return {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
+}
+
+[[gnu::target("avx2")]] inline __m256i Packed(WideHalves halves)
+{
+    return _mm256_packus_epi16(halves.Low, halves.High);
+}
+
 /// 255 less each pixel's alpha, in every one of its channels of 16 bits, eight pixels' worth.
 [[gnu::target("avx2")]] inline __m256i ClearWide(__m256i value)
 {
     const __m256i alpha =
         _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(value, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     return _mm256_sub_epi16(_mm256_set1_epi16(0xff), alpha);
+}
+
+/// `ClearWide` of both halves of eight pixels, taken from them packed: their alphas spread over their channels with
+/// one shuffle, and 255 less each byte is its complement, so nothing is unpacked but the result.
+[[gnu::target("avx2")]] inline WideHalves ClearsOf(__m256i pixels)
+{
+    const __m256i alphas =
+        _mm256_shuffle_epi8(pixels, _mm256_set_epi8(15, 15, 15, 15, 11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3, 15, 15, 15,
+                                                    15, 11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3));
+    return HalvesOf(_mm256_xor_si256(alphas, _mm256_set1_epi8(-1)));
 }
 
 /// Eight pixels, `shown`, over the eight `under`, what the two halves of them leave of those beneath given as
@@ -235,32 +262,22 @@ struct LaneFactors
 /// `under`: `InOver` eight at a time.
 [[gnu::target("avx2")]] inline __m256i OverOf(__m256i samples, std::uint32_t alpha, __m256i factor, __m256i under)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i low = _mm256_unpacklo_epi8(samples, zero), high = _mm256_unpackhi_epi8(samples, zero);
+    __m256i shown = samples;
     if (alpha != 255) {
-        low = TimesWide(low, factor);
-        high = TimesWide(high, factor);
+        const WideHalves halves = HalvesOf(samples);
+        shown = Packed({TimesWide(halves.Low, factor), TimesWide(halves.High, factor)});
     }
-    // Whole, the samples are what the halves pack back into.
-    const __m256i shown = alpha != 255 ? _mm256_packus_epi16(low, high) : samples;
-    return OverClearOf(shown, ClearWide(low), ClearWide(high), under);
+    const WideHalves clear = ClearsOf(shown);
+    return OverClearOf(shown, clear.Low, clear.High, under);
 }
 
-/// Eight pixels' channels of 16 bits, in the two halves that unpacking their bytes gives.
-struct WideHalves
+/// `OverClearOf` left unpacked, its channels not held to 255: for a sum packed at once, which packing holds there as
+/// the packed bytes' sum is, or one that cannot pass 255 (an opaque picture faded, and what its fade leaves beneath).
+[[gnu::target("avx2")]] inline WideHalves OverClearSums(WideHalves shown, __m256i lowClear, __m256i highClear,
+                                                        WideHalves under)
 {
-    __m256i Low, High;
-};
-
-[[gnu::target("avx2")]] inline WideHalves HalvesOf(__m256i pixels)
-{
-    const __m256i zero = _mm256_setzero_si256();
-    return {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
-}
-
-[[gnu::target("avx2")]] inline __m256i Packed(WideHalves halves)
-{
-    return _mm256_packus_epi16(halves.Low, halves.High);
+    return {_mm256_add_epi16(shown.Low, TimesWide(under.Low, lowClear)),
+            _mm256_add_epi16(shown.High, TimesWide(under.High, highClear))};
 }
 
 /// `OverClearOf` left unpacked, for a row that puts one operation after another on the same pixels: each channel is
@@ -269,8 +286,8 @@ struct WideHalves
                                                           WideHalves under)
 {
     const __m256i most = _mm256_set1_epi16(0xff);
-    return {_mm256_min_epu16(_mm256_add_epi16(shown.Low, TimesWide(under.Low, lowClear)), most),
-            _mm256_min_epu16(_mm256_add_epi16(shown.High, TimesWide(under.High, highClear)), most)};
+    const WideHalves sums = OverClearSums(shown, lowClear, highClear, under);
+    return {_mm256_min_epu16(sums.Low, most), _mm256_min_epu16(sums.High, most)};
 }
 
 /// `OverOf` the eight at `pixels`, stored there.
