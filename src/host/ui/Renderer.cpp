@@ -79,6 +79,10 @@ T* Exactly(Component* component)
 class Flattener
 {
 public:
+    Flattener() = default;
+    // Lists into the room that an earlier list left.
+    explicit Flattener(std::vector<Step> room) : _steps(std::move(room)) { _steps.clear(); }
+
     std::vector<Step> Run() { return Run(Engine::Root(), {}); }
 
     // The node and what is under it alone, in the same order; those above it are read only for what it takes over.
@@ -188,6 +192,13 @@ private:
     int _runs = 0;
 };
 
+// A screen has a thousand steps or more. Grown from nothing each frame, the list was copied a dozen times, and its
+// larger blocks, asked for just after a page was freed, had the heap gather all it had freed first.
+struct KeptSteps
+{
+    std::vector<Step> Room;
+};
+
 std::vector<PlacedGraphic> Placed(const std::vector<Step>& steps)
 {
     std::vector<PlacedGraphic> graphics;
@@ -237,7 +248,9 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
     std::vector<FrameItem> items{{&BackdropItem, {0, 1}, true}};
     recording.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
     int masks = 0;
-    for (const Step& step : Flattener().Run()) {
+    std::vector<Step>& kept = Global<KeptSteps>().Room;
+    std::vector<Step> steps = Flattener(std::move(kept)).Run();
+    for (const Step& step : steps) {
         if (step.Look.Alpha < Invisible)
             continue;
         const int begin = recording.Size();
@@ -263,6 +276,8 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
         if (recording.Size() > begin)
             items.push_back({step.Item, {begin, recording.Size()}, masks == 0});
     }
+
+    kept = std::move(steps);
 
     const bool whole = quality == Quality::Still;
     FramePlan::Paint(recording, items, target, *painter, last, whole);
