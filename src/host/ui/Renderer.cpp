@@ -192,11 +192,12 @@ private:
     int _runs = 0;
 };
 
-// A screen has a thousand steps or more. Grown from nothing each frame, the list was copied a dozen times, and its
-// larger blocks, asked for just after a page was freed, had the heap gather all it had freed first.
+// A screen has a thousand steps and calls or more. Grown from nothing each frame, their lists were copied a dozen
+// times, and their larger blocks, asked for just after a page was freed, had the heap gather all it had freed first.
 struct KeptSteps
 {
     std::vector<Step> Room;
+    std::vector<Recording::Call> Calls;
 };
 
 std::vector<PlacedGraphic> Placed(const std::vector<Step>& steps)
@@ -239,7 +240,8 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
     const PixelRect page{0, 0, target.Width(), target.Height()};
     // Everything is recorded first, with the clips of the masks on the painter, so that it is what a drawing in full
     // would draw; then played only where it differs from the last picture.
-    Recording recording(*painter, page);
+    KeptSteps& kept = Global<KeptSteps>();
+    Recording recording(*painter, page, std::move(kept.Calls));
     DrawContext context{recording, scale, quality == Quality::Moving};
     RasterWorkers::Shared().BeginFrame();
 
@@ -248,8 +250,7 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
     std::vector<FrameItem> items{{&BackdropItem, {0, 1}, true}};
     recording.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
     int masks = 0;
-    std::vector<Step>& kept = Global<KeptSteps>().Room;
-    std::vector<Step> steps = Flattener(std::move(kept)).Run();
+    std::vector<Step> steps = Flattener(std::move(kept.Room)).Run();
     for (const Step& step : steps) {
         if (step.Look.Alpha < Invisible)
             continue;
@@ -277,11 +278,12 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
             items.push_back({step.Item, {begin, recording.Size()}, masks == 0});
     }
 
-    kept = std::move(steps);
+    kept.Room = std::move(steps);
 
     const bool whole = quality == Quality::Still;
     FramePlan::Paint(recording, items, target, *painter, last, whole);
     painter.reset();
+    kept.Calls = recording.TakeRoom();
     if (context.Provisional)
         Engine::RequestRedraw();
     return !context.Provisional;
