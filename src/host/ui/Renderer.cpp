@@ -79,6 +79,10 @@ T* Exactly(Component* component)
 class Flattener
 {
 public:
+    Flattener() = default;
+    // Lists into the room that an earlier list left.
+    explicit Flattener(std::vector<Step> room) : _steps(std::move(room)) { _steps.clear(); }
+
     std::vector<Step> Run() { return Run(Engine::Root(), {}); }
 
     // The node and what is under it alone, in the same order; those above it are read only for what it takes over.
@@ -188,6 +192,14 @@ private:
     int _runs = 0;
 };
 
+// A screen has a thousand steps and calls or more. Grown from nothing each frame, their lists were copied a dozen
+// times, and their larger blocks, asked for just after a page was freed, had the heap gather all it had freed first.
+struct KeptSteps
+{
+    std::vector<Step> Room;
+    std::vector<Recording::Call> Calls;
+};
+
 std::vector<PlacedGraphic> Placed(const std::vector<Step>& steps)
 {
     std::vector<PlacedGraphic> graphics;
@@ -228,7 +240,8 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
     const PixelRect page{0, 0, target.Width(), target.Height()};
     // Everything is recorded first, with the clips of the masks on the painter, so that it is what a drawing in full
     // would draw; then played only where it differs from the last picture.
-    Recording recording(*painter, page);
+    KeptSteps& kept = Global<KeptSteps>();
+    Recording recording(*painter, page, std::move(kept.Calls));
     DrawContext context{recording, scale, quality == Quality::Moving};
     RasterWorkers::Shared().BeginFrame();
 
@@ -237,7 +250,8 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
     std::vector<FrameItem> items{{&BackdropItem, {0, 1}, true}};
     recording.Fill({Inherited{}.Window}, worldToDevice, Paint::Solid(Backdrop));
     int masks = 0;
-    for (const Step& step : Flattener().Run()) {
+    std::vector<Step> steps = Flattener(std::move(kept.Room)).Run();
+    for (const Step& step : steps) {
         if (step.Look.Alpha < Invisible)
             continue;
         const int begin = recording.Size();
@@ -264,9 +278,12 @@ bool Draw(Bitmap& target, Quality quality, LastPicture* last)
             items.push_back({step.Item, {begin, recording.Size()}, masks == 0});
     }
 
+    kept.Room = std::move(steps);
+
     const bool whole = quality == Quality::Still;
     FramePlan::Paint(recording, items, target, *painter, last, whole);
     painter.reset();
+    kept.Calls = recording.TakeRoom();
     if (context.Provisional)
         Engine::RequestRedraw();
     return !context.Provisional;

@@ -323,6 +323,33 @@ TEST_F(ShopMenuTest, FiltersLastUntilTheCategoryIsLeft)
     EXPECT_FALSE(Closet->Filters()->ColourSetsSet());
 }
 
+TEST_F(ShopMenuTest, TheFiltersOfferTheChoicesOfTheCategoryOpenedLast)
+{
+    struct Case
+    {
+        std::string Before, Category, Offered, NotOffered;
+    };
+    Closet = Open<ShopMenu>();
+    Until("My Closet");
+    // The filters are not opened in the first category, then opened in the second and, last, in the first again.
+    for (const auto& [before, category, offered, notOffered] :
+         {Case{"dresses", "shoes", "Heels", "Midi"}, Case{"shoes", "dresses", "Midi", "Heels"}}) {
+        SCOPED_TRACE(category);
+        Browse(before);
+        Wait(0.5);
+        Tap("#CategoryBack");
+        Wait(1);
+        Browse(category);
+        Tap("#OpenFilters");
+        Until(offered);
+        EXPECT_FALSE(Shows(notOffered));
+        Tap("#ApplyFilters");
+        Gone("#ApplyFilters");
+        Tap("#CategoryBack");
+        Wait(1);
+    }
+}
+
 TEST_F(ShopMenuTest, ThePopupShowsAScoreOrAnExplanation)
 {
     const auto dress = Systems().GetProfileManager().GetProfile<ClothesProfile>(DaisyDress);

@@ -59,6 +59,11 @@ void ShopBaseTabView::HideDelayed()
     Invoke({this, &ShopBaseTabView::Hide}, HideDelay);
 }
 
+bool ShopBaseTabView::IsShown() const
+{
+    return _canvas->Enabled();
+}
+
 void ShopBaseTabView::SetTitle(const std::string& title)
 {
     _titleLabel->SetText(title);

@@ -29,6 +29,8 @@ public:
 
     float OpenCloseDuration() const { return _duration; }
     bool IsAnimated() const { return _isAnimated; }
+    /// Drawn, or on its way in or out.
+    bool IsShown() const;
 
 protected:
     const LocalizationManager& Localization() const;

@@ -110,6 +110,7 @@ void ShopFiltersTab::Initialize(ShopMenuView& parentView)
 
 void ShopFiltersTab::Open()
 {
+    ShowOptions();
     ShopBaseTabView::Open();
     _scroll->SetVerticalNormalizedPosition(1);
     ShowUnworn(_filtersRef->IsUnworn());
@@ -123,10 +124,42 @@ void ShopFiltersTab::UpdateFilters(std::shared_ptr<ShopFilters> filters)
 {
     _filtersRef = std::move(filters);
     _unwornFilterSection->SetActive(_filtersRef->IsClothingItem());
-    _types->SetOptions(Boxed(*_filtersRef->AvailableSubcategories()));
-    _colourSets->SetOptions(Boxed(*_filtersRef->AvailableColourSets()));
-    _materials->SetOptions(Boxed(*_filtersRef->AvailableMaterials()));
-    _patterns->SetOptions(Boxed(*_filtersRef->AvailablePatterns()));
+    _sectionsFilled = 0;
+    if (IsShown())
+        return ShowOptions();
+    // Behind the list a section's tiles are made in a frame of their own, not all in the one that fills the list, and
+    // still early enough that their icons have come by the time the tab opens.
+    CancelInvoke({this, &ShopFiltersTab::ShowNextSection});
+    Invoke({this, &ShopFiltersTab::ShowNextSection}, 0);
+}
+
+void ShopFiltersTab::ShowOptions()
+{
+    CancelInvoke({this, &ShopFiltersTab::ShowNextSection});
+    while (_sectionsFilled < SectionCount)
+        FillSection(_sectionsFilled++);
+}
+
+void ShopFiltersTab::ShowNextSection()
+{
+    if (_sectionsFilled < SectionCount)
+        FillSection(_sectionsFilled++);
+    if (_sectionsFilled < SectionCount)
+        Invoke({this, &ShopFiltersTab::ShowNextSection}, 0);
+}
+
+void ShopFiltersTab::FillSection(int index)
+{
+    switch (index) {
+    case 0:
+        return _types->SetOptions(Boxed(*_filtersRef->AvailableSubcategories()));
+    case 1:
+        return _colourSets->SetOptions(Boxed(*_filtersRef->AvailableColourSets()));
+    case 2:
+        return _materials->SetOptions(Boxed(*_filtersRef->AvailableMaterials()));
+    default:
+        return _patterns->SetOptions(Boxed(*_filtersRef->AvailablePatterns()));
+    }
 }
 
 void ShopFiltersTab::UpdateFilterCounter(const ShopMenu::FilterCounts& counts)

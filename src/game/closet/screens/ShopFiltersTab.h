@@ -54,6 +54,9 @@ public:
     void DeselectAllToggles();
 
 private:
+    void ShowOptions();
+    void ShowNextSection();
+    void FillSection(int index);
     void SetUnwornFilter(bool isOn);
     void ShowUnworn(bool isOn);
     void OnTypesChanged(int count);
@@ -68,6 +71,9 @@ private:
     Handle<FilterCounter> _unwornFilterCounter;
     Handle<ScrollView> _scroll;
     std::shared_ptr<ShopFilters> _filtersRef;
+    static constexpr int SectionCount = 4;
+    /// The sections given the tiles of the latest filters, in the order types, colours, materials, patterns.
+    int _sectionsFilled = SectionCount;
 };
 
 } // namespace Quorvel::Game

@@ -60,6 +60,18 @@ Recording::Recording(Painter& front, PixelRect page)
 {
 }
 
+Recording::Recording(Painter& front, PixelRect page, std::vector<Call> room) : Recording(front, page)
+{
+    _calls = std::move(room);
+    _calls.clear();
+}
+
+std::vector<Recording::Call> Recording::TakeRoom()
+{
+    _calls.clear();
+    return std::move(_calls);
+}
+
 void Recording::Add(const PainterCall& made, Rect localBounds, std::shared_ptr<const Raster> picture)
 {
     Call call{made, std::move(picture)};

@@ -50,6 +50,11 @@ public:
         std::uint64_t Digest = 0;
     };
 
+    /// Records into the memory of calls that an earlier recording gave back.
+    Recording(Painter& front, PixelRect page, std::vector<Call> room);
+    /// Empties the recording and gives its calls' memory back, for the next frame's.
+    std::vector<Call> TakeRoom();
+
     int Size() const { return static_cast<int>(_calls.size()); }
     const Call& operator[](int index) const { return _calls[index]; }
     /// The pixels that the drawing calls of a span can touch, inside the clips they were made under.
