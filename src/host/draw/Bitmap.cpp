@@ -4,6 +4,7 @@
 #include "host/draw/cairo/CairoSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -121,6 +122,9 @@ void* MapAligned(std::size_t bytes)
     return aligned;
 }
 
+// Below this, a block's pages are left to fault one by one: asking which are in memory would cost more than it spares.
+constexpr std::size_t FaultedInFrom = std::size_t{64} << 10;
+
 } // namespace
 
 // Pixels come and go by the megabyte, and a block's first touch of each small page is a fault. A large block mapped in
@@ -144,9 +148,35 @@ Bitmap::Store Bitmap::Store::Make(std::size_t count, bool zeroed)
     auto* data = static_cast<std::uint32_t*>(std::malloc(bytes));
     if (!data)
         throw std::bad_alloc();
+    FaultIn(data, bytes);
     if (zeroed)
         Clear(data, bytes);
     return {data, 0};
+}
+
+// A block from the heap may lie on pages the system has not handed over yet, where each first touch is a fault of its
+// own: one call faults in a run of them for about half the cost. Whether they are in memory is asked first, since that
+// costs less than faulting in pages that are there already, as most are once the heap has grown.
+void Bitmap::Store::FaultIn(void* data, std::size_t bytes)
+{
+    if (bytes < FaultedInFrom + PageBytes)
+        return;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = RoundUp(start, PageBytes);
+    const std::size_t pages = (start + bytes - first) / PageBytes;
+    std::array<unsigned char, MappedFrom / PageBytes> present{};
+    auto* const begin = reinterpret_cast<std::byte*>(first);
+    if (pages > present.size() || mincore(begin, pages * PageBytes, present.data()) != 0)
+        return;
+    for (std::size_t page = 0; page < pages;) {
+        const std::size_t run = page;
+        while (page < pages && (present[page] & 1) == 0)
+            ++page;
+        if (page > run)
+            madvise(begin + run * PageBytes, (page - run) * PageBytes, MADV_POPULATE_WRITE);
+        else
+            ++page;
+    }
 }
 
 void Bitmap::Store::Shrink(std::size_t count)
@@ -165,6 +195,7 @@ void Bitmap::Store::Shrink(std::size_t count)
     // What is left of a large block is too little to hold a mapping of its own for: a copy on the heap costs little.
     if (bytes < MappedFrom) {
         if (auto* data = static_cast<std::uint32_t*>(std::malloc(bytes))) {
+            FaultIn(data, bytes);
             std::memcpy(data, _data, bytes);
             *this = Store(data, 0);
         }

@@ -72,6 +72,8 @@ private:
 
     private:
         Store(std::uint32_t* data, std::size_t mapped) : _data(data), _mapped(mapped) {}
+        /// Faults in at once the pages of a block from the heap that are not in memory yet.
+        static void FaultIn(void* data, std::size_t bytes);
         void Free() noexcept;
 
         std::uint32_t* _data = nullptr;

@@ -148,8 +148,9 @@ TEST(Bitmap, CropOfBorrowedPixelsLeavesThemAsTheyWere)
             EXPECT_EQ(bitmap.Row(y)[x], Ink(3 + x, 2 + y));
 }
 
-// A screen's pixels and blocks about that size are mapped in huge pages, not taken from the heap; the last case is
-// just too small for that. What is given back as they shrink must never reach a pixel kept.
+// A screen's pixels and blocks about that size are mapped in huge pages, not taken from the heap; the last cases are
+// too small for that, and their pages are faulted in at once or one by one. What is given back as they shrink must
+// never reach a pixel kept, and a block on the room of one written over still starts clear.
 TEST(Bitmap, LargeBlocksStartClearAndKeepTheirFrontAsTheyShrink)
 {
     constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
@@ -167,6 +168,8 @@ TEST(Bitmap, LargeBlocksStartClearAndKeepTheirFrontAsTheyShrink)
         {"the least mapped", 1024, 448, true, 447},
         {"past whole huge pages", 1000, 700, true, 650},
         {"from the heap", 1024, 447, false, 400},
+        {"from the heap, faulted in at once", 256, 200, false, 150},
+        {"from the heap, just too small to fault in at once", 128, 135, false, 130},
     };
     const auto at = [](int width, int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(y * width + x); };
     for (const Case& test : cases) {
