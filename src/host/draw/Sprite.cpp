@@ -324,9 +324,9 @@ Sprite::Sprite(std::string svg)
       _text(std::hash<std::string_view>()(*_svg) ^ _svg->size()),
       _patterned(_svg->find("<pattern") != std::string::npos)
 {
-    Header header = HeaderOf(*_svg);
+    const Header header = HeaderOf(*_svg);
     _size = header.Size;
-    _photograph = std::move(header.Photograph);
+    _photograph = header.Photograph;
 }
 
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
