@@ -318,13 +318,15 @@ struct Sprite::Drawing
     }
 };
 
-Sprite::Sprite(std::string_view svg) : Sprite(svg, HeaderOf(svg)) {}
-
-Sprite::Sprite(std::string_view svg, const Header& header)
-    : _svg(std::make_shared<std::string>(svg)), _size(header.Size), _photograph(header.Photograph),
-      _document(std::make_shared<Document>()), _text(std::hash<std::string_view>()(svg) ^ svg.size()),
-      _patterned(svg.find("<pattern") != std::string_view::npos)
+// The text is taken over, not copied: it is as large as the art.
+Sprite::Sprite(std::string svg)
+    : _svg(std::make_shared<const std::string>(std::move(svg))), _document(std::make_shared<Document>()),
+      _text(std::hash<std::string_view>()(*_svg) ^ _svg->size()),
+      _patterned(_svg->find("<pattern") != std::string::npos)
 {
+    const Header header = HeaderOf(*_svg);
+    _size = header.Size;
+    _photograph = header.Photograph;
 }
 
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const

@@ -14,7 +14,7 @@ class Sprite final : public Asset, public Picture
 {
 public:
     /// Throws when the text is not an SVG with a size. It cannot refer to other files.
-    explicit Sprite(std::string_view svg);
+    explicit Sprite(std::string svg);
 
     Vec2 Size() const override { return _size; }
     std::shared_ptr<const Raster> DraftFor(Vec2 pixels) const override;
@@ -43,7 +43,6 @@ private:
 
     /// Throws as the constructor says.
     static Header HeaderOf(std::string_view svg);
-    Sprite(std::string_view svg, const Header& header);
 
     std::shared_ptr<const Raster> Rasterise(int width, int height) const override;
     bool Prepare(int width, int height) const override;
