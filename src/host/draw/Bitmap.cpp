@@ -336,6 +336,17 @@ std::shared_ptr<Raster> Raster::Trimmed(Bitmap whole)
         whole.Crop(left, top, right - left, bottom - top);
     raster->Ink = std::move(whole);
     raster->Opaque = AllOpaque(raster->Ink.Pixels());
+    if (!raster->Opaque) {
+        const Bitmap& ink = raster->Ink;
+        const auto opaqueRow = [&](int y) { return AllOpaque({ink.Row(y), static_cast<std::size_t>(ink.Width())}); };
+        int above = 0, below = 0;
+        while (above < ink.Height() && opaqueRow(above))
+            ++above;
+        while (below < ink.Height() - above && opaqueRow(ink.Height() - 1 - below))
+            ++below;
+        raster->OpaqueAbove = above;
+        raster->OpaqueBelow = below;
+    }
     return raster;
 }
 

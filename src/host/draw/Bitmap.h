@@ -110,6 +110,10 @@ struct Raster : std::enable_shared_from_this<Raster>
     int Top = 0;
     /// Whether every stored pixel is opaque, so that it can be copied instead of blended.
     bool Opaque = false;
+    /// Where it is not: how many rows at the top and at the bottom of the stored part are opaque throughout, as a
+    /// backdrop's draft with one seam between its shapes, whose opaque part hides what lies under it.
+    int OpaqueAbove = 0;
+    int OpaqueBelow = 0;
 };
 
 } // namespace Quorvel::Host

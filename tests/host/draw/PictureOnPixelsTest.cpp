@@ -23,12 +23,23 @@ std::shared_ptr<Raster> Pattern(int width, int height, bool opaque)
     return Raster::Trimmed(std::move(bitmap));
 }
 
+// Mostly nothing, as a line of type: runs of clear pixels of every length about eight, between translucent ink.
+std::shared_ptr<Raster> Sparse(int width, int height)
+{
+    std::shared_ptr<Raster> raster = Pattern(width, height, false);
+    for (int y = 0; y < raster->Ink.Height(); ++y)
+        for (int x = 0; x < raster->Ink.Width(); ++x)
+            if ((x + 3 * y) % 23 > 5)
+                raster->Ink.Row(y)[x] = 0;
+    return raster;
+}
+
 // A picture at its own size on whole pixels, as a backdrop fading out or a label, the painter puts on itself: at
 // any alpha, cut by the screen's edge or any clip of boxes, it must come out as Cairo composites it there, and under
 // any other clip as that picture put on through the clip.
 TEST(Painter, APictureOnWholePixelsComesOutAsCairoCompositesIt)
 {
-    const std::shared_ptr<Raster> pictures[] = {Pattern(120, 90, false), Pattern(120, 90, true)};
+    const std::shared_ptr<Raster> pictures[] = {Pattern(120, 90, false), Pattern(120, 90, true), Sparse(120, 90)};
     const float alphas[] = {1, 0.999f, 0.6f, 0.5f, 0.3f, 0.004f, 0.003f};
     // The frame's top left corner in device pixels: inside, and cut by the screen's edges.
     const Vec2 corners[] = {{50, 40}, {-30, -20}, {230, 150}};
@@ -66,7 +77,7 @@ TEST(Painter, APictureOnWholePixelsComesOutAsCairoCompositesIt)
 // nothing. Under no clip it must take those whose fill is one colour to a row inside what the picture stores.
 TEST(Painter, AFillOverAPictureInOnePassComesOutAsTheTwoInTurn)
 {
-    const std::shared_ptr<Raster> pictures[] = {Pattern(120, 90, false), Pattern(120, 90, true)};
+    const std::shared_ptr<Raster> pictures[] = {Pattern(120, 90, false), Pattern(120, 90, true), Sparse(120, 90)};
     const float alphas[] = {1, 0.6f, 0.003f};
     const Vec2 corners[] = {{50, 40}, {-30, -20}, {230, 150}};
     struct Shading

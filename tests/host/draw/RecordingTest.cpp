@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace Quorvel::Host {
 namespace {
@@ -23,6 +24,17 @@ TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
     const std::shared_ptr<Raster> picture = Raster::Trimmed(Backdrop());
     picture->Opaque = true;
     std::ranges::fill(picture->Ink.Pixels(), 0xFF3A2145);
+    // Opaque but for seams between its shapes, as a backdrop's draft, which is small and blown up.
+    const auto seamed = [](int width, int height, std::initializer_list<int> seams) {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.Pixels(), 0xFF3A2145);
+        for (const int seam : seams)
+            std::fill_n(bitmap.Row(seam), width, 0xE8352040);
+        return Raster::Trimmed(std::move(bitmap));
+    };
+    const std::shared_ptr<Raster> draft = seamed(Width / 6, Height / 6, {Height / 9});
+    const std::shared_ptr<Raster> seamedAtSize = seamed(Width, Height, {2 * Height / 3});
+    const std::shared_ptr<Raster> edged = seamed(Width / 6, Height / 6, {0, Height / 6 - 1});
     struct Case
     {
         const char* What;
@@ -32,6 +44,8 @@ TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
         bool Hides = false;
         // A picture of the bitmap's size in place of the card.
         bool Picture = false;
+        // In place of the opaque one.
+        const Raster* Source = nullptr;
     };
     const RoundedRect square = FromDevice(Window);
     const Case cases[] = {
@@ -55,6 +69,17 @@ TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
         {"a picture tinted", ToDevice, Paint::Solid(Rose), nullptr, false, true},
         {"a picture faded", ToDevice, Paint::Solid({1, 1, 1, 0.98f}), nullptr, false, true},
         {"a picture turned", ToDevice * Affine::From({150, 100}, 3), Paint{}, nullptr, false, true},
+        {"a draft with a seam blown up", ToDevice, Paint{}, nullptr, true, true, draft.get()},
+        {"a draft with a seam blown up between pixels", ToDevice * Affine::From({0.4f, -0.3f}, 0, {1.03f, 0.97f}),
+         Paint{}, nullptr, true, true, draft.get()},
+        {"a picture with a seam at its size", ToDevice * Affine::From({0.2f, -0.15f}), Paint{}, nullptr, true, true,
+         seamedAtSize.get()},
+        {"a draft with a seam under a square clip", ToDevice, Paint{}, &square, true, true, draft.get()},
+        {"a draft with a seam faded", ToDevice, Paint::Solid({1, 1, 1, 0.98f}), nullptr, false, true, draft.get()},
+        {"a draft with a seam tinted", ToDevice, Paint::Solid(Rose), nullptr, false, true, draft.get()},
+        {"a draft with a seam turned", ToDevice * Affine::From({150, 100}, 3), Paint{}, nullptr, false, true,
+         draft.get()},
+        {"a draft translucent at its top and bottom", ToDevice, Paint{}, nullptr, false, true, edged.get()},
     };
     for (const Case& c : cases) {
         Bitmap scratch(Width, Height);
@@ -64,7 +89,7 @@ TEST(Recording, AnOpaqueFillOrPictureHidesWhatItPaintsOverWhole)
             recording.PushClip(*c.Clip, ToDevice);
         const Recording::Span fill{recording.Size(), recording.Size() + 1};
         if (c.Picture)
-            recording.Draw(*picture, Rect::FromSize({0, 0}, {Width, Height}), c.Place, c.Colors);
+            recording.Draw(c.Source ? *c.Source : *picture, Rect::FromSize({0, 0}, {Width, Height}), c.Place, c.Colors);
         else
             recording.Fill(Card, c.Place, c.Colors);
         const std::array<PixelRect, 2>& hides = recording[fill.Begin].Hides;

@@ -46,6 +46,25 @@ bool Upright(const Affine& toDevice)
     return toDevice.X.y == 0 && toDevice.Y.x == 0 && toDevice.X.x > 0 && toDevice.Y.y < 0;
 }
 
+// What a picture opaque only in some rows at its top and bottom hides where it lands on `device`, at its size or
+// stretched: the pixels whose samples are all read from those rows. Such a picture's sides fade out over half of one
+// of its pixels; a pixel in from there for the rounding of its placing.
+std::array<PixelRect, 2> OpaqueRowsHide(const Raster& raster, Rect device, const PixelRect& inside)
+{
+    const float scaleX = device.Width() / static_cast<float>(raster.Width);
+    const float scaleY = device.Height() / static_cast<float>(raster.Height);
+    const auto band = [&](int top, int bottom) {
+        if (bottom - top < 2)
+            return PixelRect{};
+        const PixelRect whole = PixelRect::Inside(
+            {{device.Min.x + 0.5f * scaleX, device.Min.y + (static_cast<float>(top) + 0.5f) * scaleY},
+             {device.Max.x - 0.5f * scaleX, device.Min.y + (static_cast<float>(bottom) - 0.5f) * scaleY}});
+        const PixelRect inset{whole.Left + 1, whole.Top + 1, whole.Right - 1, whole.Bottom - 1};
+        return inset.IsEmpty() ? PixelRect{} : inset.Intersection(inside);
+    };
+    return {band(0, raster.OpaqueAbove), band(raster.Height - raster.OpaqueBelow, raster.Height)};
+}
+
 // Whether the painter has a clip of the shape as upright rectangles of whole pixels. One that is turned or mirrored is
 // taken for one that is not.
 bool Boxed(const RoundedRect& shape, const Affine& toDevice)
@@ -114,12 +133,14 @@ std::array<PixelRect, 2> Recording::HiddenBy(const Call& call, Rect localBounds)
     if (inside.IsEmpty())
         return {};
     if (call.What == Call::Kind::Draw) {
-        // Only an opaque picture shown as it is, upright; stretched, the painter keeps its edges sharp.
+        // Only a picture shown as it is, upright; opaque and stretched, the painter keeps its edges sharp.
         const Raster* raster = call.Picture.get();
-        if (!raster || !raster->Opaque || raster->Left != 0 || raster->Top != 0 ||
-            raster->Ink.Width() != raster->Width || raster->Ink.Height() != raster->Height || !upright ||
-            !call.Colors.IsSolid() || call.Colors.From != Color{1, 1, 1, 1})
+        if (!raster || raster->Left != 0 || raster->Top != 0 || raster->Ink.Width() != raster->Width ||
+            raster->Ink.Height() != raster->Height || !upright || !call.Colors.IsSolid() ||
+            call.Colors.From != Color{1, 1, 1, 1})
             return {};
+        if (!raster->Opaque)
+            return OpaqueRowsHide(*raster, toDevice.Bounds(localBounds), inside);
         PixelRect covered = snapped();
         const Vec2 shown = localBounds.Size() * AxisScale(toDevice);
         if (std::abs(shown.x - static_cast<float>(raster->Width)) < 1 &&

@@ -112,8 +112,11 @@ void PutOn(std::uint32_t* pixels, const std::uint32_t* source, std::uint32_t alp
 {
     if (alpha == 255 && opaque)
         std::copy(source, source + count, pixels);
-    else
+    else if (opaque)
         PutOver(pixels, source, count, alpha);
+    else
+        // A picture that is not opaque may be mostly clear, as the loading logo's type: those eights are passed over.
+        BlendAll(pixels, source, count, alpha);
 }
 
 } // namespace Quorvel::Host
