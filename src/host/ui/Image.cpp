@@ -1,13 +1,50 @@
 #include "host/ui/Image.h"
 
+#include "host/base/Global.h"
+#include "host/base/Handle.h"
 #include "host/base/Type.h"
 #include "host/scene/Engine.h"
 #include "host/ui/Renderer.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Quorvel::Host {
+
+namespace {
+
+// A page shows its images by the hundred in one frame, and each asks for a call as the frame is drawn. As listeners of
+// their own on the drawing stage, each scanned the stage's list to ask once and copied it to leave: most of a
+// millisecond of the frame that builds the career page beneath a duel's prizes. Queued here, they are called in the
+// order they asked, as the listeners were.
+class ImagesWaiting
+{
+public:
+    using Step = void (Image::*)();
+
+    void Add(Image& image, Step step)
+    {
+        if (_waiting.empty())
+            Engine::At(Stage::Draw) += &ImagesWaiting::RunAll;
+        _waiting.emplace_back(&image, step);
+    }
+
+private:
+    static void RunAll()
+    {
+        Engine::At(Stage::Draw) -= &ImagesWaiting::RunAll;
+        // Those asked for during the calls wait for the next frame, as listeners attached during a run did.
+        const auto due = std::exchange(Global<ImagesWaiting>()._waiting, {});
+        for (const auto& [image, step] : due)
+            if (Image* const waiting = image.Get())
+                (waiting->*step)();
+    }
+
+    std::vector<std::pair<Handle<Image>, Step>> _waiting;
+};
+
+} // namespace
 
 void PictureGraphic::Describe(Type<PictureGraphic>& type)
 {
@@ -71,7 +108,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite)
     if (IsActiveAndEnabled()) {
         Engine::LayoutChanged()(GetNode());
         PrepareDraft();
-        Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareIcon});
+        AskAtDraw(Waits::Icon);
     }
 }
 
@@ -86,7 +123,18 @@ void Image::OnShown()
     // it some milliseconds. Asked for as the frame is to be drawn, by the layout it will be drawn by, the workers make
     // them side by side, and the drawing takes what they made, waits for what they have in hand, and makes itself
     // only what they have not begun.
-    Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareIcon});
+    AskAtDraw(Waits::Icon);
+}
+
+void Image::AskAtDraw(Waits wait)
+{
+    const auto bit = static_cast<std::uint8_t>(wait);
+    if (_waiting & bit)
+        return;
+    _waiting |= bit;
+    Global<ImagesWaiting>().Add(*this, wait == Waits::Icon       ? &Image::PrepareIcon
+                                       : wait == Waits::Expected ? &Image::PrepareExpected
+                                                                 : &Image::PrepareResting);
 }
 
 void Image::PrepareDraft() const
@@ -112,7 +160,7 @@ std::optional<Vec2> Image::DraftedPixels(const Sprite& sprite) const
 
 void Image::PrepareIcon()
 {
-    Engine::At(Stage::Draw) -= {this, &Image::PrepareIcon};
+    _waiting &= ~static_cast<std::uint8_t>(Waits::Icon);
     const float scale = Renderer::PixelScale();
     if (_sprite && IsActiveAndEnabled() && scale > 0 && !GetNode().LocalRect().IsEmpty())
         _sprite->PrepareIcon(FrameOf(*_sprite).Size() * scale);
@@ -121,12 +169,12 @@ void Image::PrepareIcon()
 void Image::Expect(const std::shared_ptr<Sprite>& sprite)
 {
     _expected = sprite;
-    Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareExpected});
+    AskAtDraw(Waits::Expected);
 }
 
 void Image::PrepareExpected()
 {
-    Engine::At(Stage::Draw) -= {this, &Image::PrepareExpected};
+    _waiting &= ~static_cast<std::uint8_t>(Waits::Expected);
     const auto sprite = std::exchange(_expected, {}).lock();
     if (!sprite || sprite == _sprite || !IsActiveAndEnabled())
         return;
@@ -137,14 +185,14 @@ void Image::PrepareExpected()
 
 void Image::PrepareBeforeShown()
 {
-    Engine::At(Stage::Draw).AddOnce({this, &Image::PrepareResting});
+    AskAtDraw(Waits::Resting);
 }
 
 void Image::PrepareResting()
 {
     // Long enough for a worker with others queued ahead of it; once made, the raster waits in the cache.
     constexpr int AheadFrames = 90;
-    Engine::At(Stage::Draw) -= {this, &Image::PrepareResting};
+    _waiting &= ~static_cast<std::uint8_t>(Waits::Resting);
     // Its view may be hidden still: the layout it was last given is the one it opens with.
     if (const std::optional<Vec2> pixels = _sprite ? DraftedPixels(*_sprite) : std::nullopt)
         _sprite->PrepareAhead(*pixels, AheadFrames);

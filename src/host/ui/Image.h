@@ -6,6 +6,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Layout.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Quorvel::Host {
@@ -90,6 +91,16 @@ protected:
     void OnShown() override;
 
 private:
+    /// What waits for the frame's drawing, a bit each, so that asking again asks once.
+    enum class Waits : std::uint8_t
+    {
+        Icon = 1,
+        Expected = 2,
+        Resting = 4,
+    };
+
+    /// Has the step called as the frame is drawn, once however often asked before.
+    void AskAtDraw(Waits wait);
     void PrepareExpected();
     void PrepareResting();
     /// For the sprite at the size it rests at, by the layout it has now.
@@ -105,6 +116,7 @@ private:
     float _fillAmount = 1;
     FillMethod _fillMethod = FillMethod::Horizontal;
     bool _fillReversed = false;
+    std::uint8_t _waiting = 0;
 };
 
 /// A box of colour, or a sprite cut to the box, with rounded corners, a border and a soft shadow as wanted.

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace Quorvel::Host {
 namespace {
@@ -102,6 +103,41 @@ TEST_F(ImageTest, LargeArtAskedForAheadInAHiddenViewIsSharpInTheFrameThatFirstSh
     Renderer::Draw(frame);
     EXPECT_EQ(RasterCache::Shared().Misses(), misses);
     EXPECT_EQ(frame.Row(480)[270], 0xFF336699);
+}
+
+TEST_F(ImageTest, ImagesShownInAFrameHaveTheirIconsMadeByWorkersAsItIsDrawn)
+{
+    Bitmap frame(540, 960);
+    Renderer::Draw(frame);
+    const auto icon = [](const std::string& color) {
+        return std::make_shared<Sprite>("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><rect x='20' "
+                                        "y='20' width='60' height='60' fill='" +
+                                        color + "'/></svg>");
+    };
+    const auto shown = icon("#336699");
+    const auto shownTwice = icon("#993333");
+    const auto gone = icon("#339933");
+    std::vector<Node*> nodes;
+    for (const auto& art : {shown, shownTwice, gone}) {
+        Node& node = Load(R"(<Image rect="top-left 100 100" active="false"/>)");
+        node.GetComponent<Image>()->SetSprite(art);
+        node.SetActive(true);
+        nodes.push_back(&node);
+    }
+    nodes[1]->SetActive(false);
+    nodes[1]->SetActive(true);
+    nodes[2]->DestroyImmediate();
+    Engine::RunFrame();
+    // Nothing is left waiting on the drawing stage once the frame is drawn.
+    EXPECT_EQ(Engine::At(Stage::Draw).Count(), 0U);
+
+    const Vec2 pixels = Vec2{100, 100} * Renderer::PixelScale();
+    // What the workers made reaches the cache as the next frame begins.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RasterWorkers::Shared().BeginFrame();
+    EXPECT_TRUE(shown->IsCached(pixels));
+    EXPECT_TRUE(shownTwice->IsCached(pixels));
+    EXPECT_FALSE(gone->IsCached(pixels));
 }
 
 } // namespace
