@@ -32,45 +32,20 @@ bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes, co
 
 std::optional<std::string> Read(const std::filesystem::path& path)
 {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    const File file = Open(path, "rbe");
+    if (!file)
         return std::nullopt;
-    const std::unique_ptr<const int, void (*)(const int*)> closing(&descriptor, [](const int* open) { close(*open); });
-    // Read at the size it has, straight into the text, so that a large file is held without room to spare and its
-    // bytes are not copied a second time on the way.
-    struct stat status
-    {
-    };
-    const std::size_t expected =
-        fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string bytes(expected, '\0');
-    const auto readInto = [descriptor](char* into, std::size_t room) {
-        ssize_t count = 0;
-        do
-            count = read(descriptor, into, room);
-        while (count < 0 && errno == EINTR);
-        return count;
-    };
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = readInto(bytes.data() + filled, bytes.size() - filled);
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            break;
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes.resize(filled);
-    // On to the end, for a file that grew meanwhile or one whose size the system does not tell.
+    std::string bytes;
+    // Read at the size it has, so that a large file is held without room to spare.
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
+        bytes.reserve(size);
     char buffer[16384];
-    for (;;) {
-        const ssize_t count = readInto(buffer, sizeof(buffer));
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
+    while (const size_t count = std::fread(buffer, 1, sizeof(buffer), file.get()))
+        bytes.append(buffer, count);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::size_t limit)
