@@ -321,19 +321,30 @@ struct Sprite::Drawing
 // The text is taken over, not copied: it is as large as the art.
 Sprite::Sprite(std::string svg)
     : _svg(std::make_shared<const std::string>(std::move(svg))), _document(std::make_shared<Document>()),
-      _text(std::hash<std::string_view>()(*_svg) ^ _svg->size()),
-      _patterned(_svg->find("<pattern") != std::string::npos)
+      _patterned(_svg->size() <= QuickBytes && _svg->find("<pattern") != std::string::npos)
 {
     const Header header = HeaderOf(*_svg);
     _size = header.Size;
     _photograph = header.Photograph;
 }
 
+std::size_t Sprite::TextKey() const
+{
+    // Threads that meet it at once each work out the same value.
+    std::size_t key = _text.load(std::memory_order_relaxed);
+    if (key == 0) {
+        key = std::hash<std::string_view>()(*_svg) ^ _svg->size();
+        _text.store(key, std::memory_order_relaxed);
+    }
+    return key;
+}
+
 std::shared_ptr<const Raster> Sprite::DraftFor(Vec2 pixels) const
 {
     const Vec2 size = pixels * DraftScale;
     return Global<KeptRasters>().Get(
-        KeptRasters::For(_text, std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true), [&] {
+        KeptRasters::For(TextKey(), std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y), true),
+        [&] {
             if (!_photograph)
                 return RasterAt(size);
             const Drawing drawing =
@@ -385,7 +396,7 @@ std::shared_ptr<const Raster> Sprite::Rasterise(int width, int height) const
     if (!IsQuick(width, height))
         return RasterWorkers::Shared().Get(drawing.Key, drawing);
     return Global<KeptRasters>().Get(
-        KeptRasters::For(_text, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), false),
+        KeptRasters::For(TextKey(), static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), false),
         [&] { return RasterWorkers::Shared().Get(drawing.Key, drawing); });
 }
 
@@ -394,7 +405,7 @@ void Sprite::PrepareIcon(Vec2 pixels) const
     const std::uint32_t width = WholePixels(pixels.x);
     const std::uint32_t height = WholePixels(pixels.y);
     if (!IsQuick(static_cast<int>(width), static_cast<int>(height)) || IsCached(pixels) ||
-        Global<KeptRasters>().Contains(KeptRasters::For(_text, width, height, false)))
+        Global<KeptRasters>().Contains(KeptRasters::For(TextKey(), width, height, false)))
         return;
     // Asked for as the frame is drawn, which spends one of the frames it is wanted for at once: the icons of the page
     // built beneath the loading screen are first drawn in the frame after, which would find them thrown away and draw

@@ -4,6 +4,7 @@
 #include "host/draw/Photograph.h"
 #include "host/draw/Picture.h"
 
+#include <atomic>
 #include <string_view>
 
 namespace Quorvel::Host {
@@ -61,9 +62,13 @@ private:
     /// Art that is only a photograph is shrunk without librsvg.
     std::optional<PhotographText> _photograph;
     std::shared_ptr<Document> _document;
-    /// A hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
-    std::size_t _text = 0;
-    /// librsvg fills a pattern slowly whatever the art's size: a thumbnail of 4 KB took it 9 ms.
+    /// The hash of the text, by which small rasters outlive the sprite for the next sprite of the same art.
+    std::size_t TextKey() const;
+
+    /// Worked out on first use, which most large art never makes: the text is as large as the art. Nought until then.
+    mutable std::atomic<std::size_t> _text = 0;
+    /// librsvg fills a pattern slowly whatever the art's size: a thumbnail of 4 KB took it 9 ms. Looked for only in
+    /// text small enough to be drawn on the spot, the one use of it.
     bool _patterned = false;
 };
 

@@ -82,6 +82,25 @@ TEST(Files, AFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(Files::Read(folder.Path()));
 }
 
+TEST(Files, AFileIsReadWholeWhateverSizeTheSystemGives)
+{
+    const TemporaryFolder folder;
+    std::string large(100'000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    Files::WriteAtomically(folder.Path() / "large", large);
+    Files::WriteAtomically(folder.Path() / "empty", "");
+
+    EXPECT_EQ(Files::Read(folder.Path() / "large"), large);
+    EXPECT_EQ(Files::Read(folder.Path() / "empty"), "");
+    EXPECT_EQ(Files::Read(folder.Path() / "missing"), std::nullopt);
+    // The system gives such a file a size of nought, and it still has its text.
+    const std::optional<std::string> status = Files::Read("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_THAT(*status, testing::HasSubstr("Name:"));
+    EXPECT_EQ(status->back(), '\n');
+}
+
 TEST(Files, OnlyABoundedRegularFileIsRead)
 {
     const TemporaryFolder folder;
