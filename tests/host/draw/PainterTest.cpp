@@ -841,5 +841,59 @@ TEST(Painter, ATurnedShadowComesOutAsTheTurnedBlitPutsItOn)
                 }
 }
 
+// An upright rounded mask clips to its box and puts back what lay in its corners as it closes. What lay there is what
+// the mask opened over, whatever is painted later under it or under a mask inside it; a mask opened and closed with
+// nothing painted, as every mask is while a frame is recorded, leaves the picture as it was.
+TEST(Painter, ARoundedMaskPutsBackWhatLayInItsCornersWhenItOpened)
+{
+    struct Step
+    {
+        enum
+        {
+            Mask,
+            Fill,
+            End
+        } What;
+        Rect Box;
+        float Radius = 0;
+        Color Colour{};
+    };
+    const Rect outer = Rect::FromSize({40, 30}, {170, 120});
+    // Around the outer mask, corners and all: inside that, it lets through all the outer one does.
+    const Rect wide = Rect::FromSize({20, 10}, {260, 170});
+    const Rect inner = Rect::FromSize({90, 60}, {80, 60});
+    const Rect screen = Rect::FromSize({0, 0}, {Width, Height});
+    const Color gold{0.9f, 0.7f, 0.2f, 1}, plum{0.45f, 0.2f, 0.5f, 1};
+    const Step mask{Step::Mask, outer, 24}, end{Step::End}, fillGold{Step::Fill, screen, 0, gold};
+    const Step fillPlum{Step::Fill, screen, 0, plum}, veil{Step::Fill, screen, 0, gold.WithAlpha(0.6f)};
+    const Step wideMask{Step::Mask, wide, 10}, innerMask{Step::Mask, inner, 12};
+    // Each case, and what it must paint to the bit.
+    const std::vector<std::tuple<const char*, std::vector<Step>, std::vector<Step>>> cases{
+        {"masks opened and closed with nothing painted", {mask, innerMask, end, end}, {}},
+        {"first painted under a mask inside it", {mask, wideMask, fillGold, end, end}, {mask, fillGold, end}},
+        {"painted once a mask inside it closed with nothing painted",
+         {mask, innerMask, end, fillGold, end},
+         {mask, fillGold, end}},
+        {"painted under it, then under a mask inside it",
+         {mask, fillPlum, wideMask, veil, end, end},
+         {mask, fillPlum, veil, end}},
+    };
+    const auto painted = [](const std::vector<Step>& steps) {
+        Bitmap drawn = Backdrop();
+        const auto painter = Painter::On(drawn);
+        for (const Step& step : steps)
+            if (step.What == Step::Mask)
+                painter->PushClip({FromDevice(step.Box).Bounds, CornerRadii{step.Radius}}, ToDevice);
+            else if (step.What == Step::Fill)
+                painter->Fill(FromDevice(step.Box), ToDevice, Paint::Solid(step.Colour));
+            else
+                painter->PopClip();
+        painter->Flush();
+        return drawn;
+    };
+    for (const auto& [name, steps, same] : cases)
+        EXPECT_EQ(Differences(painted(steps), painted(same)), 0) << name;
+}
+
 } // namespace
 } // namespace Quorvel::Host

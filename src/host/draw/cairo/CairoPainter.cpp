@@ -34,6 +34,7 @@ public:
 
     void Fill(const RoundedRect& shape, const Affine& toDevice, const Paint& paint) override
     {
+        KeepWaitingCorners();
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible())
             return;
@@ -51,6 +52,7 @@ public:
 
     void Stroke(const RoundedRect& shape, float width, const Affine& toDevice, const Paint& paint) override
     {
+        KeepWaitingCorners();
         const auto placed = Place(shape, toDevice);
         if (!placed || paint.IsInvisible() || !(width > 0))
             return;
@@ -70,6 +72,7 @@ public:
 
     void Shadow(const RoundedRect& shape, float blur, const Affine& toDevice, Color color) override
     {
+        KeepWaitingCorners();
         const auto placed = Place(shape, toDevice);
         if (!placed || color.A <= 0 || !(blur * placed->Scale < LargestShadow) ||
             std::max(placed->Box.Width(), placed->Box.Height()) > LargestShadow)
@@ -119,6 +122,7 @@ public:
 
     void Draw(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint) override
     {
+        KeepWaitingCorners();
         const auto placed = Place({frame}, toDevice);
         if (!placed || tint.IsInvisible() || raster.Ink.Pixels().empty())
             return;
@@ -206,6 +210,7 @@ public:
     bool DrawThenFill(const Raster& raster, Rect frame, const Affine& toDevice, const Paint& tint,
                       const RoundedRect& shape, const Affine& fillToDevice, const Paint& paint) override
     {
+        KeepWaitingCorners();
         if (_clips.back().Soft || tint.IsInvisible() || paint.IsInvisible() || raster.Ink.Pixels().empty() ||
             !tint.IsSolid() || tint.From.WithAlpha(1) != Color{1, 1, 1, 1})
             return false;
@@ -251,7 +256,7 @@ public:
                 cairo_rectangle(_cairo, clip.Bounds.Left, clip.Bounds.Top, clip.Bounds.Width(), clip.Bounds.Height());
             } else {
                 clip.Bounds = placed->Pixels().Intersection(outer);
-                KeepCorners(*placed, clip);
+                clip.Rounded = *placed;
             }
         }
         cairo_clip(_cairo);
@@ -306,6 +311,9 @@ private:
         std::vector<CornerPatch> Corners;
         // What a clip not made of boxes lets through, this one's or one's it lies inside.
         std::shared_ptr<SoftClip> Soft;
+        // An upright rounded mask whose corners are kept only once something is painted under it: a recording opens
+        // and closes every mask with nothing painted, and a copy and a put-back of the corners cost it most of a mask.
+        std::optional<Placed> Rounded;
     };
 
     PaintTarget Target() const { return {_target, _cairo, _clips.back().Soft.get()}; }
@@ -412,6 +420,16 @@ private:
         cairo_arc(_cairo, right - bottomRight, bottom - bottomRight, bottomRight, 0, Quarter);
         cairo_arc(_cairo, box.Min.x + bottomLeft, bottom - bottomLeft, bottomLeft, Quarter, 2 * Quarter);
         cairo_close_path(_cairo);
+    }
+
+    // Before anything is painted: what lies in the corners of the rounded masks open, as it was when they opened.
+    void KeepWaitingCorners()
+    {
+        for (Clip& clip : _clips)
+            if (clip.Rounded) {
+                KeepCorners(*clip.Rounded, clip);
+                clip.Rounded.reset();
+            }
     }
 
     void KeepCorners(const Placed& placed, Clip& clip)

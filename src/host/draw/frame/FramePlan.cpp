@@ -250,7 +250,9 @@ void FramePlan::Pass(int begin, int end, const PixelRegion& painted)
     }
 }
 
-void FramePlan::Under(const Part& part, Painter& painter, const std::function<void()>& paint) const
+// Run for every call played: a function object holding the lambda asked the heap for room each time.
+template <class PaintIt>
+void FramePlan::Under(const Part& part, Painter& painter, PaintIt&& paint) const
 {
     switch (part.Way) {
     case Part::How::Skip:

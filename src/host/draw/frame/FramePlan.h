@@ -5,7 +5,6 @@
 #include "host/draw/frame/Recording.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Quorvel::Host {
@@ -93,7 +92,8 @@ private:
     // The fill that the picture drawn by the call may be put on with, or 0.
     int FillOnPicture(int index, int end) const;
     void Play(int begin, int end, Painter& painter) const;
-    void Under(const Part& part, Painter& painter, const std::function<void()>& paint) const;
+    template <class PaintIt>
+    void Under(const Part& part, Painter& painter, PaintIt&& paint) const;
     std::vector<PictureMemory::Place> Places(const std::vector<FrameItem>& items, const std::vector<bool>& showing,
                                              const PixelRegion& painted) const;
     void PaintOverCopy(Raster& copy, int from, int begin, const PixelRegion& painted, Painter& painter);

@@ -38,27 +38,4 @@ PixelRect PixelRect::Inside(Rect device)
     return {Ceiled(device.Min.x), Ceiled(device.Min.y), Floored(device.Max.x), Floored(device.Max.y)};
 }
 
-bool PixelRect::Overlaps(const PixelRect& other) const
-{
-    return !IsEmpty() && !other.IsEmpty() && Left < other.Right && other.Left < Right && Top < other.Bottom &&
-           other.Top < Bottom;
-}
-
-PixelRect PixelRect::Intersection(const PixelRect& other) const
-{
-    const PixelRect both{std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
-                         std::min(Bottom, other.Bottom)};
-    return both.IsEmpty() ? PixelRect{} : both;
-}
-
-PixelRect PixelRect::Union(const PixelRect& other) const
-{
-    if (IsEmpty())
-        return other;
-    if (other.IsEmpty())
-        return *this;
-    return {std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
-            std::max(Bottom, other.Bottom)};
-}
-
 } // namespace Quorvel::Host

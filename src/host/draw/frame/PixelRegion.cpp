@@ -67,19 +67,23 @@ bool PixelRegion::Overlaps(const PixelRect& rect) const
 
 bool PixelRegion::Contains(const PixelRect& rect) const
 {
-    // Most often one holds it whole, or none touches it.
-    if (rect.IsEmpty() ||
-        std::ranges::any_of(_rects, [&](const PixelRect& own) { return own.Intersection(rect) == rect; }))
-        return true;
-    if (!Overlaps(rect))
-        return false;
-    return PiecesOutside(rect, _rects).empty();
+    // The pieces do not overlap, so they hold it whole when their parts of it add up to all of it: no pieces of what
+    // lies outside need be made, which cost the frame plan an allocation or two on every look.
+    long long inside = 0;
+    for (const PixelRect& own : _rects)
+        inside += own.Intersection(rect).Area();
+    return inside == rect.Area();
 }
 
 void PixelRegion::Add(const PixelRect& rect)
 {
     if (Contains(rect))
         return;
+    // One that touches none is a piece of its own, with nothing to cut.
+    if (!Overlaps(rect)) {
+        _rects.push_back(rect);
+        return;
+    }
     // Where two overlap, the smaller is cut around the larger, so that the largest stay whole for `Inward` to keep.
     std::vector<PixelRect> larger;
     std::vector<PixelRect> kept;
