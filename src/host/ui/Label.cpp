@@ -171,7 +171,7 @@ TextLayout& Label::Arranged()
     if (const Vec2 box = GetNode().Size(); typeset.Box != box) {
         typeset.Box = box;
         typeset.Fitted = {std::max(box.x, 0.0f)};
-        if (_minFontSize > 0 && _minFontSize < _fontSize)
+        if (ShrinksToFit())
             typeset.Fitted.FontScale = typeset.Layout.ScaleToFit(box, _minFontSize / _fontSize);
         if (_ellipsis)
             typeset.Fitted.CutAtHeight = std::max(box.y, 0.0f);
@@ -195,6 +195,14 @@ void Label::OnShown()
     OpenFont();
 }
 
+void Label::OnRectResized()
+{
+    // A page's labels are shown before it is laid out, so the box the fit was asked with is most often the template's.
+    // Asked again with the box layout gave, before the label is first drawn, a worker opens the sizes it will need.
+    if (ShrinksToFit() && !(_typeset && _typeset->Box) && !_text.empty())
+        TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
+}
+
 void Label::Reshape()
 {
     _typeset.reset();
@@ -210,7 +218,7 @@ void Label::OpenFont() const
     // font it is the first to use opens in that time on a worker.
     if (_text.empty())
         return;
-    if (_minFontSize > 0 && _minFontSize < _fontSize)
+    if (ShrinksToFit())
         TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
     else
         TextLayout::OpenFontAhead(_text, Style());

@@ -51,6 +51,7 @@ public:
 
 protected:
     void OnShown() override;
+    void OnRectResized() override;
 
 private:
     /// What has been worked out from the fields, for as long as they stay the same.
@@ -69,6 +70,7 @@ private:
     };
 
     TextStyle Style() const;
+    bool ShrinksToFit() const { return _minFontSize > 0 && _minFontSize < _fontSize; }
     Typeset& Typesetting();
     TextLayout& Arranged();
     /// The top left of the arranged text's box, in the node's space.
