@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Quorvel::Host {
 
@@ -199,7 +200,7 @@ void Label::OnRectResized()
 {
     // A page's labels are shown before it is laid out, so the box the fit was asked with is most often the template's.
     // Asked again with the box layout gave, before the label is first drawn, a worker opens the sizes it will need.
-    if (ShrinksToFit() && !(_typeset && _typeset->Box) && !_text.empty())
+    if (ShrinksToFit() && !(_typeset && _typeset->Box) && !_text.empty() && !std::exchange(_fitAskedAgain, true))
         TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
 }
 
@@ -212,10 +213,11 @@ void Label::Reshape()
     }
 }
 
-void Label::OpenFont() const
+void Label::OpenFont()
 {
     // A label is shown, or given a text, frames or at least the rest of a page's building before it is measured: a
     // font it is the first to use opens in that time on a worker.
+    _fitAskedAgain = false;
     if (_text.empty())
         return;
     if (ShrinksToFit())

@@ -77,7 +77,7 @@ private:
     Vec2 Origin();
     void Reshape();
     /// Before it is measured.
-    void OpenFont() const;
+    void OpenFont();
 
     std::string _text;
     FontFace _font = FontFace::Body;
@@ -96,6 +96,8 @@ private:
 
     std::unique_ptr<Typeset> _typeset;
     SteadyResolution _resolution;
+    /// Once a showing: a box that keeps changing before the label is drawn would have a worker search each.
+    bool _fitAskedAgain = false;
 };
 
 } // namespace Quorvel::Host
