@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Quorvel::Host {
 
@@ -171,7 +172,7 @@ TextLayout& Label::Arranged()
     if (const Vec2 box = GetNode().Size(); typeset.Box != box) {
         typeset.Box = box;
         typeset.Fitted = {std::max(box.x, 0.0f)};
-        if (_minFontSize > 0 && _minFontSize < _fontSize)
+        if (ShrinksToFit())
             typeset.Fitted.FontScale = typeset.Layout.ScaleToFit(box, _minFontSize / _fontSize);
         if (_ellipsis)
             typeset.Fitted.CutAtHeight = std::max(box.y, 0.0f);
@@ -195,6 +196,14 @@ void Label::OnShown()
     OpenFont();
 }
 
+void Label::OnRectResized()
+{
+    // A page's labels are shown before it is laid out, so the box the fit was asked with is most often the template's.
+    // Asked again with the box layout gave, before the label is first drawn, a worker opens the sizes it will need.
+    if (ShrinksToFit() && !(_typeset && _typeset->Box) && !_text.empty() && !std::exchange(_fitAskedAgain, true))
+        TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
+}
+
 void Label::Reshape()
 {
     _typeset.reset();
@@ -204,13 +213,14 @@ void Label::Reshape()
     }
 }
 
-void Label::OpenFont() const
+void Label::OpenFont()
 {
     // A label is shown, or given a text, frames or at least the rest of a page's building before it is measured: a
     // font it is the first to use opens in that time on a worker.
+    _fitAskedAgain = false;
     if (_text.empty())
         return;
-    if (_minFontSize > 0 && _minFontSize < _fontSize)
+    if (ShrinksToFit())
         TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
     else
         TextLayout::OpenFontAhead(_text, Style());

@@ -51,6 +51,7 @@ public:
 
 protected:
     void OnShown() override;
+    void OnRectResized() override;
 
 private:
     /// What has been worked out from the fields, for as long as they stay the same.
@@ -69,13 +70,14 @@ private:
     };
 
     TextStyle Style() const;
+    bool ShrinksToFit() const { return _minFontSize > 0 && _minFontSize < _fontSize; }
     Typeset& Typesetting();
     TextLayout& Arranged();
     /// The top left of the arranged text's box, in the node's space.
     Vec2 Origin();
     void Reshape();
     /// Before it is measured.
-    void OpenFont() const;
+    void OpenFont();
 
     std::string _text;
     FontFace _font = FontFace::Body;
@@ -94,6 +96,8 @@ private:
 
     std::unique_ptr<Typeset> _typeset;
     SteadyResolution _resolution;
+    /// Once a showing: a box that keeps changing before the label is drawn would have a worker search each.
+    bool _fitAskedAgain = false;
 };
 
 } // namespace Quorvel::Host
