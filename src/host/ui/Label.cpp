@@ -201,7 +201,7 @@ void Label::OnRectResized()
     // A page's labels are shown before it is laid out, so the box the fit was asked with is most often the template's.
     // Asked again with the box layout gave, before the label is first drawn, a worker opens the sizes it will need.
     if (ShrinksToFit() && !(_typeset && _typeset->Box) && !_text.empty() && !std::exchange(_fitAskedAgain, true))
-        TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
+        OpenFittedFont();
 }
 
 void Label::Reshape()
@@ -221,9 +221,14 @@ void Label::OpenFont()
     if (_text.empty())
         return;
     if (ShrinksToFit())
-        TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
+        OpenFittedFont();
     else
         TextLayout::OpenFontAhead(_text, Style());
+}
+
+void Label::OpenFittedFont() const
+{
+    TextLayout::OpenFontAhead(_text, Style(), GetNode().Size(), _minFontSize / _fontSize);
 }
 
 } // namespace Quorvel::Host

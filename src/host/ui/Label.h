@@ -78,6 +78,8 @@ private:
     void Reshape();
     /// Before it is measured.
     void OpenFont();
+    /// With the fit searched for the box it has now.
+    void OpenFittedFont() const;
 
     std::string _text;
     FontFace _font = FontFace::Body;
