@@ -10,7 +10,9 @@ namespace Quorvel::Host {
 
 namespace {
 
-constexpr unsigned MostThreads = 6;
+// Past three, the same art took a quarter more CPU side by side and came no sooner: the workers only crowd each other
+// and the frames for memory and the heap's locks.
+constexpr unsigned MostThreads = 3;
 thread_local bool IsWorker = false;
 // How often the room of pictures gone may be handed back to the system, at most.
 constexpr auto TrimInterval = std::chrono::seconds(2);
