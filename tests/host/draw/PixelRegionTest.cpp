@@ -122,5 +122,37 @@ TEST(PixelRegion, KeepsTheLargerOfTwoThatOverlapWhole)
     }
 }
 
+// Bands from the top down, each in rows of its own, some reaching past the rectangle or missing it: cut in one pass,
+// they leave the pixels that cutting them one at a time leaves, in pieces that do not overlap.
+TEST(PixelRegion, CutsBandsInOnePassAsOneAtATime)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> at(-5, Side + 5), step(0, 6);
+    const auto pixels = [](const std::vector<PixelRect>& pieces) {
+        PixelRegion region;
+        for (const PixelRect& piece : pieces)
+            region.Add(piece);
+        EXPECT_EQ(region.Area(), [&] {
+            long long area = 0;
+            for (const PixelRect& piece : pieces)
+                area += piece.Area();
+            return area;
+        }()) << "pieces overlap";
+        return Grid(region);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int left = std::clamp(at(random), 0, Side), right = std::clamp(at(random), 0, Side);
+        const PixelRect rect{std::min(left, right), step(random), std::max(left, right), Side - step(random)};
+        std::vector<PixelRect> bands;
+        for (int top = at(random) / 4; top < Side + 5;) {
+            const int bottom = top + step(random);
+            const int a = at(random), b = at(random);
+            bands.push_back({std::min(a, b), top, std::max(a, b), bottom});
+            top = bottom + step(random) / 3;
+        }
+        EXPECT_EQ(pixels(PiecesAround(rect, bands)), pixels(PiecesOutside(rect, bands))) << round;
+    }
+}
+
 } // namespace
 } // namespace Quorvel::Host

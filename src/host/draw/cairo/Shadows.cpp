@@ -43,30 +43,6 @@ std::uint32_t Faded(std::uint32_t pixel, float alpha)
     return faded;
 }
 
-// What of `reach` lies outside bands that each hold rows of their own, from the top down: a turned middle's hundred
-// bands cut one at a time out of what was left made a list for each, which cost more than the shadow's plain part.
-std::vector<PixelRect> PiecesAround(const PixelRect& reach, const std::vector<PixelRect>& bands)
-{
-    std::vector<PixelRect> pieces;
-    pieces.reserve(2 * bands.size() + 2);
-    int top = reach.Top;
-    const auto add = [&](const PixelRect& piece) {
-        if (!piece.IsEmpty())
-            pieces.push_back(piece);
-    };
-    for (const PixelRect& cut : bands) {
-        const PixelRect band = cut.Intersection(reach);
-        if (band.IsEmpty())
-            continue;
-        add({reach.Left, top, reach.Right, band.Top});
-        add({reach.Left, band.Top, band.Left, band.Bottom});
-        add({band.Right, band.Top, reach.Right, band.Bottom});
-        top = band.Bottom;
-    }
-    add({reach.Left, top, reach.Right, reach.Bottom});
-    return pieces;
-}
-
 // What of a shadow to draw around its middle, or nothing to draw it whole. The turned blit places its samples by
 // where the shadow lands on the whole bitmap, so it can be cut anywhere.
 std::optional<ShadowParts> Parted(const PaintTarget& target, const Shadowed& shadowed)

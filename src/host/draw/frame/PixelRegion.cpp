@@ -38,6 +38,28 @@ std::vector<PixelRect> PiecesOutside(const PixelRect& rect, const std::vector<Pi
     return left;
 }
 
+std::vector<PixelRect> PiecesAround(const PixelRect& rect, const std::vector<PixelRect>& bands)
+{
+    std::vector<PixelRect> pieces;
+    pieces.reserve(2 * bands.size() + 2);
+    int top = rect.Top;
+    const auto add = [&](const PixelRect& piece) {
+        if (!piece.IsEmpty())
+            pieces.push_back(piece);
+    };
+    for (const PixelRect& cut : bands) {
+        const PixelRect band = cut.Intersection(rect);
+        if (band.IsEmpty())
+            continue;
+        add({rect.Left, top, rect.Right, band.Top});
+        add({rect.Left, band.Top, band.Left, band.Bottom});
+        add({band.Right, band.Top, rect.Right, band.Bottom});
+        top = band.Bottom;
+    }
+    add({rect.Left, top, rect.Right, rect.Bottom});
+    return pieces;
+}
+
 PixelRegion::PixelRegion(const PixelRect& rect)
 {
     if (!rect.IsEmpty())

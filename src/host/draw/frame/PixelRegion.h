@@ -46,5 +46,8 @@ private:
 void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRect>& into);
 /// What of `rect` lies outside all the rectangles, which may overlap, as rectangles that do not.
 std::vector<PixelRect> PiecesOutside(const PixelRect& rect, const std::vector<PixelRect>& cuts);
+/// The same for bands from the top down, each in rows of its own, in one pass: a turned shape's hundred bands, cut one
+/// at a time out of what was left, made a list for each.
+std::vector<PixelRect> PiecesAround(const PixelRect& rect, const std::vector<PixelRect>& bands);
 
 } // namespace Quorvel::Host
